@@ -1,0 +1,3 @@
+#include "app/Wiring.h"
+
+void wireMasterData(QWidget* /*mainWindow*/, AppContext& /*ctx*/) {}

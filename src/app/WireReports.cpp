@@ -1,0 +1,3 @@
+#include "app/Wiring.h"
+
+void wireReports(QWidget* /*mainWindow*/, AppContext& /*ctx*/) {}

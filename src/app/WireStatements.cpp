@@ -1,0 +1,3 @@
+#include "app/Wiring.h"
+
+void wireStatements(QWidget* /*mainWindow*/, AppContext& /*ctx*/) {}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/DbError.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+class AppFolder;
+
+using DbRows = QList<QSqlRecord>;
+
+// The one database connection of the program (SQLite through Qt Sql). Every value is a bound parameter
+// ("?" placeholders); identifiers that come from data are checked against the schema and quoted here.
+// Failures throw DbError, so a handler traps them once around its work.
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens the database file of the program's folder, creating it from the schema and the built-in rows
+    // when it does not exist. Returns false (with the reason) when it cannot be opened or created.
+    bool open(const AppFolder& folder, QString* error = nullptr);
+    // Opens (or creates) a database at an explicit path.
+    bool openFile(const QString& file, QString* error = nullptr);
+    void close();
+    bool isOpen() const;
+
+    QString fileName() const { return file_; }
+    QString connectionName() const { return name_; }
+    QSqlDatabase handle() const;
+
+    // Runs one statement; returns the number of rows it changed.
+    int exec(const QString& sql, const QVariantList& params = {});
+    // Runs a query and returns all rows.
+    DbRows query(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row as an integer (a count query); 0 when there is no row.
+    qint64 count(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row; an invalid QVariant when there is no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+
+    // Runs the work in one transaction: commits when it returns, rolls back and rethrows when it throws.
+    // Nested calls join the outer transaction.
+    void transaction(const std::function<void()>& work);
+
+    // Schema look-ups (current state of the file).
+    QStringList tables();
+    bool tableExists(const QString& table);
+    QStringList columns(const QString& table);
+
+    // An identifier quoted for SQL ("name" with inner quotes doubled). Use only on names already checked.
+    static QString quoteIdentifier(const QString& name);
+    // The quoted name of an existing table; throws DbError when no such table exists.
+    QString checkedTable(const QString& table);
+    // The quoted name of an existing column of an existing table; throws DbError otherwise.
+    QString checkedColumn(const QString& table, const QString& column);
+
+    // A second named connection to the same file, for a window that shows a grid; the caller removes it
+    // with closeSecondConnection when the window closes.
+    QSqlDatabase openSecondConnection(const QString& purpose);
+    static void closeSecondConnection(const QString& connectionName);
+
+    // Runs a script of statements separated by ";" at the end of a line (the schema files).
+    void runScript(const QString& script);
+
+private:
+    QString file_;
+    QString name_;
+    int transactionDepth_ = 0;
+};

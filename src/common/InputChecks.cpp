@@ -1,0 +1,62 @@
+#include "common/InputChecks.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+int ValidateNumberText(const QString& text) {
+    if (text.trimmed().isEmpty()) return -1;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= '0' && c <= '9') continue;
+        if (c == '.') {
+            const int first = text.indexOf('.');
+            if (text.indexOf('.', first + 1) >= 0) return -2;
+            continue;
+        }
+        if (c == '-') {
+            const int first = text.indexOf('-');
+            if (text.indexOf('-', first + 1) >= 0) return -4;
+            if (first != 0) return -5;
+            continue;
+        }
+        return -6;
+    }
+    return 0;
+}
+
+int ValidateYearText(const QString& text) {
+    if (text.trimmed().isEmpty()) return -1;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c < '0' || c > '9') return -2;
+        if (i == 0 && c == '0') return -3;
+    }
+    return text.size() == 4 ? 0 : -4;
+}
+
+QStringList DaysOfMonth(const QString& yearText, const QString& monthText) {
+    if (monthText.trimmed().isEmpty()) return {};
+    static const QStringList longMonths = {"1", "3", "5", "7", "8", "10", "12"};
+    static const QStringList shortMonths = {"4", "6", "9", "11"};
+    int n = 0;
+    if (longMonths.contains(monthText)) {
+        n = 31;
+    } else if (shortMonths.contains(monthText)) {
+        n = 30;
+    } else if (monthText == "2") {
+        if (ValidateYearText(yearText) == 0) {
+            const int y = yearText.toInt();
+            const bool leap = y % 400 == 0 || (y % 4 == 0 && y % 100 != 0);
+            n = leap ? 29 : 28;
+        }
+    }
+    QStringList days;
+    for (int d = 1; d <= n; ++d) days << QString::number(d);
+    return days;
+}
+
+void FillDayCombo(const QLineEdit* year, const QComboBox* month, QComboBox* day) {
+    day->clear();
+    day->addItems(DaysOfMonth(year->text(), month->currentText()));
+    day->setCurrentIndex(-1);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Connects a menu item or toolbar action of the main window (found by its object name) to its handler.
+// Items start disabled until something connects them, so nothing offers a command that does not exist yet.
+// Returns false when the window has no such item.
+bool connectMenuItem(QWidget* mainWindow, const QString& objectName, std::function<void()> handler);
+
+// True once connectMenuItem has connected the item.
+bool isMenuItemConnected(QWidget* mainWindow, const QString& objectName);
