@@ -1,0 +1,326 @@
+#include "common/GridWindow.h"
+
+#include "common/Database.h"
+#include "common/MessageService.h"
+#include "common/NumberFormat.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace {
+
+QString formatCell(const QVariant& value, GridFormat format) {
+    if (value.isNull()) return {};
+    if (format == GridFormat::None) return value.toString();
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok) return value.toString(); // a text in a number column ("无") shows as it is
+    return format == GridFormat::Percent ? formatPercent(number) : formatNumber(number);
+}
+
+// Shows the formatted columns right-aligned in their format; editing still works on the stored value.
+class FormatDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QHash<int, GridFormat> formats;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto it = formats.constFind(index.column());
+        if (it == formats.constEnd() || it.value() == GridFormat::None) return;
+        option->text = formatCell(index.data(Qt::EditRole), it.value());
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
+
+// A table source whose editing follows the window's spec: all read-only unless editable, then read-only
+// per listed column; reports each edit the user makes.
+class GridTableModel : public QSqlTableModel {
+public:
+    GridTableModel(GridWindow* window, const QSqlDatabase& db) : QSqlTableModel(window, db), window_(window) {}
+    bool editable = false;
+    QList<int> readOnlyColumns;
+
+    // Rows are then updated by these columns instead of by every original value.
+    void useKey(const QStringList& columns) {
+        if (columns.isEmpty()) return;
+        QSqlIndex key(tableName(), "key");
+        for (const QString& name : columns) {
+            const QSqlField field = record().field(name);
+            if (!field.isValid()) throw DbError("no such column: " + name);
+            key.append(field);
+        }
+        setPrimaryKey(key);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = QSqlTableModel::flags(index);
+        if (!editable || readOnlyColumns.contains(index.column())) f &= ~Qt::ItemIsEditable;
+        return f;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override {
+        if (role == Qt::EditRole && !(flags(index) & Qt::ItemIsEditable)) return false;
+        const bool changed = QSqlTableModel::setData(index, value, role);
+        if (changed && role == Qt::EditRole) emit window_->cellEdited(index.row(), index.column());
+        return changed;
+    }
+
+private:
+    GridWindow* window_;
+};
+
+void fetchAll(QSqlQueryModel* model) {
+    while (model->canFetchMore()) model->fetchMore();
+}
+
+} // namespace
+
+GridWindow::GridWindow(AppContext& ctx, GridSpec spec, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), spec_(std::move(spec)) {
+    setObjectName(spec_.windowName);
+    setWindowTitle(spec_.windowCaption);
+    setModal(true);
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+
+    caption_ = new QLabel(spec_.gridCaption, this);
+    caption_->setObjectName(spec_.gridName + "Caption");
+    grid_ = new QTableView(this);
+    grid_->setObjectName(spec_.gridName);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(spec_.editable ? QAbstractItemView::AllEditTriggers
+                                          : QAbstractItemView::NoEditTriggers);
+    grid_->setItemDelegate(new FormatDelegate(grid_));
+    grid_->installEventFilter(this);
+    caption_->setBuddy(grid_);
+
+    buttons_ = new QHBoxLayout;
+    buttons_->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(caption_);
+    layout->addWidget(grid_);
+    layout->addLayout(buttons_);
+    resize(720, 420);
+
+    reload();
+}
+
+GridWindow::~GridWindow() { releaseConnection(); }
+
+QPushButton* GridWindow::addButton(const QString& objectName, const QString& caption, bool needsRow) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    buttons_->addWidget(button);
+    if (needsRow) {
+        rowButtons_.append(button);
+        button->setEnabled(rowCount() > 0);
+    }
+    return button;
+}
+
+QPushButton* GridWindow::addCloseButton(const QString& objectName, const QString& caption) {
+    QPushButton* button = addButton(objectName, caption);
+    connect(button, &QPushButton::clicked, this, &QDialog::close);
+    return button;
+}
+
+bool GridWindow::reload() {
+    try {
+        bind();
+        applyColumns();
+        updateButtons();
+        return true;
+    } catch (const std::exception&) {
+        updateButtons();
+        ctx_.messages.error(spec_.loadFailureMessage, spec_.messageTitle);
+        return false;
+    }
+}
+
+void GridWindow::bind() {
+    if (connection_.isEmpty()) {
+        const QSqlDatabase db = ctx_.db.openSecondConnection(spec_.windowName.isEmpty() ? "grid" : spec_.windowName);
+        connection_ = db.connectionName();
+    }
+    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!model_) {
+        if (spec_.query.isEmpty()) {
+            auto* table = new GridTableModel(this, db);
+            table->setEditStrategy(QSqlTableModel::OnRowChange);
+            table->editable = spec_.editable;
+            model_ = table;
+        } else {
+            model_ = new QSqlQueryModel(this);
+        }
+        model_->setObjectName(spec_.sourceName);
+        grid_->setModel(model_);
+        if (spec_.editable) {
+            // Leaving a row writes its edits, as a bound grid does.
+            connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                    [this](const QModelIndex&, const QModelIndex& previous) {
+                        if (previous.isValid()) submitPending();
+                    });
+        }
+    }
+    if (auto* table = tableModel()) {
+        table->setTable(spec_.table);
+        if (table->lastError().isValid() || table->record().isEmpty())
+            throw DbError("no such table: " + spec_.table);
+        static_cast<GridTableModel*>(table)->useKey(spec_.keyColumns);
+        table->setFilter(spec_.filter);
+        if (!spec_.sortColumn.isEmpty()) {
+            const int sort = table->record().indexOf(spec_.sortColumn);
+            if (sort < 0) throw DbError("no such column: " + spec_.sortColumn);
+            table->setSort(sort, Qt::AscendingOrder);
+        }
+        if (!table->select()) throw DbError(table->lastError().text());
+    } else {
+        QSqlQuery query(db);
+        if (!query.exec(spec_.query)) throw DbError(query.lastError().text());
+        model_->setQuery(std::move(query));
+        if (model_->lastError().isValid()) throw DbError(model_->lastError().text());
+    }
+    fetchAll(model_);
+    if (rowCount() > 0) setCurrentRow(0);
+}
+
+void GridWindow::applyColumns() {
+    auto* delegate = static_cast<FormatDelegate*>(grid_->itemDelegate());
+    delegate->formats.clear();
+    QList<int> readOnly;
+    for (int c = 0; c < model_->columnCount(); ++c) grid_->setColumnHidden(c, false);
+    for (const GridColumn& column : spec_.columns) {
+        const int c = columnIndex(column.name);
+        if (c < 0) throw DbError("no such column: " + column.name);
+        if (!column.caption.isEmpty()) model_->setHeaderData(c, Qt::Horizontal, column.caption);
+        grid_->setColumnHidden(c, column.hidden);
+        if (column.format != GridFormat::None) delegate->formats.insert(c, column.format);
+        if (column.readOnly) readOnly.append(c);
+    }
+    if (auto* table = dynamic_cast<GridTableModel*>(model_)) table->readOnlyColumns = readOnly;
+    applyWidths();
+}
+
+void GridWindow::applyWidths() {
+    if (!model_) return;
+    const int total = grid_->viewport()->width();
+    for (const GridColumn& column : spec_.columns) {
+        const int c = columnIndex(column.name);
+        if (c >= 0 && column.width > 0) grid_->setColumnWidth(c, static_cast<int>(total * column.width));
+    }
+}
+
+bool GridWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::Resize) applyWidths();
+    return QDialog::eventFilter(watched, event);
+}
+
+bool GridWindow::refresh() {
+    if (!model_) return false;
+    const int row = currentRow();
+    bool ok = true;
+    if (auto* table = tableModel()) {
+        ok = table->select();
+    } else {
+        QSqlQuery query(QSqlDatabase::database(connection_, false));
+        ok = query.exec(spec_.query);
+        if (ok) model_->setQuery(std::move(query));
+    }
+    fetchAll(model_);
+    if (rowCount() > 0) setCurrentRow(qBound(0, row, rowCount() - 1));
+    updateButtons();
+    return ok;
+}
+
+void GridWindow::updateButtons() {
+    const bool hasRows = rowCount() > 0;
+    for (QPushButton* button : rowButtons_) button->setEnabled(hasRows);
+}
+
+int GridWindow::rowCount() const { return model_ ? model_->rowCount() : 0; }
+
+int GridWindow::currentRow() const {
+    if (!model_ || rowCount() == 0) return -1;
+    const QModelIndex index = grid_->currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+void GridWindow::setCurrentRow(int row) {
+    if (!model_ || row < 0 || row >= rowCount()) return;
+    int column = 0;
+    while (column < model_->columnCount() - 1 && grid_->isColumnHidden(column)) ++column;
+    grid_->setCurrentIndex(model_->index(row, column));
+}
+
+int GridWindow::columnIndex(const QString& column) const {
+    return model_ ? model_->record().indexOf(column) : -1;
+}
+
+QVariant GridWindow::value(int row, const QString& column) const {
+    const int c = columnIndex(column);
+    if (c < 0 || row < 0 || row >= rowCount()) return {};
+    return model_->index(row, c).data(Qt::EditRole);
+}
+
+QVariant GridWindow::currentValue(const QString& column) const { return value(currentRow(), column); }
+
+QString GridWindow::shownText(int row, const QString& column) const {
+    GridFormat format = GridFormat::None;
+    for (const GridColumn& c : spec_.columns)
+        if (c.name == column) format = c.format;
+    return formatCell(value(row, column), format);
+}
+
+QSqlTableModel* GridWindow::tableModel() const { return qobject_cast<QSqlTableModel*>(model_); }
+
+bool GridWindow::submitPending() {
+    QSqlTableModel* table = tableModel();
+    if (!table) return true;
+    if (!table->isDirty()) return true;
+    return table->submitAll();
+}
+
+void GridWindow::revertPending() {
+    if (QSqlTableModel* table = tableModel()) table->revertAll();
+}
+
+void GridWindow::done(int result) {
+    QDialog::done(result);
+    releaseConnection();
+}
+
+void GridWindow::closeEvent(QCloseEvent* event) {
+    QDialog::closeEvent(event);
+    if (event->isAccepted()) releaseConnection();
+}
+
+void GridWindow::releaseConnection() {
+    if (model_) {
+        grid_->setModel(nullptr);
+        delete model_;
+        model_ = nullptr;
+    }
+    if (!connection_.isEmpty()) {
+        Database::closeSecondConnection(connection_);
+        connection_.clear();
+    }
+    updateButtons();
+}

@@ -1,0 +1,128 @@
+#include "common/GridWindow.h"
+#include "support/TestProgram.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+GridSpec corpSpec() {
+    GridSpec s;
+    s.windowName = "frmTestGrid";
+    s.windowCaption = "测试";
+    s.gridName = "dtgrdTest";
+    s.sourceName = "adoTest";
+    s.table = "corporation";
+    s.sortColumn = "corp_id";
+    s.gridCaption = "单位查询";
+    s.columns = {{"corp_id", "单位编号", 0.15}, {"corp_name", "单位名称", 0.55}, {"corp_trade", "所属行业"}};
+    s.loadFailureMessage = "查询单位数据失败！";
+    s.messageTitle = "查询单位";
+    return s;
+}
+
+TEST(GridWindow, ShowsCaptionsOnItsOwnConnectionAndClosesIt) {
+    TestProgram p;
+    QString connection;
+    {
+        GridWindow w(p.ctx, corpSpec());
+        EXPECT_TRUE(p.messages.empty());
+        connection = w.connectionName();
+        EXPECT_FALSE(connection.isEmpty());
+        EXPECT_NE(connection, p.db.connectionName());
+        EXPECT_TRUE(QSqlDatabase::contains(connection));
+        EXPECT_EQ(w.captionLabel()->text(), "单位查询");
+        EXPECT_EQ(w.findChild<QTableView*>("dtgrdTest"), w.grid());
+        EXPECT_EQ(w.model()->headerData(1, Qt::Horizontal).toString(), "单位名称");
+        EXPECT_EQ(w.rowCount(), 1);
+        EXPECT_EQ(w.currentRow(), 0);
+        EXPECT_EQ(w.currentValue("corp_name").toString(), "演示公司");
+        EXPECT_EQ(w.grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        EXPECT_FALSE(w.model()->flags(w.model()->index(0, 1)) & Qt::ItemIsEditable);
+        w.close();
+        EXPECT_FALSE(QSqlDatabase::contains(connection));
+    }
+    EXPECT_FALSE(QSqlDatabase::contains(connection));
+}
+
+TEST(GridWindow, ActionButtonFollowsRows) {
+    TestProgram p;
+    p.db.exec("DELETE FROM corporation");
+    GridWindow w(p.ctx, corpSpec());
+    QPushButton* act = w.addButton("cmdAct", "动作", true);
+    QPushButton* plain = w.addButton("cmdOther", "其它");
+    EXPECT_FALSE(act->isEnabled());
+    EXPECT_TRUE(plain->isEnabled());
+    EXPECT_EQ(w.currentRow(), -1);
+    p.db.exec("INSERT INTO corporation VALUES (1, 'A', '商业')");
+    ASSERT_TRUE(w.refresh());
+    EXPECT_TRUE(act->isEnabled());
+    EXPECT_EQ(w.currentValue("corp_name").toString(), "A");
+}
+
+TEST(GridWindow, LoadFailureShowsTheWindowsMessage) {
+    TestProgram p;
+    GridSpec s = corpSpec();
+    s.columns.append(GridColumn{"no_such_column", "x"});
+    GridWindow w(p.ctx, s);
+    ASSERT_EQ(p.messages.messages.size(), 1);
+    EXPECT_EQ(p.messages.last().text, "查询单位数据失败！");
+    EXPECT_EQ(p.messages.last().title, "查询单位");
+    EXPECT_EQ(p.messages.last().icon, MessageService::Icon::Error);
+
+    GridSpec missing = corpSpec();
+    missing.table = "no_such_table";
+    GridWindow w2(p.ctx, missing);
+    EXPECT_EQ(p.messages.messages.size(), 2);
+}
+
+TEST(GridWindow, QuerySourceHidesAndFormatsColumns) {
+    TestProgram p;
+    GridSpec s;
+    s.windowName = "frmFmt";
+    s.gridName = "dtgrdFmt";
+    s.query = "SELECT 'x' AS name, 0.125 AS ratio, 1234.5 AS amount, '无' AS none, 7 AS secret";
+    s.columns = {{"ratio", "", 0, false, GridFormat::Percent},
+                 {"amount", "", 0, false, GridFormat::Number},
+                 {"none", "", 0, false, GridFormat::Number},
+                 {"secret", "", 0, true}};
+    GridWindow w(p.ctx, s);
+    ASSERT_TRUE(p.messages.empty());
+    EXPECT_EQ(w.shownText(0, "ratio"), "12.50%");
+    EXPECT_EQ(w.shownText(0, "amount"), "1,234.50");
+    EXPECT_EQ(w.shownText(0, "none"), "无");
+    EXPECT_TRUE(w.grid()->isColumnHidden(w.columnIndex("secret")));
+    EXPECT_FALSE(w.grid()->isColumnHidden(w.columnIndex("ratio")));
+    EXPECT_EQ(w.model()->headerData(w.columnIndex("ratio"), Qt::Horizontal).toString(), "ratio");
+    EXPECT_EQ(w.tableModel(), nullptr);
+}
+
+TEST(GridWindow, EditableGridWritesWhenTheRowIsLeft) {
+    TestProgram p;
+    p.db.exec("INSERT INTO corporation VALUES (2, 'B', '商业')");
+    GridSpec s = corpSpec();
+    s.editable = true;
+    s.keyColumns = {"corp_id"};
+    s.columns[0].readOnly = true;
+    GridWindow w(p.ctx, s);
+    int edits = 0;
+    QObject::connect(&w, &GridWindow::cellEdited, [&](int, int) { ++edits; });
+    QAbstractItemModel* m = w.model();
+    EXPECT_FALSE(m->setData(m->index(0, 0), 9)); // read-only column
+    ASSERT_TRUE(m->setData(m->index(0, 1), "改名"));
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(p.db.scalar("SELECT corp_name FROM corporation WHERE corp_id = 1").toString(), "演示公司");
+    w.setCurrentRow(1);
+    EXPECT_EQ(p.db.scalar("SELECT corp_name FROM corporation WHERE corp_id = 1").toString(), "改名");
+
+    ASSERT_TRUE(m->setData(m->index(1, 1), "丢弃"));
+    w.revertPending();
+    w.close();
+    EXPECT_EQ(p.db.scalar("SELECT corp_name FROM corporation WHERE corp_id = 2").toString(), "B");
+}
+
+} // namespace
