@@ -93,6 +93,11 @@ QString formatPercent(double value, int decimals) {
     return compose(roundDecimal(value * 100.0, decimals), false) + '%';
 }
 
+QString formatGroupedPercent(double value, int decimals) {
+    if (!std::isfinite(value)) return InvalidValueMark;
+    return compose(roundDecimal(value * 100.0, decimals), true) + '%';
+}
+
 QString formatAmount(Amount value) {
     // Exact: round the ten-thousandths to hundredths half away from zero.
     std::int64_t u = value.units();

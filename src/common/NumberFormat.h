@@ -15,6 +15,8 @@ QString formatNumber(double value, int decimals = 2);
 QString formatPlain(double value, int decimals = 2);
 // "0.00%": value 0.1234 shows "12.34%" (no grouping, as the percent format has none).
 QString formatPercent(double value, int decimals = 2);
+// "#,##0.00%": a percentage with digit grouping, for values that may run into the thousands of percent.
+QString formatGroupedPercent(double value, int decimals = 2);
 // An exact amount as "#,##0.00".
 QString formatAmount(Amount value);
 // Rounds half away from zero to the given decimals after taking 15 significant digits.
