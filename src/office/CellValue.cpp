@@ -1,0 +1,118 @@
+#include "office/CellValue.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Excel reads an optionally signed number, with thousands groups of three or none, an optional
+// fraction and exponent, and an optional trailing percent sign, blanks around it allowed.
+const QRegularExpression& numberPattern() {
+    static const QRegularExpression re(QStringLiteral(
+        R"(^\s*([+-]?)((?:\d{1,3}(?:,\d{3})+)|\d+|(?=\.\d))(\.\d*)?([eE][+-]?\d+)?\s*(%)?\s*$)"));
+    return re;
+}
+
+QString grouped(const QString& digits) {
+    QString out;
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += QLatin1Char(',');
+        out += digits[i];
+    }
+    return out;
+}
+
+} // namespace
+
+QString fixedDecimalText(double value, int decimals, bool withGroups) {
+    if (!std::isfinite(value)) return QString::number(value);
+    // The 15 significant digits of the value, as mantissa digits and a decimal exponent.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    QString s = QString::fromLatin1(buf);
+    const qsizetype e = s.indexOf(QLatin1Char('e'));
+    const int exponent = s.mid(e + 1).toInt();
+    QString digits = s.left(e).remove(QLatin1Char('.')); // 15 digits, value = 0.d1d2... * 10^(exponent+1)
+    int pointPos = exponent + 1; // digits before the decimal point
+    if (pointPos < 0) {
+        digits.prepend(QString(-pointPos, QLatin1Char('0')));
+        pointPos = 0;
+    }
+    if (digits.size() < pointPos + decimals + 1) digits.append(QString(pointPos + decimals + 1 - digits.size(), QLatin1Char('0')));
+    // Keep pointPos + decimals digits, rounding half away from zero on the next one.
+    QString kept = digits.left(pointPos + decimals);
+    if (digits[pointPos + decimals] >= QLatin1Char('5')) {
+        qsizetype i = kept.size() - 1;
+        for (; i >= 0; --i) {
+            if (kept[i] == QLatin1Char('9')) {
+                kept[i] = QLatin1Char('0');
+            } else {
+                kept[i] = QChar(kept[i].unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0) {
+            kept.prepend(QLatin1Char('1'));
+            ++pointPos;
+        }
+    }
+    QString intPart = kept.left(pointPos);
+    const QString fracPart = kept.mid(pointPos);
+    intPart.remove(QRegularExpression(QStringLiteral("^0+")));
+    if (intPart.isEmpty()) intPart = QStringLiteral("0");
+    QString out = withGroups ? grouped(intPart) : intPart;
+    if (decimals > 0) out += QLatin1Char('.') + fracPart;
+    // A value that rounds to zero shows without a sign.
+    const bool allZero = !kept.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    if (value < 0 && !allZero) out.prepend(QLatin1Char('-'));
+    return out;
+}
+
+CellValue coerceCellText(const QString& text) {
+    if (text.isEmpty()) return {};
+    const auto m = numberPattern().match(text);
+    if (!m.hasMatch()) return CellValue{CellValue::Kind::Text, 0, text, CellNumberFormat::General};
+    QString plain = m.captured(1) + m.captured(2) + m.captured(3) + m.captured(4);
+    plain.remove(QLatin1Char(','));
+    bool ok = false;
+    double number = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(number)) return CellValue{CellValue::Kind::Text, 0, text, CellNumberFormat::General};
+    const bool hasGroups = m.captured(2).contains(QLatin1Char(','));
+    const bool hasDecimals = m.captured(3).size() > 1;
+    CellNumberFormat format = CellNumberFormat::General;
+    if (!m.captured(5).isEmpty()) {
+        number /= 100;
+        format = hasDecimals ? CellNumberFormat::PercentDecimal : CellNumberFormat::Percent;
+    } else if (hasGroups) {
+        format = hasDecimals ? CellNumberFormat::GroupedDecimal : CellNumberFormat::Grouped;
+    }
+    return CellValue{CellValue::Kind::Number, number, QString(), format};
+}
+
+QString shownCellText(const CellValue& value) {
+    switch (value.kind) {
+    case CellValue::Kind::Empty: return QString();
+    case CellValue::Kind::Text: return value.text;
+    case CellValue::Kind::Number: break;
+    }
+    switch (value.format) {
+    case CellNumberFormat::Grouped: return fixedDecimalText(value.number, 0, true);
+    case CellNumberFormat::GroupedDecimal: return fixedDecimalText(value.number, 2, true);
+    case CellNumberFormat::Percent: return fixedDecimalText(value.number * 100, 0, false) + QLatin1Char('%');
+    case CellNumberFormat::PercentDecimal: return fixedDecimalText(value.number * 100, 2, false) + QLatin1Char('%');
+    case CellNumberFormat::General: break;
+    }
+    // General shows up to ten significant digits without trailing zeros, as a standard-width column does.
+    const double v = value.number;
+    if (v == 0) return QStringLiteral("0");
+    if (v != 0 && (std::fabs(v) >= 1e11 || std::fabs(v) < 1e-9)) return QString::number(v, 'E', 5);
+    QString s = QString::number(v, 'f', std::max(0, 9 - int(std::floor(std::log10(std::fabs(v))))));
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    }
+    if (s == QLatin1String("-0")) s = QStringLiteral("0");
+    return s;
+}

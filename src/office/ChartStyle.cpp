@@ -1,0 +1,45 @@
+#include "office/ChartStyle.h"
+
+#include <QLinearGradient>
+
+QFont chartFont(int pixelSize) {
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("sans-serif")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QColor seriesColor(int index) {
+    static const QRgb colors[] = {0x4472C4, 0xED7D31, 0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47,
+                                  0x264478, 0x9E480E, 0x636363, 0x997300, 0x255E91, 0x43682B};
+    return QColor(colors[index % int(std::size(colors))]);
+}
+
+void styleAxis(QAbstractAxis* axis, const QString& title) {
+    axis->setLabelsFont(chartFont(12));
+    axis->setTitleFont(chartFont(13));
+    axis->setTitleText(title);
+    axis->setTitleVisible(!title.isEmpty());
+    axis->setGridLineColor(QColor(0xD9, 0xD9, 0xD9));
+    axis->setLinePenColor(QColor(0x86, 0x86, 0x86));
+}
+
+QBrush oneColourGradient(const QColor& color, const GradientFill& fill, bool horizontalBars) {
+    // Degree 0.5 is the colour itself; below it the colour is mixed with black, above it with white.
+    const double d = std::clamp(fill.degree, 0.0, 1.0);
+    QColor shade = color;
+    if (d < 0.5) {
+        const double k = d / 0.5;
+        shade = QColor::fromRgbF(float(color.redF() * k), float(color.greenF() * k), float(color.blueF() * k));
+    } else if (d > 0.5) {
+        const double k = (d - 0.5) / 0.5;
+        shade = QColor::fromRgbF(float(color.redF() + (1 - color.redF()) * k), float(color.greenF() + (1 - color.greenF()) * k),
+                                 float(color.blueF() + (1 - color.blueF()) * k));
+    }
+    QLinearGradient g(0, 0, horizontalBars ? 0 : 1, horizontalBars ? 1 : 0);
+    g.setCoordinateMode(QGradient::ObjectBoundingMode);
+    g.setColorAt(0, shade);
+    g.setColorAt(0.5, color);
+    g.setColorAt(1, shade);
+    return QBrush(g);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "office/ChartSpec.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QtCharts/QAbstractAxis>
+
+// Looks shared by every chart: the CJK font, series colours, axis style and the one-colour gradient.
+QFont chartFont(int pixelSize);
+QColor seriesColor(int index);
+void styleAxis(QAbstractAxis* axis, const QString& title);
+// A one-colour gradient: the colour shaded toward black by the degree (0 dark, 1 light) at the bar's
+// edges, the colour itself along its middle; across a column, or across a horizontal bar.
+QBrush oneColourGradient(const QColor& color, const GradientFill& fill, bool horizontalBars);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class Document;
+
+// Writes a document as a .docx file (WordprocessingML in a zip package) that Word and LibreOffice open.
+// Replaces a file at path; false (and error) when the file cannot be written.
+bool writeDocx(const Document& document, const QString& path, QString* error = nullptr);

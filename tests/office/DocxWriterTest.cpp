@@ -1,0 +1,161 @@
+#include "PackageReader.h"
+
+#include "office/Document.h"
+#include "office/DocxWriter.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray smallPng() {
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString attr(const pugi::xpath_node& n, const char* name) { return QString::fromUtf8(n.node().attribute(name).value()); }
+
+class DocxWriterTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("报告.docx")); }
+};
+
+TEST_F(DocxWriterTest, ParagraphsKeepTextFontsSizesBoldAlignmentAndSpacing) {
+    Document doc;
+    doc.lastParagraph().setLineSpacing(LineSpacing::Double);
+    doc.appendText(QStringLiteral("甲公司分析报告"));
+    doc.lastParagraph().setFontName(QStringLiteral("楷体_GB2312"));
+    doc.lastParagraph().setFontSize(18);
+    doc.lastParagraph().setBold(true);
+    doc.lastParagraph().setAlignment(Alignment::Center);
+    doc.appendText(QStringLiteral("\r\t正文 <&> 两个  空格"));
+    doc.lastParagraph().setBold(false);
+    doc.lastParagraph().setFontSize(12);
+    doc.lastParagraph().setAlignment(Alignment::Right);
+    ASSERT_TRUE(writeDocx(doc, path()));
+
+    PackageReader pkg(path());
+    ASSERT_TRUE(pkg.isOpen());
+    for (const char* part : {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/styles.xml",
+                             "word/settings.xml", "word/_rels/document.xml.rels"})
+        EXPECT_TRUE(pkg.has(QLatin1String(part))) << part;
+    const pugi::xml_document xml = pkg.xml(QStringLiteral("word/document.xml"));
+    const auto paragraphs = xml.select_nodes("/w:document/w:body/w:p");
+    ASSERT_EQ(paragraphs.size(), 2u);
+
+    const pugi::xml_node title = paragraphs[0].node();
+    EXPECT_EQ(paragraphText(title), QStringLiteral("甲公司分析报告"));
+    EXPECT_EQ(attr(title.select_node("w:pPr/w:jc"), "w:val"), QStringLiteral("center"));
+    EXPECT_EQ(attr(title.select_node("w:pPr/w:spacing"), "w:line"), QStringLiteral("480"));
+    EXPECT_EQ(attr(title.select_node("w:r/w:rPr/w:rFonts"), "w:eastAsia"), QStringLiteral("楷体_GB2312"));
+    EXPECT_EQ(attr(title.select_node("w:r/w:rPr/w:sz"), "w:val"), QStringLiteral("36"));
+    EXPECT_TRUE(title.select_node("w:r/w:rPr/w:b"));
+
+    const pugi::xml_node body = paragraphs[1].node();
+    EXPECT_EQ(paragraphText(body), QStringLiteral("\t正文 <&> 两个  空格"));
+    EXPECT_EQ(attr(body.select_node("w:pPr/w:jc"), "w:val"), QStringLiteral("right"));
+    EXPECT_EQ(attr(body.select_node("w:pPr/w:spacing"), "w:line"), QStringLiteral("480"));
+    EXPECT_EQ(attr(body.select_node("w:r/w:rPr/w:sz"), "w:val"), QStringLiteral("24"));
+    EXPECT_FALSE(body.select_node("w:r/w:rPr/w:b"));
+    EXPECT_FALSE(pkg.has(QStringLiteral("word/header1.xml")));
+}
+
+TEST_F(DocxWriterTest, TableCellsBordersAlignmentAndMerges) {
+    Document doc;
+    doc.lastParagraph().setFontName(QStringLiteral("宋体"));
+    Table& t = doc.addTable(4, 3);
+    t.setFontSize(9);
+    t.autoFit();
+    t.setRowAlignment(Alignment::Center);
+    t.setBorders(BorderStyle::Single);
+    t.setText(1, 1, QStringLiteral("指标名称"));
+    t.setText(1, 2, QStringLiteral("单位名称"));
+    t.setText(1, 3, QStringLiteral("2013年12月"));
+    t.setText(2, 1, QStringLiteral("1、资产负债率"));
+    t.setText(2, 2, QStringLiteral("甲公司"));
+    t.setText(2, 3, QStringLiteral("50.00%"));
+    t.setText(3, 2, QStringLiteral("乙公司"));
+    t.setText(3, 3, QStringLiteral("/0"));
+    t.mergeVertically(1, 2, 3);
+    t.merge(4, 1, 4, 3);
+    t.setText(4, 1, QStringLiteral("合计"));
+    ASSERT_TRUE(writeDocx(doc, path()));
+
+    PackageReader pkg(path());
+    const pugi::xml_document xml = pkg.xml(QStringLiteral("word/document.xml"));
+    const pugi::xml_node tbl = xml.select_node("/w:document/w:body/w:tbl").node();
+    ASSERT_TRUE(tbl);
+    EXPECT_EQ(attr(tbl.select_node("w:tblPr/w:jc"), "w:val"), QStringLiteral("center"));
+    EXPECT_EQ(attr(tbl.select_node("w:tblPr/w:tblLayout"), "w:type"), QStringLiteral("autofit"));
+    for (const char* edge : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+        const std::string q = std::string("w:tblPr/w:tblBorders/w:") + edge;
+        EXPECT_EQ(attr(tbl.select_node(q.c_str()), "w:val"), QStringLiteral("single")) << edge;
+    }
+    EXPECT_EQ(tbl.select_nodes("w:tblGrid/w:gridCol").size(), 3u);
+    const auto rows = tbl.select_nodes("w:tr");
+    ASSERT_EQ(rows.size(), 4u);
+    auto cells = [&](int r) { return rows[size_t(r)].node().select_nodes("w:tc"); };
+    EXPECT_EQ(paragraphText(cells(0)[2].node()), QStringLiteral("2013年12月"));
+    EXPECT_EQ(paragraphText(cells(1)[0].node()), QStringLiteral("1、资产负债率"));
+    EXPECT_EQ(attr(cells(1)[0].node().select_node("w:tcPr/w:vMerge"), "w:val"), QStringLiteral("restart"));
+    EXPECT_EQ(attr(cells(2)[0].node().select_node("w:tcPr/w:vMerge"), "w:val"), QStringLiteral("continue"));
+    EXPECT_EQ(paragraphText(cells(2)[2].node()), QStringLiteral("/0"));
+    ASSERT_EQ(cells(3).size(), 1u);
+    EXPECT_EQ(attr(cells(3)[0].node().select_node("w:tcPr/w:gridSpan"), "w:val"), QStringLiteral("3"));
+    EXPECT_EQ(paragraphText(cells(3)[0].node()), QStringLiteral("合计"));
+    // The whole table is in the table's font: 9 points, the paragraph's 宋体.
+    for (const pugi::xpath_node& sz : tbl.select_nodes(".//w:r/w:rPr/w:sz"))
+        EXPECT_EQ(attr(sz, "w:val"), QStringLiteral("18"));
+    EXPECT_EQ(attr(tbl.select_node(".//w:r/w:rPr/w:rFonts"), "w:eastAsia"), QStringLiteral("宋体"));
+    // A table is followed by the document's last paragraph.
+    EXPECT_EQ(QLatin1String(tbl.next_sibling().name()), QLatin1String("w:p"));
+}
+
+TEST_F(DocxWriterTest, PicturesAndThePageNumberField) {
+    Document doc;
+    doc.appendParagraph(QStringLiteral("图一"));
+    const QByteArray png = smallPng();
+    doc.addPicture(png, QSizeF(300, 180));
+    doc.appendParagraph();
+    doc.addPicture(png, QSizeF(1000, 500)); // wider than the page: shown at the page's width
+    doc.setHeaderPageNumber(Alignment::Right);
+    ASSERT_TRUE(writeDocx(doc, path()));
+
+    PackageReader pkg(path());
+    EXPECT_EQ(pkg.bytes(QStringLiteral("word/media/image1.png")), png);
+    EXPECT_EQ(pkg.bytes(QStringLiteral("word/media/image2.png")), png);
+    const pugi::xml_document xml = pkg.xml(QStringLiteral("word/document.xml"));
+    const auto extents = xml.select_nodes("//wp:inline/wp:extent");
+    ASSERT_EQ(extents.size(), 2u);
+    EXPECT_EQ(attr(extents[0], "cx"), QString::number(300 * 12700));
+    EXPECT_EQ(attr(extents[0], "cy"), QString::number(180 * 12700));
+    EXPECT_EQ(attr(extents[1], "cx"), QString::number(8306 / 20.0 * 12700, 'f', 0));
+
+    const pugi::xml_document rels = pkg.xml(QStringLiteral("word/_rels/document.xml.rels"));
+    const QString embed = attr(xml.select_node("//a:blip"), "r:embed");
+    const std::string q = "//*[@Id='" + embed.toStdString() + "']";
+    EXPECT_EQ(attr(rels.select_node(q.c_str()), "Target"), QStringLiteral("media/image1.png"));
+
+    const pugi::xml_document header = pkg.xml(QStringLiteral("word/header1.xml"));
+    EXPECT_EQ(attr(header.select_node("//w:fldSimple"), "w:instr").trimmed(), QStringLiteral("PAGE"));
+    EXPECT_EQ(attr(header.select_node("//w:pPr/w:jc"), "w:val"), QStringLiteral("right"));
+    EXPECT_TRUE(xml.select_node("//w:sectPr/w:headerReference"));
+    EXPECT_TRUE(QString::fromUtf8(pkg.bytes(QStringLiteral("[Content_Types].xml"))).contains(QLatin1String("/word/header1.xml")));
+}
+
+TEST_F(DocxWriterTest, AnUnwritablePathIsReported) {
+    Document doc;
+    QString error;
+    EXPECT_FALSE(writeDocx(doc, dir.filePath(QStringLiteral("没有的文件夹/报告.docx")), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
