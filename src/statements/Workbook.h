@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <stdexcept>
+
+// One cell of a workbook as the import sees it: its value, never its formatted display.
+struct CellValue {
+    enum class Kind { Empty, Number, Text, Boolean, Error, Date };
+
+    Kind kind = Kind::Empty;
+    double number = 0; // Number; Date as the serial day number; Boolean as 0 or 1
+    QString text;      // Text; Error as its code ("#DIV/0!"); Date as "yyyy-MM-dd[ hh:mm:ss]"
+
+    static CellValue empty() { return {}; }
+    static CellValue fromNumber(double v) { return {Kind::Number, v, {}}; }
+    static CellValue fromText(const QString& t) { return {Kind::Text, 0, t}; }
+    static CellValue fromBoolean(bool b) { return {Kind::Boolean, b ? 1.0 : 0.0, {}}; }
+    static CellValue fromError(const QString& code) { return {Kind::Error, 0, code}; }
+    static CellValue fromDate(double serial, const QString& iso) { return {Kind::Date, serial, iso}; }
+
+    // The value as text: a number in the general form with "." as decimal point and up to 15 significant
+    // digits (exponent form for very large or small magnitudes), a truth value as "True"/"False", a date as
+    // its ISO text. An error value has no text: throws WorkbookError.
+    QString valueText() const;
+    // Blank when the value as text, trimmed, is empty. Throws WorkbookError for an error value.
+    bool isBlank() const;
+};
+
+// A workbook that cannot be opened or read. what() is a short English reason for logs and tests; windows
+// show their own Chinese message.
+class WorkbookError : public std::runtime_error {
+  public:
+    explicit WorkbookError(const QString& why) : std::runtime_error(why.toStdString()) {}
+};
+
+// A read-only workbook: its worksheets in workbook order (chart sheets left out) and their cells.
+// Implementations read the whole file when opened, so later changes of the file are never seen.
+class Workbook {
+  public:
+    virtual ~Workbook() = default;
+
+    virtual QStringList sheetNames() const = 0;
+    // The cell at a 1-based row and column (A is 1) of the sheet at a 0-based index in sheetNames().
+    // Cells outside the used range are empty. Throws WorkbookError for a bad sheet index or unreadable data.
+    virtual CellValue cell(int sheet, int row, int column) const = 0;
+
+    // The index of the first sheet named exactly so, -1 when there is none.
+    int sheetIndex(const QString& name) const { return static_cast<int>(sheetNames().indexOf(name)); }
+};
+
+// Opens an .xlsx (Office Open XML) or .xls (Excel 97-2003) workbook, told apart by the file's content.
+// Throws WorkbookError when the file is missing, broken or of another kind.
+std::unique_ptr<Workbook> openWorkbook(const QString& path);
+std::unique_ptr<Workbook> openXlsxWorkbook(const QString& path);
+std::unique_ptr<Workbook> openXlsWorkbook(const QString& path);

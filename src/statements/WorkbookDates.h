@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The text of an Excel date serial number ("yyyy-MM-dd", "yyyy-MM-dd hh:mm:ss" or "hh:mm:ss").
+// date1904 selects the workbook's 1904 date system.
+QString workbookDateText(double serial, bool date1904);
+
+// Whether a number format code shows a date or a time (days, months, years, hours, seconds outside
+// quoted texts and colour or locale brackets).
+bool isDateFormatCode(const QString& code);
+// Whether a built-in number format id is a date or time format.
+bool isBuiltInDateFormat(int id);

@@ -1,0 +1,105 @@
+#include "statements/Workbook.h"
+
+#include <QFile>
+#include <QHash>
+#include <QList>
+#include <freexl.h>
+
+namespace {
+
+qint64 cellKey(int row, int column) {
+    return (static_cast<qint64>(row) << 16) | column;
+}
+
+class FreeXlHandle {
+  public:
+    explicit FreeXlHandle(const QString& path) {
+        const int rc = freexl_open(QFile::encodeName(path).constData(), &handle_);
+        if (rc != FREEXL_OK) {
+            handle_ = nullptr;
+            throw WorkbookError(
+                QString("not a readable Excel 97-2003 workbook (code %1): %2").arg(rc).arg(path));
+        }
+    }
+    ~FreeXlHandle() {
+        if (handle_) freexl_close(handle_);
+    }
+    FreeXlHandle(const FreeXlHandle&) = delete;
+    FreeXlHandle& operator=(const FreeXlHandle&) = delete;
+    const void* get() const { return handle_; }
+
+  private:
+    const void* handle_ = nullptr;
+};
+
+void check(int rc, const char* what) {
+    if (rc != FREEXL_OK) throw WorkbookError(QString("%1 failed (code %2)").arg(what).arg(rc));
+}
+
+CellValue convert(const FreeXL_CellValue& v) {
+    switch (v.type) {
+    case FREEXL_CELL_INT:
+        return CellValue::fromNumber(v.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+        return CellValue::fromNumber(v.value.double_value);
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+        return CellValue::fromText(QString::fromUtf8(v.value.text_value));
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+        return CellValue::fromDate(0, QString::fromUtf8(v.value.text_value));
+    default:
+        return CellValue::empty();
+    }
+}
+
+// Reads every worksheet whole when opened; FreeXL leaves chart sheets out of its sheet list.
+class XlsWorkbook : public Workbook {
+  public:
+    explicit XlsWorkbook(const QString& path) {
+        FreeXlHandle xls(path);
+        unsigned int info = 0;
+        check(freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &info), "reading the workbook's protection");
+        if (info == FREEXL_BIFF_OBFUSCATED) throw WorkbookError("the workbook is protected by a password");
+        check(freexl_get_info(xls.get(), FREEXL_BIFF_SHEET_COUNT, &info), "counting the sheets");
+        for (unsigned int s = 0; s < info; ++s) {
+            const auto index = static_cast<unsigned short>(s);
+            const char* name = nullptr;
+            check(freexl_get_worksheet_name(xls.get(), index, &name), "reading a sheet name");
+            check(freexl_select_active_worksheet(xls.get(), index), "selecting a sheet");
+            unsigned int rows = 0;
+            unsigned short columns = 0;
+            check(freexl_worksheet_dimensions(xls.get(), &rows, &columns), "reading the sheet size");
+            QHash<qint64, CellValue> cells;
+            for (unsigned int r = 0; r < rows; ++r) {
+                for (unsigned short c = 0; c < columns; ++c) {
+                    FreeXL_CellValue v;
+                    check(freexl_get_cell_value(xls.get(), r, c, &v), "reading a cell");
+                    const CellValue cell = convert(v);
+                    if (cell.kind != CellValue::Kind::Empty)
+                        cells.insert(cellKey(static_cast<int>(r) + 1, c + 1), cell);
+                }
+            }
+            names_.append(QString::fromUtf8(name ? name : ""));
+            sheets_.append(cells);
+        }
+    }
+
+    QStringList sheetNames() const override { return names_; }
+
+    CellValue cell(int sheet, int row, int column) const override {
+        if (sheet < 0 || sheet >= sheets_.size()) throw WorkbookError("no such sheet");
+        return sheets_[sheet].value(cellKey(row, column));
+    }
+
+  private:
+    QStringList names_;
+    QList<QHash<qint64, CellValue>> sheets_;
+};
+
+} // namespace
+
+std::unique_ptr<Workbook> openXlsWorkbook(const QString& path) {
+    return std::make_unique<XlsWorkbook>(path);
+}
