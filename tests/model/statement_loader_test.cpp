@@ -174,6 +174,17 @@ TYPED_TEST(StatementLoader, ALoadedColumnWithoutValueFailsAndLeavesTheObjectRese
     this->expectReset(o);
 }
 
+TYPED_TEST(StatementLoader, AFailedQueryIsPassedOnAndLeavesTheObjectReset) {
+    insertStatement(this->p.db, TypeParam::kind, this->key, this->distinctAmounts());
+    typename TypeParam::T o;
+    TypeParam::load(o, this->p.db, this->key);
+    ASSERT_TRUE(o.isLoaded());
+    this->p.db.exec("DROP TABLE " +
+                    Database::quoteIdentifier(StandardAccounts::statement(TypeParam::kind).tableName));
+    EXPECT_THROW(TypeParam::load(o, this->p.db, this->key), DbError);
+    this->expectReset(o);
+}
+
 TYPED_TEST(StatementLoader, AnotherLineWithoutValueLoadsAndReadsAsNothing) {
     auto values = this->distinctAmounts();
     values.insert(TypeParam::otherColumn(), QVariant());
