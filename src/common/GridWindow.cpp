@@ -35,11 +35,11 @@ QString formatCell(const QVariant& value, GridFormat format) {
 
 // Shows the formatted columns right-aligned in their format; editing still works on the stored value.
 class FormatDelegate : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QHash<int, GridFormat> formats;
 
-protected:
+  protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         const auto it = formats.constFind(index.column());
@@ -52,8 +52,9 @@ protected:
 // A table source whose editing follows the window's spec: all read-only unless editable, then read-only
 // per listed column; reports each edit the user makes.
 class GridTableModel : public QSqlTableModel {
-public:
-    GridTableModel(GridWindow* window, const QSqlDatabase& db) : QSqlTableModel(window, db), window_(window) {}
+  public:
+    GridTableModel(GridWindow* window, const QSqlDatabase& db)
+        : QSqlTableModel(window, db), window_(window) {}
     bool editable = false;
     QList<int> readOnlyColumns;
 
@@ -82,12 +83,13 @@ public:
         return changed;
     }
 
-private:
+  private:
     GridWindow* window_;
 };
 
 void fetchAll(QSqlQueryModel* model) {
-    while (model->canFetchMore()) model->fetchMore();
+    while (model->canFetchMore())
+        model->fetchMore();
 }
 
 } // namespace
@@ -122,7 +124,9 @@ GridWindow::GridWindow(AppContext& ctx, GridSpec spec, QWidget* parent)
     reload();
 }
 
-GridWindow::~GridWindow() { releaseConnection(); }
+GridWindow::~GridWindow() {
+    releaseConnection();
+}
 
 QPushButton* GridWindow::addButton(const QString& objectName, const QString& caption, bool needsRow) {
     auto* button = new QPushButton(caption, this);
@@ -157,7 +161,8 @@ bool GridWindow::reload() {
 
 void GridWindow::bind() {
     if (connection_.isEmpty()) {
-        const QSqlDatabase db = ctx_.db.openSecondConnection(spec_.windowName.isEmpty() ? "grid" : spec_.windowName);
+        const QSqlDatabase db =
+            ctx_.db.openSecondConnection(spec_.windowName.isEmpty() ? "grid" : spec_.windowName);
         connection_ = db.connectionName();
     }
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);
@@ -206,7 +211,8 @@ void GridWindow::applyColumns() {
     auto* delegate = static_cast<FormatDelegate*>(grid_->itemDelegate());
     delegate->formats.clear();
     QList<int> readOnly;
-    for (int c = 0; c < model_->columnCount(); ++c) grid_->setColumnHidden(c, false);
+    for (int c = 0; c < model_->columnCount(); ++c)
+        grid_->setColumnHidden(c, false);
     for (const GridColumn& column : spec_.columns) {
         const int c = columnIndex(column.name);
         if (c < 0) throw DbError("no such column: " + column.name);
@@ -252,10 +258,13 @@ bool GridWindow::refresh() {
 
 void GridWindow::updateButtons() {
     const bool hasRows = rowCount() > 0;
-    for (QPushButton* button : rowButtons_) button->setEnabled(hasRows);
+    for (QPushButton* button : rowButtons_)
+        button->setEnabled(hasRows);
 }
 
-int GridWindow::rowCount() const { return model_ ? model_->rowCount() : 0; }
+int GridWindow::rowCount() const {
+    return model_ ? model_->rowCount() : 0;
+}
 
 int GridWindow::currentRow() const {
     if (!model_ || rowCount() == 0) return -1;
@@ -266,7 +275,8 @@ int GridWindow::currentRow() const {
 void GridWindow::setCurrentRow(int row) {
     if (!model_ || row < 0 || row >= rowCount()) return;
     int column = 0;
-    while (column < model_->columnCount() - 1 && grid_->isColumnHidden(column)) ++column;
+    while (column < model_->columnCount() - 1 && grid_->isColumnHidden(column))
+        ++column;
     grid_->setCurrentIndex(model_->index(row, column));
 }
 
@@ -280,7 +290,9 @@ QVariant GridWindow::value(int row, const QString& column) const {
     return model_->index(row, c).data(Qt::EditRole);
 }
 
-QVariant GridWindow::currentValue(const QString& column) const { return value(currentRow(), column); }
+QVariant GridWindow::currentValue(const QString& column) const {
+    return value(currentRow(), column);
+}
 
 QString GridWindow::shownText(int row, const QString& column) const {
     GridFormat format = GridFormat::None;
@@ -289,7 +301,9 @@ QString GridWindow::shownText(int row, const QString& column) const {
     return formatCell(value(row, column), format);
 }
 
-QSqlTableModel* GridWindow::tableModel() const { return qobject_cast<QSqlTableModel*>(model_); }
+QSqlTableModel* GridWindow::tableModel() const {
+    return qobject_cast<QSqlTableModel*>(model_);
+}
 
 bool GridWindow::submitPending() {
     QSqlTableModel* table = tableModel();

@@ -25,12 +25,12 @@ enum class GridFormat {
 // One column of a grid window, found by its name in the data source. Columns the spec lists nothing for
 // keep their name as caption and the grid's own width.
 struct GridColumn {
-    QString name;           // bound column of the data source
-    QString caption;        // header caption; empty keeps the column name
-    double width = 0;       // fraction of the grid's width (0.25 = 25 %); 0 leaves the width to the grid
-    bool hidden = false;    // hidden columns are loaded but never shown
+    QString name;        // bound column of the data source
+    QString caption;     // header caption; empty keeps the column name
+    double width = 0;    // fraction of the grid's width (0.25 = 25 %); 0 leaves the width to the grid
+    bool hidden = false; // hidden columns are loaded but never shown
     GridFormat format = GridFormat::None;
-    bool readOnly = false;  // only matters in an editable grid
+    bool readOnly = false; // only matters in an editable grid
 };
 
 // Everything a grid window sets when it loads. Exactly one of `table` and `query` is the record source:
@@ -44,12 +44,12 @@ struct GridSpec {
     QString sourceName;    // object name of the model (adoCorp)
     QString table;
     QString filter;
-    QString sortColumn;    // ascending order of this column; empty keeps the table's order
+    QString sortColumn;     // ascending order of this column; empty keeps the table's order
     QStringList keyColumns; // editable table without a primary key: the columns that identify a row
     QString query;
-    QString gridCaption;   // shown above the grid ("单位查询"); the label's object name is gridName + "Caption"
+    QString gridCaption; // shown above the grid ("单位查询"); the label's object name is gridName + "Caption"
     QList<GridColumn> columns;
-    bool editable = false; // editing is off unless a window asks for it
+    bool editable = false;      // editing is off unless a window asks for it
     QString loadFailureMessage; // shown (error icon) when any load step fails; the window stays open
     QString messageTitle;       // title of the load-failure message (and of the window's own messages)
 };
@@ -66,7 +66,7 @@ struct GridSpec {
 // All rows are fetched at load, so the grid never holds a read cursor open while ctx.db writes.
 class GridWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     GridWindow(AppContext& ctx, GridSpec spec, QWidget* parent = nullptr);
     ~GridWindow() override;
 
@@ -108,18 +108,18 @@ public:
     // Enables the needsRow buttons by whether rows exist; handlers call it after a change.
     void updateButtons();
 
-signals:
+  signals:
     // The user changed a cell (editable grids only).
     void cellEdited(int row, int column);
 
-protected:
+  protected:
     void done(int result) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     AppContext& ctx_;
 
-private:
+  private:
     void bind();
     void applyColumns();
     void applyWidths();
