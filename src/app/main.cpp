@@ -1,0 +1,35 @@
+// The program start: one instance, the program's folder and database, then the login window, which opens
+// the main window and hands it to every area of the program for its menu items.
+#include "app/Wiring.h"
+#include "common/AppContext.h"
+#include "common/Database.h"
+#include "common/MessageService.h"
+#include "common/RunState.h"
+#include "shell/HelpPage.h"
+#include "shell/ProgramStart.h"
+#include "shell/frmLogin.h"
+
+#include <QApplication>
+#include <QLockFile>
+#include <QStandardPaths>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("FinanceAnalysis"));
+    QCoreApplication::setApplicationName(QStringLiteral("finance-analysis"));
+
+    QtMessageService messages;
+    const AppFolder folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QLockFile lock(folder.lockFile());
+    Database db;
+    if (startProgram(folder, lock, db, messages) != StartResult::Ready) return 1;
+    writeHelpPage(folder); // a failure only matters when the help is asked for, which writes it again
+
+    RunState state;
+    AppContext ctx{folder, db, state, messages};
+    frmLogin login(ctx);
+    login.setupMainWindow = [&ctx](QWidget* mainWindow) { wireAll(mainWindow, ctx); };
+    if (!login.loadUnits()) return 1;
+    login.show();
+    return app.exec();
+}

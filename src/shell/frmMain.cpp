@@ -1,0 +1,296 @@
+#include "shell/frmMain.h"
+
+#include "common/AppContext.h"
+#include "common/Database.h"
+#include "common/MessageService.h"
+#include "common/RunState.h"
+#include "shell/AnalysisChains.h"
+#include "shell/DatabaseBackup.h"
+#include "shell/HelpPage.h"
+#include "shell/MainMenus.h"
+#include "shell/MenuWiring.h"
+#include "shell/ReportOptions.h"
+#include "shell/ToolbarIcons.h"
+#include "shell/frmParameter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+
+const QString ProductCaption = QStringLiteral("QuorvaneV7-财务决策分析系统（标准版）");
+
+// The background of the main window: a quiet gradient with a faint rising chart.
+class Background : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient sky(0, 0, width(), height());
+        sky.setColorAt(0, QColor(236, 242, 250));
+        sky.setColorAt(1, QColor(196, 214, 236));
+        p.fillRect(rect(), sky);
+        const int n = 9;
+        const qreal w = width() / qreal(n * 2 + 1);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(52, 120, 200, 28));
+        for (int i = 0; i < n; ++i) {
+            const qreal h = height() * (0.12 + 0.05 * i + 0.04 * (i % 3));
+            p.drawRect(QRectF(w * (2 * i + 1), height() - h, w, h));
+        }
+        p.setPen(QPen(QColor(232, 140, 30, 90), 3));
+        QPolygonF trend;
+        for (int i = 0; i < n; ++i) trend << QPointF(w * (2 * i + 1.5), height() * (0.8 - 0.055 * i));
+        p.drawPolyline(trend);
+    }
+};
+
+// The items each toolbar button runs; 8, 9, 11 and 12 are handled by the window.
+const char* toolbarTarget(int position) {
+    switch (position) {
+    case 1: return "mnuGs_zj";
+    case 2: return "mnuYh_zj";
+    case 3: return "mnuSj_dr";
+    case 4: return "mnuShij_sd";
+    case 5: return "mnuFx_jt";
+    case 6: return "mnuZb_zh";
+    case 7: return "mnuTx_zh";
+    case 10: return "mnuZdyzb_zdy";
+    default: return nullptr;
+    }
+}
+
+const char* const toolbarCaptions[frmMain::ToolbarButtons] = {
+    "增加公司", "增加用户", "导入数据", "设定分析时间", "集团分析设定", "指标分析",
+    "图形分析", "文字分析", "图文分析", "自定义指标", "帮助",         "退出"};
+
+} // namespace
+
+frmMain::frmMain(AppContext& ctx, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ctx_(ctx) {
+    setObjectName("frmMain");
+    setWindowTitle(ProductCaption);
+    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+
+    // The run's start values, the group cleared, and the demonstration periods for its administrator.
+    ctx_.state.applyMainWindowStart();
+    for (GroupCorp& g : ctx_.state.GroupCorps) g = GroupCorp{};
+
+    auto* background = new Background(this);
+    background->setObjectName("background");
+    setCentralWidget(background);
+    lblUserAndCorp_ = new QLabel(background);
+    lblUserAndCorp_->setObjectName("lblUserAndCorp");
+    lblUserAndCorp_->setText(QStringLiteral("当前公司：") + ctx_.state.CorpName + QStringLiteral("    当前用户：") +
+                             ctx_.state.UserName);
+    lblUserAndCorp_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblUserAndCorp_->setAttribute(Qt::WA_TranslucentBackground);
+    lblUserAndCorp_->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+    QFont labelFont;
+    labelFont.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC")});
+    labelFont.setPointSizeF(10.5);
+    labelFont.setBold(true);
+    lblUserAndCorp_->setFont(labelFont);
+    lblUserAndCorp_->adjustSize();
+    lblUserAndCorp_->hide(); // the design keeps it out of sight
+
+    buildMenus(menuBar(), mainMenuTree());
+    // The hidden routines that close the two toolbar chains; the report area connects them like items.
+    for (const char* name : {WriteOverallEvaluationItem, WriteGroupOverallEvaluationItem}) {
+        auto* a = new QAction(this);
+        a->setObjectName(QLatin1String(name));
+        a->setEnabled(false);
+        a->setVisible(false);
+    }
+    createToolbar();
+    statusBar()->setObjectName("statusBar");
+
+    helpKey_ = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey_->setObjectName("shortcutHelp");
+    helpKey_->setContext(Qt::ApplicationShortcut);
+    helpKey_->setEnabled(false); // F1 works once the help button has been used
+    connect(helpKey_, &QShortcut::activated, this, &frmMain::openHelp);
+
+    connectOwnItems();
+
+    // Every enabling of an item (connectMenuItem) may enable its submenu or toolbar button.
+    for (QAction* a : findChildren<QAction*>())
+        if (!a->menu() && !a->objectName().startsWith(QLatin1String("Toolbar1_")))
+            connect(a, &QAction::changed, this, &frmMain::applyEnabled);
+    refreshAnalysisEnabled();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::createToolbar() {
+    toolbar_ = addToolBar(QString());
+    toolbar_->setObjectName("Toolbar1");
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar_->setIconSize(QSize(32, 32));
+    toolbar_->toggleViewAction()->setEnabled(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    for (int position = 1; position <= ToolbarButtons; ++position) {
+        const QString caption = QString::fromUtf8(toolbarCaptions[position - 1]);
+        QAction* a = toolbar_->addAction(toolbarIcon(position), caption);
+        a->setObjectName(QStringLiteral("Toolbar1_%1").arg(position));
+        a->setToolTip(caption);
+        a->setEnabled(position >= 11);
+        connect(a, &QAction::triggered, this, [this, position] { runToolbarButton(position); });
+    }
+}
+
+void frmMain::connectOwnItems() {
+    connectMenuItem(this, "mnuGs_tc", [this] { close(); });
+    connectMenuItem(this, "mnuSj_bf", [this] { runDatabaseBackup(ctx_.db, ctx_.folder, ctx_.messages); });
+    for (const ReportOption& option : reportOptions()) {
+        QAction* item = findChild<QAction*>(option.item);
+        connectMenuItem(this, option.item, [this, item, &option] {
+            applyReportOption(option, item->isChecked(), ctx_.state, ctx_.messages);
+        });
+    }
+    connectMenuItem(this, "mnuFx_zjcs", [this] {
+        frmParameter dialog(ctx_, this);
+        dialog.exec();
+    });
+    // Two hidden items open nothing but an empty window with their caption.
+    for (const auto& [name, caption] : {std::pair{"mnuWnxgbb", "修改万能报表"}, std::pair{"mnuWncxbb", "查询万能报表"}}) {
+        connectMenuItem(this, name, [this, caption = QString::fromUtf8(caption)] {
+            QDialog empty(this);
+            empty.setWindowTitle(caption);
+            empty.exec();
+        });
+    }
+    // The notice comes before whatever the user-table area connects to this item; the item stays disabled
+    // until that connection exists.
+    if (QAction* create = findChild<QAction*>("mnuWncjbb")) {
+        connect(create, &QAction::triggered, this, [this] {
+            ctx_.messages.info(
+                QStringLiteral("表和项目名称录入时，应使用手工录入，若拷贝EXCEL内容，不应直接拷贝EXCEL单元格，而应准确"
+                               "拷贝EXCEL单元格中的内容，否则数据查询时会查询不到，录入的内容不应出现空格或符号，如果"
+                               "出现空格\n或符号如 + - * / = & ^ % $ # @ ! ~ ` | \\ / . , ? : ; ' 等等时，会出现创建"
+                               "万能表错误的现象"),
+                QStringLiteral("录入注意事项"));
+        });
+    }
+}
+
+QAction* frmMain::toolbarButton(int position) const {
+    return findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(position));
+}
+
+void frmMain::refreshAnalysisEnabled() {
+    analysisAllowed_ = ctx_.state.PeriodCount != QLatin1String("0");
+    applyEnabled();
+}
+
+bool frmMain::anyItemConnected(const QString& menuName) {
+    const QMenu* menu = findChild<QMenu*>(menuName);
+    if (!menu) return false;
+    for (const QAction* a : menu->findChildren<QAction*>())
+        if (!a->menu() && isMenuItemConnected(this, a->objectName())) return true;
+    return false;
+}
+
+bool frmMain::allConnected(const QStringList& names) {
+    for (const QString& name : names)
+        if (!isMenuItemConnected(this, name)) return false;
+    return true;
+}
+
+void frmMain::applyEnabled() {
+    for (const QString& name : analysisMenuNames())
+        if (QMenu* menu = findChild<QMenu*>(name)) menu->menuAction()->setEnabled(analysisAllowed_ && anyItemConnected(name));
+
+    for (int position = 1; position <= ToolbarButtons; ++position) {
+        QAction* button = toolbarButton(position);
+        if (!button) continue;
+        bool enabled = true;
+        if (const char* target = toolbarTarget(position))
+            enabled = isMenuItemConnected(this, QLatin1String(target));
+        else if (position == 8)
+            enabled = allConnected(topicChainItems(TopicChain::Text));
+        else if (position == 9)
+            enabled = allConnected(topicChainItems(TopicChain::TextAndChart));
+        if (position >= 6 && position <= 9) enabled = enabled && analysisAllowed_;
+        button->setEnabled(enabled);
+    }
+}
+
+void frmMain::runItem(const QString& name) {
+    if (QAction* a = findChild<QAction*>(name); a && isMenuItemConnected(this, name)) a->trigger();
+}
+
+void frmMain::runToolbarButton(int position) {
+    if (const char* target = toolbarTarget(position)) {
+        runItem(QLatin1String(target));
+        return;
+    }
+    switch (position) {
+    case 8:
+        runTopicChain(TopicChain::Text, ctx_.state, [this](const QString& name) { runItem(name); });
+        break;
+    case 9:
+        runTopicChain(TopicChain::TextAndChart, ctx_.state, [this](const QString& name) { runItem(name); });
+        break;
+    case 11:
+        openHelp();
+        helpKey_->setEnabled(true);
+        break;
+    case 12:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::openHelp() {
+    writeHelpPage(ctx_.folder); // puts the page back if it was removed
+    const QString page = ctx_.folder.helpFile();
+    if (!openUrl(QUrl::fromLocalFile(page)))
+        statusBar()->showMessage(QStringLiteral("帮助页：") + page);
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) refreshAnalysisEnabled();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    emit closing();
+    // Windows that other parts keep loaded but hidden close with the main window.
+    QList<QPointer<QWidget>> others;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && !qobject_cast<QMenu*>(w)) others << w;
+    for (const QPointer<QWidget>& w : others)
+        if (w) w->close();
+    event->accept();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (QWidget* area = centralWidget()) {
+        const QSize label = lblUserAndCorp_->sizeHint();
+        lblUserAndCorp_->move(int(area->width() - 1.05 * label.width()), area->height() - 20 * label.height());
+    }
+}
