@@ -74,9 +74,10 @@ public:
             auto* item = new QGraphicsSimpleTextItem(l.text, chart_);
             item->setFont(font);
             item->setBrush(QColor(0x26, 0x26, 0x26));
+            item->setZValue(1000); // above every series
             const QPointF p = chart_->mapToPosition(l.value, l.series);
             const QRectF r = item->boundingRect();
-            QPointF at(p.x() - r.width() / 2, p.y() - r.height() - 3);
+            QPointF at(p.x() - r.width() / 2, p.y() - r.height() - 5);
             if (l.side == Qt::AlignBottom) at.setY(p.y() + 3);
             if (l.side == Qt::AlignRight) at = QPointF(p.x() + 4, p.y() - r.height() / 2);
             if (l.side == Qt::AlignLeft) at = QPointF(p.x() - r.width() - 4, p.y() - r.height() / 2);
@@ -205,7 +206,7 @@ private:
                 line->append(runs[k]);
                 line->setPen(QPen(colorOf(i), 2.5));
                 line->setPointsVisible(true);
-                line->setMarkerSize(9);
+                line->setMarkerSize(7);
                 attach(line, x, y);
                 if (k > 0) hideFromLegend(line);
                 for (const QPointF& p : runs[k]) addLabel(s, p, line, Qt::AlignTop);

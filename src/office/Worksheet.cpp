@@ -106,3 +106,10 @@ QList<Worksheet::CellEntry> Worksheet::cells() const {
     });
     return list;
 }
+
+void Worksheet::addChartSheet(const QString& name, const ChartSpec& chart) {
+    bool taken = name.compare(name_, Qt::CaseInsensitive) == 0 || name.trimmed().isEmpty();
+    for (const ChartSheet& c : charts_) taken = taken || c.name.compare(name, Qt::CaseInsensitive) == 0;
+    if (taken) throw OfficeError("a sheet named " + name.toStdString() + " cannot be added");
+    charts_.append({name, chart});
+}

@@ -52,7 +52,8 @@ public:
         QString name;
         ChartSpec chart;
     };
-    void addChartSheet(const QString& name, const ChartSpec& chart) { charts_.append({name, chart}); }
+    // A name already taken by a sheet of the workbook (in any letter case) is refused, as Excel refuses it.
+    void addChartSheet(const QString& name, const ChartSpec& chart);
     const QList<ChartSheet>& chartSheets() const { return charts_; }
 
 private:

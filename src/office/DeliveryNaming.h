@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+// The file name stem of a report: its title (characters a file name cannot hold replaced by "_") and the
+// time, e.g. "甲公司分析报告_20140105_093012".
+QString reportFileStem(const QString& title, const QDateTime& time);
+
+// Saves a file as folder/stem.suffix, or stem(2).suffix, stem(3).suffix ... when taken, never replacing a
+// file: write(path) writes a temporary file that is then renamed, and a rename never overwrites. Gives the
+// path saved, or an empty text (and error) when writing fails.
+QString saveWithoutOverwriting(const QString& folder, const QString& stem, const QString& suffix,
+                               const std::function<bool(const QString& path, QString* error)>& write,
+                               QString* error = nullptr);
