@@ -1,0 +1,65 @@
+#include "statements/ImportRules.h"
+
+#include "common/Amount.h"
+#include "common/InputChecks.h"
+
+AccountBlock findAccountBlock(const Workbook& workbook, int sheet) {
+    const auto blank = [&](int row) { return workbook.cell(sheet, row, 1).isBlank(); };
+    // Rows are full integers: a long sheet is read to its end, never cut at a 16-bit row number.
+    AccountBlock block;
+    int r = 1;
+    while (true) {
+        if (block.firstRow == 0 && !blank(r)) block.firstRow = r;
+        if (blank(r) && blank(r + 1) && blank(r + 2)) break;
+        ++r;
+    }
+    if (block.firstRow == 0) return {};
+    block.lastRow = r - 1;
+    return block;
+}
+
+SheetBlock readSheetBlock(const Workbook& workbook, int sheet, const AccountBlock& block) {
+    SheetBlock copy;
+    copy.sheetName = workbook.sheetNames().value(sheet);
+    copy.firstRow = block.firstRow;
+    copy.lastRow = block.lastRow;
+    for (int r = block.firstRow; block.found() && r <= block.lastRow; ++r) {
+        std::array<CellValue, 6> row;
+        for (int c = 1; c <= 6; ++c)
+            row[c - 1] = workbook.cell(sheet, r, c);
+        copy.rows.append(row);
+    }
+    return copy;
+}
+
+bool isAmountText(const QString& text) {
+    return ValidateNumberText(text) == 0 && Amount::parse(text).has_value();
+}
+
+std::optional<RowRefusal> testValueColumn(const SheetBlock& block, int column, bool amounts) {
+    for (int r = block.firstRow; r <= block.lastRow && block.firstRow > 0; ++r) {
+        if (block.cell(r, 1).isBlank()) continue;
+        const CellValue& value = block.cell(r, column);
+        if (value.isBlank()) return RowRefusal{r, true};
+        if (amounts && !isAmountText(value.valueText())) return RowRefusal{r, false};
+    }
+    return std::nullopt;
+}
+
+QString noAccountNamesMessage(const QString& sheet) {
+    return "在Excel文件的表格" + sheet +
+           "的起始列即A列的预期范围内，没有发现任何会计科目名称，数据源不合法！";
+}
+
+QString rowRefusalMessage(const QString& sheet, const QString& columnLetter, const RowRefusal& refusal) {
+    const QString place =
+        "Excel文件的表格“" + sheet + "”第" + columnLetter + "列，第" + QString::number(refusal.row);
+    return refusal.blank ? place + "行位置没有找到期望数据，导入失败！"
+                         : place + "行位置的数据不是有效的金额表示格式，导入失败！";
+}
+
+int findAccountRow(const SheetBlock& block, const QString& accountText) {
+    for (int r = block.firstRow; r <= block.lastRow && block.firstRow > 0; ++r)
+        if (block.accountText(r) == accountText) return r;
+    return 0;
+}
