@@ -53,7 +53,8 @@ struct Label {
 
 class ChartBuilder {
 public:
-    ChartBuilder(const ChartSpec& spec, QChart* chart) : spec_(spec), chart_(chart), percent_(allPercent(spec)) {}
+    ChartBuilder(const ChartSpec& spec, QChart* chart, double scale)
+        : spec_(spec), chart_(chart), percent_(allPercent(spec)), scale_(scale) {}
 
     void build() {
         switch (formOf(spec_.effectiveType())) {
@@ -69,7 +70,7 @@ public:
 
     // Places the data labels once the chart is laid out.
     void placeLabels() {
-        const QFont font = chartFont(11);
+        const QFont font = chartFont(11, scale_);
         for (const Label& l : labels_) {
             auto* item = new QGraphicsSimpleTextItem(l.text, chart_);
             item->setFont(font);
@@ -123,7 +124,7 @@ private:
     QBarCategoryAxis* categoryAxis(Qt::Alignment where) {
         auto* axis = new QBarCategoryAxis;
         axis->append(categoriesOrBlanks());
-        styleAxis(axis, spec_.categoryAxisTitle);
+        styleAxis(axis, spec_.categoryAxisTitle, scale_);
         chart_->addAxis(axis, where);
         return axis;
     }
@@ -134,7 +135,7 @@ private:
         axis->setRange(low, high);
         axis->applyNiceNumbers();
         axis->setLabelFormat(percent_ ? QStringLiteral("%.0f%%") : QStringLiteral("%.8g"));
-        styleAxis(axis, spec_.valueAxisTitle);
+        styleAxis(axis, spec_.valueAxisTitle, scale_);
         chart_->addAxis(axis, where);
         return axis;
     }
@@ -204,9 +205,9 @@ private:
                 auto* line = new QLineSeries;
                 line->setName(s.name);
                 line->append(runs[k]);
-                line->setPen(QPen(colorOf(i), 2.5));
+                line->setPen(QPen(colorOf(i), 2.5 * scale_));
                 line->setPointsVisible(true);
-                line->setMarkerSize(7);
+                line->setMarkerSize(7 * scale_);
                 attach(line, x, y);
                 if (k > 0) hideFromLegend(line);
                 for (const QPointF& p : runs[k]) addLabel(s, p, line, Qt::AlignTop);
@@ -314,7 +315,7 @@ private:
             if (spec_.dataLabels) {
                 slice->setLabel(labelText(s.points[x]));
                 slice->setLabelVisible(true);
-                slice->setLabelFont(chartFont(11));
+                slice->setLabelFont(chartFont(11, scale_));
             }
         }
         // The legend names the categories even when the slices carry values.
@@ -337,6 +338,7 @@ private:
     const ChartSpec& spec_;
     QChart* chart_;
     bool percent_;
+    double scale_;
     QList<Label> labels_;
 };
 
@@ -352,10 +354,12 @@ QImage renderChart(const ChartSpec& spec, const QSize& size) {
     chart->setDropShadowEnabled(false);
     chart->setPlotAreaBackgroundVisible(!spec.transparentPlotArea);
     chart->setPlotAreaBackgroundBrush(QColor(0xC0, 0xC0, 0xC0));
-    chart->legend()->setFont(chartFont(12));
-    chart->legend()->setAlignment(Qt::AlignRight);
+    // Text and lines grow with the picture, so a big chart shown small in a page stays readable.
+    const double scale = std::max(1.0, std::min(size.width() / 480.0, size.height() / 300.0));
+    chart->legend()->setFont(chartFont(12, scale));
+    chart->legend()->setAlignment(Qt::AlignBottom); // leaves the width to the categories
 
-    ChartBuilder builder(spec, chart);
+    ChartBuilder builder(spec, chart, scale);
     builder.build();
     chart->resize(QSizeF(size));
     chart->layout()->activate();

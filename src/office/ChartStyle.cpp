@@ -1,11 +1,12 @@
 #include "office/ChartStyle.h"
 
 #include <QLinearGradient>
+#include <algorithm>
 
-QFont chartFont(int pixelSize) {
+QFont chartFont(int pixelSize, double scale) {
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("sans-serif")});
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(std::max(1, int(pixelSize * scale + 0.5)));
     return font;
 }
 
@@ -15,9 +16,9 @@ QColor seriesColor(int index) {
     return QColor(colors[index % int(std::size(colors))]);
 }
 
-void styleAxis(QAbstractAxis* axis, const QString& title) {
-    axis->setLabelsFont(chartFont(12));
-    axis->setTitleFont(chartFont(13));
+void styleAxis(QAbstractAxis* axis, const QString& title, double scale) {
+    axis->setLabelsFont(chartFont(12, scale));
+    axis->setTitleFont(chartFont(13, scale));
     axis->setTitleText(title);
     axis->setTitleVisible(!title.isEmpty());
     axis->setGridLineColor(QColor(0xD9, 0xD9, 0xD9));

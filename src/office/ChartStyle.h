@@ -7,9 +7,10 @@
 #include <QtCharts/QAbstractAxis>
 
 // Looks shared by every chart: the CJK font, series colours, axis style and the one-colour gradient.
-QFont chartFont(int pixelSize);
+// pixelSize is for a chart of about 480 x 300 pixels; scale enlarges it for bigger pictures.
+QFont chartFont(int pixelSize, double scale = 1.0);
 QColor seriesColor(int index);
-void styleAxis(QAbstractAxis* axis, const QString& title);
+void styleAxis(QAbstractAxis* axis, const QString& title, double scale);
 // A one-colour gradient: the colour shaded toward black by the degree (0 dark, 1 light) at the bar's
 // edges, the colour itself along its middle; across a column, or across a horizontal bar.
 QBrush oneColourGradient(const QColor& color, const GradientFill& fill, bool horizontalBars);

@@ -12,8 +12,9 @@ constexpr int kMinimumColumnTwips = 360;
 
 int lineWidthTwips(const QString& line, double fontSize) {
     double ems = 0;
-    for (const QChar ch : line) ems += ch.unicode() >= 0x2E80 ? 1.0 : 0.55;
-    return int(ems * fontSize * 20 + 0.5);
+    for (const QChar ch : line) ems += ch.unicode() >= 0x2E80 ? 1.0 : 0.6;
+    // A margin for fonts wider than the estimate: a column that wraps its header reads badly.
+    return int(ems * fontSize * 20 * 1.15 + 0.5);
 }
 
 } // namespace

@@ -99,30 +99,38 @@ bool writeXlsx(const Worksheet& sheet, const QString& path, QString* error) {
         const ChartSpec& spec = charts[i].chart;
         const ChartType type = spec.effectiveType();
         lxw_chart* chart = workbook_add_chart(book, libraryType(type));
+        // The chart shows what its picture showed: categories, names and points are copied to the data
+        // sheet as they stood when the chart was made (the report may reorder sheet1 afterwards).
+        const int categoryRow = dataRow++;
+        for (qsizetype c = 0; c < spec.categories.size(); ++c)
+            worksheet_write_string(data, lxw_row_t(categoryRow), lxw_col_t(c + 1), spec.categories[c].toUtf8().constData(), nullptr);
+        const lxw_col_t lastColumn = lxw_col_t(std::max<qsizetype>(spec.categories.size(), 1));
         for (qsizetype s = 0; s < spec.series.size(); ++s) {
             const ChartSeries& series = spec.series[s];
             if (isPie(type) && s > 0) break;
-            // The points, blank where the sheet holds no number.
-            for (qsizetype p = 0; p < series.points.size(); ++p)
-                if (series.points[p].isNumber())
-                    worksheet_write_number(data, lxw_row_t(dataRow), lxw_col_t(p), series.points[p].number,
-                                           formatOf(series.points[p].format));
+            const lxw_row_t row = lxw_row_t(dataRow++);
+            worksheet_write_string(data, row, 0, series.name.toUtf8().constData(), nullptr);
+            const char* labelFormat = nullptr;
+            for (qsizetype p = 0; p < series.points.size(); ++p) {
+                if (!series.points[p].isNumber()) continue; // blank: a gap
+                worksheet_write_number(data, row, lxw_col_t(p + 1), series.points[p].number, formatOf(series.points[p].format));
+                if (!labelFormat) labelFormat = numberFormat(series.points[p].format);
+            }
             lxw_chart_series* ls = chart_add_series(chart, nullptr, nullptr);
-            const int last = int(series.points.size()) - 1;
-            if (spec.categoryRow > 0 && !series.sourceColumns.isEmpty())
-                chart_series_set_categories(ls, sheetName.constData(), lxw_row_t(spec.categoryRow - 1),
-                                            lxw_col_t(series.sourceColumns.front() - 1), lxw_row_t(spec.categoryRow - 1),
-                                            lxw_col_t(series.sourceColumns.back() - 1));
-            chart_series_set_values(ls, dataName.constData(), lxw_row_t(dataRow), 0, lxw_row_t(dataRow), lxw_col_t(std::max(last, 0)));
-            if (series.nameIsLiteral || series.nameColumn == 0) chart_series_set_name(ls, series.name.toUtf8().constData());
-            else chart_series_set_name_range(ls, sheetName.constData(), lxw_row_t(series.sourceRow - 1), lxw_col_t(series.nameColumn - 1));
-            if (spec.dataLabels) chart_series_set_labels(ls);
+            chart_series_set_categories(ls, dataName.constData(), lxw_row_t(categoryRow), 1, lxw_row_t(categoryRow), lastColumn);
+            chart_series_set_values(ls, dataName.constData(), row, 1, row, lastColumn);
+            chart_series_set_name_range(ls, dataName.constData(), row, 0);
+            if (spec.dataLabels) {
+                chart_series_set_labels(ls);
+                if (labelFormat) chart_series_set_labels_num_format(ls, labelFormat);
+            }
+            if (type == ChartType::LineMarkers) chart_series_set_marker_type(ls, LXW_CHART_MARKER_AUTOMATIC);
             if (series.schemeColor && !isPie(type)) {
                 lxw_chart_fill fill{};
                 fill.color = lxw_color_t(schemeColor(*series.schemeColor).rgb() & 0xFFFFFF);
                 chart_series_set_fill(ls, &fill);
             }
-            ++dataRow;
+            if (s == 0 && labelFormat && !isPie(type)) chart_axis_set_num_format(chart->y_axis, labelFormat);
         }
         if (!isPie(type)) {
             if (!spec.categoryAxisTitle.isEmpty()) chart_axis_set_name(chart->x_axis, spec.categoryAxisTitle.toUtf8().constData());

@@ -63,7 +63,10 @@ TEST(XlsxWriter, CellsHiddenRowsAndNativeCharts) {
     EXPECT_TRUE(chart1.contains(QStringLiteral("金额")));
     // Points come from the hidden data sheet, where "/0" is blank: a gap, not a text plotted as zero.
     EXPECT_TRUE(chart1.contains(QStringLiteral("图表数据")));
-    EXPECT_TRUE(chart1.contains(QStringLiteral("sheet1!$B$1:$C$1")));
+    EXPECT_FALSE(chart1.contains(QStringLiteral("sheet1!")));
+    const pugi::xml_document data = pkg.xml(QStringLiteral("xl/worksheets/sheet2.xml"));
+    EXPECT_EQ(data.select_nodes("//*[local-name()='row'][@r='2']/*[local-name()='c']").size(), 3u); // name, two points
+    EXPECT_TRUE(chart1.contains(QStringLiteral("#,##0.00"))); // labels as the cells show them
     const QString chart2 = QString::fromUtf8(pkg.bytes(QStringLiteral("xl/charts/chart2.xml")));
     EXPECT_TRUE(chart2.contains(QStringLiteral("barChart"))); // a cone column in its 2-D form
 }
