@@ -116,9 +116,19 @@ void frmSetGroup::setRows(const QVector<UnitRow>& rows) {
         items.append(item);
     }
     lstvwCorp_->addTopLevelItems(items);
-    const int width = lstvwCorp_->viewport()->width() > 0 ? lstvwCorp_->viewport()->width() : 600;
+    applyColumnWidths();
+}
+
+void frmSetGroup::applyColumnWidths() {
+    const int width = lstvwCorp_->viewport()->width();
     for (int c = 0; c < 4; ++c)
         lstvwCorp_->setColumnWidth(c, static_cast<int>(width * ColumnShares[c]));
+}
+
+// The widths are shares of the list's width, known only once the window is laid out.
+void frmSetGroup::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    applyColumnWidths();
 }
 
 int frmSetGroup::checkedCount() const {

@@ -25,7 +25,11 @@ class frmSetGroup : public QDialog {
     // Shows these units and checks those of the current group (the constructor lists the database's units).
     void setRows(const QVector<UnitRow>& rows);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
+    void applyColumnWidths();
     void rowChecked(QTreeWidgetItem* item, int column);
     void setAllChecked(bool checked);
     void selectAll();
