@@ -17,20 +17,26 @@ const char* const lastTopics[] = {"fx", "chengz"};
 
 QStringList topicChainItems(TopicChain chain) {
     QStringList items{section(chain, "lr")};
-    for (const char* t : middleTopics) items << section(chain, t);
+    for (const char* t : middleTopics)
+        items << section(chain, t);
     items << section(chain, "xjll");
-    for (const char* t : lastTopics) items << section(chain, t);
+    for (const char* t : lastTopics)
+        items << section(chain, t);
     items << QLatin1String(WriteOverallEvaluationItem) << QLatin1String(WriteGroupOverallEvaluationItem);
     return items;
 }
 
-void runTopicChain(TopicChain chain, const RunState& state, const std::function<void(const QString&)>& runItem) {
+void runTopicChain(TopicChain chain, const RunState& state,
+                   const std::function<void(const QString&)>& runItem) {
     runItem(section(chain, "lr"));
     // A negative state means the data check found the analysis cannot go on.
     if (state.DataCheckState < 0) return;
-    for (const char* t : middleTopics) runItem(section(chain, t));
+    for (const char* t : middleTopics)
+        runItem(section(chain, t));
     // Cash flow only when the check found the cash-flow statements too.
     if (state.DataCheckState == 0) runItem(section(chain, "xjll"));
-    for (const char* t : lastTopics) runItem(section(chain, t));
-    runItem(QLatin1String(state.GroupCorpCount > 1 ? WriteGroupOverallEvaluationItem : WriteOverallEvaluationItem));
+    for (const char* t : lastTopics)
+        runItem(section(chain, t));
+    runItem(QLatin1String(state.GroupCorpCount > 1 ? WriteGroupOverallEvaluationItem
+                                                   : WriteOverallEvaluationItem));
 }

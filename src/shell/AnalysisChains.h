@@ -15,7 +15,8 @@ QStringList topicChainItems(TopicChain chain);
 // Runs the chain: the first section (which runs the data check), then, unless the check stopped it, the
 // sections in topic order (cash flow only when the check found every statement) and the overall
 // evaluation (the group one for a group of more than one unit). runItem runs one item by name.
-void runTopicChain(TopicChain chain, const RunState& state, const std::function<void(const QString&)>& runItem);
+void runTopicChain(TopicChain chain, const RunState& state,
+                   const std::function<void(const QString&)>& runItem);
 
 // The hidden actions through which the report area supplies the two overall evaluations.
 inline const char* const WriteOverallEvaluationItem = "WriteOverallEvaluation";

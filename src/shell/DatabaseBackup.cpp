@@ -31,7 +31,8 @@ bool fail(QString* error, const QString& why) {
 bool copyInto(sqlite3* source, const QString& target, QString* error) {
     sqlite3* dest = nullptr;
     const QByteArray path = QFile::encodeName(target);
-    if (sqlite3_open_v2(path.constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         const QString why = dest ? QString::fromUtf8(sqlite3_errmsg(dest)) : QStringLiteral("out of memory");
         sqlite3_close(dest);
         return fail(error, why);
@@ -76,7 +77,8 @@ bool backupDatabase(Database& db, const AppFolder& folder, QString* error) {
     if (!copyInto(source, partialPath, error)) return false; // the temporary file removes itself
 
     // rename() replaces the previous copy in one step.
-    if (std::rename(QFile::encodeName(partialPath).constData(), QFile::encodeName(finalPath).constData()) != 0)
+    if (std::rename(QFile::encodeName(partialPath).constData(), QFile::encodeName(finalPath).constData()) !=
+        0)
         return fail(error, "cannot replace " + finalPath);
     partial.setAutoRemove(false);
     return true;
@@ -87,6 +89,7 @@ void runDatabaseBackup(Database& db, const AppFolder& folder, MessageService& me
         messages.info(QStringLiteral("数据库备份异常"), QStringLiteral("数据库备份异常"));
         return;
     }
-    messages.info(QStringLiteral("数据库备份文件在Quorvane决策分析系统安装目录下\n           数据库备份完毕！"),
-                  QStringLiteral("数据库备份"));
+    messages.info(
+        QStringLiteral("数据库备份文件在Quorvane决策分析系统安装目录下\n           数据库备份完毕！"),
+        QStringLiteral("数据库备份"));
 }

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-static void initHelpResources() { Q_INIT_RESOURCE(help); }
+static void initHelpResources() {
+    Q_INIT_RESOURCE(help);
+}
 
 bool writeHelpPage(const AppFolder& folder) {
     initHelpResources();

@@ -31,7 +31,8 @@ LoginOutcome refused(const QString& message, const QString& focus) {
 
 } // namespace
 
-LoginOutcome checkLogin(Database& db, const QString& unitEntry, const QString& userName, const QString& password) {
+LoginOutcome checkLogin(Database& db, const QString& unitEntry, const QString& userName,
+                        const QString& password) {
     if (unitEntry.trimmed().isEmpty()) return refused(QStringLiteral("没有选择单位！"), "cmbCorp");
     const QString name = userName.trimmed();
     if (name.isEmpty()) return refused(QStringLiteral("没有输入用户名！"), "txtUserName");

@@ -32,4 +32,5 @@ struct LoginOutcome {
 
 // The ordered checks of the login button: unit chosen, user name given, password given, user exists,
 // password matches its stored hash; then the unit's industry.
-LoginOutcome checkLogin(Database& db, const QString& unitEntry, const QString& userName, const QString& password);
+LoginOutcome checkLogin(Database& db, const QString& unitEntry, const QString& userName,
+                        const QString& password);

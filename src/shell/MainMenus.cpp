@@ -18,7 +18,9 @@ E item(const char* name, const char* caption, unsigned flags = MenuEntry::None) 
 E menu(const char* name, const char* caption, std::vector<E> items, unsigned flags = MenuEntry::None) {
     return E{QString::fromLatin1(name), QString::fromUtf8(caption), flags, std::move(items)};
 }
-E separator() { return E{}; }
+E separator() {
+    return E{};
+}
 
 struct Topic {
     const char* suffix;
@@ -27,9 +29,9 @@ struct Topic {
 
 // The eleven topics in report order, with the captions of the hidden auxiliary menu.
 const Topic reportTopics[] = {
-    {"lr", "利润分析"},       {"hl", "获利分析"},     {"cz", "偿债分析"},     {"yy", "营运分析"},
+    {"lr", "利润分析"},       {"hl", "获利分析"},       {"cz", "偿债分析"},     {"yy", "营运分析"},
     {"zcjg", "资产结构分析"}, {"zbjg", "资本结构分析"}, {"sr", "收入分析"},     {"cbfy", "成本费用分析"},
-    {"xjll", "现金流量分析"}, {"fx", "风险分析"},     {"chengz", "成长分析"},
+    {"xjll", "现金流量分析"}, {"fx", "风险分析"},       {"chengz", "成长分析"},
 };
 
 // The four analysis submenus share their items: name = submenu + "_" + suffix.
@@ -40,11 +42,11 @@ std::vector<E> analysisItems(const QString& menuName) {
         unsigned flags;
     };
     static const Row rows[] = {
-        {"lr", "利润分析(&F)", 0},          {"hl", "获利分析(&A)", 0},      {"cz", "偿债分析(&B)", 0},
-        {"yy", "营运分析(&C)", 0},          {"zcjg", "资产结构分析(&D)", 0}, {"zbjg", "资本结构分析(&E)", 0},
-        {"sr", "收入分析(&R)", 0},          {"cbfy", "成本费用分析(&G)", 0}, {"fymx", "费用明细分析(&Y)", H},
-        {"xjll", "现金流量分析(&H)", 0},    {"fx", "风险分析(&I)", 0},      {"chengz", "成长分析(&J)", 0},
-        {"zh", "综合分析", H},              {"zhnew", "综合分析(&T)", 0},
+        {"lr", "利润分析(&F)", 0},       {"hl", "获利分析(&A)", 0},       {"cz", "偿债分析(&B)", 0},
+        {"yy", "营运分析(&C)", 0},       {"zcjg", "资产结构分析(&D)", 0}, {"zbjg", "资本结构分析(&E)", 0},
+        {"sr", "收入分析(&R)", 0},       {"cbfy", "成本费用分析(&G)", 0}, {"fymx", "费用明细分析(&Y)", H},
+        {"xjll", "现金流量分析(&H)", 0}, {"fx", "风险分析(&I)", 0},       {"chengz", "成长分析(&J)", 0},
+        {"zh", "综合分析", H},           {"zhnew", "综合分析(&T)", 0},
     };
     std::vector<E> out;
     for (const Row& r : rows) {
@@ -79,8 +81,8 @@ std::vector<E> buildTree() {
     std::vector<E> tree;
     tree.push_back(menu("mnuGs", "分析单位管理",
                         {item("mnuGs_zj", "增加分析单位(&A)"), item("mnuGs_cx", "查询分析单位(&Q)"),
-                         item("mnuGs_xg", "修改分析单位(&M)"), item("mnuGs_sc", "删除分析单位(&D)"), separator(),
-                         item("mnuGs_tc", "退出(&E)")}));
+                         item("mnuGs_xg", "修改分析单位(&M)"), item("mnuGs_sc", "删除分析单位(&D)"),
+                         separator(), item("mnuGs_tc", "退出(&E)")}));
     tree.push_back(menu("mnuYh", "用户管理",
                         {item("mnuYh_zj", "增加用户(&A)"), item("mnuYh_cx", "查询用户(&Q)"),
                          item("mnuYh_xg", "修改用户(&M)"), item("mnuYh_sc", "删除用户(&D)")}));
@@ -107,37 +109,37 @@ std::vector<E> buildTree() {
                item("mnuFx_dwxs", "单位为元", C), item("mnuFx_zjcs", "报告参数调整")},
               H),
          item("mnuFx_jt", "集团分析设置(&G)", H)}));
-    tree.push_back(menu("mnu_Cwzn", "财务智能仓",
-                        {E{"mnuZb", "指标分析", 0, analysisItems("mnuZb")},
-                         E{"mnuTx", "图形分析", 0, analysisItems("mnuTx")},
-                         E{"mnuWz", "文字分析", 0, analysisItems("mnuWz")},
-                         E{"mnuZh", "图文分析", 0, analysisItems("mnuZh")},
-                         menu("mnuZdyzb", "自定义指标",
-                              {item("mnuZdyzb_zdy", "自定义指标(&S)"), item("mnuZdyzb_cx", "查询指标(&Q)"),
-                               item("mnuZdyzb_xg", "修改指标(&M)"), item("mnuZdyzb_sc", "删除指标(&D)")}),
-                         menu("mnuZdyfx", "自定义分析", {item("mnuZdywtwfx", "文字(图文)分析(&FX)")})}));
-    tree.push_back(menu("mnuZnglc", "万能管理仓",
-                        {menu("mnuWnsjgl", "万能数据管理",
-                              {item("mnuWncjbb", "创建万能报表(&C)"), item("mnuWnxgbb", "修改万能报表(&M)", H),
-                               item("mnuWncxbb", "查询万能报表(&Q)", H), item("mnuWnscbb", "删除万能报表(&D)")}),
-                         menu("mnuWnfx", "万能分析",
-                              {item("mnuWnzbfx", "万能指标分析(&Z)"), item("mnuWntxfx", "万能图形分析(&T)"),
-                               item("mnuWnwzfx", "万能文字分析(&W)"), item("mnuWntwfx", "万能图文分析(&G)"),
-                               item("mnuWncx", "万能查询(&Q)")})}));
+    tree.push_back(menu(
+        "mnu_Cwzn", "财务智能仓",
+        {E{"mnuZb", "指标分析", 0, analysisItems("mnuZb")}, E{"mnuTx", "图形分析", 0, analysisItems("mnuTx")},
+         E{"mnuWz", "文字分析", 0, analysisItems("mnuWz")}, E{"mnuZh", "图文分析", 0, analysisItems("mnuZh")},
+         menu("mnuZdyzb", "自定义指标",
+              {item("mnuZdyzb_zdy", "自定义指标(&S)"), item("mnuZdyzb_cx", "查询指标(&Q)"),
+               item("mnuZdyzb_xg", "修改指标(&M)"), item("mnuZdyzb_sc", "删除指标(&D)")}),
+         menu("mnuZdyfx", "自定义分析", {item("mnuZdywtwfx", "文字(图文)分析(&FX)")})}));
+    tree.push_back(
+        menu("mnuZnglc", "万能管理仓",
+             {menu("mnuWnsjgl", "万能数据管理",
+                   {item("mnuWncjbb", "创建万能报表(&C)"), item("mnuWnxgbb", "修改万能报表(&M)", H),
+                    item("mnuWncxbb", "查询万能报表(&Q)", H), item("mnuWnscbb", "删除万能报表(&D)")}),
+              menu("mnuWnfx", "万能分析",
+                   {item("mnuWnzbfx", "万能指标分析(&Z)"), item("mnuWntxfx", "万能图形分析(&T)"),
+                    item("mnuWnwzfx", "万能文字分析(&W)"), item("mnuWntwfx", "万能图文分析(&G)"),
+                    item("mnuWncx", "万能查询(&Q)")})}));
     tree.push_back(menu(
         "mnu_invest", "投资决策",
         {menu("mnu_innerinvest", "对内投资",
               {menu("mnu_inventory", "存货投资决策", {item("mnu_inventory1", "存货投资决策一")}),
                menu("mnu_fixedasset", "固定资产投资决策", {item("mnu_fixedasset1", "固定资产投资决策一")})})},
         H));
-    tree.push_back(menu("mnu_financing", "筹资决策",
-                        {menu("mnu_singlecapitalcost", "资本成本",
-                              {item("mnu_longloan", "长期借款成本"), item("mnu_couponcost", "债券成本"),
-                               item("mnu_previlige", "优先股成本"), item("mnu_commonstock", "普通股成本"),
-                               item("mnu_remainedprofit", "留用利润成本"),
-                               item("mnu_comprehensivecost", "综合资金成本")}),
-                         menu("mnu_capitaldecision", "资本结构决策", {item("mnu_capitaldecision1", "资本结构决策一")})},
-                        H));
+    tree.push_back(menu(
+        "mnu_financing", "筹资决策",
+        {menu("mnu_singlecapitalcost", "资本成本",
+              {item("mnu_longloan", "长期借款成本"), item("mnu_couponcost", "债券成本"),
+               item("mnu_previlige", "优先股成本"), item("mnu_commonstock", "普通股成本"),
+               item("mnu_remainedprofit", "留用利润成本"), item("mnu_comprehensivecost", "综合资金成本")}),
+         menu("mnu_capitaldecision", "资本结构决策", {item("mnu_capitaldecision1", "资本结构决策一")})},
+        H));
     tree.push_back(menu(
         "mnu_cost", "成本管理",
         {menu("mnu_costcal", "成本核算", {item("mnu_category", "品种法")}),
@@ -149,12 +151,13 @@ std::vector<E> buildTree() {
                     {item("mnu_twofactors", "二因素分析法"), item("mnu_threefactors", "三因素分析法")})})},
         H));
     tree.push_back(menu("fmnu", "辅助分析", auxiliaryMenus(), H));
-    tree.push_back(menu("mnuGmys", "全面预算管理",
-                        {item("mnuYsqcsjgl", "预算期初数据管理"), item("mnuYsbz", "预算编制"),
-                         item("mnuYssb", "预算上报"), item("mnuYssp", "预算审批"), item("mnuYsxda", "预算下达"),
-                         item("mnuYsxd", "预算修订"), item("mnuYszx", "预算执行"), item("mnuYsfx", "预算分析"),
-                         item("mnuYjbb", "预计报表"), item("mnuYjcwbb", "预计财务分析报告")},
-                        H));
+    tree.push_back(
+        menu("mnuGmys", "全面预算管理",
+             {item("mnuYsqcsjgl", "预算期初数据管理"), item("mnuYsbz", "预算编制"),
+              item("mnuYssb", "预算上报"), item("mnuYssp", "预算审批"), item("mnuYsxda", "预算下达"),
+              item("mnuYsxd", "预算修订"), item("mnuYszx", "预算执行"), item("mnuYsfx", "预算分析"),
+              item("mnuYjbb", "预计报表"), item("mnuYjcwbb", "预计财务分析报告")},
+             H));
     return tree;
 }
 

@@ -20,20 +20,22 @@ const std::vector<ReportOption>& reportOptions() {
          QStringLiteral("自定义报表分析指标表格中显示本年累计、去年同期累计列"),
          QStringLiteral("自定义报表分析指标表格中不显示本年累计、去年同期累计列")},
         {"mnuFx_excel", &RunState::ExportExcel, false, QStringLiteral("EXCEL导出设定"),
-         QStringLiteral("万能管理仓图文分析中表格导出EXCEL"), QStringLiteral("万能管理仓图文分析表格不导出EXCEL")},
+         QStringLiteral("万能管理仓图文分析中表格导出EXCEL"),
+         QStringLiteral("万能管理仓图文分析表格不导出EXCEL")},
         {"mnuFx_ppt", &RunState::GeneratePpt, false, QStringLiteral("生成PPT设定"),
          QStringLiteral("财务主表分析单个公司生成PPT文字结论"),
          QStringLiteral("财务主表分析单个公司不生成PPT文字结论")},
         {"mnuFx_forecast", &RunState::ManagementForecast, false, QStringLiteral("数据预测设定"),
          QStringLiteral("自定义报表项目按简单平均法进行下期数据预测"),
          QStringLiteral("自定义报表项目不进行下期数据预测")},
-        {"mnuFx_dwxs", &RunState::UnitIsYuan, true, QStringLiteral("单位显示"), QStringLiteral("单位显示为元"),
-         QStringLiteral("单位显示为万元")},
+        {"mnuFx_dwxs", &RunState::UnitIsYuan, true, QStringLiteral("单位显示"),
+         QStringLiteral("单位显示为元"), QStringLiteral("单位显示为万元")},
     };
     return options;
 }
 
-void applyReportOption(const ReportOption& option, bool markShown, RunState& state, MessageService& messages) {
+void applyReportOption(const ReportOption& option, bool markShown, RunState& state,
+                       MessageService& messages) {
     const bool on = option.markMeansOn ? markShown : !markShown;
     messages.info(on ? option.onText : option.offText, option.title);
     state.*option.flag = on;

@@ -8,7 +8,8 @@
 class MessageService;
 
 // One report option switched by a check-marked item of the "分析管理" menu. Most captions state the
-// opposite of the option ("不参考行业标准"), so their mark means off; "单位为元" is the one whose mark means on.
+// opposite of the option ("不参考行业标准"), so their mark means off; "单位为元" is the one whose mark means
+// on.
 struct ReportOption {
     QString item;
     bool RunState::*flag;

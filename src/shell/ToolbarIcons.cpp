@@ -38,7 +38,8 @@ void documentShape(QPainter& p, const QRectF& r) {
 
 void textLines(QPainter& p, qreal left, qreal right, qreal top, int count) {
     p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < count; ++i) p.drawLine(QPointF(left, top + i * 8), QPointF(right - (i % 2) * 6, top + i * 8));
+    for (int i = 0; i < count; ++i)
+        p.drawLine(QPointF(left, top + i * 8), QPointF(right - (i % 2) * 6, top + i * 8));
 }
 
 void bars(QPainter& p, qreal left, qreal base, qreal width, const std::initializer_list<qreal>& heights) {
@@ -61,7 +62,8 @@ void draw(QPainter& p, int button) {
         p.setPen(Qt::NoPen);
         p.setBrush(blue);
         for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 2; ++c) p.drawRect(QRectF(13 + c * 12, 18 + r * 9, 7, 5));
+            for (int c = 0; c < 2; ++c)
+                p.drawRect(QRectF(13 + c * 12, 18 + r * 9, 7, 5));
         plusBadge(p);
         break;
     }
@@ -82,7 +84,8 @@ void draw(QPainter& p, int button) {
         p.setBrush(paper);
         p.drawRect(QRectF(10, 26, 44, 32));
         p.setPen(QPen(green.darker(120), 1.5));
-        for (int i = 1; i < 4; ++i) p.drawLine(QPointF(10, 26 + i * 8), QPointF(54, 26 + i * 8));
+        for (int i = 1; i < 4; ++i)
+            p.drawLine(QPointF(10, 26 + i * 8), QPointF(54, 26 + i * 8));
         p.drawLine(QPointF(26, 26), QPointF(26, 58));
         p.setPen(QPen(orange, 5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(32, 4), QPointF(32, 22));
@@ -100,7 +103,8 @@ void draw(QPainter& p, int button) {
         p.drawRect(QRectF(9.5, 13.5, 45, 10));
         p.setBrush(ink);
         for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 4; ++c) p.drawRect(QRectF(14 + c * 10, 29 + r * 8, 5, 4));
+            for (int c = 0; c < 4; ++c)
+                p.drawRect(QRectF(14 + c * 10, 29 + r * 8, 5, 4));
         p.setBrush(blue);
         p.drawRect(QRectF(34, 37, 5, 4));
         break;
@@ -109,11 +113,13 @@ void draw(QPainter& p, int button) {
         p.setPen(QPen(ink, 2.5));
         p.drawLine(QPointF(32, 20), QPointF(32, 32));
         p.drawLine(QPointF(12, 32), QPointF(52, 32));
-        for (qreal x : {12.0, 32.0, 52.0}) p.drawLine(QPointF(x, 32), QPointF(x, 40));
+        for (qreal x : {12.0, 32.0, 52.0})
+            p.drawLine(QPointF(x, 32), QPointF(x, 40));
         p.setBrush(blue);
         p.drawRoundedRect(QRectF(22, 6, 20, 14), 3, 3);
         p.setBrush(QColor(200, 215, 235));
-        for (qreal x : {12.0, 32.0, 52.0}) p.drawRoundedRect(QRectF(x - 9, 40, 18, 14), 3, 3);
+        for (qreal x : {12.0, 32.0, 52.0})
+            p.drawRoundedRect(QRectF(x - 9, 40, 18, 14), 3, 3);
         break;
     }
     case 6: { // an indicator table
@@ -124,7 +130,8 @@ void draw(QPainter& p, int button) {
         p.setBrush(blue);
         p.drawRect(QRectF(7.5, 11.5, 49, 9));
         p.setPen(QPen(ink, 1.5));
-        for (int i = 1; i < 4; ++i) p.drawLine(QPointF(6, 20 + i * 8.5), QPointF(58, 20 + i * 8.5));
+        for (int i = 1; i < 4; ++i)
+            p.drawLine(QPointF(6, 20 + i * 8.5), QPointF(58, 20 + i * 8.5));
         p.drawLine(QPointF(24, 10), QPointF(24, 54));
         p.drawLine(QPointF(41, 10), QPointF(41, 54));
         break;

@@ -27,8 +27,8 @@ frmLogin::frmLogin(AppContext& ctx, QWidget* parent)
     auto* title = new QLabel(QStringLiteral("QuorvaneV7-财务决策分析系统（标准版）"), this);
     title->setObjectName("Label1");
     QFont titleFont;
-    titleFont.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                           QStringLiteral("Noto Sans CJK SC")});
+    titleFont.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"),
+                           QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")});
     titleFont.setPointSize(12);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
@@ -118,7 +118,9 @@ void frmLogin::login() {
     emit loggedIn();
 }
 
-void frmLogin::reject() { close(); }
+void frmLogin::reject() {
+    close();
+}
 
 void frmLogin::closeEvent(QCloseEvent* event) {
     // The connection lives as long as this window: nothing is read or written after it closes.

@@ -14,7 +14,7 @@ class frmMain;
 // but hidden; its closing (its own cancel, or the main window's closing) releases the database connection.
 class frmLogin : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmLogin(AppContext& ctx, QWidget* parent = nullptr);
     ~frmLogin() override;
 
@@ -27,16 +27,16 @@ public:
 
     frmMain* mainWindow() const { return main_.get(); }
 
-public slots:
+  public slots:
     void reject() override;
 
-signals:
+  signals:
     void loggedIn();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void login();
 
     AppContext& ctx_;

@@ -35,10 +35,10 @@ const QString ProductCaption = QStringLiteral("QuorvaneV7-财务决策分析系�
 
 // The background of the main window: a quiet gradient with a faint rising chart.
 class Background : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -56,7 +56,8 @@ protected:
         }
         p.setPen(QPen(QColor(232, 140, 30, 90), 3));
         QPolygonF trend;
-        for (int i = 0; i < n; ++i) trend << QPointF(w * (2 * i + 1.5), height() * (0.8 - 0.055 * i));
+        for (int i = 0; i < n; ++i)
+            trend << QPointF(w * (2 * i + 1.5), height() * (0.8 - 0.055 * i));
         p.drawPolyline(trend);
     }
 };
@@ -64,27 +65,37 @@ protected:
 // The items each toolbar button runs; 8, 9, 11 and 12 are handled by the window.
 const char* toolbarTarget(int position) {
     switch (position) {
-    case 1: return "mnuGs_zj";
-    case 2: return "mnuYh_zj";
-    case 3: return "mnuSj_dr";
-    case 4: return "mnuShij_sd";
-    case 5: return "mnuFx_jt";
-    case 6: return "mnuZb_zh";
-    case 7: return "mnuTx_zh";
-    case 10: return "mnuZdyzb_zdy";
-    default: return nullptr;
+    case 1:
+        return "mnuGs_zj";
+    case 2:
+        return "mnuYh_zj";
+    case 3:
+        return "mnuSj_dr";
+    case 4:
+        return "mnuShij_sd";
+    case 5:
+        return "mnuFx_jt";
+    case 6:
+        return "mnuZb_zh";
+    case 7:
+        return "mnuTx_zh";
+    case 10:
+        return "mnuZdyzb_zdy";
+    default:
+        return nullptr;
     }
 }
 
 const char* const toolbarCaptions[frmMain::ToolbarButtons] = {
     "增加公司", "增加用户", "导入数据", "设定分析时间", "集团分析设定", "指标分析",
-    "图形分析", "文字分析", "图文分析", "自定义指标", "帮助",         "退出"};
+    "图形分析", "文字分析", "图文分析", "自定义指标",   "帮助",         "退出"};
 
 } // namespace
 
 frmMain::frmMain(AppContext& ctx, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
       ctx_(ctx) {
     setObjectName("frmMain");
     setWindowTitle(ProductCaption);
@@ -92,20 +103,22 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
 
     // The run's start values, the group cleared, and the demonstration periods for its administrator.
     ctx_.state.applyMainWindowStart();
-    for (GroupCorp& g : ctx_.state.GroupCorps) g = GroupCorp{};
+    for (GroupCorp& g : ctx_.state.GroupCorps)
+        g = GroupCorp{};
 
     auto* background = new Background(this);
     background->setObjectName("background");
     setCentralWidget(background);
     lblUserAndCorp_ = new QLabel(background);
     lblUserAndCorp_->setObjectName("lblUserAndCorp");
-    lblUserAndCorp_->setText(QStringLiteral("当前公司：") + ctx_.state.CorpName + QStringLiteral("    当前用户：") +
-                             ctx_.state.UserName);
+    lblUserAndCorp_->setText(QStringLiteral("当前公司：") + ctx_.state.CorpName +
+                             QStringLiteral("    当前用户：") + ctx_.state.UserName);
     lblUserAndCorp_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblUserAndCorp_->setAttribute(Qt::WA_TranslucentBackground);
     lblUserAndCorp_->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
     QFont labelFont;
-    labelFont.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC")});
+    labelFont.setFamilies(
+        {QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC")});
     labelFont.setPointSizeF(10.5);
     labelFont.setBold(true);
     lblUserAndCorp_->setFont(labelFont);
@@ -131,10 +144,10 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
 
     connectOwnItems();
 
-    // Every enabling of an item (connectMenuItem) may enable its submenu or toolbar button.
+    // Connecting an item (connectMenuItem marks it) may make its submenu or toolbar button usable. The mark
+    // is watched rather than the enabled state, which hidden items never report.
     for (QAction* a : findChildren<QAction*>())
-        if (!a->menu() && !a->objectName().startsWith(QLatin1String("Toolbar1_")))
-            connect(a, &QAction::changed, this, &frmMain::applyEnabled);
+        if (!a->menu()) a->installEventFilter(this);
     refreshAnalysisEnabled();
 }
 
@@ -173,7 +186,8 @@ void frmMain::connectOwnItems() {
         dialog.exec();
     });
     // Two hidden items open nothing but an empty window with their caption.
-    for (const auto& [name, caption] : {std::pair{"mnuWnxgbb", "修改万能报表"}, std::pair{"mnuWncxbb", "查询万能报表"}}) {
+    for (const auto& [name, caption] :
+         {std::pair{"mnuWnxgbb", "修改万能报表"}, std::pair{"mnuWncxbb", "查询万能报表"}}) {
         connectMenuItem(this, name, [this, caption = QString::fromUtf8(caption)] {
             QDialog empty(this);
             empty.setWindowTitle(caption);
@@ -185,10 +199,11 @@ void frmMain::connectOwnItems() {
     if (QAction* create = findChild<QAction*>("mnuWncjbb")) {
         connect(create, &QAction::triggered, this, [this] {
             ctx_.messages.info(
-                QStringLiteral("表和项目名称录入时，应使用手工录入，若拷贝EXCEL内容，不应直接拷贝EXCEL单元格，而应准确"
-                               "拷贝EXCEL单元格中的内容，否则数据查询时会查询不到，录入的内容不应出现空格或符号，如果"
-                               "出现空格\n或符号如 + - * / = & ^ % $ # @ ! ~ ` | \\ / . , ? : ; ' 等等时，会出现创建"
-                               "万能表错误的现象"),
+                QStringLiteral(
+                    "表和项目名称录入时，应使用手工录入，若拷贝EXCEL内容，不应直接拷贝EXCEL单元格，而应准确"
+                    "拷贝EXCEL单元格中的内容，否则数据查询时会查询不到，录入的内容不应出现空格或符号，如果"
+                    "出现空格\n或符号如 + - * / = & ^ % $ # @ ! ~ ` | \\ / . , ? : ; ' 等等时，会出现创建"
+                    "万能表错误的现象"),
                 QStringLiteral("录入注意事项"));
         });
     }
@@ -219,7 +234,8 @@ bool frmMain::allConnected(const QStringList& names) {
 
 void frmMain::applyEnabled() {
     for (const QString& name : analysisMenuNames())
-        if (QMenu* menu = findChild<QMenu*>(name)) menu->menuAction()->setEnabled(analysisAllowed_ && anyItemConnected(name));
+        if (QMenu* menu = findChild<QMenu*>(name))
+            menu->menuAction()->setEnabled(analysisAllowed_ && anyItemConnected(name));
 
     for (int position = 1; position <= ToolbarButtons; ++position) {
         QAction* button = toolbarButton(position);
@@ -267,8 +283,12 @@ void frmMain::runToolbarButton(int position) {
 void frmMain::openHelp() {
     writeHelpPage(ctx_.folder); // puts the page back if it was removed
     const QString page = ctx_.folder.helpFile();
-    if (!openUrl(QUrl::fromLocalFile(page)))
-        statusBar()->showMessage(QStringLiteral("帮助页：") + page);
+    if (!openUrl(QUrl::fromLocalFile(page))) statusBar()->showMessage(QStringLiteral("帮助页：") + page);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::DynamicPropertyChange && qobject_cast<QAction*>(watched)) applyEnabled();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::changeEvent(QEvent* event) {
@@ -291,6 +311,7 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (QWidget* area = centralWidget()) {
         const QSize label = lblUserAndCorp_->sizeHint();
-        lblUserAndCorp_->move(int(area->width() - 1.05 * label.width()), area->height() - 20 * label.height());
+        lblUserAndCorp_->move(int(area->width() - 1.05 * label.width()),
+                              area->height() - 20 * label.height());
     }
 }

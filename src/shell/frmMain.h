@@ -16,7 +16,7 @@ class QUrl;
 // exit, the report options, the parameter dialog, the backup and the help itself.
 class frmMain : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     static constexpr int ToolbarButtons = 12;
 
     explicit frmMain(AppContext& ctx, QWidget* parent = nullptr);
@@ -28,22 +28,23 @@ public:
     // Opens the help page with the desktop's browser; replaceable so tests see what would be opened.
     std::function<bool(const QUrl&)> openUrl;
 
-public slots:
+  public slots:
     // While no analysis periods are set (PeriodCount "0") the analysis submenus and toolbar buttons 6 to 9
     // are disabled; once periods are set they are enabled, as far as something is connected behind them.
     // Runs whenever the window becomes active; a dialog that changes the periods invokes it as well.
     void refreshAnalysisEnabled();
 
-signals:
+  signals:
     // The window is closing: the hidden login window closes with it and releases the database.
     void closing();
 
-protected:
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void createToolbar();
     void connectOwnItems();
     void applyEnabled();

@@ -15,8 +15,8 @@ namespace {
 struct ComboSpec {
     const char* name;
     const char* label;
-    int last;      // list items 1..last ...
-    double step;   // ... times step
+    int last;    // list items 1..last ...
+    double step; // ... times step
     const char* start;
     bool visible;
 };
@@ -49,7 +49,8 @@ frmParameter::frmParameter(AppContext& ctx, QWidget* parent) : QDialog(parent), 
         combo->setObjectName(s.name);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        for (int i = 1; i <= s.last; ++i) combo->addItem(listItem(i, s.step));
+        for (int i = 1; i <= s.last; ++i)
+            combo->addItem(listItem(i, s.step));
         combo->setCurrentText(QString::fromLatin1(s.start));
         auto* label = new QLabel(QString::fromUtf8(s.label), this);
         label->setObjectName(QStringLiteral("Label%1").arg(c + 1));
@@ -87,8 +88,9 @@ void frmParameter::confirm() {
         combos_[1]->setFocus(Qt::OtherFocusReason);
         return;
     case ParameterCheck::WeakNotBelowStrong:
-        ctx_.messages.info(QStringLiteral("风险抵抗能力弱的上限参数应小于风险抵抗能力强的下限参数，请重新设置"),
-                           QStringLiteral("设置错误"));
+        ctx_.messages.info(
+            QStringLiteral("风险抵抗能力弱的上限参数应小于风险抵抗能力强的下限参数，请重新设置"),
+            QStringLiteral("设置错误"));
         return;
     case ParameterCheck::Accepted:
         break;

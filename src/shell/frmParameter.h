@@ -6,14 +6,14 @@ struct AppContext;
 class QComboBox;
 class QPushButton;
 
-// "增减变化语句参数": sets the wording parameters. Every opening shows the start values, not the current ones;
-// closing by the frame stores nothing.
+// "增减变化语句参数": sets the wording parameters. Every opening shows the start values, not the current
+// ones; closing by the frame stores nothing.
 class frmParameter : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmParameter(AppContext& ctx, QWidget* parent = nullptr);
 
-private:
+  private:
     void confirm();
 
     AppContext& ctx_;
