@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlField>
@@ -46,6 +48,35 @@ class FormatDelegate : public QStyledItemDelegate {
         if (it == formats.constEnd() || it.value() == GridFormat::None) return;
         option->text = formatCell(index.data(Qt::EditRole), it.value());
         option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+
+  public:
+    // A number is edited as the stored value in full ("0.125"), never through a two-decimal spin box that
+    // would round it; a text that is not a number leaves the cell unchanged.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        if (!formats.contains(index.column()))
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* edit = new QLineEdit(parent);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return edit;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (!edit || !formats.contains(index.column()))
+            return QStyledItemDelegate::setEditorData(editor, index);
+        const QVariant value = index.data(Qt::EditRole);
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        edit->setText(ok ? QString::number(number, 'g', 15) : value.toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (!edit || !formats.contains(index.column()))
+            return QStyledItemDelegate::setModelData(editor, model, index);
+        bool ok = false;
+        const double number = QLocale::c().toDouble(edit->text().trimmed(), &ok);
+        if (ok && number != index.data(Qt::EditRole).toDouble()) model->setData(index, number, Qt::EditRole);
     }
 };
 
