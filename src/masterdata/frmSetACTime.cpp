@@ -130,16 +130,16 @@ QWidget* frmSetACTime::buildSeriesFrame(int k) {
     auto* form = new QGridLayout(frame);
     form->addWidget(buddyLabel(QStringLiteral("资产负债表、自定义报表："), s.zcfzYear, frame), 0, 0);
     form->addWidget(s.zcfzYear, 0, 1);
-    form->addWidget(buddyLabel(QStringLiteral("年"), s.zcfzMonth, frame), 0, 2);
+    form->addWidget(buddyLabel(QStringLiteral("年"), s.zcfzYear, frame), 0, 2);
     form->addWidget(s.zcfzMonth, 0, 3);
-    form->addWidget(buddyLabel(QStringLiteral("月"), s.zcfzDate, frame), 0, 4);
+    form->addWidget(buddyLabel(QStringLiteral("月"), s.zcfzMonth, frame), 0, 4);
     form->addWidget(s.zcfzDate, 0, 5);
-    form->addWidget(new QLabel(QStringLiteral("日"), frame), 0, 6);
+    form->addWidget(buddyLabel(QStringLiteral("日"), s.zcfzDate, frame), 0, 6);
     form->addWidget(buddyLabel(QStringLiteral("损益表、现金流量表："), s.sxYear, frame), 1, 0);
     form->addWidget(s.sxYear, 1, 1);
-    form->addWidget(buddyLabel(QStringLiteral("年"), s.sxMonth, frame), 1, 2);
+    form->addWidget(buddyLabel(QStringLiteral("年"), s.sxYear, frame), 1, 2);
     form->addWidget(s.sxMonth, 1, 3);
-    form->addWidget(new QLabel(QStringLiteral("月"), frame), 1, 4);
+    form->addWidget(buddyLabel(QStringLiteral("月"), s.sxMonth, frame), 1, 4);
 
     // The income period follows the balance-sheet period and can be changed afterwards.
     connect(s.zcfzYear, &QLineEdit::textChanged, s.sxYear, &QLineEdit::setText);
