@@ -1,0 +1,99 @@
+// Time and peak memory of writing a report-sized document: 60 indicator tables, 80 chart pictures drawn
+// from the scratch sheet and 300 paragraphs, saved as .docx.
+#include "office/ChartRenderer.h"
+#include "office/Document.h"
+#include "office/DocxWriter.h"
+#include "office/Worksheet.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Peak resident memory of the process in kB (VmHWM), 0 where /proc is not there.
+double peakMemoryKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toDouble();
+    return 0;
+}
+
+Worksheet indicatorSheet() {
+    Worksheet sheet;
+    for (int k = 0; k < 5; ++k) sheet.setCell(1, k + 2, QStringLiteral("%1年12月").arg(2013 - k));
+    sheet.setCell(1, 7, QStringLiteral("行业标准"));
+    for (int r = 2; r <= 81; ++r) {
+        sheet.setCell(r, 1, QStringLiteral("%1、指标%1").arg(r - 1));
+        for (int c = 2; c <= 7; ++c)
+            sheet.setCell(r, c, (r + c) % 9 == 0 ? QStringLiteral("/0") : QStringLiteral("%1.%2%").arg(r * c % 97).arg(r % 10, 2, 10, QLatin1Char('0')));
+    }
+    return sheet;
+}
+
+void writeReport(Document& doc, const Worksheet& sheet) {
+    doc.appendText(QStringLiteral("示范公司分析报告"));
+    doc.lastParagraph().setFontName(QStringLiteral("宋体"));
+    doc.lastParagraph().setFontSize(18);
+    doc.lastParagraph().setAlignment(Alignment::Center);
+    doc.appendParagraph();
+    int paragraphs = 2, charts = 0;
+    for (int t = 0; t < 60; ++t) {
+        doc.lastParagraph().setFontSize(14);
+        doc.appendParagraph(QStringLiteral("第%1部分").arg(t + 1));
+        doc.lastParagraph().setFontSize(12);
+        Table& table = doc.addTable(14, 7);
+        table.autoFit();
+        table.setFontSize(9);
+        table.setRowAlignment(Alignment::Center);
+        table.setBorders(BorderStyle::Single);
+        for (int r = 1; r <= 14; ++r)
+            for (int c = 1; c <= 7; ++c) table.setText(r, c, sheet.text(r, c));
+        for (; charts < (t + 1) * 80 / 60; ++charts) {
+            const int row = 2 + charts % 80;
+            doc.appendText(QStringLiteral("\r"));
+            doc.lastParagraph().setAlignment(Alignment::Center);
+            doc.appendParagraph(sheet.text(row, 1));
+            ChartSpec spec = ChartSpec::fromRange(sheet, QStringLiteral("A1:G1,A%1:G%1").arg(row));
+            spec.type = charts % 2 ? ChartType::ColumnClustered : ChartType::LineMarkers;
+            spec.valueAxisTitle = QStringLiteral("比率");
+            spec.categoryAxisTitle = QStringLiteral("时间");
+            spec.dataLabels = true;
+            doc.addPicture(renderChartPng(spec), kReportChartPoints);
+            paragraphs += 2;
+        }
+        doc.appendText(QStringLiteral("\r"));
+        for (int p = 0; p < 4 && paragraphs < 300; ++p, ++paragraphs)
+            doc.appendParagraph(QStringLiteral("\t资产负债率2013年12月为52.31%，比2012年12月增加4.24个百分点，高于行业标准；"
+                                               "流动比率为1.52，比上年减少0.19，短期偿债能力有所下降。"));
+    }
+    doc.setHeaderPageNumber(Alignment::Right);
+}
+
+void BM_WriteReportSizedDocx(benchmark::State& state) {
+    const Worksheet sheet = indicatorSheet();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.docx"));
+    for (auto _ : state) {
+        Document doc;
+        writeReport(doc, sheet);
+        if (!writeDocx(doc, path)) state.SkipWithError("the document could not be written");
+    }
+    state.counters["peak_memory_kB"] = peakMemoryKb();
+    state.counters["file_kB"] = double(QFileInfo(path).size()) / 1024;
+}
+BENCHMARK(BM_WriteReportSizedDocx)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RenderOneChart(benchmark::State& state) {
+    const Worksheet sheet = indicatorSheet();
+    ChartSpec spec = ChartSpec::fromRange(sheet, QStringLiteral("A1:G1,A2:G2"));
+    spec.type = ChartType::ColumnClustered;
+    spec.dataLabels = true;
+    for (auto _ : state) benchmark::DoNotOptimize(renderChartPng(spec));
+    state.counters["peak_memory_kB"] = peakMemoryKb();
+}
+BENCHMARK(BM_RenderOneChart)->Unit(benchmark::kMillisecond);
+
+} // namespace
