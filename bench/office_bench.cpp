@@ -23,12 +23,17 @@ double peakMemoryKb() {
 
 Worksheet indicatorSheet() {
     Worksheet sheet;
-    for (int k = 0; k < 5; ++k) sheet.setCell(1, k + 2, QStringLiteral("%1年12月").arg(2013 - k));
+    for (int k = 0; k < 5; ++k)
+        sheet.setCell(1, k + 2, QStringLiteral("%1年12月").arg(2013 - k));
     sheet.setCell(1, 7, QStringLiteral("行业标准"));
     for (int r = 2; r <= 81; ++r) {
         sheet.setCell(r, 1, QStringLiteral("%1、指标%1").arg(r - 1));
         for (int c = 2; c <= 7; ++c)
-            sheet.setCell(r, c, (r + c) % 9 == 0 ? QStringLiteral("/0") : QStringLiteral("%1.%2%").arg(r * c % 97).arg(r % 10, 2, 10, QLatin1Char('0')));
+            sheet.setCell(
+                r, c,
+                (r + c) % 9 == 0
+                    ? QStringLiteral("/0")
+                    : QStringLiteral("%1.%2%").arg(r * c % 97).arg(r % 10, 2, 10, QLatin1Char('0')));
     }
     return sheet;
 }
@@ -50,7 +55,8 @@ void writeReport(Document& doc, const Worksheet& sheet) {
         table.setRowAlignment(Alignment::Center);
         table.setBorders(BorderStyle::Single);
         for (int r = 1; r <= 14; ++r)
-            for (int c = 1; c <= 7; ++c) table.setText(r, c, sheet.text(r, c));
+            for (int c = 1; c <= 7; ++c)
+                table.setText(r, c, sheet.text(r, c));
         for (; charts < (t + 1) * 80 / 60; ++charts) {
             const int row = 2 + charts % 80;
             doc.appendText(QStringLiteral("\r"));
@@ -66,8 +72,9 @@ void writeReport(Document& doc, const Worksheet& sheet) {
         }
         doc.appendText(QStringLiteral("\r"));
         for (int p = 0; p < 4 && paragraphs < 300; ++p, ++paragraphs)
-            doc.appendParagraph(QStringLiteral("\t资产负债率2013年12月为52.31%，比2012年12月增加4.24个百分点，高于行业标准；"
-                                               "流动比率为1.52，比上年减少0.19，短期偿债能力有所下降。"));
+            doc.appendParagraph(
+                QStringLiteral("\t资产负债率2013年12月为52.31%，比2012年12月增加4.24个百分点，高于行业标准；"
+                               "流动比率为1.52，比上年减少0.19，短期偿债能力有所下降。"));
     }
     doc.setHeaderPageNumber(Alignment::Right);
 }
@@ -91,7 +98,8 @@ void BM_RenderOneChart(benchmark::State& state) {
     ChartSpec spec = ChartSpec::fromRange(sheet, QStringLiteral("A1:G1,A2:G2"));
     spec.type = ChartType::ColumnClustered;
     spec.dataLabels = true;
-    for (auto _ : state) benchmark::DoNotOptimize(renderChartPng(spec));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderChartPng(spec));
     state.counters["peak_memory_kB"] = peakMemoryKb();
 }
 BENCHMARK(BM_RenderOneChart)->Unit(benchmark::kMillisecond);

@@ -21,20 +21,23 @@ QList<int> sortedUnique(QSet<int> values) {
 } // namespace
 
 bool CellRange::contains(int row, int column) const {
-    return std::any_of(areas.begin(), areas.end(), [&](const CellArea& a) { return a.contains(row, column); });
+    return std::any_of(areas.begin(), areas.end(),
+                       [&](const CellArea& a) { return a.contains(row, column); });
 }
 
 QList<int> CellRange::rows() const {
     QSet<int> set;
     for (const CellArea& a : areas)
-        for (int r = a.firstRow; r <= a.lastRow; ++r) set.insert(r);
+        for (int r = a.firstRow; r <= a.lastRow; ++r)
+            set.insert(r);
     return sortedUnique(set);
 }
 
 QList<int> CellRange::columns() const {
     QSet<int> set;
     for (const CellArea& a : areas)
-        for (int c = a.firstColumn; c <= a.lastColumn; ++c) set.insert(c);
+        for (int c = a.firstColumn; c <= a.lastColumn; ++c)
+            set.insert(c);
     return sortedUnique(set);
 }
 
@@ -59,7 +62,9 @@ QString columnName(int column) {
     return name;
 }
 
-QString cellName(int row, int column) { return columnName(column) + QString::number(row); }
+QString cellName(int row, int column) {
+    return columnName(column) + QString::number(row);
+}
 
 CellRange parseCellRange(const QString& text) {
     static const QRegularExpression cellRe(QStringLiteral(R"(^\$?([A-Za-z]{1,3})\$?([0-9]{1,7})$)"));
@@ -77,7 +82,8 @@ CellRange parseCellRange(const QString& text) {
         CellArea a;
         bool ok = ends.size() == 1 || ends.size() == 2;
         ok = ok && parseCell(ends.front(), a.firstRow, a.firstColumn);
-        if (ok && ends.size() == 2) ok = parseCell(ends.back(), a.lastRow, a.lastColumn);
+        if (ok && ends.size() == 2)
+            ok = parseCell(ends.back(), a.lastRow, a.lastColumn);
         else if (ok) {
             a.lastRow = a.firstRow;
             a.lastColumn = a.firstColumn;

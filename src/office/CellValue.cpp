@@ -35,12 +35,13 @@ QString fixedDecimalText(double value, int decimals, bool withGroups) {
     const qsizetype e = s.indexOf(QLatin1Char('e'));
     const int exponent = s.mid(e + 1).toInt();
     QString digits = s.left(e).remove(QLatin1Char('.')); // 15 digits, value = 0.d1d2... * 10^(exponent+1)
-    int pointPos = exponent + 1; // digits before the decimal point
+    int pointPos = exponent + 1;                         // digits before the decimal point
     if (pointPos < 0) {
         digits.prepend(QString(-pointPos, QLatin1Char('0')));
         pointPos = 0;
     }
-    if (digits.size() < pointPos + decimals + 1) digits.append(QString(pointPos + decimals + 1 - digits.size(), QLatin1Char('0')));
+    if (digits.size() < pointPos + decimals + 1)
+        digits.append(QString(pointPos + decimals + 1 - digits.size(), QLatin1Char('0')));
     // Keep pointPos + decimals digits, rounding half away from zero on the next one.
     QString kept = digits.left(pointPos + decimals);
     if (digits[pointPos + decimals] >= QLatin1Char('5')) {
@@ -78,7 +79,8 @@ CellValue coerceCellText(const QString& text) {
     plain.remove(QLatin1Char(','));
     bool ok = false;
     double number = plain.toDouble(&ok);
-    if (!ok || !std::isfinite(number)) return CellValue{CellValue::Kind::Text, 0, text, CellNumberFormat::General};
+    if (!ok || !std::isfinite(number))
+        return CellValue{CellValue::Kind::Text, 0, text, CellNumberFormat::General};
     const bool hasGroups = m.captured(2).contains(QLatin1Char(','));
     const bool hasDecimals = m.captured(3).size() > 1;
     CellNumberFormat format = CellNumberFormat::General;
@@ -93,16 +95,24 @@ CellValue coerceCellText(const QString& text) {
 
 QString shownCellText(const CellValue& value) {
     switch (value.kind) {
-    case CellValue::Kind::Empty: return QString();
-    case CellValue::Kind::Text: return value.text;
-    case CellValue::Kind::Number: break;
+    case CellValue::Kind::Empty:
+        return QString();
+    case CellValue::Kind::Text:
+        return value.text;
+    case CellValue::Kind::Number:
+        break;
     }
     switch (value.format) {
-    case CellNumberFormat::Grouped: return fixedDecimalText(value.number, 0, true);
-    case CellNumberFormat::GroupedDecimal: return fixedDecimalText(value.number, 2, true);
-    case CellNumberFormat::Percent: return fixedDecimalText(value.number * 100, 0, false) + QLatin1Char('%');
-    case CellNumberFormat::PercentDecimal: return fixedDecimalText(value.number * 100, 2, false) + QLatin1Char('%');
-    case CellNumberFormat::General: break;
+    case CellNumberFormat::Grouped:
+        return fixedDecimalText(value.number, 0, true);
+    case CellNumberFormat::GroupedDecimal:
+        return fixedDecimalText(value.number, 2, true);
+    case CellNumberFormat::Percent:
+        return fixedDecimalText(value.number * 100, 0, false) + QLatin1Char('%');
+    case CellNumberFormat::PercentDecimal:
+        return fixedDecimalText(value.number * 100, 2, false) + QLatin1Char('%');
+    case CellNumberFormat::General:
+        break;
     }
     // General shows up to ten significant digits without trailing zeros, as a standard-width column does.
     const double v = value.number;
@@ -110,7 +120,8 @@ QString shownCellText(const CellValue& value) {
     if (v != 0 && (std::fabs(v) >= 1e11 || std::fabs(v) < 1e-9)) return QString::number(v, 'E', 5);
     QString s = QString::number(v, 'f', std::max(0, 9 - int(std::floor(std::log10(std::fabs(v))))));
     if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
         if (s.endsWith(QLatin1Char('.'))) s.chop(1);
     }
     if (s == QLatin1String("-0")) s = QStringLiteral("0");

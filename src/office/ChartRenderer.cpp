@@ -28,18 +28,25 @@ enum class Form { Line, Column, Bar, Area, StackedArea, Pie, Doughnut };
 // pie; 3-D, cylinder, cone and pyramid columns as clustered columns).
 Form formOf(ChartType type) {
     switch (type) {
-    case ChartType::LineMarkers: return Form::Line;
-    case ChartType::BarClustered: return Form::Bar;
-    case ChartType::Area: return Form::Area;
-    case ChartType::AreaStacked: return Form::StackedArea;
+    case ChartType::LineMarkers:
+        return Form::Line;
+    case ChartType::BarClustered:
+        return Form::Bar;
+    case ChartType::Area:
+        return Form::Area;
+    case ChartType::AreaStacked:
+        return Form::StackedArea;
     case ChartType::Pie:
-    case ChartType::Pie3D: return Form::Pie;
-    case ChartType::Doughnut: return Form::Doughnut;
+    case ChartType::Pie3D:
+        return Form::Pie;
+    case ChartType::Doughnut:
+        return Form::Doughnut;
     case ChartType::ColumnClustered:
     case ChartType::Column3D:
     case ChartType::CylinderColumn:
     case ChartType::ConeColumn:
-    case ChartType::PyramidColumn: break;
+    case ChartType::PyramidColumn:
+        break;
     }
     return Form::Column;
 }
@@ -48,23 +55,37 @@ struct Label {
     QPointF value;           // in the series' value space
     QAbstractSeries* series; // the series whose axes place it
     QString text;
-    Qt::Alignment side;      // where the text sits around the point
+    Qt::Alignment side; // where the text sits around the point
 };
 
 class ChartBuilder {
-public:
+  public:
     ChartBuilder(const ChartSpec& spec, QChart* chart, double scale)
         : spec_(spec), chart_(chart), percent_(allPercent(spec)), scale_(scale) {}
 
     void build() {
         switch (formOf(spec_.effectiveType())) {
-        case Form::Line: lines(); break;
-        case Form::Column: bars(false); break;
-        case Form::Bar: bars(true); break;
-        case Form::Area: areas(false); break;
-        case Form::StackedArea: areas(true); break;
-        case Form::Pie: pie(0.0); break;
-        case Form::Doughnut: pie(0.5); break;
+        case Form::Line:
+            lines();
+            break;
+        case Form::Column:
+            bars(false);
+            break;
+        case Form::Bar:
+            bars(true);
+            break;
+        case Form::Area:
+            areas(false);
+            break;
+        case Form::StackedArea:
+            areas(true);
+            break;
+        case Form::Pie:
+            pie(0.0);
+            break;
+        case Form::Doughnut:
+            pie(0.5);
+            break;
         }
     }
 
@@ -86,13 +107,14 @@ public:
         }
     }
 
-private:
+  private:
     static bool allPercent(const ChartSpec& spec) {
         bool any = false;
         for (const ChartSeries& s : spec.series)
             for (const CellValue& v : s.points) {
                 if (!v.isNumber()) continue;
-                if (v.format != CellNumberFormat::Percent && v.format != CellNumberFormat::PercentDecimal) return false;
+                if (v.format != CellNumberFormat::Percent && v.format != CellNumberFormat::PercentDecimal)
+                    return false;
                 any = true;
             }
         return any;
@@ -171,7 +193,8 @@ private:
     }
 
     void hideFromLegend(QAbstractSeries* series) {
-        for (QLegendMarker* m : chart_->legend()->markers(series)) m->setVisible(false);
+        for (QLegendMarker* m : chart_->legend()->markers(series))
+            m->setVisible(false);
     }
 
     // Runs of consecutive points that are not gaps, as (index, value) lists.
@@ -210,7 +233,8 @@ private:
                 line->setMarkerSize(7 * scale_);
                 attach(line, x, y);
                 if (k > 0) hideFromLegend(line);
-                for (const QPointF& p : runs[k]) addLabel(s, p, line, Qt::AlignTop);
+                for (const QPointF& p : runs[k])
+                    addLabel(s, p, line, Qt::AlignTop);
             }
         }
     }
@@ -235,8 +259,10 @@ private:
         }
         QAbstractAxis* categories = categoryAxis(horizontal ? Qt::AlignLeft : Qt::AlignBottom);
         QAbstractAxis* values = valueAxis(horizontal ? Qt::AlignBottom : Qt::AlignLeft, low, high);
-        if (horizontal) attach(series, values, categories);
-        else attach(series, categories, values);
+        if (horizontal)
+            attach(series, values, categories);
+        else
+            attach(series, categories, values);
         const double width = series->barWidth();
         for (int i = 0; i < n; ++i) {
             const ChartSeries& s = spec_.series[i];
@@ -268,7 +294,8 @@ private:
                 QLineSeries* lower = nullptr;
                 if (stacked) {
                     lower = new QLineSeries;
-                    for (const QPointF& p : runs[k]) lower->append(p.x(), base[qsizetype(p.x())]);
+                    for (const QPointF& p : runs[k])
+                        lower->append(p.x(), base[qsizetype(p.x())]);
                 }
                 // A single point still shows as a sliver, so a lone valid value is not lost.
                 if (runs[k].size() == 1) {
@@ -288,7 +315,8 @@ private:
                 area->setPen(QPen(colorOf(i).darker(130), 1));
                 attach(area, x, y);
                 if (k > 0) hideFromLegend(area);
-                for (const QPointF& p : runs[k]) addLabel(s, p, area, Qt::AlignTop);
+                for (const QPointF& p : runs[k])
+                    addLabel(s, p, area, Qt::AlignTop);
             }
             if (stacked)
                 for (qsizetype c = 0; c < base.size(); ++c) {
@@ -330,7 +358,8 @@ private:
     void addLabel(const ChartSeries& s, const QPointF& p, QAbstractSeries* on, Qt::Alignment side) {
         addLabel(s, qsizetype(std::lround(p.x())), p, on, side);
     }
-    void addLabel(const ChartSeries& s, qsizetype index, const QPointF& p, QAbstractSeries* on, Qt::Alignment side) {
+    void addLabel(const ChartSeries& s, qsizetype index, const QPointF& p, QAbstractSeries* on,
+                  Qt::Alignment side) {
         if (!spec_.dataLabels || index < 0 || index >= s.points.size()) return;
         labels_.append(Label{p, on, labelText(s.points[index]), side});
     }

@@ -5,7 +5,18 @@
 
 std::optional<ChartType> chartTypeFromCode(int code) {
     switch (code) {
-    case 65: case 51: case 57: case 5: case -4120: case 1: case 76: case -4102: case 54: case 92: case 99: case 106:
+    case 65:
+    case 51:
+    case 57:
+    case 5:
+    case -4120:
+    case 1:
+    case 76:
+    case -4102:
+    case 54:
+    case 92:
+    case 99:
+    case 106:
         return ChartType(code);
     default:
         return std::nullopt;
@@ -22,7 +33,9 @@ ChartSpec ChartSpec::fromRange(const Worksheet& sheet, const QString& rangeText)
     const int nameColumn = columns.front();
     const QList<int> dataColumns = columns.mid(1);
     spec.categoryRow = rows.front();
-    for (int c : dataColumns) spec.categories.append(range.contains(spec.categoryRow, c) ? sheet.text(spec.categoryRow, c) : QString());
+    for (int c : dataColumns)
+        spec.categories.append(range.contains(spec.categoryRow, c) ? sheet.text(spec.categoryRow, c)
+                                                                   : QString());
     for (int r : rows.mid(1)) {
         // Hidden rows are left out: a chart plots the visible cells only.
         if (sheet.isRowHidden(r)) continue;
@@ -31,14 +44,16 @@ ChartSpec ChartSpec::fromRange(const Worksheet& sheet, const QString& rangeText)
         s.nameColumn = nameColumn;
         s.sourceRow = r;
         s.sourceColumns = dataColumns;
-        for (int c : dataColumns) s.points.append(range.contains(r, c) ? sheet.value(r, c) : CellValue{});
+        for (int c : dataColumns)
+            s.points.append(range.contains(r, c) ? sheet.value(r, c) : CellValue{});
         spec.series.append(s);
     }
     return spec;
 }
 
 void ChartSpec::setSeriesName(int index, const QString& name) {
-    if (index < 0 || index >= series.size()) throw OfficeError("the chart has no series " + std::to_string(index + 1));
+    if (index < 0 || index >= series.size())
+        throw OfficeError("the chart has no series " + std::to_string(index + 1));
     QString plain = name;
     if (plain.size() >= 3 && plain.startsWith(QLatin1String("=\"")) && plain.endsWith(QLatin1Char('"')))
         plain = plain.mid(2, plain.size() - 3);
@@ -47,7 +62,8 @@ void ChartSpec::setSeriesName(int index, const QString& name) {
 }
 
 void ChartSpec::setGradientFill(int index, std::optional<int> color, const GradientFill& fill) {
-    if (index < 0 || index >= series.size()) throw OfficeError("the chart has no series " + std::to_string(index + 1));
+    if (index < 0 || index >= series.size())
+        throw OfficeError("the chart has no series " + std::to_string(index + 1));
     series[index].gradient = fill;
     series[index].schemeColor = color;
 }

@@ -5,7 +5,8 @@
 
 QFont chartFont(int pixelSize, double scale) {
     QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("sans-serif")});
+    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
+                      QStringLiteral("sans-serif")});
     font.setPixelSize(std::max(1, int(pixelSize * scale + 0.5)));
     return font;
 }
@@ -31,10 +32,12 @@ QBrush oneColourGradient(const QColor& color, const GradientFill& fill, bool hor
     QColor shade = color;
     if (d < 0.5) {
         const double k = d / 0.5;
-        shade = QColor::fromRgbF(float(color.redF() * k), float(color.greenF() * k), float(color.blueF() * k));
+        shade =
+            QColor::fromRgbF(float(color.redF() * k), float(color.greenF() * k), float(color.blueF() * k));
     } else if (d > 0.5) {
         const double k = (d - 0.5) / 0.5;
-        shade = QColor::fromRgbF(float(color.redF() + (1 - color.redF()) * k), float(color.greenF() + (1 - color.greenF()) * k),
+        shade = QColor::fromRgbF(float(color.redF() + (1 - color.redF()) * k),
+                                 float(color.greenF() + (1 - color.greenF()) * k),
                                  float(color.blueF() + (1 - color.blueF()) * k));
     }
     QLinearGradient g(0, 0, horizontalBars ? 0 : 1, horizontalBars ? 1 : 0);

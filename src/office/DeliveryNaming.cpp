@@ -12,7 +12,8 @@ QString reportFileStem(const QString& title, const QDateTime& time) {
         name += bad ? QLatin1Char('_') : ch;
     }
     // Hidden and relative names are not wanted either.
-    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
     if (name.isEmpty()) name = QStringLiteral("分析报告");
     return name + QLatin1Char('_') + time.toString(QStringLiteral("yyyyMMdd_HHmmss"));
 }

@@ -17,10 +17,12 @@ const QString kTitle = QStringLiteral("分析报告");
 }
 
 QString documentsReportFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("分析报告"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("分析报告"));
 }
 
-DesktopReportDelivery::DesktopReportDelivery(QString folder, UserNotifier& notifier, Opener opener, Clock clock)
+DesktopReportDelivery::DesktopReportDelivery(QString folder, UserNotifier& notifier, Opener opener,
+                                             Clock clock)
     : folder_(std::move(folder)), notifier_(notifier), opener_(std::move(opener)), clock_(std::move(clock)) {
     if (!opener_) opener_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     if (!clock_) clock_ = [] { return QDateTime::currentDateTime(); };
@@ -29,7 +31,8 @@ DesktopReportDelivery::DesktopReportDelivery(QString folder, UserNotifier& notif
 DeliveredFile DesktopReportDelivery::open(const QString& path, const QString& what) {
     DeliveredFile file{path, opener_(QUrl::fromLocalFile(path))};
     if (!file.opened)
-        notifier_.information(QStringLiteral("%1已保存为“%2”，但没有可以打开它的程序。").arg(what, QDir::toNativeSeparators(path)),
+        notifier_.information(QStringLiteral("%1已保存为“%2”，但没有可以打开它的程序。")
+                                  .arg(what, QDir::toNativeSeparators(path)),
                               kTitle);
     return file;
 }
@@ -44,9 +47,12 @@ DeliveryResult DesktopReportDelivery::deliver(const DeliveryRequest& request) {
     const QString stem = reportFileStem(request.title, clock_());
     const QString reportPath = saveWithoutOverwriting(
         folder_, stem, QStringLiteral("docx"),
-        [&](const QString& path, QString* error) { return writeDocx(*request.report, path, error); }, &result.error);
+        [&](const QString& path, QString* error) { return writeDocx(*request.report, path, error); },
+        &result.error);
     if (reportPath.isEmpty()) {
-        notifier_.error(QStringLiteral("分析报告无法保存到“%1”：%2").arg(QDir::toNativeSeparators(folder_), result.error), kTitle);
+        notifier_.error(
+            QStringLiteral("分析报告无法保存到“%1”：%2").arg(QDir::toNativeSeparators(folder_), result.error),
+            kTitle);
         return result;
     }
     result.saved = true;
@@ -54,23 +60,26 @@ DeliveryResult DesktopReportDelivery::deliver(const DeliveryRequest& request) {
 
     // The workbook and slides go beside the report, under its name.
     const QString savedStem = QFileInfo(reportPath).completeBaseName();
-    auto besides = [&](const QString& suffix, const QString& what, auto writer) -> std::optional<DeliveredFile> {
+    auto besides = [&](const QString& suffix, const QString& what,
+                       auto writer) -> std::optional<DeliveredFile> {
         QString why;
         const QString path = saveWithoutOverwriting(folder_, savedStem, suffix, writer, &why);
         if (path.isEmpty()) {
             result.error = why;
-            notifier_.error(QStringLiteral("%1无法保存到“%2”：%3").arg(what, QDir::toNativeSeparators(folder_), why), kTitle);
+            notifier_.error(
+                QStringLiteral("%1无法保存到“%2”：%3").arg(what, QDir::toNativeSeparators(folder_), why),
+                kTitle);
             return std::nullopt;
         }
         return open(path, what);
     };
     if (request.workbook)
-        result.workbook = besides(QStringLiteral("xlsx"), QStringLiteral("辅助表格"), [&](const QString& path, QString* error) {
-            return writeXlsx(*request.workbook, path, error);
-        });
+        result.workbook = besides(
+            QStringLiteral("xlsx"), QStringLiteral("辅助表格"),
+            [&](const QString& path, QString* error) { return writeXlsx(*request.workbook, path, error); });
     if (request.slides)
-        result.slides = besides(QStringLiteral("pptx"), QStringLiteral("结论幻灯片"), [&](const QString& path, QString* error) {
-            return writePptx(*request.slides, path, error);
-        });
+        result.slides = besides(
+            QStringLiteral("pptx"), QStringLiteral("结论幻灯片"),
+            [&](const QString& path, QString* error) { return writePptx(*request.slides, path, error); });
     return result;
 }

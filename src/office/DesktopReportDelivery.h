@@ -12,7 +12,7 @@ class UserNotifier;
 // title and time without ever replacing a file, and opens each with the desktop's default application.
 // When nothing can open a file, or saving fails, the user is told through the notifier.
 class DesktopReportDelivery : public ReportDelivery {
-public:
+  public:
     using Opener = std::function<bool(const QUrl&)>;
     using Clock = std::function<QDateTime()>;
 
@@ -23,7 +23,7 @@ public:
 
     const QString& folder() const { return folder_; }
 
-private:
+  private:
     DeliveredFile open(const QString& path, const QString& what);
 
     QString folder_;

@@ -28,7 +28,9 @@ void Document::appendText(const QString& text) {
     lastParagraph().appendText(text.mid(start));
 }
 
-void Document::appendParagraph(const QString& text) { appendText(text + QLatin1Char('\r')); }
+void Document::appendParagraph(const QString& text) {
+    appendText(text + QLatin1Char('\r'));
+}
 
 Paragraph& Document::paragraph(int index) {
     if (index < 1 || index > paragraphCount())
@@ -58,15 +60,18 @@ void Document::addPicture(const QByteArray& png, const QSizeF& size) {
 }
 
 void Document::setFontName(const QString& name) {
-    for (auto& p : paragraphs_) p->setFontName(name);
-    for (auto& t : tables_) t->setFontName(name);
+    for (auto& p : paragraphs_)
+        p->setFontName(name);
+    for (auto& t : tables_)
+        t->setFontName(name);
 }
 
 QList<Document::Block> Document::blocks() const {
     QList<Block> list;
     list.reserve(qsizetype(order_.size()));
     for (const Entry& e : order_)
-        list.append(e.table ? Block{BlockKind::Table, nullptr, e.table} : Block{BlockKind::Paragraph, e.paragraph, nullptr});
+        list.append(e.table ? Block{BlockKind::Table, nullptr, e.table}
+                            : Block{BlockKind::Paragraph, e.paragraph, nullptr});
     return list;
 }
 

@@ -16,7 +16,7 @@
 // ends with a paragraph, reachable as lastParagraph(). Tables and pictures are added at the end too.
 // References to paragraphs and tables stay valid for the document's life.
 class Document {
-public:
+  public:
     enum class BlockKind { Paragraph, Table };
     struct Block {
         BlockKind kind;
@@ -59,7 +59,7 @@ public:
     QList<const Table*> tables() const;
     QList<Picture> pictures() const;
 
-private:
+  private:
     struct Entry {
         Paragraph* paragraph = nullptr;
         Table* table = nullptr;

@@ -8,9 +8,12 @@ namespace {
 
 QString alignmentName(Alignment a) {
     switch (a) {
-    case Alignment::Center: return QStringLiteral("居中");
-    case Alignment::Right: return QStringLiteral("右");
-    case Alignment::Left: break;
+    case Alignment::Center:
+        return QStringLiteral("居中");
+    case Alignment::Right:
+        return QStringLiteral("右");
+    case Alignment::Left:
+        break;
     }
     return QStringLiteral("左");
 }
@@ -23,7 +26,9 @@ QString documentPlainText(const Document& document) {
         if (block.kind == Document::BlockKind::Paragraph) {
             QString line;
             for (const Paragraph::Run& run : block.paragraph->runs())
-                line += run.picture ? QStringLiteral("[图片 %1×%2]").arg(run.picture->size.width()).arg(run.picture->size.height())
+                line += run.picture ? QStringLiteral("[图片 %1×%2]")
+                                          .arg(run.picture->size.width())
+                                          .arg(run.picture->size.height())
                                     : run.text;
             lines.append(line);
             continue;
@@ -34,7 +39,9 @@ QString documentPlainText(const Document& document) {
             QStringList cells;
             for (int c = 1; c <= t.columnCount(); ++c) {
                 const Table::Cell& cell = t.cell(r, c);
-                cells.append(cell.covered ? QStringLiteral("〃") : QString(cell.text).replace(QLatin1Char('\n'), QLatin1String(" / ")));
+                cells.append(cell.covered
+                                 ? QStringLiteral("〃")
+                                 : QString(cell.text).replace(QLatin1Char('\n'), QLatin1String(" / ")));
             }
             lines.append(cells.join(QLatin1String(" | ")));
         }

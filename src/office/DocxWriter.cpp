@@ -15,9 +15,12 @@ constexpr double kEmuPerPoint = 12700.0;
 
 QString alignmentValue(Alignment a) {
     switch (a) {
-    case Alignment::Center: return QStringLiteral("center");
-    case Alignment::Right: return QStringLiteral("right");
-    case Alignment::Left: break;
+    case Alignment::Center:
+        return QStringLiteral("center");
+    case Alignment::Right:
+        return QStringLiteral("right");
+    case Alignment::Left:
+        break;
     }
     return QStringLiteral("left");
 }
@@ -38,7 +41,9 @@ QString runProperties(const RunFormat& f) {
 QString paragraphProperties(const ParagraphFormat& f, const RunFormat& mark) {
     QString s = QStringLiteral("<w:pPr>");
     if (f.lineSpacing) {
-        const int line = *f.lineSpacing == LineSpacing::Single ? 240 : *f.lineSpacing == LineSpacing::OneAndHalf ? 360 : 480;
+        const int line = *f.lineSpacing == LineSpacing::Single       ? 240
+                         : *f.lineSpacing == LineSpacing::OneAndHalf ? 360
+                                                                     : 480;
         s += QStringLiteral(R"(<w:spacing w:line="%1" w:lineRule="auto"/>)").arg(line);
     }
     s += QStringLiteral(R"(<w:jc w:val="%1"/>)").arg(alignmentValue(f.alignment));
@@ -53,13 +58,14 @@ QString runText(const QString& text) {
     const QStringList pieces = text.split(QLatin1Char('\t'));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (i > 0) s += QStringLiteral("<w:tab/>");
-        if (!pieces[i].isEmpty()) s += QStringLiteral(R"(<w:t xml:space="preserve">)") + xmlEscaped(pieces[i]) + "</w:t>";
+        if (!pieces[i].isEmpty())
+            s += QStringLiteral(R"(<w:t xml:space="preserve">)") + xmlEscaped(pieces[i]) + "</w:t>";
     }
     return s;
 }
 
 class BodyWriter {
-public:
+  public:
     QString xml;
     QList<QByteArray> images; // word/media/image<N>.png, N from 1
 
@@ -80,12 +86,15 @@ public:
         if (t.borders() == BorderStyle::Single) {
             xml += QStringLiteral("<w:tblBorders>");
             for (const char* edge : {"top", "left", "bottom", "right", "insideH", "insideV"})
-                xml += QStringLiteral(R"(<w:%1 w:val="single" w:sz="4" w:space="0" w:color="auto"/>)").arg(QLatin1String(edge));
+                xml += QStringLiteral(R"(<w:%1 w:val="single" w:sz="4" w:space="0" w:color="auto"/>)")
+                           .arg(QLatin1String(edge));
             xml += QStringLiteral("</w:tblBorders>");
         }
-        xml += t.fitsContents() ? QStringLiteral(R"(<w:tblLayout w:type="autofit"/>)") : QStringLiteral(R"(<w:tblLayout w:type="fixed"/>)");
+        xml += t.fitsContents() ? QStringLiteral(R"(<w:tblLayout w:type="autofit"/>)")
+                                : QStringLiteral(R"(<w:tblLayout w:type="fixed"/>)");
         xml += QStringLiteral(R"(<w:tblLook w:val="04A0"/></w:tblPr><w:tblGrid>)");
-        for (int w : widths) xml += QStringLiteral(R"(<w:gridCol w:w="%1"/>)").arg(w);
+        for (int w : widths)
+            xml += QStringLiteral(R"(<w:gridCol w:w="%1"/>)").arg(w);
         xml += QStringLiteral("</w:tblGrid>");
         for (int r = 1; r <= t.rowCount(); ++r) {
             xml += QStringLiteral("<w:tr>");
@@ -93,7 +102,8 @@ public:
             while (c <= t.columnCount()) {
                 const Table::Cell& cell = t.cell(r, c);
                 if (!cell.covered) {
-                    tableCell(t, cell.text, widths, c, cell.columnSpan, cell.rowSpan > 1 ? "restart" : nullptr);
+                    tableCell(t, cell.text, widths, c, cell.columnSpan,
+                              cell.rowSpan > 1 ? "restart" : nullptr);
                     c += cell.columnSpan;
                     continue;
                 }
@@ -112,7 +122,7 @@ public:
         xml += QStringLiteral("</w:tbl>");
     }
 
-private:
+  private:
     // Width of the merged area continuing at (row, column) when that is its first column; else 0.
     static int verticalContinuation(const Table& t, int row, int column) {
         for (int r = row - 1; r >= 1; --r) {
@@ -122,9 +132,11 @@ private:
         return 0;
     }
 
-    void tableCell(const Table& t, const QString& text, const QList<int>& widths, int column, int span, const char* vMerge) {
+    void tableCell(const Table& t, const QString& text, const QList<int>& widths, int column, int span,
+                   const char* vMerge) {
         int width = 0;
-        for (int i = column; i < column + span; ++i) width += widths[i - 1];
+        for (int i = column; i < column + span; ++i)
+            width += widths[i - 1];
         xml += QStringLiteral(R"(<w:tc><w:tcPr><w:tcW w:w="%1" w:type="dxa"/>)").arg(width);
         if (span > 1) xml += QStringLiteral(R"(<w:gridSpan w:val="%1"/>)").arg(span);
         if (vMerge) xml += QStringLiteral(R"(<w:vMerge w:val="%1"/>)").arg(QLatin1String(vMerge));
@@ -133,7 +145,8 @@ private:
         const QString rPr = runProperties(t.font());
         for (const QString& line : text.split(QLatin1Char('\n'))) {
             xml += QStringLiteral("<w:p>") + pPr;
-            if (!line.isEmpty()) xml += QStringLiteral("<w:r>") + rPr + runText(line) + QStringLiteral("</w:r>");
+            if (!line.isEmpty())
+                xml += QStringLiteral("<w:r>") + rPr + runText(line) + QStringLiteral("</w:r>");
             xml += QStringLiteral("</w:p>");
         }
         xml += QStringLiteral("</w:tc>");
@@ -160,7 +173,9 @@ private:
                    R"(<pic:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="%1" cy="%2"/></a:xfrm>)"
                    R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic>)"
                    R"(</wp:inline></w:drawing>)")
-            .arg(cx).arg(cy).arg(n);
+            .arg(cx)
+            .arg(cy)
+            .arg(n);
     }
 };
 
@@ -169,19 +184,25 @@ QByteArray headerPart(Alignment alignment) {
     x.raw(R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
           R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)");
     x.raw(QStringLiteral(R"(<w:p><w:pPr><w:jc w:val="%1"/></w:pPr>)").arg(alignmentValue(alignment)));
-    x.raw(R"(<w:fldSimple w:instr=" PAGE "><w:r><w:rPr><w:noProof/></w:rPr><w:t>1</w:t></w:r></w:fldSimple></w:p></w:hdr>)");
+    x.raw(
+        R"(<w:fldSimple w:instr=" PAGE "><w:r><w:rPr><w:noProof/></w:rPr><w:t>1</w:t></w:r></w:fldSimple></w:p></w:hdr>)");
     return x.bytes();
 }
 
 QByteArray documentRelations(int imageCount, bool withHeader) {
     XmlText x;
-    x.raw(R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-          R"(<Relationship Id="rIdStyles" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)"
-          R"(<Relationship Id="rIdSettings" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings" Target="settings.xml"/>)");
+    x.raw(
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rIdStyles" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)"
+        R"(<Relationship Id="rIdSettings" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings" Target="settings.xml"/>)");
     if (withHeader)
-        x.raw(R"(<Relationship Id="rIdHeader1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" Target="header1.xml"/>)");
+        x.raw(
+            R"(<Relationship Id="rIdHeader1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" Target="header1.xml"/>)");
     for (int i = 1; i <= imageCount; ++i)
-        x.raw(QStringLiteral(R"(<Relationship Id="rIdImage%1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image%1.png"/>)").arg(i));
+        x.raw(
+            QStringLiteral(
+                R"(<Relationship Id="rIdImage%1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image%1.png"/>)")
+                .arg(i));
     x.raw("</Relationships>");
     return x.bytes();
 }
@@ -191,8 +212,10 @@ QByteArray documentRelations(int imageCount, bool withHeader) {
 bool writeDocx(const Document& document, const QString& path, QString* error) {
     BodyWriter body;
     for (const Document::Block& block : document.blocks()) {
-        if (block.kind == Document::BlockKind::Table) body.table(*block.table);
-        else body.paragraph(*block.paragraph);
+        if (block.kind == Document::BlockKind::Table)
+            body.table(*block.table);
+        else
+            body.paragraph(*block.paragraph);
     }
     const bool withHeader = document.headerPageNumber().has_value();
 
@@ -212,7 +235,8 @@ bool writeDocx(const Document& document, const QString& path, QString* error) {
     package.add(QStringLiteral("word/document.xml"), main.bytes());
     package.add(QStringLiteral("word/styles.xml"), docx::styles());
     package.add(QStringLiteral("word/settings.xml"), docx::settings());
-    package.add(QStringLiteral("word/_rels/document.xml.rels"), documentRelations(int(body.images.size()), withHeader));
+    package.add(QStringLiteral("word/_rels/document.xml.rels"),
+                documentRelations(int(body.images.size()), withHeader));
     if (withHeader) package.add(QStringLiteral("word/header1.xml"), headerPart(*document.headerPageNumber()));
     for (qsizetype i = 0; i < body.images.size(); ++i)
         package.add(QStringLiteral("word/media/image%1.png").arg(i + 1), body.images[i]);

@@ -4,7 +4,8 @@ Paragraph::Paragraph(const ParagraphFormat& format, const RunFormat& mark) : for
 
 QString Paragraph::text() const {
     QString all;
-    for (const Run& run : runs_) all += run.text;
+    for (const Run& run : runs_)
+        all += run.text;
     return all;
 }
 
@@ -24,7 +25,8 @@ RunFormat Paragraph::uniformFormat() const {
 }
 
 template <typename F> void Paragraph::forEachFormat(F f) {
-    for (Run& run : runs_) f(run.format);
+    for (Run& run : runs_)
+        f(run.format);
     f(mark_);
 }
 
@@ -43,13 +45,18 @@ void Paragraph::setBold(bool bold) {
 void Paragraph::toggleBold() {
     // An empty paragraph is judged by its mark; one with text by its text, as Word judges a range.
     bool allBold = runs_.isEmpty() ? mark_.bold : true;
-    for (const Run& run : runs_) allBold = allBold && run.format.bold;
+    for (const Run& run : runs_)
+        allBold = allBold && run.format.bold;
     setBold(!allBold);
 }
 
-void Paragraph::setAlignment(Alignment alignment) { format_.alignment = alignment; }
+void Paragraph::setAlignment(Alignment alignment) {
+    format_.alignment = alignment;
+}
 
-void Paragraph::setLineSpacing(std::optional<LineSpacing> spacing) { format_.lineSpacing = spacing; }
+void Paragraph::setLineSpacing(std::optional<LineSpacing> spacing) {
+    format_.lineSpacing = spacing;
+}
 
 void Paragraph::appendText(const QString& text) {
     if (text.isEmpty()) return;
@@ -60,4 +67,6 @@ void Paragraph::appendText(const QString& text) {
     runs_.append(Run{mark_, text, std::nullopt});
 }
 
-void Paragraph::appendPicture(const Picture& picture) { runs_.append(Run{mark_, QString(), picture}); }
+void Paragraph::appendPicture(const Picture& picture) {
+    runs_.append(Run{mark_, QString(), picture});
+}

@@ -11,7 +11,7 @@
 // format of its paragraph mark, which text appended at its end takes. Formatting calls act on the whole
 // paragraph as a Word range over it does: every run and the mark.
 class Paragraph {
-public:
+  public:
     struct Run {
         RunFormat format;
         QString text;                   // may hold tab characters
@@ -43,7 +43,7 @@ public:
     void appendText(const QString& text);
     void appendPicture(const Picture& picture);
 
-private:
+  private:
     template <typename F> void forEachFormat(F f);
 
     ParagraphFormat format_;

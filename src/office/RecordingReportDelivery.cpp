@@ -14,11 +14,13 @@ DeliveryResult RecordingReportDelivery::deliver(const DeliveryRequest& request) 
     }
     if (request.workbook) {
         d.withWorkbook = true;
-        for (const Worksheet::ChartSheet& c : request.workbook->chartSheets()) d.chartSheets.append(c.name);
+        for (const Worksheet::ChartSheet& c : request.workbook->chartSheets())
+            d.chartSheets.append(c.name);
     }
     if (request.slides) {
         d.withSlides = true;
-        for (int i = 1; i <= request.slides->slideCount(); ++i) d.slides.append(request.slides->slide(i));
+        for (int i = 1; i <= request.slides->slideCount(); ++i)
+            d.slides.append(request.slides->slide(i));
     }
     delivered.append(d);
     DeliveryResult result;

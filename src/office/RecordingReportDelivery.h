@@ -9,7 +9,7 @@
 // A delivery for tests: keeps what each report handed over (as plain text and counts, since the report's
 // objects end with it) and saves nothing.
 class RecordingReportDelivery : public ReportDelivery {
-public:
+  public:
     struct Delivered {
         QString title;
         QString documentText; // documentPlainText of the report

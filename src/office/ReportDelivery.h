@@ -9,8 +9,8 @@ class Worksheet;
 
 // What a finished report hands over to the user.
 struct DeliveryRequest {
-    const Document* report = nullptr; // the report document
-    QString title;                    // names the files
+    const Document* report = nullptr;    // the report document
+    QString title;                       // names the files
     const Worksheet* workbook = nullptr; // the scratch workbook, when the option "不导出EXCEL" is off
     const SlideDeck* slides = nullptr;   // the conclusion slides, when made
 };
@@ -30,7 +30,7 @@ struct DeliveryResult {
 
 // Saves a finished report (with its workbook and slides when given) and shows it to the user.
 class ReportDelivery {
-public:
+  public:
     virtual ~ReportDelivery() = default;
     virtual DeliveryResult deliver(const DeliveryRequest& request) = 0;
 };

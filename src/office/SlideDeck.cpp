@@ -15,8 +15,14 @@ SlideDeck::Slide& SlideDeck::at(int position) {
     return slides_[position - 1];
 }
 
-const SlideDeck::Slide& SlideDeck::slide(int position) const { return const_cast<SlideDeck*>(this)->at(position); }
+const SlideDeck::Slide& SlideDeck::slide(int position) const {
+    return const_cast<SlideDeck*>(this)->at(position);
+}
 
-void SlideDeck::setTitle(int position, const QString& title) { at(position).title = title; }
+void SlideDeck::setTitle(int position, const QString& title) {
+    at(position).title = title;
+}
 
-void SlideDeck::setText(int position, const QString& text) { at(position).text = text; }
+void SlideDeck::setText(int position, const QString& text) {
+    at(position).text = text;
+}

@@ -12,12 +12,14 @@ struct SlideTextFormat {
     double size;
     bool leftAligned;
 };
-inline const SlideTextFormat kSlideTitleFormat{QStringLiteral("Times New Roman"), QStringLiteral("宋体"), 44, true};
-inline const SlideTextFormat kSlideTextFormat{QStringLiteral("Times New Roman"), QStringLiteral("宋体"), 18, false};
+inline const SlideTextFormat kSlideTitleFormat{QStringLiteral("Times New Roman"), QStringLiteral("宋体"), 44,
+                                               true};
+inline const SlideTextFormat kSlideTextFormat{QStringLiteral("Times New Roman"), QStringLiteral("宋体"), 18,
+                                              false};
 
 // A presentation of title-and-text slides on the program's own template, numbered from 1.
 class SlideDeck {
-public:
+  public:
     struct Slide {
         QString title;
         QString text;
@@ -31,7 +33,7 @@ public:
     void setTitle(int position, const QString& title);
     void setText(int position, const QString& text);
 
-private:
+  private:
     Slide& at(int position);
     QList<Slide> slides_;
 };

@@ -13,7 +13,11 @@ Table::Table(int rows, int columns, const RunFormat& font, const ParagraphFormat
 void Table::check(int row, int column) const {
     if (row < 1 || row > rows_ || column < 1 || column > columns_)
         throw OfficeError(QStringLiteral("table cell (%1, %2) is outside a table of %3 x %4")
-                              .arg(row).arg(column).arg(rows_).arg(columns_).toStdString());
+                              .arg(row)
+                              .arg(column)
+                              .arg(rows_)
+                              .arg(columns_)
+                              .toStdString());
 }
 
 QPair<int, int> Table::owner(int row, int column) const {
@@ -57,7 +61,8 @@ void Table::merge(int row1, int column1, int row2, int column2) {
         for (int c = column1; c <= column2; ++c) {
             const auto [orow, ocol] = owner(r, c);
             const Cell& o = at(orow, ocol);
-            if (orow < row1 || ocol < column1 || orow + o.rowSpan - 1 > row2 || ocol + o.columnSpan - 1 > column2)
+            if (orow < row1 || ocol < column1 || orow + o.rowSpan - 1 > row2 ||
+                ocol + o.columnSpan - 1 > column2)
                 throw OfficeError("a merge would cut a merged cell");
             if (orow == r && ocol == c && !o.text.isEmpty()) texts.append(o.text);
         }

@@ -11,7 +11,7 @@ enum class BorderStyle { None, Single };
 // fitting, row alignment, borders on all six edges, and merged cells. Merging keeps the addressing of the
 // grid: a merged area is read and written through its top-left cell; the other cells of it are covered.
 class Table {
-public:
+  public:
     struct Cell {
         QString text; // paragraphs separated by '\n'
         int rowSpan = 1;
@@ -51,7 +51,7 @@ public:
     void merge(int row1, int column1, int row2, int column2);
     void mergeVertically(int column, int firstRow, int lastRow) { merge(firstRow, column, lastRow, column); }
 
-private:
+  private:
     void check(int row, int column) const;
     const Cell& at(int row, int column) const { return cells_[(row - 1) * columns_ + (column - 1)]; }
     Cell& at(int row, int column) { return cells_[(row - 1) * columns_ + (column - 1)]; }

@@ -12,7 +12,8 @@ constexpr int kMinimumColumnTwips = 360;
 
 int lineWidthTwips(const QString& line, double fontSize) {
     double ems = 0;
-    for (const QChar ch : line) ems += ch.unicode() >= 0x2E80 ? 1.0 : 0.6;
+    for (const QChar ch : line)
+        ems += ch.unicode() >= 0x2E80 ? 1.0 : 0.6;
     // A margin for fonts wider than the estimate: a column that wraps its header reads badly.
     return int(ems * fontSize * 20 * 1.15 + 0.5);
 }
@@ -35,8 +36,10 @@ QList<int> tableColumnWidths(const Table& table, int pageWidthTwips) {
         widths[c - 1] = widest;
     }
     int total = 0;
-    for (int w : widths) total += w;
+    for (int w : widths)
+        total += w;
     if (total > pageWidthTwips)
-        for (int& w : widths) w = std::max(kMinimumColumnTwips, int(qint64(w) * pageWidthTwips / total));
+        for (int& w : widths)
+            w = std::max(kMinimumColumnTwips, int(qint64(w) * pageWidthTwips / total));
     return widths;
 }

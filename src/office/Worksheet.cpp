@@ -20,8 +20,10 @@ static std::pair<int, int> singleCell(const QString& a1) {
 void Worksheet::setCell(int row, int column, const QString& text) {
     checkCell(row, column);
     CellValue v = coerceCellText(text);
-    if (v.isEmpty()) cells_.remove(key(row, column));
-    else cells_.insert(key(row, column), v);
+    if (v.isEmpty())
+        cells_.remove(key(row, column));
+    else
+        cells_.insert(key(row, column), v);
 }
 
 void Worksheet::setCell(const QString& a1, const QString& text) {
@@ -29,7 +31,9 @@ void Worksheet::setCell(const QString& a1, const QString& text) {
     setCell(row, column, text);
 }
 
-QString Worksheet::text(int row, int column) const { return shownCellText(value(row, column)); }
+QString Worksheet::text(int row, int column) const {
+    return shownCellText(value(row, column));
+}
 
 QString Worksheet::text(const QString& a1) const {
     const auto [row, column] = singleCell(a1);
@@ -68,12 +72,15 @@ void Worksheet::cutColumn(int fromColumn, int toColumn) {
 
 void Worksheet::hideRow(int row, bool hidden) {
     checkCell(row, 1);
-    if (hidden) hiddenRows_.insert(row);
-    else hiddenRows_.remove(row);
+    if (hidden)
+        hiddenRows_.insert(row);
+    else
+        hiddenRows_.remove(row);
 }
 
 void Worksheet::hideRows(int firstRow, int lastRow) {
-    for (int r = firstRow; r <= lastRow; ++r) hideRow(r);
+    for (int r = firstRow; r <= lastRow; ++r)
+        hideRow(r);
 }
 
 QList<int> Worksheet::hiddenRows() const {
@@ -109,7 +116,8 @@ QList<Worksheet::CellEntry> Worksheet::cells() const {
 
 void Worksheet::addChartSheet(const QString& name, const ChartSpec& chart) {
     bool taken = name.compare(name_, Qt::CaseInsensitive) == 0 || name.trimmed().isEmpty();
-    for (const ChartSheet& c : charts_) taken = taken || c.name.compare(name, Qt::CaseInsensitive) == 0;
+    for (const ChartSheet& c : charts_)
+        taken = taken || c.name.compare(name, Qt::CaseInsensitive) == 0;
     if (taken) throw OfficeError("a sheet named " + name.toStdString() + " cannot be added");
     charts_.append({name, chart});
 }

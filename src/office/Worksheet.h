@@ -14,7 +14,7 @@
 // read back as shown text or as value; whole-column cuts, hidden rows, and the charts made from it, kept
 // as chart sheets for the exported workbook. Rows and columns count from 1.
 class Worksheet {
-public:
+  public:
     explicit Worksheet(const QString& name = QStringLiteral("sheet1")) : name_(name) {}
 
     const QString& name() const { return name_; }
@@ -56,7 +56,7 @@ public:
     void addChartSheet(const QString& name, const ChartSpec& chart);
     const QList<ChartSheet>& chartSheets() const { return charts_; }
 
-private:
+  private:
     static qint64 key(int row, int column) { return (qint64(row) << 20) | column; }
     static void checkCell(int row, int column);
 

@@ -11,11 +11,16 @@ namespace {
 
 const char* numberFormat(CellNumberFormat f) {
     switch (f) {
-    case CellNumberFormat::Grouped: return "#,##0";
-    case CellNumberFormat::GroupedDecimal: return "#,##0.00";
-    case CellNumberFormat::Percent: return "0%";
-    case CellNumberFormat::PercentDecimal: return "0.00%";
-    case CellNumberFormat::General: break;
+    case CellNumberFormat::Grouped:
+        return "#,##0";
+    case CellNumberFormat::GroupedDecimal:
+        return "#,##0.00";
+    case CellNumberFormat::Percent:
+        return "0%";
+    case CellNumberFormat::PercentDecimal:
+        return "0.00%";
+    case CellNumberFormat::General:
+        break;
     }
     return nullptr;
 }
@@ -23,23 +28,32 @@ const char* numberFormat(CellNumberFormat f) {
 // The library has no 3-D, cylinder, cone or pyramid charts: those take their 2-D form.
 uint8_t libraryType(ChartType t) {
     switch (t) {
-    case ChartType::LineMarkers: return LXW_CHART_LINE;
-    case ChartType::BarClustered: return LXW_CHART_BAR;
+    case ChartType::LineMarkers:
+        return LXW_CHART_LINE;
+    case ChartType::BarClustered:
+        return LXW_CHART_BAR;
     case ChartType::Pie:
-    case ChartType::Pie3D: return LXW_CHART_PIE;
-    case ChartType::Doughnut: return LXW_CHART_DOUGHNUT;
-    case ChartType::Area: return LXW_CHART_AREA;
-    case ChartType::AreaStacked: return LXW_CHART_AREA_STACKED;
+    case ChartType::Pie3D:
+        return LXW_CHART_PIE;
+    case ChartType::Doughnut:
+        return LXW_CHART_DOUGHNUT;
+    case ChartType::Area:
+        return LXW_CHART_AREA;
+    case ChartType::AreaStacked:
+        return LXW_CHART_AREA_STACKED;
     case ChartType::ColumnClustered:
     case ChartType::Column3D:
     case ChartType::CylinderColumn:
     case ChartType::ConeColumn:
-    case ChartType::PyramidColumn: break;
+    case ChartType::PyramidColumn:
+        break;
     }
     return LXW_CHART_COLUMN;
 }
 
-bool isPie(ChartType t) { return t == ChartType::Pie || t == ChartType::Pie3D || t == ChartType::Doughnut; }
+bool isPie(ChartType t) {
+    return t == ChartType::Pie || t == ChartType::Pie3D || t == ChartType::Doughnut;
+}
 
 } // namespace
 
@@ -67,11 +81,14 @@ bool writeXlsx(const Worksheet& sheet, const QString& path, QString* error) {
     for (const Worksheet::CellEntry& cell : sheet.cells()) {
         const lxw_row_t row = lxw_row_t(cell.row - 1);
         const lxw_col_t col = lxw_col_t(cell.column - 1);
-        if (cell.value.isNumber()) worksheet_write_number(ws, row, col, cell.value.number, formatOf(cell.value.format));
-        else worksheet_write_string(ws, row, col, cell.value.text.toUtf8().constData(), nullptr);
+        if (cell.value.isNumber())
+            worksheet_write_number(ws, row, col, cell.value.number, formatOf(cell.value.format));
+        else
+            worksheet_write_string(ws, row, col, cell.value.text.toUtf8().constData(), nullptr);
     }
     lxw_row_col_options hidden{1, 0, 0};
-    for (int r : sheet.hiddenRows()) worksheet_set_row_opt(ws, lxw_row_t(r - 1), LXW_DEF_ROW_HEIGHT, nullptr, &hidden);
+    for (int r : sheet.hiddenRows())
+        worksheet_set_row_opt(ws, lxw_row_t(r - 1), LXW_DEF_ROW_HEIGHT, nullptr, &hidden);
     worksheet_set_column(ws, 0, 0, 24, nullptr);
     worksheet_set_column(ws, 1, 10, 14, nullptr);
 
@@ -103,7 +120,8 @@ bool writeXlsx(const Worksheet& sheet, const QString& path, QString* error) {
         // sheet as they stood when the chart was made (the report may reorder sheet1 afterwards).
         const int categoryRow = dataRow++;
         for (qsizetype c = 0; c < spec.categories.size(); ++c)
-            worksheet_write_string(data, lxw_row_t(categoryRow), lxw_col_t(c + 1), spec.categories[c].toUtf8().constData(), nullptr);
+            worksheet_write_string(data, lxw_row_t(categoryRow), lxw_col_t(c + 1),
+                                   spec.categories[c].toUtf8().constData(), nullptr);
         const lxw_col_t lastColumn = lxw_col_t(std::max<qsizetype>(spec.categories.size(), 1));
         for (qsizetype s = 0; s < spec.series.size(); ++s) {
             const ChartSeries& series = spec.series[s];
@@ -113,11 +131,13 @@ bool writeXlsx(const Worksheet& sheet, const QString& path, QString* error) {
             const char* labelFormat = nullptr;
             for (qsizetype p = 0; p < series.points.size(); ++p) {
                 if (!series.points[p].isNumber()) continue; // blank: a gap
-                worksheet_write_number(data, row, lxw_col_t(p + 1), series.points[p].number, formatOf(series.points[p].format));
+                worksheet_write_number(data, row, lxw_col_t(p + 1), series.points[p].number,
+                                       formatOf(series.points[p].format));
                 if (!labelFormat) labelFormat = numberFormat(series.points[p].format);
             }
             lxw_chart_series* ls = chart_add_series(chart, nullptr, nullptr);
-            chart_series_set_categories(ls, dataName.constData(), lxw_row_t(categoryRow), 1, lxw_row_t(categoryRow), lastColumn);
+            chart_series_set_categories(ls, dataName.constData(), lxw_row_t(categoryRow), 1,
+                                        lxw_row_t(categoryRow), lastColumn);
             chart_series_set_values(ls, dataName.constData(), row, 1, row, lastColumn);
             chart_series_set_name_range(ls, dataName.constData(), row, 0);
             if (spec.dataLabels) {
@@ -133,8 +153,10 @@ bool writeXlsx(const Worksheet& sheet, const QString& path, QString* error) {
             if (s == 0 && labelFormat && !isPie(type)) chart_axis_set_num_format(chart->y_axis, labelFormat);
         }
         if (!isPie(type)) {
-            if (!spec.categoryAxisTitle.isEmpty()) chart_axis_set_name(chart->x_axis, spec.categoryAxisTitle.toUtf8().constData());
-            if (!spec.valueAxisTitle.isEmpty()) chart_axis_set_name(chart->y_axis, spec.valueAxisTitle.toUtf8().constData());
+            if (!spec.categoryAxisTitle.isEmpty())
+                chart_axis_set_name(chart->x_axis, spec.categoryAxisTitle.toUtf8().constData());
+            if (!spec.valueAxisTitle.isEmpty())
+                chart_axis_set_name(chart->y_axis, spec.valueAxisTitle.toUtf8().constData());
         }
         if (spec.transparentPlotArea) {
             lxw_chart_fill none{};

@@ -8,12 +8,18 @@ QString xmlEscaped(const QString& text);
 
 // A small builder of XML text for the package parts; attributes are written escaped.
 class XmlText {
-public:
+  public:
     XmlText();
-    XmlText& raw(const QString& xml) { out_ += xml; return *this; }
-    XmlText& text(const QString& text) { out_ += xmlEscaped(text); return *this; }
+    XmlText& raw(const QString& xml) {
+        out_ += xml;
+        return *this;
+    }
+    XmlText& text(const QString& text) {
+        out_ += xmlEscaped(text);
+        return *this;
+    }
     QByteArray bytes() const { return out_.toUtf8(); }
 
-private:
+  private:
     QString out_;
 };

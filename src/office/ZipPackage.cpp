@@ -3,7 +3,9 @@
 #include <QFile>
 #include <zip.h>
 
-void ZipPackage::add(const QString& name, const QByteArray& content) { parts_.append({name, content}); }
+void ZipPackage::add(const QString& name, const QByteArray& content) {
+    parts_.append({name, content});
+}
 
 bool ZipPackage::write(const QString& path, QString* error) const {
     auto fail = [&](const QString& why) {
@@ -22,7 +24,8 @@ bool ZipPackage::write(const QString& path, QString* error) const {
     for (const auto& [name, content] : parts_) {
         // libzip reads the buffer at close, so it must live until then: parts_ does.
         zip_source_t* src = zip_source_buffer(zip, content.constData(), zip_uint64_t(content.size()), 0);
-        if (!src || zip_file_add(zip, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        if (!src ||
+            zip_file_add(zip, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
             if (src) zip_source_free(src);
             const QString why = QString::fromUtf8(zip_strerror(zip));
             zip_discard(zip);

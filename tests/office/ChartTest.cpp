@@ -15,14 +15,19 @@ Worksheet unitSheet() {
     Worksheet sheet;
     const QStringList header = {QString(), QStringLiteral("2011年12月"), QStringLiteral("2012年12月"),
                                 QStringLiteral("2013年12月"), QStringLiteral("行业标准")};
-    for (int c = 0; c < header.size(); ++c) sheet.setCell(1, c + 1, header[c]);
+    for (int c = 0; c < header.size(); ++c)
+        sheet.setCell(1, c + 1, header[c]);
     const QStringList rows[] = {
-        {QStringLiteral("1、资产负债率"), QStringLiteral("45.20%"), QStringLiteral("/0"), QStringLiteral("52.10%"), QStringLiteral("50.00%")},
-        {QStringLiteral("2、营业收入"), QStringLiteral("1,234.56"), QStringLiteral("2,345.67"), QStringLiteral("-120.00"), QStringLiteral("无")},
-        {QStringLiteral("3、无效指标"), QStringLiteral("/0"), QStringLiteral("/0"), QStringLiteral("/0"), QStringLiteral("1.00")},
+        {QStringLiteral("1、资产负债率"), QStringLiteral("45.20%"), QStringLiteral("/0"),
+         QStringLiteral("52.10%"), QStringLiteral("50.00%")},
+        {QStringLiteral("2、营业收入"), QStringLiteral("1,234.56"), QStringLiteral("2,345.67"),
+         QStringLiteral("-120.00"), QStringLiteral("无")},
+        {QStringLiteral("3、无效指标"), QStringLiteral("/0"), QStringLiteral("/0"), QStringLiteral("/0"),
+         QStringLiteral("1.00")},
     };
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < rows[r].size(); ++c) sheet.setCell(r + 2, c + 1, rows[r][c]);
+        for (int c = 0; c < rows[r].size(); ++c)
+            sheet.setCell(r + 2, c + 1, rows[r][c]);
     return sheet;
 }
 
@@ -38,7 +43,9 @@ Worksheet groupSheet() {
             sheet.setCell(row, 1, QStringLiteral("%1、指标").arg(block + 1));
             sheet.setCell(row, 2, units[u]);
             sheet.setCell(row, 3, QString::number(10 * (u + 1) + block) + QStringLiteral(".50"));
-            sheet.setCell(row, 4, u == 1 ? QStringLiteral("/0") : QString::number(20 * (u + 1)) + QStringLiteral(".25"));
+            sheet.setCell(row, 4,
+                          u == 1 ? QStringLiteral("/0")
+                                 : QString::number(20 * (u + 1)) + QStringLiteral(".25"));
         }
     return sheet;
 }
@@ -46,7 +53,8 @@ Worksheet groupSheet() {
 TEST(ChartSpec, PlotsByRowsFromAUnionRange) {
     const Worksheet sheet = unitSheet();
     const ChartSpec spec = ChartSpec::fromRange(sheet, QStringLiteral("A1:D1,A2:D2"));
-    EXPECT_EQ(spec.categories, (QStringList{QStringLiteral("2011年12月"), QStringLiteral("2012年12月"), QStringLiteral("2013年12月")}));
+    EXPECT_EQ(spec.categories, (QStringList{QStringLiteral("2011年12月"), QStringLiteral("2012年12月"),
+                                            QStringLiteral("2013年12月")}));
     ASSERT_EQ(spec.series.size(), 1);
     EXPECT_EQ(spec.series[0].name, QStringLiteral("1、资产负债率"));
     ASSERT_EQ(spec.series[0].points.size(), 3);
@@ -100,11 +108,19 @@ int inkColours(const QImage& image) {
 
 TEST(ChartRenderer, EveryKindRendersAPictureOfTheAskedSize) {
     Worksheet sheet = groupSheet();
-    const std::optional<ChartType> kinds[] = {
-        ChartType::LineMarkers, ChartType::ColumnClustered, ChartType::BarClustered, ChartType::Pie,
-        ChartType::Doughnut,    ChartType::Area,            ChartType::AreaStacked,  ChartType::Pie3D,
-        ChartType::Column3D,    ChartType::CylinderColumn,  ChartType::ConeColumn,   ChartType::PyramidColumn,
-        std::nullopt};
+    const std::optional<ChartType> kinds[] = {ChartType::LineMarkers,
+                                              ChartType::ColumnClustered,
+                                              ChartType::BarClustered,
+                                              ChartType::Pie,
+                                              ChartType::Doughnut,
+                                              ChartType::Area,
+                                              ChartType::AreaStacked,
+                                              ChartType::Pie3D,
+                                              ChartType::Column3D,
+                                              ChartType::CylinderColumn,
+                                              ChartType::ConeColumn,
+                                              ChartType::PyramidColumn,
+                                              std::nullopt};
     const QSize size(480, 300);
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind ? int(*kind) : 0);
@@ -123,7 +139,8 @@ TEST(ChartRenderer, EveryKindRendersAPictureOfTheAskedSize) {
         EXPECT_GT(inkColours(image), 8);
         // To look at the charts: FA_OFFICE_KEEP=<folder>.
         if (qEnvironmentVariableIsSet("FA_OFFICE_KEEP"))
-            image.save(qEnvironmentVariable("FA_OFFICE_KEEP") + QStringLiteral("/chart%1.png").arg(kind ? int(*kind) : 0));
+            image.save(qEnvironmentVariable("FA_OFFICE_KEEP") +
+                       QStringLiteral("/chart%1.png").arg(kind ? int(*kind) : 0));
     }
 }
 

@@ -16,10 +16,14 @@
 namespace {
 
 class RecordingNotifier : public UserNotifier {
-public:
+  public:
     QStringList messages;
-    void information(const QString& text, const QString& title) override { messages.append(title + QLatin1Char(':') + text); }
-    void error(const QString& text, const QString& title) override { messages.append(title + QLatin1Char('!') + text); }
+    void information(const QString& text, const QString& title) override {
+        messages.append(title + QLatin1Char(':') + text);
+    }
+    void error(const QString& text, const QString& title) override {
+        messages.append(title + QLatin1Char('!') + text);
+    }
 };
 
 const QDateTime kTime(QDate(2014, 1, 5), QTime(9, 30, 12));
@@ -34,11 +38,12 @@ TEST(Delivery, FileStemIsTitleAndTime) {
         {QStringLiteral("../上级"), QStringLiteral("_上级_20140105_093012")},
         {QStringLiteral("  "), QStringLiteral("分析报告_20140105_093012")},
     };
-    for (const Case& c : cases) EXPECT_EQ(reportFileStem(c.title, kTime), c.stem) << c.title.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(reportFileStem(c.title, kTime), c.stem) << c.title.toStdString();
 }
 
 class DesktopDelivery : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString folder() const { return dir.filePath(QStringLiteral("分析报告")); }
     RecordingNotifier notifier;
@@ -63,7 +68,8 @@ TEST_F(DesktopDelivery, SavesTheReportAndItsWorkbookBesideItAndOpensBoth) {
     ASSERT_TRUE(r.saved) << r.error.toStdString();
     EXPECT_EQ(r.report.path, QDir(folder()).filePath(QStringLiteral("甲公司分析报告_20140105_093012.docx")));
     ASSERT_TRUE(r.workbook && r.slides);
-    EXPECT_EQ(r.workbook->path, QDir(folder()).filePath(QStringLiteral("甲公司分析报告_20140105_093012.xlsx")));
+    EXPECT_EQ(r.workbook->path,
+              QDir(folder()).filePath(QStringLiteral("甲公司分析报告_20140105_093012.xlsx")));
     EXPECT_EQ(r.slides->path, QDir(folder()).filePath(QStringLiteral("甲公司分析报告_20140105_093012.pptx")));
     EXPECT_TRUE(r.report.opened && r.workbook->opened);
     EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(r.report.path), QUrl::fromLocalFile(r.workbook->path),

@@ -19,7 +19,8 @@ void writeHead(Document& doc, const QStringList& units) {
     doc.lastParagraph().setFontSize(12);
     doc.appendText(QStringLiteral("\r\r"));
     doc.lastParagraph().setAlignment(Alignment::Left);
-    for (const QString& unit : units) doc.appendParagraph(unit);
+    for (const QString& unit : units)
+        doc.appendParagraph(unit);
     doc.lastParagraph().setFontSize(14);
     doc.appendParagraph(QStringLiteral("偿债分析"));
     doc.lastParagraph().toggleBold();
@@ -74,7 +75,8 @@ TEST(Document, ParagraphMarksAndTabs) {
         Document doc;
         doc.appendText(c.appended);
         ASSERT_EQ(doc.paragraphCount(), c.paragraphs.size());
-        for (int i = 0; i < c.paragraphs.size(); ++i) EXPECT_EQ(doc.paragraph(i + 1).text(), c.paragraphs[i]);
+        for (int i = 0; i < c.paragraphs.size(); ++i)
+            EXPECT_EQ(doc.paragraph(i + 1).text(), c.paragraphs[i]);
     }
 }
 
@@ -117,7 +119,8 @@ TEST(Document, LineSpacingAndFontAreInheritedByNewParagraphs) {
     EXPECT_TRUE(doc.paragraph(1).uniformFormat().fontName.isEmpty());
 
     doc.setFontName(QStringLiteral("隶书"));
-    for (int i = 1; i <= doc.paragraphCount(); ++i) EXPECT_EQ(doc.paragraph(i).uniformFormat().fontName, QStringLiteral("隶书"));
+    for (int i = 1; i <= doc.paragraphCount(); ++i)
+        EXPECT_EQ(doc.paragraph(i).uniformFormat().fontName, QStringLiteral("隶书"));
 }
 
 TEST(Document, TableTakesTheEmptyLastParagraphsPlace) {
@@ -183,7 +186,8 @@ TEST(Document, PicturesJoinTheLastParagraphAndThePlainTextShowsEverything) {
     t.setText(1, 1, QStringLiteral("甲"));
     t.setText(1, 2, QStringLiteral("乙"));
     doc.setHeaderPageNumber(Alignment::Right);
-    EXPECT_EQ(documentPlainText(doc), QStringLiteral("利润总额\n[图片 400×240]\n[表格 1×2]\n甲 | 乙\n\n[页眉 页码 右]\n"));
+    EXPECT_EQ(documentPlainText(doc),
+              QStringLiteral("利润总额\n[图片 400×240]\n[表格 1×2]\n甲 | 乙\n\n[页眉 页码 右]\n"));
 }
 
 } // namespace

@@ -20,10 +20,12 @@ QByteArray smallPng() {
     return bytes;
 }
 
-QString attr(const pugi::xpath_node& n, const char* name) { return QString::fromUtf8(n.node().attribute(name).value()); }
+QString attr(const pugi::xpath_node& n, const char* name) {
+    return QString::fromUtf8(n.node().attribute(name).value());
+}
 
 class DocxWriterTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString path() const { return dir.filePath(QStringLiteral("报告.docx")); }
 };
@@ -148,7 +150,8 @@ TEST_F(DocxWriterTest, PicturesAndThePageNumberField) {
     EXPECT_EQ(attr(header.select_node("//w:fldSimple"), "w:instr").trimmed(), QStringLiteral("PAGE"));
     EXPECT_EQ(attr(header.select_node("//w:pPr/w:jc"), "w:val"), QStringLiteral("right"));
     EXPECT_TRUE(xml.select_node("//w:sectPr/w:headerReference"));
-    EXPECT_TRUE(QString::fromUtf8(pkg.bytes(QStringLiteral("[Content_Types].xml"))).contains(QLatin1String("/word/header1.xml")));
+    EXPECT_TRUE(QString::fromUtf8(pkg.bytes(QStringLiteral("[Content_Types].xml")))
+                    .contains(QLatin1String("/word/header1.xml")));
 }
 
 TEST_F(DocxWriterTest, AnUnwritablePathIsReported) {

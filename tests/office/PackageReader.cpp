@@ -8,7 +8,8 @@ PackageReader::PackageReader(const QString& path) : path_(path) {
     zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
     if (!z) return;
     const zip_int64_t n = zip_get_num_entries(z, 0);
-    for (zip_int64_t i = 0; i < n; ++i) names_.append(QString::fromUtf8(zip_get_name(z, zip_uint64_t(i), 0)));
+    for (zip_int64_t i = 0; i < n; ++i)
+        names_.append(QString::fromUtf8(zip_get_name(z, zip_uint64_t(i), 0)));
     zip_close(z);
     ok_ = true;
 }
@@ -43,9 +44,12 @@ QString paragraphText(const pugi::xml_node& p) {
     QString text;
     for (pugi::xml_node n = p.first_child(); n; n = n.next_sibling()) {
         const QLatin1String name(n.name());
-        if (name == QLatin1String("w:t")) text += QString::fromUtf8(n.child_value());
-        else if (name == QLatin1String("w:tab")) text += QLatin1Char('\t');
-        else if (name != QLatin1String("w:pPr") && name != QLatin1String("w:rPr")) text += paragraphText(n);
+        if (name == QLatin1String("w:t"))
+            text += QString::fromUtf8(n.child_value());
+        else if (name == QLatin1String("w:tab"))
+            text += QLatin1Char('\t');
+        else if (name != QLatin1String("w:pPr") && name != QLatin1String("w:rPr"))
+            text += paragraphText(n);
     }
     return text;
 }

@@ -8,7 +8,7 @@
 
 // Reads a written Office package back: its entry names, the bytes of an entry, an entry parsed as XML.
 class PackageReader {
-public:
+  public:
     explicit PackageReader(const QString& path);
     bool isOpen() const { return ok_; }
     QStringList entries() const { return names_; }
@@ -17,7 +17,7 @@ public:
     // Parses an entry; the document is empty when the entry is missing or not well-formed XML.
     pugi::xml_document xml(const QString& name) const;
 
-private:
+  private:
     QString path_;
     bool ok_ = false;
     QStringList names_;
@@ -27,4 +27,6 @@ private:
 QString paragraphText(const pugi::xml_node& p);
 
 // Readable QStrings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}

@@ -19,15 +19,18 @@
 
 namespace {
 
-const QStringList kPeriods = {QStringLiteral("2013年12月"), QStringLiteral("2012年12月"), QStringLiteral("2011年12月")};
-const QStringList kIndicators = {QStringLiteral("1、资产负债率"), QStringLiteral("2、流动比率"), QStringLiteral("3、速动比率"),
-                                 QStringLiteral("4、现金比率"), QStringLiteral("5、利息保障倍数")};
+const QStringList kPeriods = {QStringLiteral("2013年12月"), QStringLiteral("2012年12月"),
+                              QStringLiteral("2011年12月")};
+const QStringList kIndicators = {QStringLiteral("1、资产负债率"), QStringLiteral("2、流动比率"),
+                                 QStringLiteral("3、速动比率"), QStringLiteral("4、现金比率"),
+                                 QStringLiteral("5、利息保障倍数")};
 const QStringList kValues[] = {
     {QStringLiteral("52.31%"), QStringLiteral("48.07%"), QStringLiteral("45.90%"), QStringLiteral("50.00%")},
     {QStringLiteral("1.52"), QStringLiteral("1.71"), QStringLiteral("/0"), QStringLiteral("2.00")},
     {QStringLiteral("1.05"), QStringLiteral("1.12"), QStringLiteral("1.30"), QStringLiteral("1.00")},
     {QStringLiteral("0.31"), QStringLiteral("0.28"), QStringLiteral("0.22"), QStringLiteral("无")},
-    {QStringLiteral("12,345.67"), QStringLiteral("9,876.54"), QStringLiteral("-120.00"), QStringLiteral("无")},
+    {QStringLiteral("12,345.67"), QStringLiteral("9,876.54"), QStringLiteral("-120.00"),
+     QStringLiteral("无")},
 };
 const QString kConclusion = QStringLiteral(
     "\t资产负债率2013年12月为52.31%，比2012年12月增加4.24个百分点，高于行业标准；流动比率2013年12月为1.52，"
@@ -87,8 +90,8 @@ void reversePeriods(Worksheet& sheet) {
     sheet.cutColumn(11, 4);
 }
 
-void appendChart(SampleReport& r, int row, ChartType type, const QString& seriesName, const QString& sheetName,
-                 bool second) {
+void appendChart(SampleReport& r, int row, ChartType type, const QString& seriesName,
+                 const QString& sheetName, bool second) {
     Document& doc = r.doc;
     doc.appendText(QStringLiteral("\r"));
     doc.lastParagraph().setFontName(QStringLiteral("宋体"));
@@ -150,12 +153,21 @@ TEST(SampleReport, WrittenAndReadBack) {
     PackageReader pkg(docx);
     const pugi::xml_document xml = pkg.xml(QStringLiteral("word/document.xml"));
     QStringList texts;
-    for (const pugi::xpath_node& p : xml.select_nodes("/w:document/w:body/w:p")) texts.append(paragraphText(p.node()));
-    const QStringList expected = {
-        QStringLiteral("示范公司分析报告"), QStringLiteral("（2013年12月）"), QString(),
-        QStringLiteral("偿债分析"), QString(), // the table stands between these two
-        QStringLiteral("资产负债率"), QString(), QStringLiteral("流动比率"), QString(), QString(),
-        QStringLiteral("偿债分析结论"), kConclusion, QString()};
+    for (const pugi::xpath_node& p : xml.select_nodes("/w:document/w:body/w:p"))
+        texts.append(paragraphText(p.node()));
+    const QStringList expected = {QStringLiteral("示范公司分析报告"),
+                                  QStringLiteral("（2013年12月）"),
+                                  QString(),
+                                  QStringLiteral("偿债分析"),
+                                  QString(), // the table stands between these two
+                                  QStringLiteral("资产负债率"),
+                                  QString(),
+                                  QStringLiteral("流动比率"),
+                                  QString(),
+                                  QString(),
+                                  QStringLiteral("偿债分析结论"),
+                                  kConclusion,
+                                  QString()};
     EXPECT_EQ(texts, expected);
 
     const auto body = xml.select_node("/w:document/w:body").node();
@@ -173,7 +185,8 @@ TEST(SampleReport, WrittenAndReadBack) {
     for (int i = 0; i < kIndicators.size(); ++i) {
         const auto cells = rows[size_t(i + 1)].node().select_nodes("w:tc");
         EXPECT_EQ(paragraphText(cells[0].node()), kIndicators[i]);
-        for (int k = 0; k < kValues[i].size(); ++k) EXPECT_EQ(paragraphText(cells[size_t(k + 1)].node()), kValues[i][k]);
+        for (int k = 0; k < kValues[i].size(); ++k)
+            EXPECT_EQ(paragraphText(cells[size_t(k + 1)].node()), kValues[i][k]);
     }
 
     // Two chart pictures of the report's size, in centred paragraphs after their captions.
@@ -189,13 +202,17 @@ TEST(SampleReport, WrittenAndReadBack) {
         EXPECT_EQ(image.size(), kReportChartPixels);
     }
     const pugi::xml_document hdr = pkg.xml(QStringLiteral("word/header1.xml"));
-    EXPECT_TRUE(QString::fromUtf8(hdr.select_node("//w:fldSimple").node().attribute("w:instr").value()).contains(QLatin1String("PAGE")));
+    EXPECT_TRUE(QString::fromUtf8(hdr.select_node("//w:fldSimple").node().attribute("w:instr").value())
+                    .contains(QLatin1String("PAGE")));
 
     // Title and conclusion fonts as the frame set them.
     const auto paragraphs = xml.select_nodes("/w:document/w:body/w:p");
-    EXPECT_STREQ(paragraphs[0].node().select_node("w:r/w:rPr/w:rFonts").node().attribute("w:eastAsia").value(), "宋体");
+    EXPECT_STREQ(
+        paragraphs[0].node().select_node("w:r/w:rPr/w:rFonts").node().attribute("w:eastAsia").value(),
+        "宋体");
     EXPECT_TRUE(paragraphs[0].node().select_node("w:r/w:rPr/w:b"));
-    EXPECT_STREQ(paragraphs[0].node().select_node("w:pPr/w:spacing").node().attribute("w:line").value(), "360");
+    EXPECT_STREQ(paragraphs[0].node().select_node("w:pPr/w:spacing").node().attribute("w:line").value(),
+                 "360");
     EXPECT_FALSE(paragraphs[11].node().select_node("w:r/w:rPr/w:b"));
     EXPECT_TRUE(paragraphs[12].node().select_node("w:pPr/w:rPr/w:b")); // the toggle at the end
 }

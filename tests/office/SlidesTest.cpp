@@ -9,7 +9,9 @@
 
 namespace {
 
-QString attr(const pugi::xpath_node& n, const char* name) { return QString::fromUtf8(n.node().attribute(name).value()); }
+QString attr(const pugi::xpath_node& n, const char* name) {
+    return QString::fromUtf8(n.node().attribute(name).value());
+}
 
 TEST(SlideDeck, InsertsAtPositionsAndAppendsPastTheEnd) {
     SlideDeck deck;
@@ -29,7 +31,8 @@ TEST(SlideDeck, InsertsAtPositionsAndAppendsPastTheEnd) {
 
 TEST(SlideDeck, PptxHoldsTheSlidesInOrderWithTheirTextsAndFormats) {
     SlideDeck deck;
-    const QStringList titles = {QStringLiteral("利润分析"), QStringLiteral("获利分析"), QStringLiteral("成本费用分析")};
+    const QStringList titles = {QStringLiteral("利润分析"), QStringLiteral("获利分析"),
+                                QStringLiteral("成本费用分析")};
     for (int i = 0; i < titles.size(); ++i) {
         const int at = deck.insertSlide(i + 1);
         deck.setTitle(at, titles[i]);
@@ -43,8 +46,9 @@ TEST(SlideDeck, PptxHoldsTheSlidesInOrderWithTheirTextsAndFormats) {
     ASSERT_TRUE(writePptx(deck, path, &error)) << error.toStdString();
 
     PackageReader pkg(path);
-    for (const char* part : {"ppt/presentation.xml", "ppt/theme/theme1.xml", "ppt/slideMasters/slideMaster1.xml",
-                             "ppt/slideLayouts/slideLayout1.xml", "ppt/slides/slide3.xml"})
+    for (const char* part :
+         {"ppt/presentation.xml", "ppt/theme/theme1.xml", "ppt/slideMasters/slideMaster1.xml",
+          "ppt/slideLayouts/slideLayout1.xml", "ppt/slides/slide3.xml"})
         EXPECT_TRUE(pkg.has(QLatin1String(part))) << part;
     // Every part is well-formed XML.
     for (const QString& name : pkg.entries()) {
@@ -69,7 +73,8 @@ TEST(SlideDeck, PptxHoldsTheSlidesInOrderWithTheirTextsAndFormats) {
         EXPECT_EQ(attr(title.select_node(".//a:r/a:rPr"), "sz"), QStringLiteral("4400"));
         EXPECT_EQ(attr(title.select_node(".//a:pPr"), "algn"), QStringLiteral("l"));
         EXPECT_EQ(attr(title.select_node(".//a:r/a:rPr/a:ea"), "typeface"), QStringLiteral("宋体"));
-        EXPECT_EQ(attr(title.select_node(".//a:r/a:rPr/a:latin"), "typeface"), QStringLiteral("Times New Roman"));
+        EXPECT_EQ(attr(title.select_node(".//a:r/a:rPr/a:latin"), "typeface"),
+                  QStringLiteral("Times New Roman"));
         EXPECT_EQ(attr(title.select_node(".//a:r/a:rPr"), "b"), QStringLiteral("0"));
         if (i == 2) {
             EXPECT_FALSE(text.select_node(".//a:t")); // an empty text leaves the shape empty

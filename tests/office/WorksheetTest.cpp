@@ -15,7 +15,8 @@ TEST(Worksheet, WrittenTextIsCoercedAsExcelDoes) {
         QString shown;
     } cases[] = {
         {QStringLiteral("1,234.50"), CellValue::Kind::Number, 1234.5, QStringLiteral("1,234.50")},
-        {QStringLiteral("-1,234,567.89"), CellValue::Kind::Number, -1234567.89, QStringLiteral("-1,234,567.89")},
+        {QStringLiteral("-1,234,567.89"), CellValue::Kind::Number, -1234567.89,
+         QStringLiteral("-1,234,567.89")},
         {QStringLiteral("12,345"), CellValue::Kind::Number, 12345, QStringLiteral("12,345")},
         {QStringLiteral("12.34%"), CellValue::Kind::Number, 0.1234, QStringLiteral("12.34%")},
         {QStringLiteral("-5.00%"), CellValue::Kind::Number, -0.05, QStringLiteral("-5.00%")},
@@ -53,11 +54,12 @@ TEST(Worksheet, ShownNumbersRoundHalfAwayFromZero) {
         int decimals;
         QString text;
     } cases[] = {
-        {2.345, 2, QStringLiteral("2.35")},     {-2.345, 2, QStringLiteral("-2.35")},
-        {-0.004, 2, QStringLiteral("0.00")},    {999999.995, 2, QStringLiteral("1,000,000.00")},
-        {0.125, 2, QStringLiteral("0.13")},     {1234567.891, 0, QStringLiteral("1,234,568")},
+        {2.345, 2, QStringLiteral("2.35")},  {-2.345, 2, QStringLiteral("-2.35")},
+        {-0.004, 2, QStringLiteral("0.00")}, {999999.995, 2, QStringLiteral("1,000,000.00")},
+        {0.125, 2, QStringLiteral("0.13")},  {1234567.891, 0, QStringLiteral("1,234,568")},
     };
-    for (const Case& c : cases) EXPECT_EQ(fixedDecimalText(c.value, c.decimals, true), c.text) << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(fixedDecimalText(c.value, c.decimals, true), c.text) << c.value;
 }
 
 TEST(Worksheet, RangesIncludingUnions) {
@@ -73,7 +75,8 @@ TEST(Worksheet, RangesIncludingUnions) {
         {QStringLiteral("AA10:AB11"), {{10, 27, 11, 28}}},
     };
     Worksheet sheet;
-    for (const Case& c : cases) EXPECT_EQ(sheet.range(c.text).areas, c.areas) << c.text.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(sheet.range(c.text).areas, c.areas) << c.text.toStdString();
     const CellRange u = sheet.range(QStringLiteral("A1:C1,A6:C6"));
     EXPECT_EQ(u.rows(), (QList<int>{1, 6}));
     EXPECT_EQ(u.columns(), (QList<int>{1, 2, 3}));

@@ -9,7 +9,9 @@
 
 namespace {
 
-QString attr(const pugi::xpath_node& n, const char* name) { return QString::fromUtf8(n.node().attribute(name).value()); }
+QString attr(const pugi::xpath_node& n, const char* name) {
+    return QString::fromUtf8(n.node().attribute(name).value());
+}
 
 TEST(XlsxWriter, CellsHiddenRowsAndNativeCharts) {
     Worksheet sheet;
@@ -50,12 +52,14 @@ TEST(XlsxWriter, CellsHiddenRowsAndNativeCharts) {
 
     const pugi::xml_document ws = pkg.xml(QStringLiteral("xl/worksheets/sheet1.xml"));
     EXPECT_EQ(attr(ws.select_node("//*[local-name()='row'][@r='2']"), "hidden"), QStringLiteral("1"));
-    EXPECT_EQ(QString::fromUtf8(ws.select_node("//*[local-name()='c'][@r='B3']/*[local-name()='v']").node().child_value()),
+    EXPECT_EQ(QString::fromUtf8(
+                  ws.select_node("//*[local-name()='c'][@r='B3']/*[local-name()='v']").node().child_value()),
               QStringLiteral("1234.56"));
     const QString strings = QString::fromUtf8(pkg.bytes(QStringLiteral("xl/sharedStrings.xml")));
     EXPECT_TRUE(strings.contains(QStringLiteral("/0")));
     EXPECT_TRUE(strings.contains(QStringLiteral("2013年12月")));
-    EXPECT_TRUE(QString::fromUtf8(pkg.bytes(QStringLiteral("xl/styles.xml"))).contains(QStringLiteral("#,##0.00")));
+    EXPECT_TRUE(
+        QString::fromUtf8(pkg.bytes(QStringLiteral("xl/styles.xml"))).contains(QStringLiteral("#,##0.00")));
 
     const QString chart1 = QString::fromUtf8(pkg.bytes(QStringLiteral("xl/charts/chart1.xml")));
     EXPECT_TRUE(chart1.contains(QStringLiteral("lineChart")));
@@ -65,7 +69,8 @@ TEST(XlsxWriter, CellsHiddenRowsAndNativeCharts) {
     EXPECT_TRUE(chart1.contains(QStringLiteral("图表数据")));
     EXPECT_FALSE(chart1.contains(QStringLiteral("sheet1!")));
     const pugi::xml_document data = pkg.xml(QStringLiteral("xl/worksheets/sheet2.xml"));
-    EXPECT_EQ(data.select_nodes("//*[local-name()='row'][@r='2']/*[local-name()='c']").size(), 3u); // name, two points
+    EXPECT_EQ(data.select_nodes("//*[local-name()='row'][@r='2']/*[local-name()='c']").size(),
+              3u);                                            // name, two points
     EXPECT_TRUE(chart1.contains(QStringLiteral("#,##0.00"))); // labels as the cells show them
     const QString chart2 = QString::fromUtf8(pkg.bytes(QStringLiteral("xl/charts/chart2.xml")));
     EXPECT_TRUE(chart2.contains(QStringLiteral("barChart"))); // a cone column in its 2-D form
