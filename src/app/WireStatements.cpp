@@ -1,3 +1,48 @@
 #include "app/Wiring.h"
 
-void wireStatements(QWidget* /*mainWindow*/, AppContext& /*ctx*/) {}
+#include "common/AppContext.h"
+#include "shell/MenuWiring.h"
+
+// ---- Statement data maintenance: manual entry, modification, deletion ----
+#include "statements/frmDeleteData.h"
+#include "statements/frmManuInput.h"
+#include "statements/frmModifyData.h"
+
+namespace {
+
+// Opens a statement data dialog modally unless loading its lists failed (it has shown its message).
+template <class Dialog>
+void openDataDialog(QWidget* mainWindow, AppContext& ctx) {
+    Dialog dialog(ctx, mainWindow);
+    if (dialog.loaded()) dialog.exec();
+}
+
+void wireStatementDataMaintenance(QWidget* mainWindow, AppContext& ctx) {
+    connectMenuItem(mainWindow, "mnuSj_sg", [mainWindow, &ctx] { openDataDialog<frmManuInput>(mainWindow, ctx); });
+    connectMenuItem(mainWindow, "mnuSj_xg", [mainWindow, &ctx] { openDataDialog<frmModifyData>(mainWindow, ctx); });
+    connectMenuItem(mainWindow, "mnuSj_sc", [mainWindow, &ctx] { openDataDialog<frmDeleteData>(mainWindow, ctx); });
+}
+
+} // namespace
+// ---- end of statement data maintenance ----
+
+// ---- Statement import from Excel workbooks ----
+#include "statements/frmLoadInfo2.h"
+
+namespace {
+
+void wireStatementImport(QWidget* mainWindow, AppContext& ctx) {
+    // The toolbar's third button runs the same item.
+    connectMenuItem(mainWindow, "mnuSj_dr", [mainWindow, &ctx] {
+        frmLoadInfo2 dialog(ctx, mainWindow);
+        dialog.exec();
+    });
+}
+
+} // namespace
+// ---- end of statement import ----
+
+void wireStatements(QWidget* mainWindow, AppContext& ctx) {
+    wireStatementImport(mainWindow, ctx);
+    wireStatementDataMaintenance(mainWindow, ctx);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "statements/DataTables.h"
+
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class Database;
+
+// Reading and writing the stored rows of a data table by key. Values are always bound; the table must be
+// a statement, rze or an existing user-defined table, and every column is checked against the table.
+namespace StoredRows {
+
+struct ColumnValue {
+    QString column;
+    QVariant value; // as stored: Amount::toDb() in the statements and rze, text in a user-defined table
+};
+
+qint64 count(Database& db, const StatementData::DataTable& table, const StatementData::RowKey& key);
+// The first row with the key as the database returns it; nullopt when there is none.
+std::optional<QSqlRecord> firstRow(Database& db, const StatementData::DataTable& table,
+                                   const StatementData::RowKey& key);
+// A new row with the key and the values (other columns take their defaults).
+void insert(Database& db, const StatementData::DataTable& table, const StatementData::RowKey& key,
+            const QList<ColumnValue>& values);
+// Sets the values in every row with the key; returns the number of rows changed.
+int update(Database& db, const StatementData::DataTable& table, const StatementData::RowKey& key,
+           const QList<ColumnValue>& values);
+int remove(Database& db, const StatementData::DataTable& table, const StatementData::RowKey& key);
+
+// A stored value as the grids' scratch text: an amount as its plain number ("1234.5"), a text as it is,
+// Null as the empty text.
+QString scratchText(const StatementData::DataTable& table, const QVariant& stored);
+
+} // namespace StoredRows

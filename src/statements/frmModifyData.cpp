@@ -1,0 +1,47 @@
+#include "statements/frmModifyData.h"
+
+#include "common/DbError.h"
+#include "common/InputChecks.h"
+#include "statements/DataGridWindow.h"
+#include "statements/GridValues.h"
+#include "statements/StoredRows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <exception>
+
+frmModifyData::frmModifyData(AppContext& ctx, QWidget* parent)
+    : StatementKeyDialog(ctx, "frmModifyData", QStringLiteral("修改数据"), QStringLiteral("修改数据"),
+                         parent) {
+    showGrid = [](DataGridWindow& grid) { grid.exec(); };
+}
+
+void frmModifyData::applyTableEnabling() {
+    // Year and month stay enabled here, also for the financing table (they are not read for it).
+    cmbDate_->setEnabled(chosenTable().hasDay() || chosenTable().isFinancing());
+}
+
+void frmModifyData::onOk() {
+    if (!checkUnitAndTable()) return;
+    const StatementData::DataTable table = chosenTable();
+    if (!table.isFinancing()) {
+        if (txtYear_->text().trimmed().isEmpty()) return refuse(QStringLiteral("请输入年份！"), txtYear_);
+        if (ValidateYearText(txtYear_->text()) != 0)
+            return refuse(QStringLiteral("请输入合法年份！"), txtYear_);
+        if (cmbMonth_->currentText().isEmpty()) return refuse(QStringLiteral("请输入月份！"), cmbMonth_);
+        if (table.hasDay() && cmbDate_->currentText().isEmpty())
+            return refuse(QStringLiteral("请输入日期！"), cmbDate_);
+    }
+    const StatementData::RowKey key = chosenKey();
+    try {
+        if (StoredRows::count(ctx_.db, table, key) < 1)
+            return refuse(QStringLiteral("没有找到符合检索条件的数据记录！"), nullptr);
+        const auto row = StoredRows::firstRow(ctx_.db, table, key);
+        if (!row) throw DbError("row vanished");
+        GridValues::fillFromRow(ctx_.db, table, *row);
+    } catch (const std::exception&) {
+        return refuse(QStringLiteral("修改数据失败！"), nullptr);
+    }
+    DataGridWindow grid(ctx_, DataGridWindow::Mode::Modification, table, key, unitName(), this);
+    showGrid(grid);
+}
