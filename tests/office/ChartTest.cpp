@@ -144,6 +144,22 @@ TEST(ChartRenderer, EveryKindRendersAPictureOfTheAskedSize) {
     }
 }
 
+TEST(ChartRenderer, ChartsWithoutPointsStillRender) {
+    // No series at all, and a row of which every point is "/0", in every form.
+    Worksheet sheet = unitSheet();
+    for (ChartType kind : {ChartType::LineMarkers, ChartType::ColumnClustered, ChartType::BarClustered,
+                           ChartType::Pie, ChartType::AreaStacked}) {
+        SCOPED_TRACE(int(kind));
+        ChartSpec empty;
+        empty.type = kind;
+        ChartSpec gaps = ChartSpec::fromRange(sheet, QStringLiteral("A1:D1,A4:D4"));
+        gaps.type = kind;
+        gaps.dataLabels = true;
+        EXPECT_EQ(renderChart(empty, QSize(200, 150)).size(), QSize(200, 150));
+        EXPECT_EQ(renderChart(gaps, QSize(200, 150)).size(), QSize(200, 150));
+    }
+}
+
 TEST(ChartRenderer, AGapIsNotDrawnAsZero) {
     // Two rows that differ only in the middle point: "/0" against a real zero. A line through zero
     // draws in the lower part of the plot where the gap leaves the paper white.

@@ -121,6 +121,33 @@ TEST_F(DocxWriterTest, TableCellsBordersAlignmentAndMerges) {
     EXPECT_EQ(QLatin1String(tbl.next_sibling().name()), QLatin1String("w:p"));
 }
 
+TEST_F(DocxWriterTest, ABlockMergedAcrossRowsAndColumns) {
+    // The header block of rows 1 to 2 and columns 1 to 2 merged into one cell, as decision tables do.
+    Document doc;
+    Table& t = doc.addTable(3, 3);
+    t.setText(1, 1, QStringLiteral("项目"));
+    t.setText(2, 2, QStringLiteral("年份"));
+    t.merge(1, 1, 2, 2);
+    t.setText(3, 3, QStringLiteral("合计"));
+    ASSERT_TRUE(writeDocx(doc, path()));
+    const pugi::xml_document xml = PackageReader(path()).xml(QStringLiteral("word/document.xml"));
+    const auto rows = xml.select_nodes("//w:tbl/w:tr");
+    ASSERT_EQ(rows.size(), 3u);
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        const auto cells = rows[size_t(r)].node().select_nodes("w:tc");
+        ASSERT_EQ(cells.size(), 2u);
+        EXPECT_EQ(attr(cells[0].node().select_node("w:tcPr/w:gridSpan"), "w:val"), QStringLiteral("2"));
+        EXPECT_EQ(attr(cells[0].node().select_node("w:tcPr/w:vMerge"), "w:val"),
+                  r == 0 ? QStringLiteral("restart") : QStringLiteral("continue"));
+    }
+    const auto first = rows[0].node().select_nodes("w:tc")[0].node().select_nodes("w:p");
+    ASSERT_EQ(first.size(), 2u); // the merged texts, each a paragraph
+    EXPECT_EQ(paragraphText(first[0].node()), QStringLiteral("项目"));
+    EXPECT_EQ(paragraphText(first[1].node()), QStringLiteral("年份"));
+    EXPECT_EQ(rows[2].node().select_nodes("w:tc").size(), 3u);
+}
+
 TEST_F(DocxWriterTest, PicturesAndThePageNumberField) {
     Document doc;
     doc.appendParagraph(QStringLiteral("图一"));
