@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct RunState;
+
+// One analysed unit: its id, name and industry.
+struct ReportUnit {
+    QString id;
+    QString name;
+    QString trade;
+};
+
+// The units a report covers: the logged-in unit (no group), the one chosen unit (a group of one), or every
+// unit of the group in list order.
+struct ReportUnits {
+    QList<ReportUnit> units;
+    bool isGroup = false;
+
+    int count() const { return int(units.size()); }
+    // The unit name a one-unit report is titled with; empty for a group.
+    QString titleName() const { return isGroup || units.isEmpty() ? QString() : units.first().name; }
+};
+
+ReportUnits reportUnits(const RunState& state);
+
+// The header of period k's column (1 = newest): balance-sheet year, "年", month, "月".
+QString periodLabel(const RunState& state, int period);

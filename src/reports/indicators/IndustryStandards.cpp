@@ -1,0 +1,65 @@
+#include "reports/indicators/IndustryStandards.h"
+
+#include "common/Database.h"
+#include "common/DbError.h"
+#include "common/NumberFormat.h"
+#include "reports/indicators/IndicatorEvaluator.h"
+
+double TurnoverDaysDivisor(int periodDays, int cumulativeDays) {
+    switch (periodDays) {
+    case 180:
+        return 2;
+    case 90:
+        return 4;
+    case 30:
+        return 12;
+    case 7:
+        return 48;
+    case 1:
+        return 365;
+    default:
+        break;
+    }
+    if (periodDays == cumulativeDays && cumulativeDays > 0) return 365.0 / cumulativeDays;
+    return 1;
+}
+
+QString formatStandard(const IndicatorDef& def, const QVariant& stored, int periodDays, int cumulativeDays) {
+    if (stored.isNull() || !stored.isValid())
+        throw DbError(QStringLiteral("tradeindex.%1 holds no value").arg(def.tradeColumn));
+    const QString text = stored.toString();
+    if (def.standard == StandardShown::AsStored) return text;
+    bool ok = false;
+    const double value = stored.toDouble(&ok);
+    if (!ok) return text; // "无" and other words stay as the user stored them
+    switch (def.standard) {
+    case StandardShown::Percent:
+        return formatGroupedPercent(value);
+    case StandardShown::Number:
+        return formatNumber(value);
+    case StandardShown::DaysScaled:
+        return formatNumber(value / TurnoverDaysDivisor(periodDays, cumulativeDays));
+    case StandardShown::AsStored:
+        break;
+    }
+    return text;
+}
+
+const QSqlRecord& IndustryStandards::row(const QString& trade) {
+    auto it = rows_.find(trade);
+    if (it == rows_.end()) {
+        const DbRows rows =
+            db_.query(QStringLiteral("SELECT * FROM tradeindex WHERE trade = ? AND isdefault = 0"), {trade});
+        if (rows.isEmpty()) throw DbError(QStringLiteral("no industry standards for %1").arg(trade));
+        it = rows_.insert(trade, rows.first());
+    }
+    return *it;
+}
+
+QString IndustryStandards::shown(const IndicatorDef& def, const QString& trade, int periodDays,
+                                 int cumulativeDays) {
+    const QSqlRecord& record = row(trade);
+    const int i = record.indexOf(def.tradeColumn);
+    if (i < 0) throw DbError(QStringLiteral("tradeindex has no column %1").arg(def.tradeColumn));
+    return formatStandard(def, record.value(i), periodDays, cumulativeDays);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "reports/indicators/IndicatorCatalogue.h"
+
+#include <QHash>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+class Database;
+
+// Stored turnover-day standards are days of a 365-day year; a shorter analysis period divides them by this.
+// The fixed lengths come first, so a "累计" period of one of those lengths takes its fixed divisor.
+double TurnoverDaysDivisor(int periodDays, int cumulativeDays);
+
+// The shown text of a stored standard: amounts as stored; ratios, multiples and days formatted (days
+// rescaled). A stored text that is no number ("无") is shown as stored. An empty value throws DbError.
+QString formatStandard(const IndicatorDef& def, const QVariant& stored, int periodDays, int cumulativeDays);
+
+// The editable standards row (isdefault false) of each industry, read once per industry for a report.
+class IndustryStandards {
+  public:
+    explicit IndustryStandards(Database& db) : db_(db) {}
+
+    // Throws DbError when the industry has no such row.
+    const QSqlRecord& row(const QString& trade);
+    QString shown(const IndicatorDef& def, const QString& trade, int periodDays, int cumulativeDays);
+
+  private:
+    Database& db_;
+    QHash<QString, QSqlRecord> rows_;
+};

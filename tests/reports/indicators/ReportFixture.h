@@ -1,0 +1,113 @@
+#pragma once
+
+#include "common/Amount.h"
+#include "common/Database.h"
+#include "common/StandardAccounts.h"
+#include "office/Document.h"
+#include "office/Table.h"
+#include "support/TestProgram.h"
+
+#include <QHash>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
+
+// Statements of test units for the indicator reports: every amount column not named holds 0.
+struct ReportFixture {
+    using Items = std::initializer_list<std::pair<const char16_t*, double>>;
+
+    explicit ReportFixture(TestProgram& p) : p(p) {}
+    TestProgram& p;
+
+    void unit(const QString& id, const QString& name, const QString& trade) {
+        p.db.exec("INSERT INTO corporation (corp_id, corp_name, corp_trade) VALUES (?, ?, ?)",
+                  {id.toInt(), name, trade});
+    }
+
+    // Inserts a statement of the unit for a year's December in the period kind of the state.
+    void statement(StatementKind kind, const QString& corpId, const QString& year, Items items = {}) {
+        const StatementDefinition& def = StandardAccounts::statement(kind);
+        QStringList columns, marks;
+        QVariantList values;
+        for (const QString& column : def.keyColumns) {
+            columns << Database::quoteIdentifier(column);
+            marks << "?";
+            if (column == "corp_id")
+                values << corpId.toInt();
+            else if (column == def.yearColumn)
+                values << year;
+            else if (column == def.monthColumn)
+                values << "12";
+            else if (column == def.dayColumn)
+                values << "31";
+            else if (column == "period")
+                values << p.state.PeriodType;
+            else
+                values << "实际数";
+        }
+        for (const auto& [column, value] : items) {
+            columns << Database::quoteIdentifier(QString::fromUtf16(column));
+            marks << "?";
+            values << (value != value ? QVariant() : Amount::fromDouble(value).toDb()); // NaN stores Null
+        }
+        p.db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(Database::quoteIdentifier(def.tableName), columns.join(','), marks.join(',')),
+                  values);
+    }
+
+    // Balance sheet and income statement (and cash flow when asked) of every year given.
+    void periods(const QString& corpId, const QStringList& years, bool cashFlow = true) {
+        for (const QString& y : years) {
+            statement(StatementKind::BalanceSheet, corpId, y);
+            statement(StatementKind::Income, corpId, y);
+            if (cashFlow) statement(StatementKind::CashFlow, corpId, y);
+        }
+    }
+
+    // Analysis periods: the given years' Decembers, newest first.
+    void analyse(const QStringList& years) {
+        p.state.PeriodCount = QString::number(years.size());
+        for (int i = 0; i < years.size(); ++i) {
+            AnalysisPeriod& a = p.state.PeriodTable[i];
+            a.ZcfzYear = a.SXYear = years[i];
+            a.ZcfzMonth = a.SXMonth = "12";
+            a.ZcfzDate = "31";
+            a.Ysorsj = "实际数";
+        }
+    }
+
+    void group(const QList<GroupCorp>& units) {
+        p.state.GroupCorpCount = int(units.size());
+        for (int i = 0; i < units.size(); ++i)
+            p.state.GroupCorps[i] = units[i];
+    }
+
+    void selfDef(const QString& name, const QString& topic, const QString& numeTable, const QString& numeAcct,
+                 const QString& denoTable, const QString& denoAcct) {
+        p.db.exec(
+            "INSERT INTO selfdefindex (index_name, index_type, nume_table_type, nume_acct, deno_table_type, "
+            "deno_acct, isselfdef) VALUES (?, ?, ?, ?, ?, ?, 1)",
+            {name, topic, numeTable, numeAcct, denoTable, denoAcct});
+    }
+
+    void standard(const QString& trade, const QString& column, const QVariant& value) {
+        p.db.exec(QStringLiteral("UPDATE tradeindex SET %1 = ? WHERE trade = ? AND isdefault = 0")
+                      .arg(Database::quoteIdentifier(column)),
+                  {value, trade});
+    }
+};
+
+// The rows of the document's only table, each a list of cell texts.
+inline QList<QStringList> tableRows(const Document& d) {
+    QList<QStringList> rows;
+    const QList<const Table*> tables = d.tables();
+    if (tables.size() != 1) return rows;
+    const Table& t = *tables.first();
+    for (int r = 1; r <= t.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 1; c <= t.columnCount(); ++c)
+            row << t.text(r, c);
+        rows << row;
+    }
+    return rows;
+}
