@@ -2,9 +2,11 @@
 #include "support/TestProgram.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlTableModel>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -123,6 +125,41 @@ TEST(GridWindow, EditableGridWritesWhenTheRowIsLeft) {
     w.revertPending();
     w.close();
     EXPECT_EQ(p.db.scalar("SELECT corp_name FROM corporation WHERE corp_id = 2").toString(), "B");
+}
+
+} // namespace
+
+namespace {
+
+// A formatted number is edited in full: the editor neither rounds the stored value nor accepts a text.
+TEST(GridWindow, NumberEditorKeepsEveryDigit) {
+    TestProgram p;
+    p.db.exec("CREATE TABLE t (k INTEGER, ratio REAL)");
+    p.db.exec("INSERT INTO t VALUES (1, 0.125)");
+    GridSpec s;
+    s.windowName = "frmNum";
+    s.gridName = "dtgrdNum";
+    s.table = "t";
+    s.keyColumns = {"k"};
+    s.editable = true;
+    s.columns = {{"ratio", "", 0, false, GridFormat::Percent}};
+    GridWindow w(p.ctx, s);
+    const QModelIndex cell = w.model()->index(0, w.columnIndex("ratio"));
+    QAbstractItemDelegate* delegate = w.grid()->itemDelegate();
+    std::unique_ptr<QWidget> editor(
+        delegate->createEditor(w.grid()->viewport(), QStyleOptionViewItem(), cell));
+    auto* line = qobject_cast<QLineEdit*>(editor.get());
+    ASSERT_NE(line, nullptr);
+    delegate->setEditorData(line, cell);
+    EXPECT_EQ(line->text(), "0.125");
+    line->setText("abc");
+    delegate->setModelData(line, w.model(), cell);
+    EXPECT_EQ(w.value(0, "ratio").toDouble(), 0.125);
+    line->setText("0.12345");
+    delegate->setModelData(line, w.model(), cell);
+    ASSERT_TRUE(w.submitPending());
+    EXPECT_EQ(p.db.scalar("SELECT ratio FROM t").toDouble(), 0.12345);
+    EXPECT_EQ(w.shownText(0, "ratio"), "12.35%");
 }
 
 } // namespace

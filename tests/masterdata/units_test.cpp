@@ -72,6 +72,7 @@ TEST_F(UnitsTest, AddValidatesAndStoresTheNameAsTyped) {
          MessageService::Icon::Error},
         {"A", "制造业", "增加单位成功！", MessageService::Icon::Information},
         {" 空格 ", "商业", "增加单位成功！", MessageService::Icon::Information},
+        {"O'Brien", "商业", "增加单位成功！", MessageService::Icon::Information},
     };
     int expectedUnits = 5;
     for (const AddCase& c : cases) {
@@ -96,7 +97,7 @@ TEST_F(UnitsTest, AddValidatesAndStoresTheNameAsTyped) {
     EXPECT_EQ(
         texts(p.db,
               "SELECT corp_name || '/' || corp_trade FROM corporation WHERE corp_id > 5 ORDER BY corp_id"),
-        (QStringList{"A/制造业", " 空格 /商业"}));
+        (QStringList{"A/制造业", " 空格 /商业", "O'Brien/商业"}));
 }
 
 TEST_F(UnitsTest, IndustryListOffersEveryIndustry) {
