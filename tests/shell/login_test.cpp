@@ -6,10 +6,12 @@
 #include "support/TestProgram.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,6 +190,13 @@ TEST(ProgramStart, SecondInstanceIsRefusedBeforeTheDatabaseIsTouched) {
     QLockFile running(folder.lockFile());
     ASSERT_TRUE(running.tryLock(0));
 
+    // A program that has run for hours still holds its lock.
+    QFile held(folder.lockFile());
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        held.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600), QFileDevice::FileModificationTime));
+    held.close();
+
     QLockFile second(folder.lockFile());
     Database db;
     RecordingMessageService messages;
@@ -226,4 +235,21 @@ TEST(ProgramStart, UnreadableDatabaseIsAConnectionFailure) {
     EXPECT_EQ(messages.last().title, QStringLiteral("数据库连接"));
     EXPECT_EQ(messages.last().icon, MessageService::Icon::Error);
     EXPECT_EQ(QFileInfo(folder.databaseFile()).size(), 4096); // the user's file is left alone
+}
+
+TEST(ProgramStart, LockLeftByAnEndedProgramDoesNotBlockTheStart) {
+    QTemporaryDir dir;
+    const AppFolder folder(dir.path());
+    ASSERT_TRUE(folder.ensureExists());
+    {
+        // The lock of a program that ended without removing it (a crash): a process id that no longer runs.
+        QFile left(folder.lockFile());
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write("2147483646\nfinance-analysis\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n");
+    }
+    QLockFile lock(folder.lockFile());
+    Database db;
+    RecordingMessageService messages;
+    EXPECT_EQ(startProgram(folder, lock, db, messages), StartResult::Ready);
+    EXPECT_TRUE(messages.empty());
 }
