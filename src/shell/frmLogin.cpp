@@ -11,10 +11,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 frmLogin::frmLogin(AppContext& ctx, QWidget* parent)
@@ -42,6 +44,7 @@ frmLogin::frmLogin(AppContext& ctx, QWidget* parent)
     txtPassword_ = new QLineEdit(this);
     txtPassword_->setObjectName("txtPassword");
     txtPassword_->setEchoMode(QLineEdit::Password);
+    txtPassword_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*" for each character
 
     auto* form = new QFormLayout;
     const auto addRow = [&](const QString& caption, QWidget* field, const char* labelName) {
@@ -73,6 +76,10 @@ frmLogin::frmLogin(AppContext& ctx, QWidget* parent)
     layout->addWidget(title);
     layout->addLayout(form);
     layout->addLayout(buttons);
+
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     connect(cmdOK_, &QPushButton::clicked, this, &frmLogin::login);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmLogin::close);
