@@ -141,7 +141,7 @@ GridWindow::GridWindow(AppContext& ctx, GridSpec spec, QWidget* parent)
     grid_->setEditTriggers(spec_.editable ? QAbstractItemView::AllEditTriggers
                                           : QAbstractItemView::NoEditTriggers);
     grid_->setItemDelegate(new FormatDelegate(grid_));
-    grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
     caption_->setBuddy(grid_);
 
     buttons_ = new QHBoxLayout;
@@ -266,7 +266,7 @@ void GridWindow::applyWidths() {
 }
 
 bool GridWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_ && event->type() == QEvent::Resize) applyWidths();
+    if (watched == grid_->viewport() && event->type() == QEvent::Resize) applyWidths();
     return QDialog::eventFilter(watched, event);
 }
 
