@@ -3,10 +3,11 @@
 #include "common/AppContext.h"
 #include "shell/MenuWiring.h"
 
-// ---- Statement data maintenance: manual entry, modification, deletion ----
+// ---- Statement data maintenance: manual entry, modification, deletion, queries, check ----
 #include "statements/frmDeleteData.h"
 #include "statements/frmManuInput.h"
 #include "statements/frmModifyData.h"
+#include "statements/frmQueryData.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void wireStatementDataMaintenance(QWidget* mainWindow, AppContext& ctx) {
     connectMenuItem(mainWindow, "mnuSj_sg", [mainWindow, &ctx] { openDataDialog<frmManuInput>(mainWindow, ctx); });
     connectMenuItem(mainWindow, "mnuSj_xg", [mainWindow, &ctx] { openDataDialog<frmModifyData>(mainWindow, ctx); });
     connectMenuItem(mainWindow, "mnuSj_sc", [mainWindow, &ctx] { openDataDialog<frmDeleteData>(mainWindow, ctx); });
+    connectMenuItem(mainWindow, "mnuSj_cx", [mainWindow, &ctx] { openDataDialog<frmQueryData>(mainWindow, ctx); });
 }
 
 } // namespace

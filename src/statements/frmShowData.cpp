@@ -1,0 +1,86 @@
+#include "statements/frmShowData.h"
+
+#include "common/MessageService.h"
+#include "common/RunState.h"
+#include "statements/ItemDictionary.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace {
+
+GridSpec specFor(AppContext& ctx, const PeriodQuery::Input& input) {
+    const StatementData::DataTable table = StatementData::dataTableOf(input.table);
+    const int n = PeriodQuery::timeCount(input.periodCount);
+    GridSpec spec;
+    spec.windowName = "frmShowData";
+    spec.windowCaption = QStringLiteral("查询数据");
+    spec.gridName = "dtgrdTable";
+    spec.sourceName = "adoTable";
+    spec.table = "fieldsattribute";
+    spec.sortColumn = "field_id";
+    spec.filter = QStringLiteral("0");
+    spec.messageTitle = QStringLiteral("查询数据");
+    spec.loadFailureMessage = QStringLiteral("查询报表数据失败！");
+    spec.gridCaption =
+        frmShowData::titleLine(table, StatementData::unitNameOfEntry(input.unitEntry), ctx.state.UnitIsYuan);
+    for (const char* hidden : {"field_id", "id_in_table", "field_name_abbr", "statement_name"})
+        spec.columns.append({QString::fromLatin1(hidden), {}, 0, true});
+    spec.columns.append({"field_name_cn", QStringLiteral("项目名称"), 0.25});
+    for (int k = 0; k < PeriodQuery::MaxTimes; ++k) {
+        GridColumn column{ItemDictionary::scratchColumn(k), {}, 0, k >= n};
+        if (k < n) {
+            column.caption = PeriodQuery::timeHeader(input, k);
+            column.width = 0.2;
+            column.format = table.holdsAmounts() ? GridFormat::Number : GridFormat::None;
+        }
+        spec.columns.append(column);
+    }
+    try {
+        spec.filter = ItemDictionary::rowFilter(ItemDictionary::items(ctx.db, table.dictionary));
+    } catch (const std::exception&) {
+        ctx.messages.error(spec.loadFailureMessage, spec.messageTitle);
+    }
+    return spec;
+}
+
+} // namespace
+
+frmShowData::frmShowData(AppContext& ctx, const PeriodQuery::Input& input, QWidget* parent)
+    : GridWindow(ctx, specFor(ctx, input), parent) {
+    auto* label = new QLabel(input.table, this);
+    label->setObjectName("lblStatementName");
+    label->setFont(QFont(QStringLiteral("宋体"), 12));
+    label->setAlignment(Qt::AlignCenter);
+    if (auto* box = qobject_cast<QVBoxLayout*>(layout())) box->insertWidget(0, label);
+    addCloseButton("cmdQuit", QStringLiteral("退出"));
+}
+
+QString frmShowData::titleLine(const StatementData::DataTable& table, const QString& unitName,
+                               bool unitIsYuan) {
+    using StatementData::DataKind;
+    int blanks = 2;
+    switch (table.kind) {
+    case DataKind::BalanceSheet:
+        blanks = 26;
+        break;
+    case DataKind::Income:
+        blanks = 25;
+        break;
+    case DataKind::CashFlow:
+        blanks = 24;
+        break;
+    case DataKind::Financing:
+        blanks = 15;
+        break;
+    case DataKind::UserTable:
+        blanks = 2;
+        break;
+    }
+    QString line = QStringLiteral("编制单位：") + unitName + QString(blanks, ' ');
+    if (table.holdsAmounts())
+        line += unitIsYuan ? QStringLiteral("单位：（元）") : QStringLiteral("单位：（万元）");
+    return line;
+}
