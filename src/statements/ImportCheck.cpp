@@ -3,7 +3,6 @@
 #include "common/Database.h"
 #include "common/InputChecks.h"
 #include "common/StandardAccounts.h"
-#include "statements/DataTables.h"
 
 #include <exception>
 
@@ -90,8 +89,7 @@ class Check {
   private:
     void readUserTable() {
         const QString table = c_.userTable.trimmed();
-        if (!StatementData::userDefinedTables(db_).contains(table))
-            throw DbError("not a user-defined table: " + table);
+        if (!isUserDefinedTable(db_, table)) throw DbError("not a user-defined table: " + table);
         const QStringList columns = db_.columns(table);
         if (columns.size() <= UserTableKeyColumnCount) throw DbError("a user-defined table without items");
         userItems_ = columns.mid(UserTableKeyColumnCount);

@@ -1,5 +1,6 @@
 #include "statements/ImportTargets.h"
 
+#include "common/Database.h"
 #include "common/StandardAccounts.h"
 
 QString importColumnLetter(int index) {
@@ -59,4 +60,17 @@ const StatementDefinition* importStatement(ImportTarget target) {
 
 bool importTargetHasDay(ImportTarget target) {
     return target == ImportTarget::BalanceSheet || target == ImportTarget::UserTable;
+}
+
+bool isUserDefinedTable(Database& db, const QString& table) {
+    const QStringList columns = db.columns(table);
+    return columns.size() > UserTableKeyColumnCount &&
+           columns.mid(0, UserTableKeyColumnCount) == StandardAccounts::universalTableKeyColumns();
+}
+
+QStringList userDefinedTableNames(Database& db) {
+    QStringList names;
+    for (const QString& t : db.tables())
+        if (isUserDefinedTable(db, t)) names.append(t);
+    return names;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 
+class Database;
 struct StatementDefinition;
 
 // The four things one import can fill, in the order they are checked and written.
@@ -38,3 +39,9 @@ bool importTargetHasDay(ImportTarget target);
 
 // The first six columns of a user-defined table are its key; the rest are its items.
 inline constexpr int UserTableKeyColumnCount = 6;
+
+// A user-defined table is known by its layout: the text key columns corp_id, year, month, day, period,
+// ysorsj first, then at least one item. No system table is laid out so.
+bool isUserDefinedTable(Database& db, const QString& table);
+// Every user-defined table of the database, in the database's order.
+QStringList userDefinedTableNames(Database& db);

@@ -1,0 +1,341 @@
+#include "ImportTestSupport.h"
+#include "statements/ImportCheck.h"
+#include "statements/ImportMatching.h"
+#include "statements/frmLoadInfo2.h"
+#include "statements/frmMatch.h"
+#include "support/TestProgram.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace ImportTest;
+
+namespace {
+
+template <class W> W* control(QWidget& dialog, const QString& name) {
+    W* w = dialog.findChild<W*>(name);
+    if (!w) throw std::runtime_error(("no control " + name).toStdString());
+    return w;
+}
+
+void click(QWidget& dialog, const QString& button) {
+    control<QPushButton>(dialog, button)->click();
+}
+
+void focus(QWidget* w, bool in) {
+    QFocusEvent event(in ? QEvent::FocusIn : QEvent::FocusOut);
+    QApplication::sendEvent(w, &event);
+}
+
+void pickList(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        list->setCurrentRow(-1);
+        return;
+    }
+    list->setCurrentItem(found.first());
+}
+
+void pickCombo(QComboBox* box, const QString& text) {
+    if (box->isEditable())
+        box->setCurrentText(text);
+    else
+        box->setCurrentIndex(box->findText(text));
+}
+
+// Sets every control of the dialog as the conditions say.
+void fill(frmLoadInfo2& d, const ImportConditions& c) {
+    pickCombo(control<QComboBox>(d, "cmbCorpName"), c.unit);
+    pickCombo(control<QComboBox>(d, "period"), c.periodKind);
+    pickCombo(control<QComboBox>(d, "cmbYsorsj"), c.figureKind);
+    pickCombo(control<QComboBox>(d, "Combo11"), c.userTable);
+    for (ImportTarget t : AllImportTargets) {
+        const ImportTargetControls& names = importTargetControls(t);
+        const ImportTargetInput& in = c.target(t);
+        pickList(control<QListWidget>(d, names.sheetList), in.sheet);
+        for (int i = 0; i < ImportColumnCount; ++i) {
+            control<QCheckBox>(d, names.checks[i])->setChecked(in.columns[i].ticked);
+            control<QLineEdit>(d, names.years[i])->setText(in.columns[i].year);
+            pickCombo(control<QComboBox>(d, names.months[i]), in.columns[i].month);
+            if (!names.days[i].isEmpty()) pickCombo(control<QComboBox>(d, names.days[i]), in.columns[i].day);
+        }
+    }
+}
+
+struct DialogFixture {
+    TestProgram p;
+    QTemporaryDir dir;
+    QString path = dir.filePath("报表.xlsx");
+    std::unique_ptr<frmLoadInfo2> dialog;
+
+    DialogFixture() {
+        addUnit(p.db);
+        writeStatementsXlsx(path);
+        dialog = std::make_unique<frmLoadInfo2>(p.ctx);
+        dialog->chooseFile = [this] { return path; };
+        click(*dialog, "cmdOpenDataSource");
+    }
+    // Opens, fills and checks the three statements.
+    void checked() {
+        fill(*dialog, threeStatements());
+        click(*dialog, "cmdCheckData");
+        ASSERT_TRUE(dialog->importReady()) << p.messages.last().text.toStdString();
+    }
+};
+
+} // namespace
+
+TEST(ImportDialog, OpensAWorkbookChecksAndImportsThreeStatements) {
+    DialogFixture f;
+    frmLoadInfo2& d = *f.dialog;
+    EXPECT_EQ(d.windowTitle(), "导入数据");
+    EXPECT_EQ(control<QLineEdit>(d, "txtDataSource")->text(), f.path);
+    for (const char* list : {"lstZTableName", "lstSTableName", "lstXTableName", "List1"}) {
+        QListWidget* l = control<QListWidget>(d, list);
+        ASSERT_EQ(l->count(), 4);
+        EXPECT_EQ(l->item(0)->text(), "不选");
+        EXPECT_EQ(l->item(3)->text(), "现金流量表");
+    }
+    EXPECT_TRUE(control<QPushButton>(d, "cmdCheckData")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(d, "cmdOk")->isEnabled());
+    EXPECT_EQ(control<QComboBox>(d, "cmbCorpName")->itemText(1), UnitEntry);
+    EXPECT_EQ(control<QComboBox>(d, "Combo11")->currentText(), "");
+    EXPECT_GE(control<QComboBox>(d, "Combo11")->findText("销售收入及销售毛利差异分析"), 0);
+    EXPECT_EQ(control<QComboBox>(d, "Combo11")->findText("corporation"), -1);
+
+    fill(d, threeStatements());
+    EXPECT_EQ(d.currentConditions(), threeStatements()); // every control is where the conditions say
+    click(d, "cmdCheckData");
+    EXPECT_EQ(f.p.messages.last().text, "检查完毕，请继续执行导入操作！");
+    ASSERT_TRUE(d.importReady());
+    EXPECT_TRUE(control<QPushButton>(d, "cmdOk")->isEnabled());
+
+    f.p.messages.clear();
+    click(d, "cmdOk");
+    EXPECT_EQ(f.p.messages.last().text, "导入完毕!");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FALSE(control<QProgressBar>(d, "ProBar")->isVisible());
+    for (const char* table : {"资产负债表", "利润表", "现金流量表"})
+        EXPECT_EQ(rowsOfUnit(f.p.db, table), 3);
+    EXPECT_EQ(stored(f.p.db, StatementKind::CashFlow, 35, "2007"), Amount::fromDouble(fixtureAmount(35, 3)));
+}
+
+TEST(ImportDialog, EveryInputAndTheWorkbookClearImportReady) {
+    using D = frmLoadInfo2;
+    const QList<QPair<const char*, std::function<void(D&)>>> changes = {
+        {"the path typed", [](D& d) { control<QLineEdit>(d, "txtDataSource")->setText("x"); }},
+        {"a year box", [](D& d) { control<QLineEdit>(d, "txtSCYear")->setText("2008"); }},
+        {"a column unticked",
+         [](D& d) {
+             control<QCheckBox>(d, "chkXD")->click();
+             EXPECT_EQ(control<QLineEdit>(d, "txtXDYear")->text(), ""); // its year goes with it
+         }},
+        {"another unit chosen and left",
+         [](D& d) {
+             QComboBox* unit = control<QComboBox>(d, "cmbCorpName");
+             focus(unit, true);
+             unit->setCurrentIndex(0);
+             focus(unit, false);
+         }},
+        {"another sheet chosen and left",
+         [](D& d) {
+             QListWidget* list = control<QListWidget>(d, "lstSTableName");
+             focus(list, true);
+             list->setCurrentRow(1);
+             focus(list, false);
+         }},
+        {"a balance-sheet month entered: its day is gone",
+         [](D& d) {
+             focus(control<QComboBox>(d, "cmbZBMonth"), true);
+             EXPECT_EQ(control<QComboBox>(d, "cmbZBDate")->currentText(), "");
+         }},
+        {"an income month changed and left",
+         [](D& d) {
+             QComboBox* month = control<QComboBox>(d, "cmbSBMonth");
+             focus(month, true);
+             month->setCurrentText("6");
+             focus(month, false);
+         }},
+        {"the period kind", [](D& d) { control<QComboBox>(d, "period")->setCurrentText("月"); }},
+        {"the figure kind", [](D& d) { control<QComboBox>(d, "cmbYsorsj")->setCurrentText("预算数"); }},
+        {"the user table",
+         [](D& d) { control<QComboBox>(d, "Combo11")->setCurrentText("销售收入及销售毛利差异分析"); }},
+        {"the user table's sheet", [](D& d) { control<QListWidget>(d, "List1")->setCurrentRow(2); }},
+        {"a user table column", [](D& d) { control<QCheckBox>(d, "Check3")->setChecked(true); }},
+        {"a user table date", [](D& d) { control<QLineEdit>(d, "Text1")->setText("2001"); }},
+        {"a month set without focus", [](D& d) { control<QComboBox>(d, "cmbXBMonth")->setCurrentIndex(0); }},
+        {"the workbook opened again", [](D& d) { click(d, "cmdOpenDataSource"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        DialogFixture f;
+        f.checked();
+        change(*f.dialog);
+        EXPECT_FALSE(f.dialog->importReady());
+        f.p.messages.clear();
+        click(*f.dialog, "cmdOk");
+        EXPECT_EQ(f.p.messages.last().text,
+                  "由于导入条件改变，请首先执行“检查”操作，对导入条件和要导入的数据进行合法性检查！");
+        EXPECT_FALSE(control<QPushButton>(*f.dialog, "cmdOk")->isEnabled());
+        EXPECT_EQ(rowsOfUnit(f.p.db, "资产负债表"), 0);
+    }
+}
+
+TEST(ImportDialog, LookingWithoutChangingKeepsItReady) {
+    DialogFixture f;
+    f.checked();
+    frmLoadInfo2& d = *f.dialog;
+    QComboBox* unit = control<QComboBox>(d, "cmbCorpName");
+    focus(unit, true);
+    unit->setCurrentIndex(0);
+    unit->setCurrentText(UnitEntry);
+    unit->setCurrentIndex(unit->findText(UnitEntry));
+    focus(unit, false);
+    QListWidget* list = control<QListWidget>(d, "lstZTableName");
+    focus(list, true);
+    list->setCurrentRow(2);
+    list->setCurrentRow(1);
+    focus(list, false);
+    QComboBox* month = control<QComboBox>(d, "cmbSCMonth");
+    focus(month, true);
+    focus(month, false);
+    EXPECT_TRUE(d.importReady());
+}
+
+TEST(ImportDialog, AFileThatCannotBeOpenedEmptiesPathAndLists) {
+    DialogFixture f;
+    frmLoadInfo2& d = *f.dialog;
+    const QString broken = f.dir.filePath("坏.xls");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a workbook");
+    file.close();
+    f.dialog->chooseFile = [&] { return broken; };
+    click(d, "cmdOpenDataSource");
+    EXPECT_EQ(f.p.messages.last().text, "打开选定Excel文件失败！\n请检查文件是否存在及文件相关属性！");
+    EXPECT_EQ(f.p.messages.last().title, "导入数据");
+    EXPECT_EQ(control<QLineEdit>(d, "txtDataSource")->text(), "");
+    EXPECT_EQ(control<QListWidget>(d, "lstZTableName")->count(), 0);
+
+    // A cancelled file dialog changes nothing.
+    f.dialog->chooseFile = [] { return QString(); };
+    f.p.messages.clear();
+    click(d, "cmdOpenDataSource");
+    EXPECT_TRUE(f.p.messages.empty());
+    EXPECT_EQ(control<QListWidget>(d, "lstZTableName")->count(), 0);
+}
+
+TEST(ImportDialog, TheMatchingDialogPairsAccountsDuringTheImport) {
+    DialogFixture f;
+    frmLoadInfo2& d = *f.dialog;
+    XlsxMaker maker;
+    const QStringList names = captions(StatementKind::Income);
+    for (int k = 1; k <= names.size(); ++k) {
+        maker.set("损益", k, 1, k == 2 ? QStringLiteral("营业成本") : names[k - 1]);
+        maker.set("损益", k, 2, fixtureAmount(k, 1));
+    }
+    const QString path = f.dir.filePath("损益.xlsx");
+    maker.save(path);
+    d.chooseFile = [&] { return path; };
+    click(d, "cmdOpenDataSource");
+    ImportConditions c = baseConditions();
+    choose(c, ImportTarget::Income, "损益", {{"2005", "12", ""}});
+    fill(d, c);
+    click(d, "cmdCheckData");
+    ASSERT_TRUE(d.importReady());
+
+    int shown = 0;
+    d.matcher = [&](ImportMatchSession& session) {
+        ++shown;
+        frmMatch m(f.p.messages, session, &d);
+        control<QListWidget>(m, "lstDbAcct")->setCurrentRow(0);
+        control<QListWidget>(m, "lstExcelAcct")->setCurrentRow(0);
+        f.p.messages.answerNext(true);
+        click(m, "cmdMactch");
+        click(m, "Command1");
+    };
+    click(d, "cmdOk");
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(f.p.messages.last().text, "导入完毕!");
+    EXPECT_EQ(stored(f.p.db, StatementKind::Income, 2, "2005"), Amount::fromDouble(fixtureAmount(2, 1)));
+    EXPECT_EQ(
+        f.p.db.scalar("SELECT exacc FROM memory WHERE corp_id = 12 AND dbacc = '减：营业成本'").toString(),
+        "营业成本");
+}
+
+TEST(MatchDialog, PairsChosenItemsRemembersThemAndAsksBeforeLeavingUnmatched) {
+    TestProgram p;
+    addUnit(p.db);
+    MemoryWorkbook wb;
+    fillStatement(wb, wb.addSheet("利润表"), StatementKind::Income, 1);
+    wb.text(0, 1, 1, "营业收入");
+    wb.text(0, 2, 1, "营业 成本");
+    ImportConditions c = baseConditions();
+    choose(c, ImportTarget::Income, "利润表", {{"2005", "12", ""}});
+    const ImportCheckResult check = checkImport(p.db, &wb, c);
+    ASSERT_TRUE(check.ready);
+    QVector<int> rows(23, 0);
+    for (int k = 3; k <= 23; ++k)
+        rows[k - 1] = k;
+    ImportMatchSession session(p.db, 12, check.plan.targets.first(), rows);
+
+    frmMatch m(p.messages, session);
+    EXPECT_EQ(m.windowTitle(), "科目匹配");
+    QListWidget* left = control<QListWidget>(m, "lstDbAcct");
+    QListWidget* right = control<QListWidget>(m, "lstExcelAcct");
+    ASSERT_EQ(left->count(), 2);
+    EXPECT_EQ(left->item(0)->text(), "1 一、营业收入");
+    EXPECT_EQ(right->count(), 2);
+    EXPECT_EQ(right->item(1)->text(), "2 营业 成本");
+    EXPECT_TRUE(control<QLineEdit>(m, "txtDbAcctItem")->isReadOnly());
+
+    click(m, "cmdMactch");
+    EXPECT_EQ(p.messages.last().text, "没有指定需要匹配的会计科目！");
+    left->setCurrentRow(1);
+    EXPECT_EQ(control<QLineEdit>(m, "txtDbAcctItem")->text(), "2 减：营业成本");
+    click(m, "cmdMactch");
+    EXPECT_EQ(p.messages.last().text, "没有指定可以匹配的会计科目！");
+    right->setCurrentRow(1);
+    p.messages.answerNext(false);
+    click(m, "cmdMactch");
+    EXPECT_EQ(p.messages.last().text, "确定要将这两个科目匹配吗？");
+    EXPECT_EQ(rows[1], 0);
+
+    p.messages.answerNext(true);
+    click(m, "cmdMactch");
+    EXPECT_EQ(p.messages.last().text, "匹配成功！");
+    EXPECT_EQ(rows[1], 2);
+    EXPECT_EQ(left->count(), 1);
+    EXPECT_EQ(right->count(), 1);
+    EXPECT_EQ(control<QLineEdit>(m, "txtDbAcctItem")->text(), "");
+    EXPECT_EQ(
+        p.db.scalar("SELECT exacc FROM memory WHERE corp_id = 12 AND dbacc = '减：营业成本'").toString(),
+        "营业 成本");
+
+    p.messages.answerNext(false);
+    click(m, "Command1");
+    EXPECT_EQ(p.messages.last().text, "如果此刻执行退出，尚未被匹配的数据库会计科目将导入“0”值，是否退出？");
+    EXPECT_FALSE(p.messages.last().defaultYes);
+    EXPECT_NE(m.result(), QDialog::Accepted);
+
+    // With one list empty it leaves without asking.
+    left->setCurrentRow(0);
+    right->setCurrentRow(0);
+    p.messages.answerNext(true);
+    click(m, "cmdMactch");
+    EXPECT_EQ(rows[0], 1);
+    const auto before = p.messages.messages.size();
+    click(m, "Command1");
+    EXPECT_EQ(p.messages.messages.size(), before);
+    EXPECT_EQ(m.result(), QDialog::Accepted);
+}
