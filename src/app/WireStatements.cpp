@@ -4,10 +4,12 @@
 #include "shell/MenuWiring.h"
 
 // ---- Statement data maintenance: manual entry, modification, deletion, queries, check ----
+#include "statements/frmCheckData.h"
 #include "statements/frmDeleteData.h"
 #include "statements/frmManuInput.h"
 #include "statements/frmModifyData.h"
 #include "statements/frmQueryData.h"
+#include "statements/frmQueryTotalData.h"
 
 namespace {
 
@@ -23,6 +25,10 @@ void wireStatementDataMaintenance(QWidget* mainWindow, AppContext& ctx) {
     connectMenuItem(mainWindow, "mnuSj_xg", [mainWindow, &ctx] { openDataDialog<frmModifyData>(mainWindow, ctx); });
     connectMenuItem(mainWindow, "mnuSj_sc", [mainWindow, &ctx] { openDataDialog<frmDeleteData>(mainWindow, ctx); });
     connectMenuItem(mainWindow, "mnuSj_cx", [mainWindow, &ctx] { openDataDialog<frmQueryData>(mainWindow, ctx); });
+    connectMenuItem(mainWindow, "mnuSj_qbqjcx",
+                    [mainWindow, &ctx] { openDataDialog<frmQueryTotalData>(mainWindow, ctx); });
+    // The check's item stays hidden in the menu; it works when the item is shown.
+    connectMenuItem(mainWindow, "mnuSj_jc", [mainWindow, &ctx] { openDataDialog<frmCheckData>(mainWindow, ctx); });
 }
 
 } // namespace
