@@ -1,4 +1,5 @@
 #include "statements/Workbook.h"
+#include "statements/WorkbookBiff.h"
 
 #include <QFile>
 #include <QHash>
@@ -62,6 +63,8 @@ class XlsWorkbook : public Workbook {
         unsigned int info = 0;
         check(freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &info), "reading the workbook's protection");
         if (info == FREEXL_BIFF_OBFUSCATED) throw WorkbookError("the workbook is protected by a password");
+        // FreeXL skips formulas and takes truth values for numbers; those cells are read from the file.
+        const auto formulaCells = readBiffFormulaCells(path);
         check(freexl_get_info(xls.get(), FREEXL_BIFF_SHEET_COUNT, &info), "counting the sheets");
         for (unsigned int s = 0; s < info; ++s) {
             const auto index = static_cast<unsigned short>(s);
@@ -81,7 +84,11 @@ class XlsWorkbook : public Workbook {
                         cells.insert(cellKey(static_cast<int>(r) + 1, c + 1), cell);
                 }
             }
-            names_.append(QString::fromUtf8(name ? name : ""));
+            const QString sheetName = QString::fromUtf8(name ? name : "");
+            const auto extra = formulaCells.value(sheetName);
+            for (auto it = extra.begin(); it != extra.end(); ++it)
+                cells.insert(it.key(), it.value());
+            names_.append(sheetName);
             sheets_.append(cells);
         }
     }

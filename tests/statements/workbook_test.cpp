@@ -184,6 +184,7 @@ TEST(XlsWorkbook, ReadsTheCommittedStatementsWorkbook) {
                 {{1, 1, Kind::Text, "货币资金"},
                  {1, 2, Kind::Number, "1010.25"},
                  {7, 4, Kind::Number, "-7030.25"},
+                 {31, 2, Kind::Number, "31010.25"}, // 资产总计 is a formula
                  {32, 1, Kind::Empty, ""},
                  {34, 1, Kind::Text, "短期借款"},
                  {34, 3, Kind::Number, "32020.25"},
@@ -192,6 +193,8 @@ TEST(XlsWorkbook, ReadsTheCommittedStatementsWorkbook) {
                 {{1, 1, Kind::Text, "文字"},
                  {2, 1, Kind::Number, "12.5"},
                  {4, 1, Kind::Date, "2013-12-31"},
+                 {5, 1, Kind::Number, "25"}, // a formula's cached result, which FreeXL alone leaves out
+                 {7, 1, Kind::Error, {}},
                  {8, 1, Kind::Text, "  带空格  "},
                  {9, 1, Kind::Number, "42"}});
 }
