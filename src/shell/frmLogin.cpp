@@ -120,6 +120,8 @@ void frmLogin::login() {
         if (setupMainWindow) setupMainWindow(main_.get());
         main_->refreshAnalysisEnabled();
     }
+    // Without a window manager "maximised" means nothing, so start at the screen's size anyway.
+    if (QScreen* screen = main_->screen()) main_->setGeometry(screen->availableGeometry());
     main_->showMaximized();
     hide();
     emit loggedIn();
