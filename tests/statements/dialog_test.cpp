@@ -339,3 +339,38 @@ TEST(MatchDialog, PairsChosenItemsRemembersThemAndAsksBeforeLeavingUnmatched) {
     EXPECT_EQ(p.messages.messages.size(), before);
     EXPECT_EQ(m.result(), QDialog::Accepted);
 }
+
+TEST(ImportDialog, StartsWithNothingToCheckAndReportsAFailedLoad) {
+    TestProgram p;
+    addUnit(p.db);
+    {
+        frmLoadInfo2 d(p.ctx);
+        EXPECT_TRUE(p.messages.empty());
+        EXPECT_FALSE(control<QPushButton>(d, "cmdCheckData")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(d, "cmdOk")->isEnabled());
+        EXPECT_FALSE(d.importReady());
+        EXPECT_EQ(control<QComboBox>(d, "cmbCorpName")->currentText(), ""); // no unit preselected
+        EXPECT_EQ(control<QComboBox>(d, "period")->currentText(), "年");
+        EXPECT_EQ(control<QComboBox>(d, "cmbYsorsj")->currentText(), "实际数");
+        EXPECT_EQ(control<QLineEdit>(d, "txtZBYear")->maxLength(), 4);
+        EXPECT_EQ(control<QComboBox>(d, "cmbZFDate")->count(), 31);
+        EXPECT_EQ(control<QComboBox>(d, "Combo2")->count(), 12); // column F's month of the user table
+    }
+    p.db.exec("ALTER TABLE corporation RENAME TO corporation_gone");
+    frmLoadInfo2 broken(p.ctx);
+    EXPECT_EQ(p.messages.last().text, "从数据库中装载单位信息表数据失败！");
+    EXPECT_EQ(p.messages.last().title, "装载数据");
+}
+
+TEST(ImportDialog, AStoppedCheckLeavesTheDialogNotReadyAndWritesNothing) {
+    DialogFixture f;
+    frmLoadInfo2& d = *f.dialog;
+    ImportConditions c = threeStatements();
+    c.targets[0].columns[1].year = "2005"; // C dated like B
+    fill(d, c);
+    click(d, "cmdCheckData");
+    EXPECT_EQ(f.p.messages.last().text, "导入资产负债表，对C列设定的时间与B列重复，请重新设定！");
+    EXPECT_FALSE(d.importReady());
+    EXPECT_FALSE(control<QPushButton>(d, "cmdOk")->isEnabled());
+    EXPECT_EQ(rowsOfUnit(f.p.db, "资产负债表"), 0);
+}
