@@ -82,10 +82,12 @@ void writeValues(ReportContext& rc, const Plan& plan, Table& table) {
     const int fixedCount = int(plan.fixed.size());
     const int total = layout.periods * layout.units + 1;
     int done = 1;
+    StatementRowCache cache;
     for (int k = 1; k <= layout.periods; ++k) {
+        cache.forgetBefore(k);
         const int column = layout.periodColumn(k);
         for (int u = 1; u <= layout.units; ++u) {
-            UnitPeriodStatements source(app.db, state, plan.units.units[u - 1].id, k);
+            UnitPeriodStatements source(app.db, state, plan.units.units[u - 1].id, k, &cache);
             QList<IndicatorValue> values;
             for (int i = 1; i <= fixedCount; ++i) {
                 const IndicatorDef& def = *plan.fixed[i - 1];
@@ -150,9 +152,17 @@ ReportOutcome run(ReportContext& rc, const AnalysisTopic& topic) {
 } // namespace
 
 ReportOutcome TopicIndicatorReport(ReportContext& rc, TopicId topicId) {
+    const AnalysisTopic& topic = AnalysisTopics::topic(topicId);
+    ReportOutcome outcome = ReportOutcome::Stopped;
     try {
-        return run(rc, AnalysisTopics::topic(topicId));
+        // One read transaction keeps the database file locked once for the thousands of reads of a group,
+        // instead of once per statement. The report writes nothing.
+        rc.app.db.transaction([&] { outcome = run(rc, topic); });
     } catch (const ReportCancelled&) {
         return ReportOutcome::Cancelled;
+    } catch (const std::exception&) {
+        rc.app.messages.error(documentFailed, topic.indicatorTitle());
+        return ReportOutcome::Stopped;
     }
+    return outcome;
 }
