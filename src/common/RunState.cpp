@@ -33,6 +33,7 @@ void RunState::applyMainWindowStart() {
     PeriodDays = 365;
     CumulativeDays = 365;
     GroupCorpCount = 0;
+    GroupCorps.fill(GroupCorp{}, MaxGroupCorps); // all 40000 texts "", the full 10000 entries again
     UseConsolidated = false;
     ShowByIndex = false;
     RefTradeIndex = false;
@@ -50,7 +51,8 @@ void RunState::applyMainWindowStart() {
     ProfitBaseStability = 0.2;
     RiskResistStrongLow = 0.2;
     RiskResistWeakHigh = 0.1;
-    for (AnalysisPeriod& p : PeriodTable) p.Ysorsj = QStringLiteral("实际数");
+    for (AnalysisPeriod& p : PeriodTable)
+        p.Ysorsj = QStringLiteral("实际数");
 
     if (CorpName == QStringLiteral("演示公司") && UserName == QStringLiteral("admin")) {
         PeriodCount = QStringLiteral("3");

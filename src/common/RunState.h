@@ -79,7 +79,8 @@ struct RunState {
     // What a successful login sets: the user and unit, no periods.
     void applyLogin(const QString& userName, const QString& corpId, const QString& corpName,
                     const QString& corpTrade);
-    // The start values the main window applies when it opens, with the demonstration periods for the
-    // administrator of the demonstration unit.
+    // The start values the main window applies when it opens (the group emptied, the options and wording
+    // parameters reset), with the demonstration periods for the administrator of the demonstration unit.
+    // ConsolidatedCorpIndex, ShowFinancingNeed and DataCheckState keep their values.
     void applyMainWindowStart();
 };

@@ -103,8 +103,6 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
 
     // The run's start values, the group cleared, and the demonstration periods for its administrator.
     ctx_.state.applyMainWindowStart();
-    for (GroupCorp& g : ctx_.state.GroupCorps)
-        g = GroupCorp{};
 
     auto* background = new Background(this);
     background->setObjectName("background");
