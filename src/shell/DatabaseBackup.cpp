@@ -5,6 +5,7 @@
 #include "common/MessageService.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -58,6 +59,32 @@ bool copyInto(sqlite3* source, const QString& target, QString* error) {
     return true;
 }
 
+constexpr QDir::Filters EveryEntry = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+// A file or folder the user made read-only is not forced away; the backup then fails before changing
+// anything.
+bool holdsReadOnlyEntry(const QString& dir) {
+    QDirIterator it(dir, EveryEntry, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (!info.isSymLink() && !(info.permissions() & QFileDevice::WriteOwner)) return true;
+    }
+    return false;
+}
+
+// The backup folder holds the one copy and nothing else.
+bool removeAllBut(const QString& dir, const QString& keep) {
+    bool ok = true;
+    for (const QFileInfo& info : QDir(dir).entryInfoList(EveryEntry)) {
+        if (info.fileName() == keep) continue;
+        if (info.isDir() && !info.isSymLink())
+            ok = QDir(info.filePath()).removeRecursively() && ok;
+        else
+            ok = QFile::remove(info.filePath()) && ok;
+    }
+    return ok;
+}
+
 } // namespace
 
 bool backupDatabase(Database& db, const AppFolder& folder, QString* error) {
@@ -66,6 +93,7 @@ bool backupDatabase(Database& db, const AppFolder& folder, QString* error) {
 
     const QString dir = folder.backupFolder();
     if (!QDir().mkpath(dir)) return fail(error, "cannot create " + dir);
+    if (holdsReadOnlyEntry(dir)) return fail(error, dir + " holds a read-only entry");
     const QString copyName = QFileInfo(db.fileName()).fileName();
     const QString finalPath = dir + QLatin1Char('/') + copyName;
 
@@ -81,6 +109,7 @@ bool backupDatabase(Database& db, const AppFolder& folder, QString* error) {
         0)
         return fail(error, "cannot replace " + finalPath);
     partial.setAutoRemove(false);
+    if (!removeAllBut(dir, copyName)) return fail(error, "cannot empty " + dir + " of other files");
     return true;
 }
 

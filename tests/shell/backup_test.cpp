@@ -51,21 +51,44 @@ TEST(DatabaseBackup, MenuItemWritesACopyThatOpensWithTheSameRows) {
     EXPECT_EQ(QDir(p.folder.backupFolder()).entryList(QDir::Files), QStringList{"VOLP.db"});
 }
 
-TEST(DatabaseBackup, SecondBackupReplacesTheFirstAndLeavesOtherFilesAlone) {
+TEST(DatabaseBackup, SecondBackupReplacesTheFirstAndEverythingPutBesideIt) {
     TestProgram p;
     ASSERT_TRUE(backupDatabase(p.db, p.folder));
-    writeFile(p.folder.backupFolder() + QStringLiteral("/说明.txt"), "kept by hand");
+    writeFile(p.folder.backupFolder() + QStringLiteral("/说明.txt"), "put there by hand");
+    writeFile(p.folder.backupFolder() + QStringLiteral("/.hidden"), "hidden");
+    ASSERT_TRUE(QDir(p.folder.backupFolder()).mkpath(QStringLiteral("旧备份/2013")));
+    writeFile(p.folder.backupFolder() + QStringLiteral("/旧备份/2013/VOLP.db"), "old");
 
     p.db.exec("INSERT INTO corporation VALUES (2, '乙公司', '制造业')");
     ASSERT_TRUE(backupDatabase(p.db, p.folder));
 
     EXPECT_EQ(countIn(copyPath(p), "SELECT count(*) FROM corporation WHERE corp_name = '乙公司'"), 1);
-    QFile kept(p.folder.backupFolder() + QStringLiteral("/说明.txt"));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "kept by hand");
-    QStringList files = QDir(p.folder.backupFolder()).entryList(QDir::Files | QDir::Hidden);
-    files.sort();
-    EXPECT_EQ(files, (QStringList{"VOLP.db", QStringLiteral("说明.txt")})); // no partial copy left behind
+    // The folder holds exactly the one copy: no partial copy, nothing that was put there.
+    EXPECT_EQ(QDir(p.folder.backupFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"VOLP.db"});
+}
+
+TEST(DatabaseBackup, ReadOnlyFileInTheFolderStopsTheBackupBeforeAnythingChanges) {
+    for (const char* readOnly : {"说明.txt", "VOLP.db", "旧备份/说明.txt"}) {
+        SCOPED_TRACE(readOnly);
+        TestProgram p;
+        ASSERT_TRUE(backupDatabase(p.db, p.folder));
+        const qint64 units = countIn(copyPath(p), "SELECT count(*) FROM corporation");
+        ASSERT_TRUE(QDir(p.folder.backupFolder()).mkpath(QStringLiteral("旧备份")));
+        const QString path = p.folder.backupFolder() + "/" + QString::fromUtf8(readOnly);
+        if (!QFile::exists(path)) writeFile(path, "protected");
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+
+        p.db.exec("INSERT INTO corporation VALUES (2, '乙公司', '制造业')");
+        runDatabaseBackup(p.db, p.folder, p.messages);
+
+        ASSERT_EQ(p.messages.messages.size(), 1);
+        EXPECT_EQ(p.messages.last().text, QStringLiteral("数据库备份异常"));
+        EXPECT_EQ(p.messages.last().title, QStringLiteral("数据库备份异常"));
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_EQ(countIn(copyPath(p), "SELECT count(*) FROM corporation"), units); // no new copy
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
 }
 
 TEST(DatabaseBackup, FailureKeepsThePreviousCopyAndShowsTheFailure) {
