@@ -1,36 +1,6 @@
 #include "masterdata/MasterDataTables.h"
 
-#include "common/Database.h"
-
 namespace MasterData {
-
-const QStringList& systemTableNames() {
-    static const QStringList names = {"basicindex",
-                                      "corporation",
-                                      "fieldsattribute",
-                                      "glfy",
-                                      "industry",
-                                      "memory",
-                                      "rze",
-                                      "selfdefindex",
-                                      QStringLiteral("利润表"),
-                                      "tradeindex",
-                                      "user",
-                                      QStringLiteral("现金流量表"),
-                                      "yyfy",
-                                      QStringLiteral("资产负债表")};
-    return names;
-}
-
-QStringList userDefinedTables(Database& db) {
-    QStringList tables;
-    for (const QString& table : db.tables()) {
-        if (systemTableNames().contains(table) || table.startsWith("sqlite_")) continue;
-        if (!db.columns(table).contains("corp_id")) continue;
-        tables.append(table);
-    }
-    return tables;
-}
 
 const QStringList& builtInIndustries() {
     static const QStringList names = {QStringLiteral("采矿冶金业"),

@@ -2,7 +2,7 @@
 
 #include "common/Database.h"
 #include "common/RunState.h"
-#include "masterdata/MasterDataTables.h"
+#include "common/UserTables.h"
 
 #include <exception>
 
@@ -19,6 +19,14 @@ qint64 rowsOf(Database& db, const QString& table, const QVariant& id) {
     return db.count("SELECT count(*) FROM " + Database::quoteIdentifier(table) + " WHERE corp_id = ?", {id});
 }
 
+// The user-defined tables that can hold a unit's rows: those with a corp_id column.
+QStringList userTablesWithUnits(Database& db) {
+    QStringList tables;
+    for (const QString& table : UserDefinedTables(db))
+        if (db.columns(table).contains("corp_id")) tables.append(table);
+    return tables;
+}
+
 } // namespace
 
 const QStringList& fixedTables() {
@@ -31,7 +39,7 @@ UnitData inspect(Database& db, int corpId) {
     UnitData data;
     for (const QString& table : fixedTables())
         if (rowsOf(db, table, corpId) != 0) data.fixedTablesWithRows.append(table);
-    for (const QString& table : MasterData::userDefinedTables(db))
+    for (const QString& table : userTablesWithUnits(db))
         if (rowsOf(db, table, QString::number(corpId)) != 0) data.userTablesWithRows.append(table);
     return data;
 }
@@ -43,7 +51,7 @@ Outcome remove(Database& db, RunState& state, int corpId) {
         db.transaction([&] {
             QStringList userTables;
             try {
-                userTables = MasterData::userDefinedTables(db);
+                userTables = userTablesWithUnits(db);
                 for (const QString& table : userTables)
                     db.exec("DELETE FROM " + Database::quoteIdentifier(table) + " WHERE corp_id = ?",
                             {QString::number(corpId)});

@@ -309,6 +309,20 @@ TEST_F(UnitsTest, UnitWithUserTableRowsOnlyAsksOnce) {
         QStringList{"6F"});
 }
 
+// Every user-defined table is visited, the shipped ones included; a table without unit ids is left alone.
+TEST_F(UnitsTest, UserTableWithoutUnitIdsDoesNotStopTheDeletion) {
+    p.db.exec(QStringLiteral("CREATE TABLE \"备注表\" (note TEXT)"));
+    p.db.exec(QStringLiteral("INSERT INTO \"备注表\" VALUES ('3')"));
+    frmDeleteCorp w(p.ctx);
+    selectUnit(w, 2);
+    p.messages.answerNext(true);
+    p.messages.answerNext(true);
+    click(w, "cmdDel");
+    EXPECT_EQ(p.messages.texts().last(), "删除单位成功！");
+    EXPECT_EQ(idsIn(UserTable), (QVariantList{"2", "3", "4"}));
+    EXPECT_EQ(texts(p.db, QStringLiteral("SELECT note FROM \"备注表\"")), QStringList{"3"});
+}
+
 TEST_F(UnitsTest, GroupIsClearedOnlyWhenItHoldsAMovedUnit) {
     const struct {
         QStringList group;
