@@ -3,8 +3,19 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+namespace {
+
+// Only the blank " " counts as blank: a tab or a full-width space is a character the checks refuse by kind.
+bool isBlankOnly(const QString& text) {
+    for (const QChar c : text)
+        if (c != QLatin1Char(' ')) return false;
+    return true;
+}
+
+} // namespace
+
 int ValidateNumberText(const QString& text) {
-    if (text.trimmed().isEmpty()) return -1;
+    if (isBlankOnly(text)) return -1;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c >= '0' && c <= '9') continue;
@@ -25,7 +36,7 @@ int ValidateNumberText(const QString& text) {
 }
 
 int ValidateYearText(const QString& text) {
-    if (text.trimmed().isEmpty()) return -1;
+    if (isBlankOnly(text)) return -1;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c < '0' || c > '9') return -2;
@@ -35,7 +46,7 @@ int ValidateYearText(const QString& text) {
 }
 
 QStringList DaysOfMonth(const QString& yearText, const QString& monthText) {
-    if (monthText.trimmed().isEmpty()) return {};
+    if (isBlankOnly(monthText)) return {};
     static const QStringList longMonths = {"1", "3", "5", "7", "8", "10", "12"};
     static const QStringList shortMonths = {"4", "6", "9", "11"};
     int n = 0;
@@ -51,7 +62,8 @@ QStringList DaysOfMonth(const QString& yearText, const QString& monthText) {
         }
     }
     QStringList days;
-    for (int d = 1; d <= n; ++d) days << QString::number(d);
+    for (int d = 1; d <= n; ++d)
+        days << QString::number(d);
     return days;
 }
 
