@@ -3,8 +3,10 @@
 #include "QtPrinters.h"
 #include "ReportFixture.h"
 #include "common/NumberFormat.h"
+#include "office/Worksheet.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/indicators/IndicatorCatalogue.h"
+#include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/indicators/TopicIndicatorReport.h"
 
 #include <gtest/gtest.h>
@@ -282,6 +284,26 @@ TEST_F(TopicReport, ProgressCountsEveryUnitAndPeriod) {
     ASSERT_EQ(TopicIndicatorReport(counted, TopicId::Profit), ReportOutcome::Completed);
     EXPECT_EQ(steps, (QList<int>{1, 2, 3, 4}));
     EXPECT_EQ(last, 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GroupReport, TheSameGridFillsTheScratchSheet) {
+    const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(p.ctx, TopicId::Solvency);
+    Worksheet sheet;
+    const CellWriter write = [&sheet](int r, int c, const QString& text) { sheet.setCell(r, c, text); };
+    p.state.DataCheckState = 0;
+    grid.writeFrame(p.ctx, write, QString(), QString());
+    grid.writeValues(p.ctx, write);
+    EXPECT_EQ(grid.layout.rowCount(), 11);
+    EXPECT_EQ(sheet.text(1, 1), "");
+    EXPECT_EQ(sheet.text(1, 3), "2013年12月");
+    EXPECT_EQ(sheet.text(3, 1), "1、资产负债率");
+    EXPECT_EQ(sheet.text(3, 2), "丙公司");
+    EXPECT_EQ(sheet.text(2, 3), "/0"); // an empty balance sheet has no total
+    EXPECT_EQ(sheet.text(11, 2), "丙公司");
 }
 
 } // namespace
