@@ -244,24 +244,27 @@ QHash<qint64, CellValue> sheetCells(const QByteArray& stream, qsizetype pos) {
 
 } // namespace
 
-QHash<QString, QHash<qint64, CellValue>> readBiffFormulaCells(const QString& path) {
+BiffExtras readBiffExtras(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw WorkbookError("cannot open " + path);
     const CompoundFile compound(file.readAll());
     const QByteArray stream = compound.stream("Workbook");
-    QHash<QString, QHash<qint64, CellValue>> sheets;
-    if (stream.isEmpty()) return sheets; // an Excel 5 workbook ("Book"): FreeXL's cells are all there are
+    BiffExtras extras;
+    if (stream.isEmpty()) return extras; // an Excel 5 workbook ("Book"): FreeXL's cells are all there are
     qsizetype pos = 0;
     while (pos + 4 <= stream.size()) {
         const Record r = nextRecord(stream, pos);
         if (r.type == 0x000A) break; // end of the workbook globals
         if (r.type != 0x0085 || r.data.size() < 8) continue;
-        if (r.data[5] != 0) continue; // not a worksheet
-        const qsizetype at = u32(r.data, 0);
         const QString name =
             biffChars(r.data, 8, static_cast<quint8>(r.data[6]), static_cast<quint8>(r.data[7]) & 1);
+        if (r.data[5] != 0) { // not a worksheet
+            extras.otherSheets.append(name);
+            continue;
+        }
+        const qsizetype at = u32(r.data, 0);
         if (at <= 0 || at >= stream.size()) throw WorkbookError("a sheet lies outside the workbook");
-        sheets.insert(name, sheetCells(stream, at));
+        extras.cells.insert(name, sheetCells(stream, at));
     }
-    return sheets;
+    return extras;
 }

@@ -4,9 +4,17 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
-// The cells of an Excel 97-2003 workbook that FreeXL leaves out: cached formula results (numbers, texts,
-// truth values, errors) and truth or error constants. Per worksheet name, cells keyed by
-// (row << 16 | column), both 1-based. Reads the compound file itself; throws WorkbookError when the file
-// is broken. Workbooks older than Excel 97 give nothing.
-QHash<QString, QHash<qint64, CellValue>> readBiffFormulaCells(const QString& path);
+// What FreeXL leaves out of an Excel 97-2003 workbook.
+struct BiffExtras {
+    // Per worksheet name: cached formula results (numbers, texts, truth values, errors) and truth or error
+    // constants, keyed by (row << 16 | column), both 1-based.
+    QHash<QString, QHash<qint64, CellValue>> cells;
+    // Sheets that are not worksheets (charts, macros, modules), which are never offered.
+    QStringList otherSheets;
+};
+
+// Reads the compound file itself; throws WorkbookError when the file is broken. Workbooks older than
+// Excel 97 give nothing.
+BiffExtras readBiffExtras(const QString& path);

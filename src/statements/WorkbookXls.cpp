@@ -55,7 +55,7 @@ CellValue convert(const FreeXL_CellValue& v) {
     }
 }
 
-// Reads every worksheet whole when opened; FreeXL leaves chart sheets out of its sheet list.
+// Reads every worksheet whole when opened.
 class XlsWorkbook : public Workbook {
   public:
     explicit XlsWorkbook(const QString& path) {
@@ -64,7 +64,7 @@ class XlsWorkbook : public Workbook {
         check(freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &info), "reading the workbook's protection");
         if (info == FREEXL_BIFF_OBFUSCATED) throw WorkbookError("the workbook is protected by a password");
         // FreeXL skips formulas and takes truth values for numbers; those cells are read from the file.
-        const auto formulaCells = readBiffFormulaCells(path);
+        const BiffExtras extras = readBiffExtras(path);
         check(freexl_get_info(xls.get(), FREEXL_BIFF_SHEET_COUNT, &info), "counting the sheets");
         for (unsigned int s = 0; s < info; ++s) {
             const auto index = static_cast<unsigned short>(s);

@@ -138,11 +138,12 @@ qint64 key(int row, int column) {
 
 } // namespace
 
-TEST(BiffFormulaCells, ReadsEveryKindOfCachedResultOfTheWorksheets) {
+TEST(BiffExtras, ReadsEveryKindOfCachedResultOfTheWorksheets) {
     QTemporaryDir dir;
-    const auto sheets = readBiffFormulaCells(writeFile(dir, compoundFile(workbookStream())));
-    EXPECT_EQ(sheets.keys(), QStringList{"表一"}); // the chart sheet is no worksheet
-    const auto& cells = sheets.value("表一");
+    const BiffExtras extras = readBiffExtras(writeFile(dir, compoundFile(workbookStream())));
+    EXPECT_EQ(extras.cells.keys(), QStringList{"表一"});
+    EXPECT_EQ(extras.otherSheets, QStringList{"图"}); // the chart sheet is no worksheet
+    const auto& cells = extras.cells.value("表一");
     const QList<QPair<qint64, QString>> texts = {
         {key(1, 2), "2469135"}, {key(2, 1), "甲乙"},  {key(3, 1), "货币ab"}, {key(4, 1), "True"},
         {key(4, 3), ""},        {key(5, 1), "False"}, {key(6, 1), "-0.5"},
@@ -155,7 +156,7 @@ TEST(BiffFormulaCells, ReadsEveryKindOfCachedResultOfTheWorksheets) {
     EXPECT_FALSE(cells.contains(key(10, 10)));
 }
 
-TEST(BiffFormulaCells, ABrokenCompoundFileIsRefused) {
+TEST(BiffExtras, ABrokenCompoundFileIsRefused) {
     QTemporaryDir dir;
     QByteArray file = compoundFile(workbookStream());
     QByteArray loop = file;
@@ -164,6 +165,6 @@ TEST(BiffFormulaCells, ABrokenCompoundFileIsRefused) {
     QByteArray badSector = file;
     put16(badSector, 0x1E, 7);
     for (const QByteArray& broken : {loop, shortFile, badSector, QByteArray("not a compound file")}) {
-        EXPECT_THROW(readBiffFormulaCells(writeFile(dir, broken)), WorkbookError);
+        EXPECT_THROW(readBiffExtras(writeFile(dir, broken)), WorkbookError);
     }
 }
