@@ -85,7 +85,8 @@ class XlsWorkbook : public Workbook {
                 }
             }
             const QString sheetName = QString::fromUtf8(name ? name : "");
-            const auto extra = formulaCells.value(sheetName);
+            if (extras.otherSheets.contains(sheetName)) continue; // chart sheets are not offered
+            const auto extra = extras.cells.value(sheetName);
             for (auto it = extra.begin(); it != extra.end(); ++it)
                 cells.insert(it.key(), it.value());
             names_.append(sheetName);
