@@ -34,6 +34,9 @@ class UnitPeriodStatements : public StatementSource {
     // With a cache, rows are taken from it and kept in it.
     UnitPeriodStatements(Database& db, const RunState& state, const QString& corpId, int period,
                          StatementRowCache* cache = nullptr);
+    // Holds pointers into itself: not copied.
+    UnitPeriodStatements(const UnitPeriodStatements&) = delete;
+    UnitPeriodStatements& operator=(const UnitPeriodStatements&) = delete;
 
     Amount amount(StatementKind statement, const QString& column, PeriodSlot slot) override;
     bool hasPrevious() const override { return hasPrevious_; }
