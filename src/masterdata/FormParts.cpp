@@ -35,7 +35,10 @@ void addRow(QGridLayout* layout, const QString& label, QWidget* input) {
 QLineEdit* addLineEdit(QGridLayout* layout, const QString& label, const QString& objectName, bool password) {
     auto* edit = new QLineEdit(layout->parentWidget());
     edit->setObjectName(objectName);
-    if (password) edit->setEchoMode(QLineEdit::Password);
+    if (password) {
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*" for each character
+    }
     addRow(layout, label, edit);
     return edit;
 }

@@ -163,3 +163,40 @@ TEST(GridWindow, NumberEditorKeepsEveryDigit) {
 }
 
 } // namespace
+
+namespace {
+
+// Re-reading the rows (after a change, or when a window becomes active again) keeps what the load set up,
+// also when the rows are gone and come back.
+TEST(GridWindow, RefreshKeepsCaptionsAndHiddenColumns) {
+    TestProgram p;
+    p.db.exec("CREATE TABLE t (k INTEGER, name TEXT, secret TEXT)");
+    p.db.exec("INSERT INTO t VALUES (1, 'a', 'x')");
+    GridSpec table;
+    table.windowName = "frmTable";
+    table.gridName = "dtgrdTable";
+    table.table = "t";
+    GridSpec query = table;
+    query.windowName = "frmQuery";
+    query.table.clear();
+    query.query = "SELECT k, name, secret FROM t";
+    for (GridSpec* s : {&table, &query}) {
+        SCOPED_TRACE(s->windowName.toStdString());
+        s->columns = {{"name", "名称"}, {"secret", "", 0, true}};
+        GridWindow w(p.ctx, *s);
+        QPushButton* act = w.addButton("cmdAct", "动作", true);
+        for (const char* step : {"DELETE FROM t", "INSERT INTO t VALUES (2, 'b', 'y')"}) {
+            SCOPED_TRACE(step);
+            p.db.exec(step);
+            ASSERT_TRUE(w.refresh());
+            EXPECT_EQ(w.model()->headerData(w.columnIndex("name"), Qt::Horizontal).toString(), "名称");
+            EXPECT_TRUE(w.grid()->isColumnHidden(w.columnIndex("secret")));
+            EXPECT_FALSE(w.grid()->isColumnHidden(w.columnIndex("name")));
+            EXPECT_EQ(act->isEnabled(), w.rowCount() > 0);
+        }
+        EXPECT_EQ(w.currentValue("name").toString(), "b");
+        p.db.exec("UPDATE t SET k = 1, name = 'a', secret = 'x'");
+    }
+}
+
+} // namespace

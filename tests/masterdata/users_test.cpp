@@ -88,6 +88,26 @@ TEST_F(UsersTest, AddChecksInputsAndStoresAHash) {
     EXPECT_FALSE(PasswordHash::verify("密 码", hash));
 }
 
+// Every password box shows one "*" per character typed.
+TEST_F(UsersTest, PasswordBoxesShowStars) {
+    frmAddUser add(p.ctx);
+    frmModUser2 modify(p.ctx, 2, "张三");
+    const std::pair<QWidget*, const char*> boxes[] = {{&add, "txtPwd1"},
+                                                      {&add, "txtPwd2"},
+                                                      {&modify, "txtOriPwd"},
+                                                      {&modify, "txtNewPwd1"},
+                                                      {&modify, "txtNewPwd2"}};
+    for (const auto& [window, name] : boxes) {
+        QLineEdit* box = child<QLineEdit>(*window, name);
+        box->setText("密码 1");
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password) << name;
+        EXPECT_EQ(box->displayText(), "****") << name;
+    }
+    EXPECT_EQ(child<QLineEdit>(add, "txtUserName")->displayText(), "");
+    type(add, "txtUserName", "张三");
+    EXPECT_EQ(child<QLineEdit>(add, "txtUserName")->displayText(), "张三");
+}
+
 TEST_F(UsersTest, GridsNeverLoadThePasswords) {
     std::unique_ptr<GridWindow> query(makeQueryUser(p.ctx));
     frmModUser1 modify(p.ctx);
