@@ -18,6 +18,7 @@ QMessageBox::Icon toQt(MessageService::Icon icon) {
 
 void QtMessageService::show(Icon icon, const QString& text, const QString& title) {
     QMessageBox box(toQt(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
 

@@ -1,13 +1,13 @@
 #include "office/DesktopReportDelivery.h"
 
 #include "office/DeliveryNaming.h"
+#include "office/DesktopOpener.h"
 #include "office/Document.h"
 #include "office/DocxWriter.h"
 #include "office/PptxWriter.h"
 #include "office/UserNotifier.h"
 #include "office/XlsxWriter.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -24,7 +24,7 @@ QString documentsReportFolder() {
 DesktopReportDelivery::DesktopReportDelivery(QString folder, UserNotifier& notifier, Opener opener,
                                              Clock clock)
     : folder_(std::move(folder)), notifier_(notifier), opener_(std::move(opener)), clock_(std::move(clock)) {
-    if (!opener_) opener_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    if (!opener_) opener_ = openWithDesktop;
     if (!clock_) clock_ = [] { return QDateTime::currentDateTime(); };
 }
 

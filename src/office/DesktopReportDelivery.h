@@ -16,7 +16,7 @@ class DesktopReportDelivery : public ReportDelivery {
     using Opener = std::function<bool(const QUrl&)>;
     using Clock = std::function<QDateTime()>;
 
-    // opener defaults to QDesktopServices::openUrl, clock to the current local time.
+    // opener defaults to openWithDesktop, clock to the current local time.
     DesktopReportDelivery(QString folder, UserNotifier& notifier, Opener opener = {}, Clock clock = {});
 
     DeliveryResult deliver(const DeliveryRequest& request) override;
