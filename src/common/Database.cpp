@@ -65,8 +65,9 @@ bool Database::openFile(const QString& file, QString* error) {
     file_ = file;
     try {
         exec("PRAGMA foreign_keys = OFF");
-        if (!existed) {
-            // A new file: schema, built-in rows and demonstration data in one go, so a failure leaves none.
+        // A new file, or one left without any table by a first start that was cut short: schema, built-in
+        // rows and demonstration data in one go, so a failure leaves none.
+        if (!existed || tables().isEmpty()) {
             transaction([&] {
                 runScript(builtInScript("schema.sql"));
                 runScript(builtInScript("builtin.sql"));
@@ -74,7 +75,7 @@ bool Database::openFile(const QString& file, QString* error) {
                 exec("UPDATE \"user\" SET user_password = ? WHERE user_name = 'admin'",
                      {PasswordHash::hash(AppSettings::defaultPassword())});
             });
-        } else if (tables().isEmpty()) {
+        } else if (!tableExists("corporation")) {
             throw DbError("not a database of this program: " + file);
         }
     } catch (const DbError& e) {
@@ -190,7 +191,12 @@ QSqlDatabase Database::openSecondConnection(const QString& purpose) {
         QStringLiteral("fa_%1_%2").arg(purpose).arg(connectionCounter.fetchAndAddRelaxed(1));
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
     db.setDatabaseName(file_);
-    if (!db.open()) throw DbError("cannot open a second connection: " + db.lastError().text());
+    if (!db.open()) {
+        const QString why = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        throw DbError("cannot open a second connection: " + why);
+    }
     return db;
 }
 

@@ -2,6 +2,9 @@
 #include "common/PasswordHash.h"
 #include "support/TestProgram.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(Database, BindsValuesSoQuotesAreData) {
@@ -56,4 +59,32 @@ TEST(Database, RefusesAFileThatIsNotOurs) {
     QString error;
     EXPECT_FALSE(db.openFile(file, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(Database, AFileLeftEmptyByAnInterruptedFirstStartIsCreatedAgain) {
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/db/VOLP.db";
+    QDir().mkpath(dir.path() + "/db");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)); // an empty file is an empty SQLite database
+    }
+    Database db;
+    QString error;
+    ASSERT_TRUE(db.openFile(file, &error)) << error.toStdString();
+    EXPECT_EQ(db.count("SELECT count(*) FROM corporation"), 1);
+}
+
+TEST(Database, AnotherProgramsDatabaseIsRefusedAndLeftAlone) {
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/other.db";
+    {
+        Database other;
+        ASSERT_TRUE(other.openFile(file));
+        other.exec("DROP TABLE corporation");
+    }
+    Database db;
+    QString error;
+    EXPECT_FALSE(db.openFile(file, &error));
+    EXPECT_TRUE(QFile::exists(file));
 }
