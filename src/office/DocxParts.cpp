@@ -26,17 +26,6 @@ QByteArray contentTypes(bool withHeader) {
     return x.bytes();
 }
 
-QByteArray packageRelations() {
-    XmlText x;
-    x.raw(
-        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-        R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>)"
-        R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties" Target="docProps/core.xml"/>)"
-        R"(<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties" Target="docProps/app.xml"/>)"
-        "</Relationships>");
-    return x.bytes();
-}
-
 QByteArray styles() {
     XmlText x;
     x.raw(

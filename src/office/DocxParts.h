@@ -6,7 +6,6 @@
 // document defaults (宋体 for East Asian text, 10.5 points), settings, and the A4 page.
 namespace docx {
 QByteArray contentTypes(bool withHeader);
-QByteArray packageRelations();
 QByteArray styles();
 QByteArray settings();
 QByteArray coreProperties();

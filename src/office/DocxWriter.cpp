@@ -229,7 +229,12 @@ bool writeDocx(const Document& document, const QString& path, QString* error) {
 
     ZipPackage package;
     package.add(QStringLiteral("[Content_Types].xml"), docx::contentTypes(withHeader));
-    package.add(QStringLiteral("_rels/.rels"), docx::packageRelations());
+    package.add(
+        QStringLiteral("_rels/.rels"),
+        packageRelations(
+            QStringLiteral("word/document.xml"),
+            QStringLiteral(
+                "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument")));
     package.add(QStringLiteral("docProps/core.xml"), docx::coreProperties());
     package.add(QStringLiteral("docProps/app.xml"), docx::appProperties());
     package.add(QStringLiteral("word/document.xml"), main.bytes());

@@ -98,17 +98,6 @@ QByteArray contentTypes(int slides) {
     return x.bytes();
 }
 
-QByteArray packageRelations() {
-    XmlText x;
-    x.raw(
-        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-        R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="ppt/presentation.xml"/>)"
-        R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties" Target="docProps/core.xml"/>)"
-        R"(<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties" Target="docProps/app.xml"/>)"
-        "</Relationships>");
-    return x.bytes();
-}
-
 QByteArray presentation(int slides) {
     XmlText x;
     x.raw(QStringLiteral(R"(<p:presentation %1 saveSubsetFonts="1">)").arg(QLatin1String(kNs)));
@@ -174,7 +163,12 @@ bool writePptx(const SlideDeck& deck, const QString& path, QString* error) {
     const int slides = deck.slideCount();
     ZipPackage package;
     package.add(QStringLiteral("[Content_Types].xml"), contentTypes(slides));
-    package.add(QStringLiteral("_rels/.rels"), packageRelations());
+    package.add(
+        QStringLiteral("_rels/.rels"),
+        packageRelations(
+            QStringLiteral("ppt/presentation.xml"),
+            QStringLiteral(
+                "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument")));
     package.add(QStringLiteral("docProps/core.xml"), docx::coreProperties());
     package.add(QStringLiteral("docProps/app.xml"), docx::appProperties());
     package.add(QStringLiteral("ppt/presentation.xml"), presentation(slides));

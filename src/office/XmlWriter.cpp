@@ -34,3 +34,14 @@ QString xmlEscaped(const QString& text) {
 XmlText::XmlText() {
     out_ = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
 }
+
+QByteArray packageRelations(const QString& mainPart, const QString& mainPartType) {
+    XmlText x;
+    x.raw(R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)");
+    x.raw(QStringLiteral(R"(<Relationship Id="rId1" Type="%1" Target="%2"/>)").arg(mainPartType, mainPart));
+    x.raw(
+        R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties" Target="docProps/core.xml"/>)"
+        R"(<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties" Target="docProps/app.xml"/>)"
+        "</Relationships>");
+    return x.bytes();
+}

@@ -23,3 +23,6 @@ class XmlText {
   private:
     QString out_;
 };
+
+// The package's own relations (_rels/.rels): the main part and the two property parts every package has.
+QByteArray packageRelations(const QString& mainPart, const QString& mainPartType);
