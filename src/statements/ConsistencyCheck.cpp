@@ -48,7 +48,10 @@ Selection monthEndBalanceSheet(const QString& unitId, const QString& year, const
         {unitValue(unitId), year, month}};
 }
 
+// The income statement compares with "the" balance sheet of its month, the cash flow with "this period's".
 const QString RelatedMissing = QStringLiteral("记录中没有找到符合检查条件的唯一资产负债表关联数据！");
+const QString CurrentRelatedMissing =
+    QStringLiteral("记录中没有找到符合检查条件的唯一当期资产负债表关联数据！");
 
 } // namespace
 
@@ -106,7 +109,7 @@ Outcome checkCashFlow(Database& db, const QString& unitId, const QString& year, 
                     QStringLiteral("记录中没有找到符合检查条件的唯一现金流量表数据，数据检查失败！")};
         const Amount increase = amountOf(db, cashFlow, QStringLiteral("现金及现金等价物净增加额"), s);
         const Selection monthEnd = monthEndBalanceSheet(unitId, year, month);
-        if (countOf(db, BalanceSheet, monthEnd) != 1) return {Icon::Warning, RelatedMissing};
+        if (countOf(db, BalanceSheet, monthEnd) != 1) return {Icon::Warning, CurrentRelatedMissing};
         const Amount funds = amountOf(db, BalanceSheet, QStringLiteral("货币资金"), monthEnd);
         const Selection yearEnd{
             " WHERE corp_id = ? AND zcfz_year = ? AND zcfz_month = '12' AND zcfz_date = '31'",

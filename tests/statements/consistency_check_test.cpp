@@ -96,7 +96,8 @@ TEST_F(StatementCheck, CashFlowWarnsWhenABalanceSheetToCompareWithIsMissing) {
                   .join(',') +
               " FROM 资产负债表 WHERE zcfz_year = '2013'");
     check(QStringLiteral("现金流量表"), "2013", "12");
-    EXPECT_EQ(p.messages.last().text, QStringLiteral("记录中没有找到符合检查条件的唯一资产负债表关联数据！"));
+    EXPECT_EQ(p.messages.last().text,
+              QStringLiteral("记录中没有找到符合检查条件的唯一当期资产负债表关联数据！"));
     EXPECT_EQ(p.messages.last().icon, Icon::Warning);
 
     check(QStringLiteral("现金流量表"), "2014", "12");
