@@ -17,7 +17,8 @@ namespace {
 // path of a report that nothing could open is still there after the message is closed.
 class StatusLineNotifier : public UserNotifier {
   public:
-    StatusLineNotifier(MessageService& messages, QWidget* mainWindow) : boxes_(messages), window_(mainWindow) {}
+    StatusLineNotifier(MessageService& messages, QWidget* mainWindow)
+        : boxes_(messages), window_(mainWindow) {}
     void information(const QString& text, const QString& title) override {
         showInStatusLine(text);
         boxes_.information(text, title);
