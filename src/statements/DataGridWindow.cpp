@@ -3,6 +3,7 @@
 #include "common/Database.h"
 #include "common/MessageService.h"
 #include "common/RunState.h"
+#include "statements/DataCellDelegate.h"
 #include "statements/GridValues.h"
 #include "statements/ItemDictionary.h"
 
@@ -66,6 +67,8 @@ DataGridWindow::DataGridWindow(AppContext& ctx, Mode mode, StatementData::DataTa
     lblStatementName_->setAlignment(Qt::AlignCenter);
     if (auto* box = qobject_cast<QVBoxLayout*>(layout())) box->insertWidget(0, lblStatementName_);
 
+    DataCellDelegate::install(*this, {"field_tmp_value"}, table_.holdsAmounts(),
+                              Qt::AlignRight | Qt::AlignVCenter);
     cmdSave_ = addButton("cmdSave", QStringLiteral("保存"));
     QPushButton* quit = addButton("cmdQuit", QStringLiteral("退出"));
     connect(cmdSave_, &QPushButton::clicked, this, &DataGridWindow::save);

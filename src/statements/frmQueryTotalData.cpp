@@ -2,6 +2,7 @@
 
 #include "common/Database.h"
 #include "common/MessageService.h"
+#include "statements/DataCellDelegate.h"
 #include "statements/FormParts.h"
 #include "statements/StatementKeyDialog.h"
 
@@ -52,6 +53,11 @@ frmShowTotalData::frmShowTotalData(AppContext& ctx, const AllPeriodsQuery::Input
     label->setFont(QFont(QStringLiteral("宋体"), 12));
     label->setAlignment(Qt::AlignCenter);
     if (auto* box = qobject_cast<QVBoxLayout*>(layout())) box->insertWidget(0, label);
+    // Every column of the dates is centred.
+    QStringList columns;
+    for (const GridColumn& column : spec().columns)
+        columns << column.name;
+    DataCellDelegate::install(*this, columns, false, Qt::AlignCenter);
     addCloseButton("cmdQuit", QStringLiteral("退出"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/MessageService.h"
 #include "common/RunState.h"
+#include "statements/DataCellDelegate.h"
 #include "statements/ItemDictionary.h"
 
 #include <QFont>
@@ -55,6 +56,11 @@ frmShowData::frmShowData(AppContext& ctx, const PeriodQuery::Input& input, QWidg
     label->setFont(QFont(QStringLiteral("宋体"), 12));
     label->setAlignment(Qt::AlignCenter);
     if (auto* box = qobject_cast<QVBoxLayout*>(layout())) box->insertWidget(0, label);
+    QStringList values;
+    for (int k = 0; k < PeriodQuery::MaxTimes; ++k)
+        values << ItemDictionary::scratchColumn(k);
+    DataCellDelegate::install(*this, values, StatementData::dataTableOf(input.table).holdsAmounts(),
+                              Qt::AlignRight | Qt::AlignVCenter);
     addCloseButton("cmdQuit", QStringLiteral("退出"));
 }
 

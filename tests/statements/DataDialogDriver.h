@@ -2,6 +2,7 @@
 
 #include "common/Database.h"
 #include "common/GridWindow.h"
+#include "statements/DataCellDelegate.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,8 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QString>
+#include <QTableView>
+#include <memory>
 
 // Drives the statement data dialogs through their controls, as a user would.
 namespace DataDialogDriver {
@@ -84,6 +87,33 @@ inline bool typeCell(GridWindow& grid, int row, const QString& text) {
     QSqlQueryModel* model = grid.model();
     const int c = model->record().indexOf("field_tmp_value");
     return model->setData(model->index(row, c), text, Qt::EditRole);
+}
+
+// Types a value into a row's value cell through the grid's own editor, as the user does.
+inline void editCell(GridWindow& grid, int row, const QString& text) {
+    grid.setCurrentRow(row);
+    const QModelIndex index = grid.model()->index(row, grid.columnIndex("field_tmp_value"));
+    QAbstractItemDelegate* delegate = grid.grid()->itemDelegateForIndex(index);
+    const std::unique_ptr<QWidget> editor(
+        delegate->createEditor(grid.grid()->viewport(), QStyleOptionViewItem(), index));
+    delegate->setEditorData(editor.get(), index);
+    auto* line = qobject_cast<QLineEdit*>(editor.get());
+    if (!line) throw std::runtime_error("the value cell has no text editor");
+    line->setText(text);
+    delegate->setModelData(editor.get(), grid.model(), index);
+}
+
+// A grid cell as it is painted: its text and its alignment.
+struct ShownCell {
+    QString text;
+    Qt::Alignment alignment;
+};
+inline ShownCell shownCell(GridWindow& grid, int row, int column) {
+    const QModelIndex index = grid.model()->index(row, column);
+    const auto* delegate = dynamic_cast<const DataCellDelegate*>(grid.grid()->itemDelegateForIndex(index));
+    if (!delegate) return {index.data().toString(), Qt::AlignLeft | Qt::AlignVCenter};
+    const QStyleOptionViewItem option = delegate->shownOption(index);
+    return {option.text, option.displayAlignment};
 }
 
 inline QString cellText(QSqlQueryModel* model, int row) {

@@ -16,6 +16,7 @@ struct Listing {
     QStringList headers;
     QList<QStringList> rows;
     QString caption;
+    QList<Qt::Alignment> alignments; // of the first row's shown cells
 };
 
 class AllPeriods : public ::testing::Test {
@@ -34,9 +35,11 @@ class AllPeriods : public ::testing::Test {
         dialog.showResult = [&](frmShowTotalData& window) {
             listing.shown = true;
             listing.caption = window.captionLabel()->text();
-            for (int c = 0; c < window.model()->columnCount(); ++c)
-                if (!window.grid()->isColumnHidden(c))
-                    listing.headers << window.model()->headerData(c, Qt::Horizontal).toString();
+            for (int c = 0; c < window.model()->columnCount(); ++c) {
+                if (window.grid()->isColumnHidden(c)) continue;
+                listing.headers << window.model()->headerData(c, Qt::Horizontal).toString();
+                listing.alignments << shownCell(window, 0, c).alignment;
+            }
             for (int r = 0; r < window.rowCount(); ++r) {
                 QStringList row;
                 for (int c = 0; c < window.model()->columnCount(); ++c)
@@ -55,6 +58,7 @@ TEST_F(AllPeriods, OneUnitListsTheDatesOfItsRows) {
     EXPECT_EQ(l.headers, (QStringList{QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日")}));
     EXPECT_EQ(l.rows, (QList<QStringList>{{"2011", "12", "31"}, {"2012", "12", "31"}, {"2013", "12", "31"}}));
     EXPECT_EQ(l.caption, QStringLiteral("编制单位：演示公司") + QString(10, ' '));
+    EXPECT_EQ(l.alignments, QList<Qt::Alignment>(3, Qt::AlignCenter));
 
     l = query(QStringLiteral("1 演示公司"), QStringLiteral("利润表"), QStringLiteral("年"),
               QStringLiteral("预算数"));
@@ -72,6 +76,7 @@ TEST_F(AllPeriods, AllUnitsNamesTheUnitOfEachRow) {
     const Listing l = query(QStringLiteral("3 全部单位"), table);
     ASSERT_TRUE(l.shown);
     EXPECT_EQ(l.headers.first(), QStringLiteral("单位名称"));
+    EXPECT_EQ(l.alignments, QList<Qt::Alignment>(4, Qt::AlignCenter));
     EXPECT_TRUE(l.caption.isEmpty());
     EXPECT_EQ(l.rows.size(), 4); // three of unit 1, one of unit 2; the row of no unit is left out
     EXPECT_TRUE(l.rows.contains(QStringList{QStringLiteral("乙公司"), "2014", "3", "31"}));

@@ -102,7 +102,12 @@ TEST_F(ManualEntry, EachStatementIsStoredWithAllItsValuesAtTheSave) {
 TEST_F(ManualEntry, UserDefinedTableTakesAnyTextIncludingQuotes) {
     enter(UserTable, "2014", "6", "30", [&](DataGridWindow& grid) {
         EXPECT_EQ(grid.rowCount(), 6);
-        fill(grid, QStringLiteral("甲"), {{QStringLiteral("产品产量"), "O'Brien 1,000"}});
+        fill(grid, QStringLiteral("甲"));
+        const int row = gridRowOf(grid.model(), QStringLiteral("产品产量"));
+        editCell(grid, row, "O'Brien 1,000");
+        const ShownCell shown = shownCell(grid, row, grid.columnIndex("field_tmp_value"));
+        EXPECT_EQ(shown.text, "O'Brien 1,000");
+        EXPECT_EQ(shown.alignment, Qt::AlignRight | Qt::AlignVCenter);
         p.messages.answerNext(true);
         click(grid, "cmdSave");
     });
@@ -151,6 +156,37 @@ TEST_F(ManualEntry, FinancingTableIsEnteredWithItsDerivedFigures) {
     EXPECT_FALSE(gridShown);
     EXPECT_EQ(p.messages.last().text,
               QStringLiteral("数据库中已经存在符合手工录入条件的记录，无法再次录入！"));
+}
+
+TEST_F(ManualEntry, TheGridsEditorHandsTheSaveExactlyWhatWasTyped) {
+    const QString first = StandardAccounts::statement(StatementKind::Income).accounts.first().column;
+    const QString format = QStringLiteral("录入的数据不是有效的金额表示格式，不能录入");
+    enter(QStringLiteral("利润表"), "2015", "4", {}, [&](DataGridWindow& grid) {
+        fill(grid, "5");
+        const int row = gridRowOf(grid.model(), first);
+        // A text that is not a plain number and an emptied cell are refused by the save, never dropped.
+        const QList<QPair<QString, QString>> refused = {
+            {"12a", format}, {"1e5", format}, {"", QStringLiteral("录入数据不能为空,请重新录入")}};
+        for (const auto& [typed, message] : refused) {
+            SCOPED_TRACE(typed.toStdString());
+            editCell(grid, row, typed);
+            p.messages.answerNext(true);
+            click(grid, "cmdSave");
+            EXPECT_FALSE(grid.saved());
+            EXPECT_EQ(p.messages.last().text, message);
+        }
+        // An amount keeps every decimal it is stored with; the grid shows it rounded and right-aligned.
+        editCell(grid, row, "1234567890123.4567");
+        const ShownCell shown = shownCell(grid, row, grid.columnIndex("field_tmp_value"));
+        EXPECT_EQ(shown.text, "1,234,567,890,123.46");
+        EXPECT_EQ(shown.alignment, Qt::AlignRight | Qt::AlignVCenter);
+        p.messages.answerNext(true);
+        click(grid, "cmdSave");
+        EXPECT_TRUE(grid.saved());
+    });
+    const DbRows rows = p.db.query("SELECT * FROM 利润表 WHERE corp_id = 1 AND sy_year = '2015'");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(Amount::fromDb(rows.first().value(first)), Amount::parse("1234567890123.4567"));
 }
 
 TEST_F(ManualEntry, ExistingKeyIsRefusedAndNothingIsWritten) {

@@ -17,8 +17,9 @@ namespace {
 struct Shown {
     bool shown = false;
     int rows = 0;
-    QStringList headers;      // visible value columns
-    QList<QStringList> texts; // per visible value column, the shown texts
+    QStringList headers;             // visible value columns
+    QList<QStringList> texts;        // per visible value column, the shown texts
+    QList<Qt::Alignment> alignments; // per visible value column, as its first cell is painted
     QString caption;
     QString label;
 };
@@ -60,6 +61,7 @@ class PeriodQueryDialog : public ::testing::Test {
                 for (int r = 0; r < window.rowCount(); ++r)
                     column << window.shownText(r, name);
                 result.texts << column;
+                result.alignments << shownCell(window, 0, c).alignment;
             }
         };
         click(dialog, "cmdOk");
@@ -89,6 +91,7 @@ TEST_F(PeriodQueryDialog, OneToFivePeriodsShowSideBySide) {
         ASSERT_TRUE(shown.shown);
         EXPECT_EQ(shown.rows, 60);
         ASSERT_EQ(shown.headers.size(), n);
+        EXPECT_EQ(shown.alignments, QList<Qt::Alignment>(n, Qt::AlignRight | Qt::AlignVCenter));
         EXPECT_EQ(shown.headers.first(), QStringLiteral("2013年  12月"));
         EXPECT_EQ(shown.label, QStringLiteral("资产负债表"));
         EXPECT_EQ(shown.caption,
@@ -136,6 +139,7 @@ TEST_F(PeriodQueryDialog, UserDefinedTableShowsStoredTexts) {
     EXPECT_EQ(shown.texts[0][0], "47900");
     EXPECT_EQ(shown.texts[1][0], "41200");
     EXPECT_EQ(shown.caption, QStringLiteral("编制单位：演示公司  "));
+    EXPECT_EQ(shown.alignments, QList<Qt::Alignment>(2, Qt::AlignRight | Qt::AlignVCenter));
     shown = query(user, "3", {{"2013", "12", "31"}, {"2011", "12", "31"}, {"2012", "12", "31"}});
     EXPECT_EQ(shown.headers.first(), QStringLiteral("2013年  12月31日"));
 }
