@@ -72,11 +72,15 @@ frmQueryData::frmQueryData(AppContext& ctx, QWidget* parent) : QDialog(parent), 
     connect(cmbPeriod_, &QComboBox::activated, this, [this] { onPeriodPicked(); });
     onFocusOut(cmbTable_, [this] { onTableLeft(); });
 
+    // A failed loading ends there, yet the dialog opens: the three statements are always offered, and the
+    // time controls keep their first enabling undone (all enabled).
+    cmbTable_->addItems(StatementData::fixedTableTexts());
+    cmbTable_->setCurrentIndex(-1);
     try {
         fillUnits(ctx_.db, cmbCorp_);
-        fillTables(ctx_.db, cmbTable_);
+        cmbTable_->addItems(StatementData::userDefinedTables(ctx_.db));
+        cmbTable_->setCurrentIndex(-1);
         applyCountEnabling(1);
-        loaded_ = true;
     } catch (const std::exception&) {
         ctx_.messages.error(LoadFailureMessage, Title);
     }

@@ -18,7 +18,8 @@ class frmQueryData : public QDialog {
   public:
     explicit frmQueryData(AppContext& ctx, QWidget* parent = nullptr);
 
-    bool loaded() const { return loaded_; }
+    // The dialog opens even when loading its lists failed (it has shown the message then).
+    bool loaded() const { return true; }
     // The dialog's inputs as the query reads them.
     PeriodQuery::Input input() const;
 
@@ -32,7 +33,6 @@ class frmQueryData : public QDialog {
     void onTableLeft();
 
     AppContext& ctx_;
-    bool loaded_ = false;
     QComboBox* cmbCorp_ = nullptr;
     QComboBox* cmbTable_ = nullptr;
     QComboBox* ysorsj_ = nullptr;

@@ -4,6 +4,7 @@
 #include "statements/frmQueryData.h"
 #include "support/TestProgram.h"
 
+#include <QComboBox>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
@@ -62,9 +63,23 @@ TEST(DataDialogsLoad, WithoutUnitsTheDialogsReportAndStayClosed) {
     EXPECT_FALSE(deletion.loaded());
     EXPECT_EQ(p.messages.last().text, QStringLiteral("从数据库中装载单位信息表数据失败！"));
     EXPECT_EQ(p.messages.last().title, QStringLiteral("删除数据"));
+}
+
+TEST(DataDialogsLoad, WithoutUnitsTheQueryDialogStillOpensWithTheStatementsAndEveryTimeControl) {
+    TestProgram p;
+    p.db.exec("DELETE FROM corporation");
     frmQueryData query(p.ctx);
-    EXPECT_FALSE(query.loaded());
+    EXPECT_TRUE(query.loaded());
+    EXPECT_EQ(p.messages.last().text, QStringLiteral("从数据库中装载单位信息表数据失败！"));
     EXPECT_EQ(p.messages.last().title, QStringLiteral("查询数据"));
+    auto* tables = query.findChild<QComboBox*>("cmbTable");
+    QStringList offered;
+    for (int i = 0; i < tables->count(); ++i)
+        offered << tables->itemText(i);
+    EXPECT_EQ(offered, StatementData::fixedTableTexts());
+    for (const QString& name :
+         {QStringLiteral("txtYear4"), QStringLiteral("cmbMonth3"), QStringLiteral("cmbDate1")})
+        EXPECT_TRUE(query.findChild<QWidget*>(name)->isEnabled()) << name.toStdString();
 }
 
 } // namespace
