@@ -4,33 +4,6 @@
 
 namespace StatementData {
 
-const QStringList& systemTableNames() {
-    static const QStringList names = {"basicindex",
-                                      "corporation",
-                                      "fieldsattribute",
-                                      "glfy",
-                                      "industry",
-                                      "memory",
-                                      "rze",
-                                      "selfdefindex",
-                                      QStringLiteral("利润表"),
-                                      "tradeindex",
-                                      "user",
-                                      QStringLiteral("现金流量表"),
-                                      "yyfy",
-                                      QStringLiteral("资产负债表")};
-    return names;
-}
-
-QStringList userDefinedTables(Database& db) {
-    QStringList tables;
-    for (const QString& table : db.tables()) {
-        if (systemTableNames().contains(table) || table.startsWith("sqlite_")) continue;
-        tables.append(table);
-    }
-    return tables;
-}
-
 QStringList fixedTableTexts() {
     return {QStringLiteral("资产负债表"), QStringLiteral("利润表"), QStringLiteral("现金流量表")};
 }

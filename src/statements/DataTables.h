@@ -12,11 +12,6 @@ class Database;
 // which database table holds its rows, which item dictionary lists its items and how a row is keyed.
 namespace StatementData {
 
-// The tables that are not user-defined tables.
-const QStringList& systemTableNames();
-// Every user-defined table of the database, in the database's order (all tables but the system ones).
-// Throws DbError.
-QStringList userDefinedTables(Database& db);
 // The three statements the table lists start with.
 QStringList fixedTableTexts();
 // The choice that works on the financing table `rze` (offered only when a user-defined table bears it).

@@ -2,6 +2,7 @@
 
 #include "common/Database.h"
 #include "common/InputChecks.h"
+#include "common/UserTables.h"
 #include "statements/DataTables.h"
 
 #include <QComboBox>
@@ -23,7 +24,7 @@ void fillUnits(Database& db, QComboBox* list) {
 void fillTables(Database& db, QComboBox* list, bool withUserTables) {
     list->addItems(StatementData::fixedTableTexts());
     list->setCurrentIndex(-1);
-    if (withUserTables) list->addItems(StatementData::userDefinedTables(db));
+    if (withUserTables) list->addItems(UserDefinedTables(db));
     list->setCurrentIndex(-1);
 }
 

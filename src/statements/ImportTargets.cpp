@@ -67,10 +67,3 @@ bool isUserDefinedTable(Database& db, const QString& table) {
     return columns.size() > UserTableKeyColumnCount &&
            columns.mid(0, UserTableKeyColumnCount) == StandardAccounts::universalTableKeyColumns();
 }
-
-QStringList userDefinedTableNames(Database& db) {
-    QStringList names;
-    for (const QString& t : db.tables())
-        if (isUserDefinedTable(db, t)) names.append(t);
-    return names;
-}

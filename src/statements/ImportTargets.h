@@ -43,5 +43,3 @@ inline constexpr int UserTableKeyColumnCount = 6;
 // A user-defined table is known by its layout: the text key columns corp_id, year, month, day, period,
 // ysorsj first, then at least one item. No system table is laid out so.
 bool isUserDefinedTable(Database& db, const QString& table);
-// Every user-defined table of the database, in the database's order.
-QStringList userDefinedTableNames(Database& db);

@@ -4,6 +4,7 @@
 #include "common/Database.h"
 #include "common/InputChecks.h"
 #include "common/MessageService.h"
+#include "common/UserTables.h"
 #include "statements/ImportCheck.h"
 #include "statements/ImportClick.h"
 #include "statements/Workbook.h"
@@ -207,7 +208,7 @@ void frmLoadInfo2::loadLists() {
              ctx_.db.query("SELECT corp_id, corp_name FROM corporation ORDER BY corp_id"))
             cmbCorpName_->addItem(QString::number(r.value(0).toLongLong()) + ' ' + r.value(1).toString());
         cmbCorpName_->setCurrentIndex(-1);
-        Combo11_->addItems(userDefinedTableNames(ctx_.db));
+        Combo11_->addItems(UserDefinedTables(ctx_.db));
         Combo11_->setCurrentIndex(-1);
         Combo11_->setCurrentText({});
     } catch (const std::exception&) {

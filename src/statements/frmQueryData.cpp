@@ -1,6 +1,7 @@
 #include "statements/frmQueryData.h"
 
 #include "common/MessageService.h"
+#include "common/UserTables.h"
 #include "statements/FormParts.h"
 #include "statements/StatementKeyDialog.h"
 #include "statements/frmShowData.h"
@@ -78,7 +79,7 @@ frmQueryData::frmQueryData(AppContext& ctx, QWidget* parent) : QDialog(parent), 
     cmbTable_->setCurrentIndex(-1);
     try {
         fillUnits(ctx_.db, cmbCorp_);
-        cmbTable_->addItems(StatementData::userDefinedTables(ctx_.db));
+        cmbTable_->addItems(UserDefinedTables(ctx_.db));
         cmbTable_->setCurrentIndex(-1);
         applyCountEnabling(1);
     } catch (const std::exception&) {

@@ -343,9 +343,15 @@ TEST(MatchDialog, PairsChosenItemsRemembersThemAndAsksBeforeLeavingUnmatched) {
 TEST(ImportDialog, StartsWithNothingToCheckAndReportsAFailedLoad) {
     TestProgram p;
     addUnit(p.db);
+    // The user-defined tables are every table but the program's own, whatever their columns.
+    p.db.exec("CREATE TABLE glfy (corp_id TEXT, year TEXT, month TEXT, day TEXT, period TEXT, ysorsj TEXT, a "
+              "TEXT)");
+    p.db.exec("CREATE TABLE \"备查表\" (a TEXT)");
     {
         frmLoadInfo2 d(p.ctx);
         EXPECT_TRUE(p.messages.empty());
+        EXPECT_EQ(control<QComboBox>(d, "Combo11")->findText("glfy"), -1);
+        EXPECT_GE(control<QComboBox>(d, "Combo11")->findText("备查表"), 0);
         EXPECT_FALSE(control<QPushButton>(d, "cmdCheckData")->isEnabled());
         EXPECT_FALSE(control<QPushButton>(d, "cmdOk")->isEnabled());
         EXPECT_FALSE(d.importReady());
