@@ -15,4 +15,6 @@ QString sectionProperties(bool withHeader);
 
 // Page text width in twips: A4 (11906) less Word's default left and right margins (1800 each).
 constexpr int kTextWidthTwips = 11906 - 2 * 1800;
+// How far a centred table may reach into each side margin (keeping half an inch of paper).
+constexpr int kMarginAllowanceTwips = 1800 - 720;
 } // namespace docx

@@ -80,7 +80,7 @@ class BodyWriter {
     }
 
     void table(const Table& t) {
-        const QList<int> widths = tableColumnWidths(t, docx::kTextWidthTwips);
+        const QList<int> widths = tableColumnWidths(t, docx::kTextWidthTwips, docx::kMarginAllowanceTwips);
         xml += QStringLiteral(R"(<w:tbl><w:tblPr><w:tblW w:w="0" w:type="auto"/>)");
         xml += QStringLiteral(R"(<w:jc w:val="%1"/>)").arg(alignmentValue(t.rowAlignment()));
         if (t.borders() == BorderStyle::Single) {

@@ -9,37 +9,107 @@ namespace {
 
 constexpr int kCellMarginsTwips = 2 * 108 + 60;
 constexpr int kMinimumColumnTwips = 360;
+// A column whose text wraps keeps at least this many ems a line where its text is that long.
+constexpr double kComfortableEms = 4.0;
 
-int lineWidthTwips(const QString& line, double fontSize) {
-    double ems = 0;
-    for (const QChar ch : line)
-        ems += ch.unicode() >= 0x2E80 ? 1.0 : 0.6;
+bool isCjk(QChar ch) {
+    return ch.unicode() >= 0x2E80;
+}
+
+// Advance of one character in ems: CJK a full em; digits and Latin letters as wide as in the broadest
+// common substitutes for the named fonts (DejaVu's digits are 0.64 em), thin punctuation about a third.
+double advanceEms(QChar ch) {
+    if (isCjk(ch)) return 1.0;
+    if (ch == QLatin1Char(',') || ch == QLatin1Char('.') || ch == QLatin1Char(':') || ch == QLatin1Char(' '))
+        return 0.34;
+    return 0.64;
+}
+
+int emsToTwips(double ems, double fontSize) {
     // A margin for fonts wider than the estimate: a column that wraps its header reads badly.
     return int(ems * fontSize * 20 * 1.15 + 0.5);
 }
 
+// The widest piece of the line that a word processor will not break: a run of non-CJK characters between
+// blanks, or a single CJK character.
+int longestUnbreakableTwips(const QString& line, double fontSize) {
+    double widest = 0;
+    double run = 0;
+    for (const QChar ch : line) {
+        if (ch.isSpace() || isCjk(ch)) {
+            widest = std::max(widest, run);
+            run = 0;
+            if (isCjk(ch)) widest = std::max(widest, 1.0);
+        } else {
+            run += advanceEms(ch);
+        }
+    }
+    return emsToTwips(std::max(widest, run), fontSize);
+}
+
 } // namespace
 
-QList<int> tableColumnWidths(const Table& table, int pageWidthTwips) {
+int textWidthTwips(const QString& line, double fontSize) {
+    double ems = 0;
+    for (const QChar ch : line)
+        ems += advanceEms(ch);
+    return emsToTwips(ems, fontSize);
+}
+
+QList<int> tableColumnWidths(const Table& table, int pageWidthTwips, int marginAllowanceTwips) {
     const int columns = table.columnCount();
     QList<int> widths(columns, pageWidthTwips / columns);
     if (!table.fitsContents()) return widths;
 
+    const double fontSize = table.font().fontSize;
+    QList<int> least(columns, kMinimumColumnTwips);
     for (int c = 1; c <= columns; ++c) {
         int widest = kMinimumColumnTwips;
         for (int r = 1; r <= table.rowCount(); ++r) {
             const Table::Cell& cell = table.cell(r, c);
             if (cell.covered || cell.columnSpan > 1) continue;
-            for (const QString& line : cell.text.split(QLatin1Char('\n')))
-                widest = std::max(widest, lineWidthTwips(line, table.font().fontSize) + kCellMarginsTwips);
+            for (const QString& line : cell.text.split(QLatin1Char('\n'))) {
+                widest = std::max(widest, textWidthTwips(line, fontSize) + kCellMarginsTwips);
+                least[c - 1] =
+                    std::max(least[c - 1], longestUnbreakableTwips(line, fontSize) + kCellMarginsTwips);
+            }
         }
         widths[c - 1] = widest;
+        least[c - 1] = std::max(least[c - 1],
+                                std::min(widest, emsToTwips(kComfortableEms, fontSize) + kCellMarginsTwips));
     }
-    int total = 0;
-    for (int w : widths)
-        total += w;
-    if (total > pageWidthTwips)
-        for (int& w : widths)
-            w = std::max(kMinimumColumnTwips, int(qint64(w) * pageWidthTwips / total));
+
+    qint64 total = 0;
+    qint64 slack = 0; // how much the columns can give without breaking an unbreakable piece
+    qint64 leastTotal = 0;
+    for (int c = 0; c < columns; ++c) {
+        total += widths[c];
+        slack += widths[c] - least[c];
+        leastTotal += least[c];
+    }
+    if (total <= pageWidthTwips) return widths;
+    // A centred table may use the margins rather than break its numbers.
+    int available = pageWidthTwips;
+    if (table.rowAlignment() == Alignment::Center && leastTotal > pageWidthTwips)
+        available = int(std::min<qint64>(leastTotal, pageWidthTwips + 2LL * marginAllowanceTwips));
+    const qint64 excess = total - available;
+    if (excess <= 0) return widths;
+
+    if (slack >= excess) {
+        // Take the excess from the wrappable columns, in proportion to what each can give.
+        qint64 taken = 0;
+        for (int c = 0; c < columns; ++c) {
+            const qint64 give = (widths[c] - least[c]) * excess / slack;
+            widths[c] -= int(give);
+            taken += give;
+        }
+        // Rounding leftovers come off the column with the most room.
+        const int roomiest = int(std::max_element(widths.begin(), widths.end()) - widths.begin());
+        widths[roomiest] -= int(excess - taken);
+        return widths;
+    }
+    // Even the unbreakable pieces do not fit: share the width in proportion to them.
+    for (int c = 0; c < columns; ++c)
+        widths[c] = std::max(kMinimumColumnTwips, int(qint64(least[c]) * available / leastTotal));
     return widths;
 }

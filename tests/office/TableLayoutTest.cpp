@@ -1,0 +1,79 @@
+#include "office/TableLayout.h"
+#include "office/Document.h"
+#include "office/Table.h"
+
+#include <gtest/gtest.h>
+#include <numeric>
+
+namespace {
+
+// An indicator table as the reports make it: long CJK labels, large amounts, period headers.
+Table& indicatorTable(Document& doc, int periods, Alignment alignment = Alignment::Center) {
+    Table& t = doc.addTable(3, periods + 2);
+    t.setFontSize(9);
+    t.setText(1, 1, QStringLiteral("指标名称"));
+    for (int k = 0; k < periods; ++k)
+        t.setText(1, k + 2, QStringLiteral("%1年12月").arg(2013 - k));
+    t.setText(1, periods + 2, QStringLiteral("行业标准"));
+    t.setText(2, 1, QStringLiteral("10、非流动资产周转天数及其他很长的指标名称"));
+    t.setText(3, 1, QStringLiteral("1、盈亏临界点销售收入"));
+    for (int k = 0; k < periods; ++k) {
+        t.setText(2, k + 2, QStringLiteral("-40,087,853.12"));
+        t.setText(3, k + 2, QStringLiteral("431,378,323.97"));
+    }
+    t.setText(2, periods + 2, QStringLiteral("12.34%"));
+    t.setRowAlignment(alignment);
+    t.autoFit();
+    return t;
+}
+
+constexpr int kPage = 8306;
+constexpr int kMargin = 1080;
+
+} // namespace
+
+TEST(TableLayout, ShrinkingTakesWidthFromWrappableColumnsAndKeepsNumbersWhole) {
+    for (int periods = 2; periods <= 5; ++periods) {
+        Document doc;
+        Table& t = indicatorTable(doc, periods);
+        const QList<int> widths = tableColumnWidths(t, kPage, kMargin);
+        ASSERT_EQ(widths.size(), periods + 2);
+        EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), kPage + 2 * kMargin) << periods;
+        const int number = textWidthTwips(QStringLiteral("-40,087,853.12"), 9);
+        for (int k = 0; k < periods; ++k)
+            EXPECT_GT(widths[k + 1], number) << "period column " << k << " of " << periods;
+        // The label column gave way but still holds a few characters a line.
+        EXPECT_GE(widths[0], textWidthTwips(QStringLiteral("非流动资"), 9)) << periods;
+    }
+}
+
+TEST(TableLayout, OnlyACentredTableReachesIntoTheMargins) {
+    const std::pair<Alignment, int> cases[] = {{Alignment::Center, kPage + 2 * kMargin},
+                                               {Alignment::Left, kPage}};
+    for (const auto& [alignment, limit] : cases) {
+        Document doc;
+        Table& t = indicatorTable(doc, 5, alignment);
+        const QList<int> widths = tableColumnWidths(t, kPage, kMargin);
+        const int total = std::accumulate(widths.begin(), widths.end(), 0);
+        EXPECT_LE(total, limit);
+        EXPECT_GT(total, kPage - 100);
+    }
+    Document doc;
+    Table& small = indicatorTable(doc, 2);
+    const QList<int> widths = tableColumnWidths(small, kPage, kMargin);
+    EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), kPage);
+}
+
+TEST(TableLayout, ATableThatFitsKeepsItsNaturalWidths) {
+    Document doc;
+    Table& t = doc.addTable(2, 2);
+    t.setFontSize(9);
+    t.setText(1, 1, QStringLiteral("指标名称"));
+    t.setText(1, 2, QStringLiteral("2013年12月"));
+    t.setText(2, 1, QStringLiteral("1、流动比率"));
+    t.setText(2, 2, QStringLiteral("1.23"));
+    t.autoFit();
+    const QList<int> widths = tableColumnWidths(t, 8306);
+    EXPECT_LT(widths[0] + widths[1], 8306);
+    EXPECT_GT(widths[0], widths[1] / 2);
+}
