@@ -175,6 +175,7 @@ qint64 cellKey(int row, int column) {
 
 // The text of a STRING record (a formula's text result), with its CONTINUE records.
 QString formulaString(const QByteArray& stream, qsizetype& pos, const Record& first) {
+    if (first.data.size() < 3) throw WorkbookError("a text record ends early");
     const int count = u16(first.data, 0);
     bool wide = static_cast<quint8>(first.data[2]) & 1;
     QString text;

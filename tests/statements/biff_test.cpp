@@ -83,6 +83,18 @@ QByteArray workbookStream() {
     return globals + sheet;
 }
 
+// A workbook stream of one worksheet "表" holding the given records.
+QByteArray oneSheetStream(const QByteArray& records) {
+    const QByteArray bof = record(0x0809, le16(0x0600) + le16(0x0005) + QByteArray(12, 0));
+    const auto boundsheet = [](quint32 at) {
+        return record(0x0085, le32(at) + QByteArray(2, 0) + QByteArray(1, 1) + QByteArray(1, 1) + wide("表"));
+    };
+    const QByteArray padding = record(0x1234, QByteArray(4200, 'x')); // above the mini-stream limit
+    const auto globalsSize = static_cast<quint32>(bof.size() + boundsheet(0).size() + padding.size() + 4);
+    return bof + boundsheet(globalsSize) + padding + record(0x000A, {}) +
+           record(0x0809, le16(0x0600) + le16(0x0010) + QByteArray(12, 0)) + records + record(0x000A, {});
+}
+
 // A compound file of 512-byte sectors: FAT, directory, then the stream.
 QByteArray compoundFile(const QByteArray& stream) {
     const int sectors = static_cast<int>((stream.size() + 511) / 512);
@@ -164,7 +176,11 @@ TEST(BiffExtras, ABrokenCompoundFileIsRefused) {
     QByteArray shortFile = file.left(2048);
     QByteArray badSector = file;
     put16(badSector, 0x1E, 7);
-    for (const QByteArray& broken : {loop, shortFile, badSector, QByteArray("not a compound file")}) {
+    // A text result whose record is too short to hold its length and flags.
+    const QByteArray shortText =
+        compoundFile(oneSheetStream(formula(0, 0, special(0, 0)) + record(0x0207, le16(2))));
+    for (const QByteArray& broken :
+         {loop, shortFile, badSector, shortText, QByteArray("not a compound file")}) {
         EXPECT_THROW(readBiffExtras(writeFile(dir, broken)), WorkbookError);
     }
 }
