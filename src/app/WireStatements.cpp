@@ -14,21 +14,25 @@
 namespace {
 
 // Opens a statement data dialog modally unless loading its lists failed (it has shown its message).
-template <class Dialog>
-void openDataDialog(QWidget* mainWindow, AppContext& ctx) {
+template <class Dialog> void openDataDialog(QWidget* mainWindow, AppContext& ctx) {
     Dialog dialog(ctx, mainWindow);
     if (dialog.loaded()) dialog.exec();
 }
 
 void wireStatementDataMaintenance(QWidget* mainWindow, AppContext& ctx) {
-    connectMenuItem(mainWindow, "mnuSj_sg", [mainWindow, &ctx] { openDataDialog<frmManuInput>(mainWindow, ctx); });
-    connectMenuItem(mainWindow, "mnuSj_xg", [mainWindow, &ctx] { openDataDialog<frmModifyData>(mainWindow, ctx); });
-    connectMenuItem(mainWindow, "mnuSj_sc", [mainWindow, &ctx] { openDataDialog<frmDeleteData>(mainWindow, ctx); });
-    connectMenuItem(mainWindow, "mnuSj_cx", [mainWindow, &ctx] { openDataDialog<frmQueryData>(mainWindow, ctx); });
+    connectMenuItem(mainWindow, "mnuSj_sg",
+                    [mainWindow, &ctx] { openDataDialog<frmManuInput>(mainWindow, ctx); });
+    connectMenuItem(mainWindow, "mnuSj_xg",
+                    [mainWindow, &ctx] { openDataDialog<frmModifyData>(mainWindow, ctx); });
+    connectMenuItem(mainWindow, "mnuSj_sc",
+                    [mainWindow, &ctx] { openDataDialog<frmDeleteData>(mainWindow, ctx); });
+    connectMenuItem(mainWindow, "mnuSj_cx",
+                    [mainWindow, &ctx] { openDataDialog<frmQueryData>(mainWindow, ctx); });
     connectMenuItem(mainWindow, "mnuSj_qbqjcx",
                     [mainWindow, &ctx] { openDataDialog<frmQueryTotalData>(mainWindow, ctx); });
     // The check's item stays hidden in the menu; it works when the item is shown.
-    connectMenuItem(mainWindow, "mnuSj_jc", [mainWindow, &ctx] { openDataDialog<frmCheckData>(mainWindow, ctx); });
+    connectMenuItem(mainWindow, "mnuSj_jc",
+                    [mainWindow, &ctx] { openDataDialog<frmCheckData>(mainWindow, ctx); });
 }
 
 } // namespace

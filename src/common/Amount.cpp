@@ -45,7 +45,8 @@ std::optional<Amount> Amount::parse(const QString& text) {
         }
     }
     if (!sawDigit) return std::nullopt;
-    for (int k = std::min(fracDigits, 4); k < 4; ++k) frac *= 10;
+    for (int k = std::min(fracDigits, 4); k < 4; ++k)
+        frac *= 10;
     std::int64_t units = whole * Scale + frac + (roundUp ? 1 : 0);
     return fromUnits(negative ? -units : units);
 }
@@ -68,7 +69,8 @@ QString Amount::toPlainString() const {
 
 QString Amount::toShortString() const {
     QString s = toPlainString();
-    while (s.endsWith('0')) s.chop(1);
+    while (s.endsWith('0'))
+        s.chop(1);
     if (s.endsWith('.')) s.chop(1);
     return s == "-0" ? QStringLiteral("0") : s;
 }

@@ -9,7 +9,7 @@
 // An exact money amount with four decimals, kept as a count of ten-thousandths. Statements are stored and
 // added up in this form so that a balanced statement stays balanced; doubles appear only in ratios.
 class Amount {
-public:
+  public:
     static constexpr std::int64_t Scale = 10000;
 
     constexpr Amount() = default;
@@ -50,6 +50,6 @@ public:
     }
     constexpr auto operator<=>(const Amount&) const = default;
 
-private:
+  private:
     std::int64_t units_ = 0;
 };

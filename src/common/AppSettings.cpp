@@ -4,8 +4,12 @@
 
 namespace AppSettings {
 
-QString defaultPassword() { return QSettings().value("login/defaultPassword", QStringLiteral("1")).toString(); }
+QString defaultPassword() {
+    return QSettings().value("login/defaultPassword", QStringLiteral("1")).toString();
+}
 
-void setDefaultPassword(const QString& password) { QSettings().setValue("login/defaultPassword", password); }
+void setDefaultPassword(const QString& password) {
+    QSettings().setValue("login/defaultPassword", password);
+}
 
 } // namespace AppSettings

@@ -5,14 +5,16 @@
 #include "common/PasswordHash.h"
 
 #include <QAtomicInt>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 
 // The scripts live in a static library, whose resource initialiser the linker would otherwise drop.
-static void initDatabaseResources() { Q_INIT_RESOURCE(db); }
+static void initDatabaseResources() {
+    Q_INIT_RESOURCE(db);
+}
 
 namespace {
 
@@ -29,14 +31,17 @@ QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const QVariantLis
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) throw DbError(q.lastError().text() + " [" + sql + "]");
-    for (const QVariant& p : params) q.addBindValue(p);
+    for (const QVariant& p : params)
+        q.addBindValue(p);
     if (!q.exec()) throw DbError(q.lastError().text() + " [" + sql + "]");
     return q;
 }
 
 } // namespace
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 bool Database::open(const AppFolder& folder, QString* error) {
     if (!folder.ensureExists()) {
@@ -99,9 +104,13 @@ void Database::close() {
     transactionDepth_ = 0;
 }
 
-bool Database::isOpen() const { return !name_.isEmpty() && handle().isOpen(); }
+bool Database::isOpen() const {
+    return !name_.isEmpty() && handle().isOpen();
+}
 
-QSqlDatabase Database::handle() const { return QSqlDatabase::database(name_, false); }
+QSqlDatabase Database::handle() const {
+    return QSqlDatabase::database(name_, false);
+}
 
 int Database::exec(const QString& sql, const QVariantList& params) {
     QSqlQuery q = prepared(handle(), sql, params);
@@ -111,7 +120,8 @@ int Database::exec(const QString& sql, const QVariantList& params) {
 DbRows Database::query(const QString& sql, const QVariantList& params) {
     QSqlQuery q = prepared(handle(), sql, params);
     DbRows rows;
-    while (q.next()) rows.append(q.record());
+    while (q.next())
+        rows.append(q.record());
     return rows;
 }
 
@@ -156,7 +166,9 @@ void Database::transaction(const std::function<void()>& work) {
     }
 }
 
-QStringList Database::tables() { return handle().tables(QSql::Tables); }
+QStringList Database::tables() {
+    return handle().tables(QSql::Tables);
+}
 
 bool Database::tableExists(const QString& table) {
     return count("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?", {table}) > 0;
@@ -187,8 +199,7 @@ QString Database::checkedColumn(const QString& table, const QString& column) {
 }
 
 QSqlDatabase Database::openSecondConnection(const QString& purpose) {
-    const QString name =
-        QStringLiteral("fa_%1_%2").arg(purpose).arg(connectionCounter.fetchAndAddRelaxed(1));
+    const QString name = QStringLiteral("fa_%1_%2").arg(purpose).arg(connectionCounter.fetchAndAddRelaxed(1));
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
     db.setDatabaseName(file_);
     if (!db.open()) {

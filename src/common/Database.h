@@ -18,7 +18,7 @@ using DbRows = QList<QSqlRecord>;
 // ("?" placeholders); identifiers that come from data are checked against the schema and quoted here.
 // Failures throw DbError, so a handler traps them once around its work.
 class Database {
-public:
+  public:
     Database() = default;
     ~Database();
     Database(const Database&) = delete;
@@ -69,7 +69,7 @@ public:
     // Runs a script of statements separated by ";" at the end of a line (the schema files).
     void runScript(const QString& script);
 
-private:
+  private:
     QString file_;
     QString name_;
     int transactionDepth_ = 0;

@@ -7,10 +7,14 @@
 namespace {
 QMessageBox::Icon toQt(MessageService::Icon icon) {
     switch (icon) {
-    case MessageService::Icon::Error: return QMessageBox::Critical;
-    case MessageService::Icon::Information: return QMessageBox::Information;
-    case MessageService::Icon::Warning: return QMessageBox::Warning;
-    case MessageService::Icon::Question: return QMessageBox::Question;
+    case MessageService::Icon::Error:
+        return QMessageBox::Critical;
+    case MessageService::Icon::Information:
+        return QMessageBox::Information;
+    case MessageService::Icon::Warning:
+        return QMessageBox::Warning;
+    case MessageService::Icon::Question:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }

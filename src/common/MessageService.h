@@ -8,7 +8,7 @@ class QWidget;
 // questions. Icons: error for refusals and failures, information for notices, warning where a check only
 // misses something it compares with.
 class MessageService {
-public:
+  public:
     enum class Icon { Error, Information, Warning, Question };
     virtual ~MessageService() = default;
 
@@ -23,7 +23,7 @@ public:
 
 // The desktop implementation: modal QMessageBox over the active window.
 class QtMessageService : public MessageService {
-public:
+  public:
     void show(Icon icon, const QString& text, const QString& title) override;
     bool ask(const QString& text, const QString& title, bool defaultYes = true) override;
 };

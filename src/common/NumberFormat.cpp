@@ -30,7 +30,8 @@ Rounded roundDecimal(double value, int decimals) {
         digits.prepend(QString(-pointPos + 1, '0'));
         pointPos = 1;
     }
-    while (digits.size() < pointPos + decimals + 1) digits.append('0');
+    while (digits.size() < pointPos + decimals + 1)
+        digits.append('0');
     const int keep = pointPos + decimals;
     const bool up = digits[keep].unicode() >= '5';
     QString kept = digits.left(keep);
@@ -52,7 +53,8 @@ Rounded roundDecimal(double value, int decimals) {
     }
     r.whole = kept.left(pointPos);
     r.fraction = kept.mid(pointPos);
-    while (r.whole.size() > 1 && r.whole.startsWith('0')) r.whole.remove(0, 1);
+    while (r.whole.size() > 1 && r.whole.startsWith('0'))
+        r.whole.remove(0, 1);
     if (r.whole.isEmpty()) r.whole = "0";
     const bool allZero = r.whole == "0" && r.fraction.count('0') == r.fraction.size();
     r.negative = neg && !allZero;

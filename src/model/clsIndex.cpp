@@ -5,7 +5,6 @@
 #include "model/clsBS.h"
 #include "model/clsIncome.h"
 
-
 namespace {
 
 // A quotient before it is shown: the divisor rule decides whether it has a value.

@@ -25,4 +25,6 @@ bool desktopHasHandler(const QUrl& url) {
 
 } // namespace
 
-bool openWithDesktop(const QUrl& url) { return desktopHasHandler(url) && QDesktopServices::openUrl(url); }
+bool openWithDesktop(const QUrl& url) {
+    return desktopHasHandler(url) && QDesktopServices::openUrl(url);
+}

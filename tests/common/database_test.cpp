@@ -21,11 +21,16 @@ TEST(Database, TransactionRollsBackEverythingOnFailure) {
     const qint64 before = p.db.count("SELECT count(*) FROM industry");
     EXPECT_THROW(p.db.transaction([&] {
         p.db.exec("INSERT INTO industry (industry_id, industry_name) VALUES (?, ?)", {998, "甲"});
-        p.db.transaction([&] { p.db.exec("INSERT INTO industry (industry_id, industry_name) VALUES (?, ?)", {997, "乙"}); });
+        p.db.transaction([&] {
+            p.db.exec("INSERT INTO industry (industry_id, industry_name) VALUES (?, ?)", {997, "乙"});
+        });
         p.db.exec("INSERT INTO no_such_table VALUES (1)");
-    }), DbError);
+    }),
+                 DbError);
     EXPECT_EQ(p.db.count("SELECT count(*) FROM industry"), before);
-    p.db.transaction([&] { p.db.exec("INSERT INTO industry (industry_id, industry_name) VALUES (?, ?)", {998, "甲"}); });
+    p.db.transaction([&] {
+        p.db.exec("INSERT INTO industry (industry_id, industry_name) VALUES (?, ?)", {998, "甲"});
+    });
     EXPECT_EQ(p.db.count("SELECT count(*) FROM industry"), before + 1);
 }
 
@@ -40,7 +45,8 @@ TEST(Database, IdentifiersAreCheckedAgainstTheSchemaAndQuoted) {
 
 TEST(Database, AdminPasswordIsStoredHashed) {
     TestProgram p;
-    const QString stored = p.db.scalar("SELECT user_password FROM \"user\" WHERE user_name = 'admin'").toString();
+    const QString stored =
+        p.db.scalar("SELECT user_password FROM \"user\" WHERE user_name = 'admin'").toString();
     EXPECT_TRUE(stored.startsWith("$argon2id$"));
     EXPECT_TRUE(PasswordHash::verify("1", stored));
     EXPECT_FALSE(PasswordHash::verify("1 ", stored));

@@ -37,7 +37,7 @@ TEST(Amount, ParsesExactlyAndFormatsWithGrouping) {
     };
     const Case cases[] = {
         {"1234.5", true, 12345000}, {"-0.00005", true, -1}, {"12.", true, 120000}, {"-.5", true, -5000},
-        {"0.12345", true, 1235},    {".", false, 0},        {"-", false, 0},        {"1,000", false, 0},
+        {"0.12345", true, 1235},    {".", false, 0},        {"-", false, 0},       {"1,000", false, 0},
         {"1e5", false, 0},          {"", false, 0},         {" 1", false, 0},
     };
     for (const Case& c : cases) {

@@ -11,6 +11,7 @@ bool RecordingMessageService::ask(const QString& text, const QString& title, boo
 
 QStringList RecordingMessageService::texts() const {
     QStringList out;
-    for (const Message& m : messages) out << m.text;
+    for (const Message& m : messages)
+        out << m.text;
     return out;
 }

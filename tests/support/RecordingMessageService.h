@@ -8,7 +8,7 @@
 // Records every message and question; answers questions from a queue of prepared answers (then from
 // defaultAnswer).
 class RecordingMessageService : public MessageService {
-public:
+  public:
     struct Message {
         Icon icon;
         QString text;
@@ -28,6 +28,6 @@ public:
     QStringList texts() const;
     void clear() { messages.clear(); }
 
-private:
+  private:
     QList<bool> answers_;
 };

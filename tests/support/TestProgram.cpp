@@ -1,8 +1,8 @@
 #include "support/TestProgram.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <stdexcept>
 
 namespace {
@@ -16,7 +16,8 @@ QString templateDatabase() {
         const QString path = templateDir.path() + "/template.db";
         Database db;
         QString error;
-        if (!db.openFile(path, &error)) throw std::runtime_error(("cannot create database: " + error).toStdString());
+        if (!db.openFile(path, &error))
+            throw std::runtime_error(("cannot create database: " + error).toStdString());
         db.close();
         file = path;
     }
@@ -25,8 +26,7 @@ QString templateDatabase() {
 
 } // namespace
 
-TestProgram::TestProgram()
-    : folder(dir.path()), ctx{folder, db, state, messages} {
+TestProgram::TestProgram() : folder(dir.path()), ctx{folder, db, state, messages} {
     folder.ensureExists();
     QFile::copy(templateDatabase(), folder.databaseFile());
     QFile(folder.databaseFile()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -34,7 +34,9 @@ TestProgram::TestProgram()
     if (!db.open(folder, &error)) throw std::runtime_error(("cannot open database: " + error).toStdString());
 }
 
-TestProgram::~TestProgram() { db.close(); }
+TestProgram::~TestProgram() {
+    db.close();
+}
 
 void TestProgram::loginDemo() {
     state.applyLogin("admin", "1", QStringLiteral("演示公司"), QStringLiteral("制造业"));

@@ -12,7 +12,7 @@
 // demonstration data, made by the same code as the program's first start), a run-time state, a recording
 // message service and the context that windows take.
 class TestProgram {
-public:
+  public:
     TestProgram();
     ~TestProgram();
 
