@@ -24,7 +24,7 @@ SheetBlock readSheetBlock(const Workbook& workbook, int sheet, const AccountBloc
     copy.firstRow = block.firstRow;
     copy.lastRow = block.lastRow;
     for (int r = block.firstRow; block.found() && r <= block.lastRow; ++r) {
-        std::array<CellValue, 6> row;
+        std::array<WorkbookCell, 6> row;
         for (int c = 1; c <= 6; ++c)
             row[c - 1] = workbook.cell(sheet, r, c);
         copy.rows.append(row);
@@ -39,7 +39,7 @@ bool isAmountText(const QString& text) {
 std::optional<RowRefusal> testValueColumn(const SheetBlock& block, int column, bool amounts) {
     for (int r = block.firstRow; r <= block.lastRow && block.firstRow > 0; ++r) {
         if (block.cell(r, 1).isBlank()) continue;
-        const CellValue& value = block.cell(r, column);
+        const WorkbookCell& value = block.cell(r, column);
         if (value.isBlank()) return RowRefusal{r, true};
         if (amounts && !isAmountText(value.valueText())) return RowRefusal{r, false};
     }

@@ -27,9 +27,9 @@ struct SheetBlock {
     QString sheetName;
     int firstRow = 0;
     int lastRow = 0;
-    QVector<std::array<CellValue, 6>> rows; // rows firstRow..lastRow, columns A..F
+    QVector<std::array<WorkbookCell, 6>> rows; // rows firstRow..lastRow, columns A..F
 
-    const CellValue& cell(int row, int column) const { return rows[row - firstRow][column - 1]; }
+    const WorkbookCell& cell(int row, int column) const { return rows[row - firstRow][column - 1]; }
     // Column A of a block row as text with blanks removed at both ends (throws WorkbookError on an error).
     QString accountText(int row) const { return cell(row, 1).valueText().trimmed(); }
 };

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-QString CellValue::valueText() const {
+QString WorkbookCell::valueText() const {
     switch (kind) {
     case Kind::Empty:
         return {};
@@ -20,7 +20,7 @@ QString CellValue::valueText() const {
     throw WorkbookError("the cell holds the error value " + text);
 }
 
-bool CellValue::isBlank() const {
+bool WorkbookCell::isBlank() const {
     return valueText().trimmed().isEmpty();
 }
 

@@ -5,20 +5,21 @@
 #include <memory>
 #include <stdexcept>
 
-// One cell of a workbook as the import sees it: its value, never its formatted display.
-struct CellValue {
+// One cell of a workbook as the import sees it: its value, never its formatted display. Named apart from
+// the report worksheet's cell (office): both link into one program, and two types of one name break it.
+struct WorkbookCell {
     enum class Kind { Empty, Number, Text, Boolean, Error, Date };
 
     Kind kind = Kind::Empty;
     double number = 0; // Number; Date as the serial day number; Boolean as 0 or 1
     QString text;      // Text; Error as its code ("#DIV/0!"); Date as "yyyy-MM-dd[ hh:mm:ss]"
 
-    static CellValue empty() { return {}; }
-    static CellValue fromNumber(double v) { return {Kind::Number, v, {}}; }
-    static CellValue fromText(const QString& t) { return {Kind::Text, 0, t}; }
-    static CellValue fromBoolean(bool b) { return {Kind::Boolean, b ? 1.0 : 0.0, {}}; }
-    static CellValue fromError(const QString& code) { return {Kind::Error, 0, code}; }
-    static CellValue fromDate(double serial, const QString& iso) { return {Kind::Date, serial, iso}; }
+    static WorkbookCell empty() { return {}; }
+    static WorkbookCell fromNumber(double v) { return {Kind::Number, v, {}}; }
+    static WorkbookCell fromText(const QString& t) { return {Kind::Text, 0, t}; }
+    static WorkbookCell fromBoolean(bool b) { return {Kind::Boolean, b ? 1.0 : 0.0, {}}; }
+    static WorkbookCell fromError(const QString& code) { return {Kind::Error, 0, code}; }
+    static WorkbookCell fromDate(double serial, const QString& iso) { return {Kind::Date, serial, iso}; }
 
     // The value as text: a number in the general form with "." as decimal point and up to 15 significant
     // digits (exponent form for very large or small magnitudes), a truth value as "True"/"False", a date as
@@ -44,7 +45,7 @@ class Workbook {
     virtual QStringList sheetNames() const = 0;
     // The cell at a 1-based row and column (A is 1) of the sheet at a 0-based index in sheetNames().
     // Cells outside the used range are empty. Throws WorkbookError for a bad sheet index or unreadable data.
-    virtual CellValue cell(int sheet, int row, int column) const = 0;
+    virtual WorkbookCell cell(int sheet, int row, int column) const = 0;
 
     // The index of the first sheet named exactly so, -1 when there is none.
     int sheetIndex(const QString& name) const { return static_cast<int>(sheetNames().indexOf(name)); }

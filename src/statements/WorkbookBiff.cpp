@@ -196,8 +196,8 @@ QString formulaString(const QByteArray& stream, qsizetype& pos, const Record& fi
     return text;
 }
 
-QHash<qint64, CellValue> sheetCells(const QByteArray& stream, qsizetype pos) {
-    QHash<qint64, CellValue> cells;
+QHash<qint64, WorkbookCell> sheetCells(const QByteArray& stream, qsizetype pos) {
+    QHash<qint64, WorkbookCell> cells;
     int depth = 0;
     qint64 pendingString = -1; // the cell whose text result the next STRING record carries
     while (pos + 4 <= stream.size()) {
@@ -213,31 +213,31 @@ QHash<qint64, CellValue> sheetCells(const QByteArray& stream, qsizetype pos) {
             if (u16(result, 6) != 0xFFFF) {
                 double v;
                 std::memcpy(&v, result.constData(), sizeof v); // little-endian IEEE double
-                cells.insert(key, CellValue::fromNumber(v));
+                cells.insert(key, WorkbookCell::fromNumber(v));
             } else {
                 switch (static_cast<quint8>(result[0])) {
                 case 0:
                     pendingString = key;
                     break;
                 case 1:
-                    cells.insert(key, CellValue::fromBoolean(result[2] != 0));
+                    cells.insert(key, WorkbookCell::fromBoolean(result[2] != 0));
                     break;
                 case 2:
-                    cells.insert(key, CellValue::fromError(errorText(static_cast<quint8>(result[2]))));
+                    cells.insert(key, WorkbookCell::fromError(errorText(static_cast<quint8>(result[2]))));
                     break;
                 default:
-                    cells.insert(key, CellValue::fromText({}));
+                    cells.insert(key, WorkbookCell::fromText({}));
                     break;
                 }
             }
         } else if (depth == 1 && r.type == 0x0207 && pendingString >= 0) {
-            cells.insert(pendingString, CellValue::fromText(formulaString(stream, pos, r)));
+            cells.insert(pendingString, WorkbookCell::fromText(formulaString(stream, pos, r)));
             pendingString = -1;
         } else if (depth == 1 && r.type == 0x0205 && r.data.size() >= 8) {
             const qint64 key = cellKey(u16(r.data, 0) + 1, u16(r.data, 2) + 1);
             const auto value = static_cast<quint8>(r.data[6]);
-            cells.insert(key, r.data[7] ? CellValue::fromError(errorText(value))
-                                        : CellValue::fromBoolean(value != 0));
+            cells.insert(key, r.data[7] ? WorkbookCell::fromError(errorText(value))
+                                        : WorkbookCell::fromBoolean(value != 0));
         }
     }
     return cells;

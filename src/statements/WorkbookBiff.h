@@ -10,7 +10,7 @@
 struct BiffExtras {
     // Per worksheet name: cached formula results (numbers, texts, truth values, errors) and truth or error
     // constants, keyed by (row << 16 | column), both 1-based.
-    QHash<QString, QHash<qint64, CellValue>> cells;
+    QHash<QString, QHash<qint64, WorkbookCell>> cells;
     // Sheets that are not worksheets (charts, macros, modules), which are never offered.
     QStringList otherSheets;
 };

@@ -37,21 +37,21 @@ void check(int rc, const char* what) {
     if (rc != FREEXL_OK) throw WorkbookError(QString("%1 failed (code %2)").arg(what).arg(rc));
 }
 
-CellValue convert(const FreeXL_CellValue& v) {
+WorkbookCell convert(const FreeXL_CellValue& v) {
     switch (v.type) {
     case FREEXL_CELL_INT:
-        return CellValue::fromNumber(v.value.int_value);
+        return WorkbookCell::fromNumber(v.value.int_value);
     case FREEXL_CELL_DOUBLE:
-        return CellValue::fromNumber(v.value.double_value);
+        return WorkbookCell::fromNumber(v.value.double_value);
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
-        return CellValue::fromText(QString::fromUtf8(v.value.text_value));
+        return WorkbookCell::fromText(QString::fromUtf8(v.value.text_value));
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
     case FREEXL_CELL_TIME:
-        return CellValue::fromDate(0, QString::fromUtf8(v.value.text_value));
+        return WorkbookCell::fromDate(0, QString::fromUtf8(v.value.text_value));
     default:
-        return CellValue::empty();
+        return WorkbookCell::empty();
     }
 }
 
@@ -74,13 +74,13 @@ class XlsWorkbook : public Workbook {
             unsigned int rows = 0;
             unsigned short columns = 0;
             check(freexl_worksheet_dimensions(xls.get(), &rows, &columns), "reading the sheet size");
-            QHash<qint64, CellValue> cells;
+            QHash<qint64, WorkbookCell> cells;
             for (unsigned int r = 0; r < rows; ++r) {
                 for (unsigned short c = 0; c < columns; ++c) {
                     FreeXL_CellValue v;
                     check(freexl_get_cell_value(xls.get(), r, c, &v), "reading a cell");
-                    const CellValue cell = convert(v);
-                    if (cell.kind != CellValue::Kind::Empty)
+                    const WorkbookCell cell = convert(v);
+                    if (cell.kind != WorkbookCell::Kind::Empty)
                         cells.insert(cellKey(static_cast<int>(r) + 1, c + 1), cell);
                 }
             }
@@ -96,14 +96,14 @@ class XlsWorkbook : public Workbook {
 
     QStringList sheetNames() const override { return names_; }
 
-    CellValue cell(int sheet, int row, int column) const override {
+    WorkbookCell cell(int sheet, int row, int column) const override {
         if (sheet < 0 || sheet >= sheets_.size()) throw WorkbookError("no such sheet");
         return sheets_[sheet].value(cellKey(row, column));
     }
 
   private:
     QStringList names_;
-    QList<QHash<qint64, CellValue>> sheets_;
+    QList<QHash<qint64, WorkbookCell>> sheets_;
 };
 
 } // namespace

@@ -207,7 +207,7 @@ class XlsxWorkbook : public Workbook {
 
     QStringList sheetNames() const override { return names_; }
 
-    CellValue cell(int sheet, int row, int column) const override {
+    WorkbookCell cell(int sheet, int row, int column) const override {
         if (sheet < 0 || sheet >= sheets_.size()) throw WorkbookError("no such sheet");
         return sheets_[sheet].value(cellKey(row, column));
     }
@@ -240,12 +240,12 @@ class XlsxWorkbook : public Workbook {
         }
     }
 
-    QHash<qint64, CellValue> readSheet(const ZipArchive& zip, const QString& part) const {
+    QHash<qint64, WorkbookCell> readSheet(const ZipArchive& zip, const QString& part) const {
         const auto data = zip.read(part);
         if (!data) throw WorkbookError("missing sheet part " + part);
         pugi::xml_document doc;
         parseXml(doc, *data, part);
-        QHash<qint64, CellValue> cells;
+        QHash<qint64, WorkbookCell> cells;
         int rowNumber = 0;
         for (pugi::xml_node row : children(child(child(doc, "worksheet"), "sheetData"), "row")) {
             const QString r = attribute(row, "r");
@@ -256,44 +256,45 @@ class XlsxWorkbook : public Workbook {
                 const QString ref = attribute(c, "r");
                 if (ref.isEmpty() || !parseReference(ref, cr, column)) ++column;
                 if (cr <= 0 || column <= 0) throw WorkbookError("bad cell reference in " + part);
-                const CellValue v = readCell(c);
-                if (v.kind != CellValue::Kind::Empty) cells.insert(cellKey(cr, column), v);
+                const WorkbookCell v = readCell(c);
+                if (v.kind != WorkbookCell::Kind::Empty) cells.insert(cellKey(cr, column), v);
             }
         }
         return cells;
     }
 
-    CellValue readCell(pugi::xml_node c) const {
+    WorkbookCell readCell(pugi::xml_node c) const {
         const QString type = attribute(c, "t");
         const pugi::xml_node v = child(c, "v");
         const QString value = QString::fromUtf8(v.text().get());
-        if (type == "inlineStr") return CellValue::fromText(richText(child(c, "is")));
-        if (!v) return CellValue::empty(); // a styled cell, or a formula never calculated
+        if (type == "inlineStr") return WorkbookCell::fromText(richText(child(c, "is")));
+        if (!v) return WorkbookCell::empty(); // a styled cell, or a formula never calculated
         if (type == "s") {
             bool ok = false;
             const int index = value.toInt(&ok);
             if (!ok || index < 0 || index >= strings_.size()) throw WorkbookError("bad shared string index");
-            return CellValue::fromText(strings_[index]);
+            return WorkbookCell::fromText(strings_[index]);
         }
-        if (type == "str") return CellValue::fromText(decodeEscapes(value));
-        if (type == "b") return CellValue::fromBoolean(value.trimmed() == "1" || value.trimmed() == "true");
-        if (type == "e") return CellValue::fromError(value);
+        if (type == "str") return WorkbookCell::fromText(decodeEscapes(value));
+        if (type == "b")
+            return WorkbookCell::fromBoolean(value.trimmed() == "1" || value.trimmed() == "true");
+        if (type == "e") return WorkbookCell::fromError(value);
         if (type == "d") { // an ISO 8601 date-time text
             const QString time = value.mid(11, 8);
-            return CellValue::fromDate(0, time.isEmpty() || time == "00:00:00" ? value.left(10)
-                                                                               : value.left(10) + ' ' + time);
+            return WorkbookCell::fromDate(
+                0, time.isEmpty() || time == "00:00:00" ? value.left(10) : value.left(10) + ' ' + time);
         }
         bool ok = false;
         const double number = value.toDouble(&ok);
         if (!ok) throw WorkbookError("bad number " + value);
         const int style = attribute(c, "s").toInt();
         if (style >= 0 && style < styleIsDate_.size() && styleIsDate_[style])
-            return CellValue::fromDate(number, workbookDateText(number, date1904_));
-        return CellValue::fromNumber(number);
+            return WorkbookCell::fromDate(number, workbookDateText(number, date1904_));
+        return WorkbookCell::fromNumber(number);
     }
 
     QStringList names_;
-    QList<QHash<qint64, CellValue>> sheets_;
+    QList<QHash<qint64, WorkbookCell>> sheets_;
     QStringList strings_;
     QVector<bool> styleIsDate_;
     bool date1904_ = false;

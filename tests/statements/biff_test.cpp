@@ -162,7 +162,7 @@ TEST(BiffExtras, ReadsEveryKindOfCachedResultOfTheWorksheets) {
     };
     for (const auto& [k, text] : texts)
         EXPECT_EQ(cells.value(k).valueText(), text) << k;
-    EXPECT_EQ(cells.value(key(4, 2)).kind, CellValue::Kind::Error);
+    EXPECT_EQ(cells.value(key(4, 2)).kind, WorkbookCell::Kind::Error);
     EXPECT_EQ(cells.value(key(4, 2)).text, "#DIV/0!");
     EXPECT_EQ(cells.value(key(5, 2)).text, "#N/A");
     EXPECT_FALSE(cells.contains(key(10, 10)));

@@ -109,7 +109,7 @@ TEST(ImportCheck, RefusesWithTheMessageAndFocusOfTheFirstFault) {
          },
          "在Excel文件的表格空表的起始列即A列的预期范围内，没有发现任何会计科目名称，数据源不合法！", ""},
         {"an error value in column A",
-         [](C&, W& w, Database&) { w.set(1, 2, 1, CellValue::fromError("#REF!")); }, Failed, ""},
+         [](C&, W& w, Database&) { w.set(1, 2, 1, WorkbookCell::fromError("#REF!")); }, Failed, ""},
         {"a sheet that is gone",
          [](C& c, W&, Database&) { target(c, ImportTarget::Income).sheet = "不存在"; }, Failed, ""},
         {"a typed table name that is no table", [](C& c, W&, Database&) { c.userTable = "不存在的表"; },

@@ -47,7 +47,7 @@ TEST(AccountBlock, AnErrorValueInColumnAIsAFailure) {
     MemoryWorkbook wb;
     wb.addSheet("表");
     wb.text(0, 1, 1, "a");
-    wb.set(0, 2, 1, CellValue::fromError("#DIV/0!"));
+    wb.set(0, 2, 1, WorkbookCell::fromError("#DIV/0!"));
     EXPECT_THROW(findAccountBlock(wb, 0), WorkbookError);
 }
 
@@ -75,8 +75,8 @@ TEST(ValueColumn, EveryNamedRowNeedsAValueAndStatementsNeedAmounts) {
     wb.text(s, 3, 2, "-12.5");
     wb.text(s, 3, 3, "7");
     wb.text(s, 3, 4, "  ");
-    wb.set(s, 3, 5, CellValue::fromDate(41639, "2013-12-31"));
-    wb.set(s, 1, 5, CellValue::fromBoolean(true));
+    wb.set(s, 3, 5, WorkbookCell::fromDate(41639, "2013-12-31"));
+    wb.set(s, 1, 5, WorkbookCell::fromBoolean(true));
     wb.number(s, 1, 6, 1e15);
     wb.number(s, 3, 6, 1);
     const SheetBlock block = readSheetBlock(wb, s, findAccountBlock(wb, s));

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Kind = CellValue::Kind;
+using Kind = WorkbookCell::Kind;
 
 // Writes a package from raw parts, for the cell kinds and layouts that libxlsxwriter never writes.
 void writePackage(const QString& path, const QList<QPair<QString, QByteArray>>& parts) {
@@ -88,7 +88,7 @@ struct Expected {
 void expectCells(const Workbook& wb, int sheet, const QList<Expected>& cells) {
     for (const Expected& e : cells) {
         SCOPED_TRACE(QString("row %1 column %2").arg(e.row).arg(e.column).toStdString());
-        const CellValue v = wb.cell(sheet, e.row, e.column);
+        const WorkbookCell v = wb.cell(sheet, e.row, e.column);
         EXPECT_EQ(v.kind, e.kind);
         if (e.kind != Kind::Error) {
             EXPECT_EQ(v.valueText(), e.text);
@@ -98,26 +98,26 @@ void expectCells(const Workbook& wb, int sheet, const QList<Expected>& cells) {
 
 } // namespace
 
-TEST(CellValue, TextOfAValueIsItsGeneralFormNotItsDisplay) {
-    const QList<QPair<CellValue, QString>> cases = {
-        {CellValue::fromNumber(1234), "1234"},
-        {CellValue::fromNumber(-5), "-5"},
-        {CellValue::fromNumber(-0.0), "0"},
-        {CellValue::fromNumber(0.1 + 0.2), "0.3"},
-        {CellValue::fromNumber(1234567.125), "1234567.125"},
-        {CellValue::fromNumber(123456789012345), "123456789012345"},
-        {CellValue::fromNumber(1e15), "1e+15"},
-        {CellValue::fromNumber(0.00001), "1e-05"},
-        {CellValue::fromBoolean(true), "True"},
-        {CellValue::fromText(" a "), " a "},
-        {CellValue::empty(), ""},
+TEST(WorkbookCell, TextOfAValueIsItsGeneralFormNotItsDisplay) {
+    const QList<QPair<WorkbookCell, QString>> cases = {
+        {WorkbookCell::fromNumber(1234), "1234"},
+        {WorkbookCell::fromNumber(-5), "-5"},
+        {WorkbookCell::fromNumber(-0.0), "0"},
+        {WorkbookCell::fromNumber(0.1 + 0.2), "0.3"},
+        {WorkbookCell::fromNumber(1234567.125), "1234567.125"},
+        {WorkbookCell::fromNumber(123456789012345), "123456789012345"},
+        {WorkbookCell::fromNumber(1e15), "1e+15"},
+        {WorkbookCell::fromNumber(0.00001), "1e-05"},
+        {WorkbookCell::fromBoolean(true), "True"},
+        {WorkbookCell::fromText(" a "), " a "},
+        {WorkbookCell::empty(), ""},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(value.valueText(), text);
-    EXPECT_TRUE(CellValue::fromText("  ").isBlank());
-    EXPECT_FALSE(CellValue::fromNumber(0).isBlank());
-    EXPECT_THROW(CellValue::fromError("#DIV/0!").valueText(), WorkbookError);
-    EXPECT_THROW(static_cast<void>(CellValue::fromError("#N/A").isBlank()), WorkbookError);
+    EXPECT_TRUE(WorkbookCell::fromText("  ").isBlank());
+    EXPECT_FALSE(WorkbookCell::fromNumber(0).isBlank());
+    EXPECT_THROW(WorkbookCell::fromError("#DIV/0!").valueText(), WorkbookError);
+    EXPECT_THROW(static_cast<void>(WorkbookCell::fromError("#N/A").isBlank()), WorkbookError);
 }
 
 TEST(XlsxWorkbook, ReadsSheetsInWorkbookOrderAndEveryKindOfCell) {
