@@ -60,9 +60,17 @@ frmLoadInfo2::frmLoadInfo2(AppContext& ctx, QWidget* parent) : QDialog(parent), 
     setWindowTitle("导入数据");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     chooseFile = [this] {
-        return QFileDialog::getOpenFileName(this, "打开", {},
-                                            "Excel 工作簿 (*.xls *.xlsx);;Excel 97-2003 工作簿 (*.xls);;"
-                                            "Excel 工作簿 (*.xlsx)");
+        QFileDialog dialog(
+            this, "打开", {},
+            "Excel 工作簿 (*.xls *.xlsx);;Excel 97-2003 工作簿 (*.xls);;Excel 工作簿 (*.xlsx)");
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        // Qt's own dialog is in English unless told otherwise; the program carries no Qt translations.
+        dialog.setLabelText(QFileDialog::LookIn, "查找范围：");
+        dialog.setLabelText(QFileDialog::FileName, "文件名：");
+        dialog.setLabelText(QFileDialog::FileType, "文件类型：");
+        dialog.setLabelText(QFileDialog::Accept, "打开");
+        dialog.setLabelText(QFileDialog::Reject, "取消");
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     matcher = [this](ImportMatchSession& session) {
         frmMatch dialog(ctx_.messages, session, this);
