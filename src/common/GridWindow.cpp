@@ -101,6 +101,10 @@ class GridTableModel : public QSqlTableModel {
         setPrimaryKey(key);
     }
 
+    // The view asks the model to submit when an editor closes with Enter; a row is written only when
+    // the user leaves it or the window submits it (submitPending), so a confirmed "discard" still can.
+    bool submit() override { return true; }
+
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         Qt::ItemFlags f = QSqlTableModel::flags(index);
         if (!editable || readOnlyColumns.contains(index.column())) f &= ~Qt::ItemIsEditable;
@@ -253,7 +257,18 @@ void GridWindow::applyColumns() {
         if (column.readOnly) readOnly.append(c);
     }
     if (auto* table = dynamic_cast<GridTableModel*>(model_)) table->readOnlyColumns = readOnly;
+    fitUnsizedColumns();
     applyWidths();
+}
+
+void GridWindow::fitUnsizedColumns() {
+    if (!model_) return;
+    QList<int> sized;
+    for (const GridColumn& column : spec_.columns)
+        if (column.width > 0) sized.append(columnIndex(column.name));
+    // A column the window gives no width shows its whole caption and its longest value.
+    for (int c = 0; c < model_->columnCount(); ++c)
+        if (!sized.contains(c) && !grid_->isColumnHidden(c)) grid_->resizeColumnToContents(c);
 }
 
 void GridWindow::applyWidths() {
@@ -282,6 +297,7 @@ bool GridWindow::refresh() {
         if (ok) model_->setQuery(std::move(query));
     }
     fetchAll(model_);
+    fitUnsizedColumns();
     if (rowCount() > 0) setCurrentRow(qBound(0, row, rowCount() - 1));
     updateButtons();
     return ok;

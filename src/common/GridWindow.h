@@ -122,6 +122,7 @@ class GridWindow : public QDialog {
   private:
     void bind();
     void applyColumns();
+    void fitUnsizedColumns();
     void applyWidths();
     void releaseConnection();
 

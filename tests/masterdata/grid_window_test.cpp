@@ -1,6 +1,8 @@
 #include "common/GridWindow.h"
 #include "support/TestProgram.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 #include <QSqlTableModel>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -197,6 +200,56 @@ TEST(GridWindow, RefreshKeepsCaptionsAndHiddenColumns) {
         EXPECT_EQ(w.currentValue("name").toString(), "b");
         p.db.exec("UPDATE t SET k = 1, name = 'a', secret = 'x'");
     }
+}
+
+} // namespace
+
+namespace {
+
+// Enter closes the cell editor but does not write the row: the row is written when it is left or
+// submitted, so an edit the user then discards never reaches the table.
+TEST(GridWindow, EnterInAnEditorLeavesTheRowPending) {
+    TestProgram p;
+    GridSpec s = corpSpec();
+    s.editable = true;
+    s.keyColumns = {"corp_id"};
+    GridWindow w(p.ctx, s);
+    w.show();
+    const QModelIndex cell = w.model()->index(0, w.columnIndex("corp_name"));
+    ASSERT_TRUE(w.model()->flags(cell) & Qt::ItemIsEditable);
+    w.grid()->setCurrentIndex(cell); // an editable grid opens the cell's editor on arrival
+    auto* editor = qobject_cast<QLineEdit*>(w.grid()->indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("新名称");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits and closes the editor queued
+    EXPECT_EQ(w.currentValue("corp_name").toString(), "新名称");
+    EXPECT_EQ(p.db.scalar("SELECT corp_name FROM corporation WHERE corp_id = 1").toString(), "演示公司");
+
+    w.revertPending();
+    w.close();
+    EXPECT_EQ(p.db.scalar("SELECT corp_name FROM corporation WHERE corp_id = 1").toString(), "演示公司");
+}
+
+// A column the window gives no width is wide enough for its caption and its longest value, also after a
+// refresh brings a longer one.
+TEST(GridWindow, ColumnsWithoutAWidthShowTheirWholeText) {
+    TestProgram p;
+    GridWindow w(p.ctx, corpSpec());
+    w.resize(400, 300);
+    w.show();
+    const int trade = w.columnIndex("corp_trade");
+    const auto fits = [&] {
+        int text = 0;
+        for (int row = 0; row < w.rowCount(); ++row)
+            text = std::max(text, w.grid()->fontMetrics().horizontalAdvance(w.shownText(row, "corp_trade")));
+        return w.grid()->columnWidth(trade) > text &&
+               w.grid()->columnWidth(trade) >= w.grid()->horizontalHeader()->sectionSizeHint(trade);
+    };
+    EXPECT_TRUE(fits());
+    p.db.exec("INSERT INTO corporation VALUES (2, 'B', '能源及水的生产及供应业能源及水的生产及供应业')");
+    ASSERT_TRUE(w.refresh());
+    EXPECT_TRUE(fits());
 }
 
 } // namespace
