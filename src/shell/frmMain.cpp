@@ -281,7 +281,10 @@ void frmMain::runToolbarButton(int position) {
 void frmMain::openHelp() {
     writeHelpPage(ctx_.folder); // puts the page back if it was removed
     const QString page = ctx_.folder.helpFile();
-    if (!openUrl(QUrl::fromLocalFile(page))) statusBar()->showMessage(QStringLiteral("帮助页：") + page);
+    // The desktop starts its browser on its own, so a desktop without one reports nothing back: the
+    // status line names the page either way.
+    statusBar()->showMessage(QStringLiteral("帮助页：") + page);
+    openUrl(QUrl::fromLocalFile(page));
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -466,6 +467,8 @@ TEST_F(MainWindowTest, HelpButtonOpensThePageAndOnlyThenF1) {
     QFile page(p.folder.helpFile());
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("分析报告")));
+    // A desktop without a browser still opens "successfully": the status line names the page.
+    EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("帮助页：") + p.folder.helpFile());
 
     EXPECT_TRUE(f1->isEnabled());
     emit f1->activated();
