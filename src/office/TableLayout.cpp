@@ -30,19 +30,28 @@ int emsToTwips(double ems, double fontSize) {
     return int(ems * fontSize * 20 * 1.15 + 0.5);
 }
 
-// The widest piece of the line that a word processor will not break: a run of non-CJK characters between
-// blanks, or a single CJK character.
+// 年, 月 or 日 right after a digit belongs to a date such as "2013年12月", which reads badly when broken.
+bool continuesDate(QChar previous, QChar ch) {
+    return previous.isDigit() && (ch == QChar(0x5E74) || ch == QChar(0x6708) || ch == QChar(0x65E5));
+}
+
+// The widest piece of the line that should not be broken: a run of non-CJK characters between blanks, a
+// date written with 年, 月 and 日, or a single CJK character.
 int longestUnbreakableTwips(const QString& line, double fontSize) {
     double widest = 0;
     double run = 0;
+    QChar previous;
     for (const QChar ch : line) {
-        if (ch.isSpace() || isCjk(ch)) {
+        if (continuesDate(previous, ch)) {
+            run += advanceEms(ch);
+        } else if (ch.isSpace() || isCjk(ch)) {
             widest = std::max(widest, run);
             run = 0;
             if (isCjk(ch)) widest = std::max(widest, 1.0);
         } else {
             run += advanceEms(ch);
         }
+        previous = ch;
     }
     return emsToTwips(std::max(widest, run), fontSize);
 }

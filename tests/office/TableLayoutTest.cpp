@@ -47,6 +47,36 @@ TEST(TableLayout, ShrinkingTakesWidthFromWrappableColumnsAndKeepsNumbersWhole) {
     }
 }
 
+// A group's table: a unit-name column beside the labels and short percentages under the period headers.
+// The labels give way; a period header such as "2013年12月" stays on one line.
+TEST(TableLayout, PeriodHeadersAreNotBrokenWhenOtherColumnsCanGiveWay) {
+    for (int periods = 2; periods <= 5; ++periods) {
+        Document doc;
+        Table& t = doc.addTable(3, periods + 3);
+        t.setFontSize(9);
+        t.setText(1, 1, QStringLiteral("指标名称"));
+        t.setText(1, 2, QStringLiteral("单位名称"));
+        for (int k = 0; k < periods; ++k) {
+            t.setText(1, k + 3, QStringLiteral("%1年12月").arg(2013 - k));
+            t.setText(2, k + 3, QStringLiteral("16.67%"));
+            t.setText(3, k + 3, QStringLiteral("/0"));
+        }
+        t.setText(1, periods + 3, QStringLiteral("行业标准"));
+        t.setText(2, 1, QStringLiteral("4、成本费用规模增长率"));
+        t.setText(3, 1, QStringLiteral("2、总资产规模增长率"));
+        t.setText(2, 2, QStringLiteral("乙乙测试公司"));
+        t.setText(3, 2, QStringLiteral("演示公司"));
+        t.setText(2, periods + 3, QStringLiteral("0.00%"));
+        t.setRowAlignment(Alignment::Center);
+        t.autoFit();
+        const QList<int> widths = tableColumnWidths(t, kPage, kMargin);
+        const int header = textWidthTwips(QStringLiteral("2013年12月"), 9);
+        for (int k = 0; k < periods; ++k)
+            EXPECT_GT(widths[k + 2], header) << "period column " << k << " of " << periods;
+        EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), kPage + 2 * kMargin) << periods;
+    }
+}
+
 TEST(TableLayout, OnlyACentredTableReachesIntoTheMargins) {
     const std::pair<Alignment, int> cases[] = {{Alignment::Center, kPage + 2 * kMargin},
                                                {Alignment::Left, kPage}};
