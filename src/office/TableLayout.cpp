@@ -105,16 +105,25 @@ QList<int> tableColumnWidths(const Table& table, int pageWidthTwips, int marginA
     if (excess <= 0) return widths;
 
     if (slack >= excess) {
-        // Take the excess from the wrappable columns, in proportion to what each can give.
-        qint64 taken = 0;
-        for (int c = 0; c < columns; ++c) {
-            const qint64 give = (widths[c] - least[c]) * excess / slack;
-            widths[c] -= int(give);
-            taken += give;
+        // Take the excess from the widest wrappable columns first, down to a common width: a short column
+        // (a unit name) wraps only once the long ones (the labels) are down to its width.
+        const auto totalAtLevel = [&](int level) {
+            qint64 sum = 0;
+            for (int c = 0; c < columns; ++c)
+                sum += std::max(least[c], std::min(widths[c], level));
+            return sum;
+        };
+        int low = 0;
+        int high = *std::max_element(widths.begin(), widths.end());
+        while (low < high) {
+            const int middle = low + (high - low + 1) / 2;
+            if (totalAtLevel(middle) <= available)
+                low = middle;
+            else
+                high = middle - 1;
         }
-        // Rounding leftovers come off the column with the most room.
-        const int roomiest = int(std::max_element(widths.begin(), widths.end()) - widths.begin());
-        widths[roomiest] -= int(excess - taken);
+        for (int c = 0; c < columns; ++c)
+            widths[c] = std::max(least[c], std::min(widths[c], low));
         return widths;
     }
     // Even the unbreakable pieces do not fit: share the width in proportion to them.

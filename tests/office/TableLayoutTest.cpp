@@ -73,6 +73,10 @@ TEST(TableLayout, PeriodHeadersAreNotBrokenWhenOtherColumnsCanGiveWay) {
         const int header = textWidthTwips(QStringLiteral("2013年12月"), 9);
         for (int k = 0; k < periods; ++k)
             EXPECT_GT(widths[k + 2], header) << "period column " << k << " of " << periods;
+        // The long labels gave way before the short unit name had to.
+        if (periods <= 3) {
+            EXPECT_GT(widths[1], textWidthTwips(QStringLiteral("乙乙测试公司"), 9)) << periods;
+        }
         EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), kPage + 2 * kMargin) << periods;
     }
 }
