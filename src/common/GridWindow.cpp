@@ -80,7 +80,7 @@ class FormatDelegate : public QStyledItemDelegate {
     }
 };
 
-// A table source whose editing follows the window's spec: all read-only unless editable, then read-only
+// A table source whose editing follows the window's GridSpec: all read-only unless editable, then read-only
 // per listed column; reports each edit the user makes.
 class GridTableModel : public QSqlTableModel {
   public:

@@ -22,7 +22,7 @@ enum class GridFormat {
     Percent, // "0.00%": 0.125 shows "12.50%"
 };
 
-// One column of a grid window, found by its name in the data source. Columns the spec lists nothing for
+// One column of a grid window, found by its name in the data source. Columns the GridSpec lists nothing for
 // keep their name as caption and the grid's own width.
 struct GridColumn {
     QString name;        // bound column of the data source
@@ -57,7 +57,7 @@ struct GridSpec {
 // The modal window pattern of every data grid in the program: a QTableView over a model that runs on the
 // window's own named database connection (Database::openSecondConnection), closed when the window closes.
 //
-// Use: construct with the spec (the grid loads at once), add buttons, connect them, exec(). Buttons made
+// Use: construct with the GridSpec (the grid loads at once), add buttons, connect them, exec(). Buttons made
 // with needsRow = true are disabled while the data source holds no row. Handlers read the current row
 // with currentValue(), do their work through a store on ctx.db (in one transaction), then call refresh().
 // Editable grids (QSqlTableModel, OnRowChange) write a row's edits when the user moves to another row or
