@@ -4,6 +4,7 @@
 #include "common/MessageService.h"
 #include "common/RunState.h"
 #include "statements/DataCellDelegate.h"
+#include "statements/FormParts.h"
 #include "statements/GridValues.h"
 #include "statements/ItemDictionary.h"
 
@@ -59,13 +60,9 @@ DataGridWindow::DataGridWindow(AppContext& ctx, Mode mode, StatementData::DataTa
                                StatementData::RowKey key, const QString& unitName, QWidget* parent)
     : GridWindow(ctx, specFor(ctx, mode, table, key, unitName), parent), mode_(mode),
       table_(std::move(table)), key_(std::move(key)) {
-    lblStatementName_ = new QLabel(
-        (mode_ == Mode::Entry ? QStringLiteral("手工录入——") : QStringLiteral("修改数据——")) + table_.text,
-        this);
-    lblStatementName_->setObjectName("lblStatementName");
-    lblStatementName_->setFont(QFont(QStringLiteral("宋体"), 12));
-    lblStatementName_->setAlignment(Qt::AlignCenter);
-    if (auto* box = qobject_cast<QVBoxLayout*>(layout())) box->insertWidget(0, lblStatementName_);
+    lblStatementName_ = StatementForms::addStatementHeading(
+        this,
+        (mode_ == Mode::Entry ? QStringLiteral("手工录入——") : QStringLiteral("修改数据——")) + table_.text);
 
     DataCellDelegate::install(*this, {"field_tmp_value"}, table_.holdsAmounts(),
                               Qt::AlignRight | Qt::AlignVCenter);

@@ -7,9 +7,11 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlRecord>
+#include <QVBoxLayout>
 
 namespace StatementForms {
 
@@ -90,6 +92,15 @@ void wireDayList(QLineEdit* year, QComboBox* month, QComboBox* day) {
         day->setCurrentIndex(-1);
     });
     onFocusIn(day, [year, month, day] { FillDayCombo(year, month, day); });
+}
+
+QLabel* addStatementHeading(QWidget* window, const QString& text) {
+    auto* label = new QLabel(text, window);
+    label->setObjectName("lblStatementName");
+    label->setFont(QFont(QStringLiteral("宋体"), 12));
+    label->setAlignment(Qt::AlignCenter);
+    if (auto* box = qobject_cast<QVBoxLayout*>(window->layout())) box->insertWidget(0, label);
+    return label;
 }
 
 } // namespace StatementForms

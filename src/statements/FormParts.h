@@ -25,6 +25,9 @@ QComboBox* makeList(QWidget* parent, const QString& objectName, const QStringLis
                     const QString& text = {});
 QLineEdit* makeYearBox(QWidget* parent, const QString& objectName, int maxLength = 4);
 QLabel* makeLabel(QWidget* parent, const QString& text, QWidget* buddy = nullptr);
+// The centred heading above a data grid that names the table shown ("lblStatementName", 宋体 12 pt),
+// placed first in the window's layout.
+QLabel* addStatementHeading(QWidget* window, const QString& text);
 
 // Runs the action when the widget gets (or loses) the keyboard focus.
 void onFocusIn(QWidget* widget, std::function<void()> action);

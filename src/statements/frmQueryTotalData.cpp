@@ -48,11 +48,7 @@ GridSpec specFor(AppContext& ctx, const AllPeriodsQuery::Input& input) {
 
 frmShowTotalData::frmShowTotalData(AppContext& ctx, const AllPeriodsQuery::Input& input, QWidget* parent)
     : GridWindow(ctx, specFor(ctx, input), parent) {
-    auto* label = new QLabel(input.table, this);
-    label->setObjectName("lblStatementName");
-    label->setFont(QFont(QStringLiteral("宋体"), 12));
-    label->setAlignment(Qt::AlignCenter);
-    if (auto* box = qobject_cast<QVBoxLayout*>(layout())) box->insertWidget(0, label);
+    StatementForms::addStatementHeading(this, input.table);
     // Every column of the dates is centred.
     QStringList columns;
     for (const GridColumn& column : spec().columns)

@@ -3,6 +3,7 @@
 #include "common/MessageService.h"
 #include "common/RunState.h"
 #include "statements/DataCellDelegate.h"
+#include "statements/FormParts.h"
 #include "statements/ItemDictionary.h"
 
 #include <QFont>
@@ -51,11 +52,7 @@ GridSpec specFor(AppContext& ctx, const PeriodQuery::Input& input) {
 
 frmShowData::frmShowData(AppContext& ctx, const PeriodQuery::Input& input, QWidget* parent)
     : GridWindow(ctx, specFor(ctx, input), parent) {
-    auto* label = new QLabel(input.table, this);
-    label->setObjectName("lblStatementName");
-    label->setFont(QFont(QStringLiteral("宋体"), 12));
-    label->setAlignment(Qt::AlignCenter);
-    if (auto* box = qobject_cast<QVBoxLayout*>(layout())) box->insertWidget(0, label);
+    StatementForms::addStatementHeading(this, input.table);
     QStringList values;
     for (int k = 0; k < PeriodQuery::MaxTimes; ++k)
         values << ItemDictionary::scratchColumn(k);
