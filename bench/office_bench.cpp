@@ -62,12 +62,12 @@ void writeReport(Document& doc, const Worksheet& sheet) {
             doc.appendText(QStringLiteral("\r"));
             doc.lastParagraph().setAlignment(Alignment::Center);
             doc.appendParagraph(sheet.text(row, 1));
-            ChartSpec spec = ChartSpec::fromRange(sheet, QStringLiteral("A1:G1,A%1:G%1").arg(row));
-            spec.type = charts % 2 ? ChartType::ColumnClustered : ChartType::LineMarkers;
-            spec.valueAxisTitle = QStringLiteral("比率");
-            spec.categoryAxisTitle = QStringLiteral("时间");
-            spec.dataLabels = true;
-            doc.addPicture(renderChartPng(spec), kReportChartPoints);
+            ChartSpec chartSpec = ChartSpec::fromRange(sheet, QStringLiteral("A1:G1,A%1:G%1").arg(row));
+            chartSpec.type = charts % 2 ? ChartType::ColumnClustered : ChartType::LineMarkers;
+            chartSpec.valueAxisTitle = QStringLiteral("比率");
+            chartSpec.categoryAxisTitle = QStringLiteral("时间");
+            chartSpec.dataLabels = true;
+            doc.addPicture(renderChartPng(chartSpec), kReportChartPoints);
             paragraphs += 2;
         }
         doc.appendText(QStringLiteral("\r"));
@@ -95,11 +95,11 @@ BENCHMARK(BM_WriteReportSizedDocx)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 void BM_RenderOneChart(benchmark::State& state) {
     const Worksheet sheet = indicatorSheet();
-    ChartSpec spec = ChartSpec::fromRange(sheet, QStringLiteral("A1:G1,A2:G2"));
-    spec.type = ChartType::ColumnClustered;
-    spec.dataLabels = true;
+    ChartSpec chartSpec = ChartSpec::fromRange(sheet, QStringLiteral("A1:G1,A2:G2"));
+    chartSpec.type = ChartType::ColumnClustered;
+    chartSpec.dataLabels = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(renderChartPng(spec));
+        benchmark::DoNotOptimize(renderChartPng(chartSpec));
     state.counters["peak_memory_kB"] = peakMemoryKb();
 }
 BENCHMARK(BM_RenderOneChart)->Unit(benchmark::kMillisecond);

@@ -129,8 +129,8 @@ void fetchAll(QSqlQueryModel* model) {
 
 } // namespace
 
-GridWindow::GridWindow(AppContext& ctx, GridSpec spec, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), spec_(std::move(spec)) {
+GridWindow::GridWindow(AppContext& ctx, GridSpec gridSpec, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), spec_(std::move(gridSpec)) {
     setObjectName(spec_.windowName);
     setWindowTitle(spec_.windowCaption);
     setModal(true);

@@ -67,7 +67,7 @@ struct GridSpec {
 class GridWindow : public QDialog {
     Q_OBJECT
   public:
-    GridWindow(AppContext& ctx, GridSpec spec, QWidget* parent = nullptr);
+    GridWindow(AppContext& ctx, GridSpec gridSpec, QWidget* parent = nullptr);
     ~GridWindow() override;
 
     // A button in the button row (left to right in the order added). needsRow: disabled while empty.
@@ -102,7 +102,7 @@ class GridWindow : public QDialog {
     QSqlQueryModel* model() const { return model_; }
     QSqlTableModel* tableModel() const; // null for a query source
     QString connectionName() const { return connection_; }
-    const GridSpec& spec() const { return spec_; }
+    const GridSpec& gridSpec() const { return spec_; }
     AppContext& context() const { return ctx_; }
 
     // Enables the needsRow buttons by whether rows exist; handlers call it after a change.

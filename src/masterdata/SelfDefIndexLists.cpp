@@ -8,14 +8,14 @@
 namespace {
 
 GridSpec indexGrid(const QString& windowName, const QString& windowCaption, const QString& gridCaption) {
-    GridSpec spec;
-    spec.windowName = windowName;
-    spec.windowCaption = windowCaption;
-    spec.gridName = "dtgrdIndex";
-    spec.sourceName = "adoIndex";
-    spec.query = QStringLiteral("select * from selfdefindex where isselfdef = 1");
-    spec.gridCaption = gridCaption;
-    spec.columns = {
+    GridSpec gridSpec;
+    gridSpec.windowName = windowName;
+    gridSpec.windowCaption = windowCaption;
+    gridSpec.gridName = "dtgrdIndex";
+    gridSpec.sourceName = "adoIndex";
+    gridSpec.query = QStringLiteral("select * from selfdefindex where isselfdef = 1");
+    gridSpec.gridCaption = gridCaption;
+    gridSpec.columns = {
         {"index_name", QStringLiteral("指标名称")},
         {"index_type", QStringLiteral("指标类型")},
         {"nume_table_type", QStringLiteral("指标分子相所属报表")},
@@ -26,9 +26,9 @@ GridSpec indexGrid(const QString& windowName, const QString& windowCaption, cons
         {"deno_chn_acct", QStringLiteral("分母项科目名称")},
         {"isselfdef", QStringLiteral("是否自定义指标"), 0, true},
     };
-    spec.loadFailureMessage = QStringLiteral("查询自定义指标数据失败！");
-    spec.messageTitle = QStringLiteral("查询自定义指标");
-    return spec;
+    gridSpec.loadFailureMessage = QStringLiteral("查询自定义指标数据失败！");
+    gridSpec.messageTitle = QStringLiteral("查询自定义指标");
+    return gridSpec;
 }
 
 } // namespace

@@ -60,8 +60,8 @@ struct Label {
 
 class ChartBuilder {
   public:
-    ChartBuilder(const ChartSpec& spec, QChart* chart, double scale)
-        : spec_(spec), chart_(chart), percent_(allPercent(spec)), scale_(scale) {}
+    ChartBuilder(const ChartSpec& chartSpec, QChart* chart, double scale)
+        : spec_(chartSpec), chart_(chart), percent_(allPercent(chartSpec)), scale_(scale) {}
 
     void build() {
         switch (formOf(spec_.effectiveType())) {
@@ -108,9 +108,9 @@ class ChartBuilder {
     }
 
   private:
-    static bool allPercent(const ChartSpec& spec) {
+    static bool allPercent(const ChartSpec& chartSpec) {
         bool any = false;
-        for (const ChartSeries& s : spec.series)
+        for (const ChartSeries& s : chartSpec.series)
             for (const CellValue& v : s.points) {
                 if (!v.isNumber()) continue;
                 if (v.format != CellNumberFormat::Percent && v.format != CellNumberFormat::PercentDecimal)
@@ -373,7 +373,7 @@ class ChartBuilder {
 
 } // namespace
 
-QImage renderChart(const ChartSpec& spec, const QSize& size) {
+QImage renderChart(const ChartSpec& chartSpec, const QSize& size) {
     QGraphicsScene scene;
     auto* chart = new QChart;
     scene.addItem(chart);
@@ -381,14 +381,14 @@ QImage renderChart(const ChartSpec& spec, const QSize& size) {
     chart->setBackgroundBrush(Qt::white);
     chart->setBackgroundRoundness(0);
     chart->setDropShadowEnabled(false);
-    chart->setPlotAreaBackgroundVisible(!spec.transparentPlotArea);
+    chart->setPlotAreaBackgroundVisible(!chartSpec.transparentPlotArea);
     chart->setPlotAreaBackgroundBrush(QColor(0xC0, 0xC0, 0xC0));
     // Text and lines grow with the picture, so a big chart shown small in a page stays readable.
     const double scale = std::max(1.0, std::min(size.width() / 480.0, size.height() / 300.0));
     chart->legend()->setFont(chartFont(12, scale));
     chart->legend()->setAlignment(Qt::AlignBottom); // leaves the width to the categories
 
-    ChartBuilder builder(spec, chart, scale);
+    ChartBuilder builder(chartSpec, chart, scale);
     builder.build();
     chart->resize(QSizeF(size));
     chart->layout()->activate();
@@ -404,10 +404,10 @@ QImage renderChart(const ChartSpec& spec, const QSize& size) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-QByteArray renderChartPng(const ChartSpec& spec, const QSize& size) {
+QByteArray renderChartPng(const ChartSpec& chartSpec, const QSize& size) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    renderChart(spec, size).save(&buffer, "PNG");
+    renderChart(chartSpec, size).save(&buffer, "PNG");
     return bytes;
 }

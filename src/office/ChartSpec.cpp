@@ -27,15 +27,15 @@ ChartSpec ChartSpec::fromRange(const Worksheet& sheet, const QString& rangeText)
     const CellRange range = parseCellRange(rangeText);
     const QList<int> rows = range.rows();
     const QList<int> columns = range.columns();
-    ChartSpec spec;
-    spec.sourceSheet = sheet.name();
-    if (rows.isEmpty() || columns.isEmpty()) return spec;
+    ChartSpec chartSpec;
+    chartSpec.sourceSheet = sheet.name();
+    if (rows.isEmpty() || columns.isEmpty()) return chartSpec;
     const int nameColumn = columns.front();
     const QList<int> dataColumns = columns.mid(1);
-    spec.categoryRow = rows.front();
+    chartSpec.categoryRow = rows.front();
     for (int c : dataColumns)
-        spec.categories.append(range.contains(spec.categoryRow, c) ? sheet.text(spec.categoryRow, c)
-                                                                   : QString());
+        chartSpec.categories.append(
+            range.contains(chartSpec.categoryRow, c) ? sheet.text(chartSpec.categoryRow, c) : QString());
     for (int r : rows.mid(1)) {
         // Hidden rows are left out: a chart plots the visible cells only.
         if (sheet.isRowHidden(r)) continue;
@@ -46,9 +46,9 @@ ChartSpec ChartSpec::fromRange(const Worksheet& sheet, const QString& rangeText)
         s.sourceColumns = dataColumns;
         for (int c : dataColumns)
             s.points.append(range.contains(r, c) ? sheet.value(r, c) : CellValue{});
-        spec.series.append(s);
+        chartSpec.series.append(s);
     }
-    return spec;
+    return chartSpec;
 }
 
 void ChartSpec::setSeriesName(int index, const QString& name) {

@@ -113,18 +113,18 @@ bool writeXlsx(const Worksheet& sheet, const QString& path, QString* error) {
     }
 
     for (qsizetype i = 0; i < charts.size(); ++i) {
-        const ChartSpec& spec = charts[i].chart;
-        const ChartType type = spec.effectiveType();
+        const ChartSpec& chartSpec = charts[i].chart;
+        const ChartType type = chartSpec.effectiveType();
         lxw_chart* chart = workbook_add_chart(book, libraryType(type));
         // The chart shows what its picture showed: categories, names and points are copied to the data
         // sheet as they stood when the chart was made (the report may reorder sheet1 afterwards).
         const int categoryRow = dataRow++;
-        for (qsizetype c = 0; c < spec.categories.size(); ++c)
+        for (qsizetype c = 0; c < chartSpec.categories.size(); ++c)
             worksheet_write_string(data, lxw_row_t(categoryRow), lxw_col_t(c + 1),
-                                   spec.categories[c].toUtf8().constData(), nullptr);
-        const lxw_col_t lastColumn = lxw_col_t(std::max<qsizetype>(spec.categories.size(), 1));
-        for (qsizetype s = 0; s < spec.series.size(); ++s) {
-            const ChartSeries& series = spec.series[s];
+                                   chartSpec.categories[c].toUtf8().constData(), nullptr);
+        const lxw_col_t lastColumn = lxw_col_t(std::max<qsizetype>(chartSpec.categories.size(), 1));
+        for (qsizetype s = 0; s < chartSpec.series.size(); ++s) {
+            const ChartSeries& series = chartSpec.series[s];
             if (isPie(type) && s > 0) break;
             const lxw_row_t row = lxw_row_t(dataRow++);
             worksheet_write_string(data, row, 0, series.name.toUtf8().constData(), nullptr);
@@ -140,7 +140,7 @@ bool writeXlsx(const Worksheet& sheet, const QString& path, QString* error) {
                                         lxw_row_t(categoryRow), lastColumn);
             chart_series_set_values(ls, dataName.constData(), row, 1, row, lastColumn);
             chart_series_set_name_range(ls, dataName.constData(), row, 0);
-            if (spec.dataLabels) {
+            if (chartSpec.dataLabels) {
                 chart_series_set_labels(ls);
                 if (labelFormat) chart_series_set_labels_num_format(ls, labelFormat);
             }
@@ -153,12 +153,12 @@ bool writeXlsx(const Worksheet& sheet, const QString& path, QString* error) {
             if (s == 0 && labelFormat && !isPie(type)) chart_axis_set_num_format(chart->y_axis, labelFormat);
         }
         if (!isPie(type)) {
-            if (!spec.categoryAxisTitle.isEmpty())
-                chart_axis_set_name(chart->x_axis, spec.categoryAxisTitle.toUtf8().constData());
-            if (!spec.valueAxisTitle.isEmpty())
-                chart_axis_set_name(chart->y_axis, spec.valueAxisTitle.toUtf8().constData());
+            if (!chartSpec.categoryAxisTitle.isEmpty())
+                chart_axis_set_name(chart->x_axis, chartSpec.categoryAxisTitle.toUtf8().constData());
+            if (!chartSpec.valueAxisTitle.isEmpty())
+                chart_axis_set_name(chart->y_axis, chartSpec.valueAxisTitle.toUtf8().constData());
         }
-        if (spec.transparentPlotArea) {
+        if (chartSpec.transparentPlotArea) {
             lxw_chart_fill none{};
             none.none = 1;
             chart_plotarea_set_fill(chart, &none);

@@ -23,35 +23,36 @@ const QString ModificationTitle = QStringLiteral("修改数据");
 GridSpec specFor(AppContext& ctx, DataGridWindow::Mode mode, const StatementData::DataTable& table,
                  const StatementData::RowKey& key, const QString& unitName) {
     const bool entry = mode == DataGridWindow::Mode::Entry;
-    GridSpec spec;
-    spec.windowName = entry ? "frmInsertData" : "frmEditData";
-    spec.windowCaption = entry ? QStringLiteral("录入数据") : QStringLiteral("修改数据");
-    spec.gridName = "dtgrdTable";
-    spec.sourceName = "adoTable";
-    spec.table = "fieldsattribute";
-    spec.sortColumn = "field_id";
-    spec.keyColumns = {"field_id"};
-    spec.editable = true;
-    spec.messageTitle = entry ? EntryTitle : ModificationTitle;
-    spec.loadFailureMessage =
+    GridSpec gridSpec;
+    gridSpec.windowName = entry ? "frmInsertData" : "frmEditData";
+    gridSpec.windowCaption = entry ? QStringLiteral("录入数据") : QStringLiteral("修改数据");
+    gridSpec.gridName = "dtgrdTable";
+    gridSpec.sourceName = "adoTable";
+    gridSpec.table = "fieldsattribute";
+    gridSpec.sortColumn = "field_id";
+    gridSpec.keyColumns = {"field_id"};
+    gridSpec.editable = true;
+    gridSpec.messageTitle = entry ? EntryTitle : ModificationTitle;
+    gridSpec.loadFailureMessage =
         entry ? QStringLiteral("手工录入报表数据失败！") : QStringLiteral("修改数据报表数据失败！");
-    spec.gridCaption = DataGridWindow::gridCaption(mode, table, key, unitName, ctx.state.UnitIsYuan);
-    spec.filter = QStringLiteral("0");
+    gridSpec.gridCaption = DataGridWindow::gridCaption(mode, table, key, unitName, ctx.state.UnitIsYuan);
+    gridSpec.filter = QStringLiteral("0");
     for (const char* hidden :
          {"field_id", "id_in_table", "field_name_abbr", "statement_name", "field_tmp_value1",
           "field_tmp_value2", "field_tmp_value3", "field_tmp_value4"})
-        spec.columns.append({QString::fromLatin1(hidden), {}, 0, true});
-    spec.columns.append({"field_name_cn", QStringLiteral("项目名称"), 0.5, false, GridFormat::None, true});
-    spec.columns.append({"field_tmp_value",
-                         table.holdsAmounts() ? QStringLiteral("期末数") : QStringLiteral("数值/项目内容"),
-                         0.43, false, table.holdsAmounts() ? GridFormat::Number : GridFormat::None, false});
+        gridSpec.columns.append({QString::fromLatin1(hidden), {}, 0, true});
+    gridSpec.columns.append(
+        {"field_name_cn", QStringLiteral("项目名称"), 0.5, false, GridFormat::None, true});
+    gridSpec.columns.append(
+        {"field_tmp_value", table.holdsAmounts() ? QStringLiteral("期末数") : QStringLiteral("数值/项目内容"),
+         0.43, false, table.holdsAmounts() ? GridFormat::Number : GridFormat::None, false});
     try {
         if (entry) ctx.db.transaction([&] { ItemDictionary::resetScratch(ctx.db, table.dictionary); });
-        spec.filter = ItemDictionary::rowFilter(ItemDictionary::items(ctx.db, table.dictionary));
+        gridSpec.filter = ItemDictionary::rowFilter(ItemDictionary::items(ctx.db, table.dictionary));
     } catch (const std::exception&) {
-        ctx.messages.error(spec.loadFailureMessage, spec.messageTitle);
+        ctx.messages.error(gridSpec.loadFailureMessage, gridSpec.messageTitle);
     }
-    return spec;
+    return gridSpec;
 }
 
 } // namespace

@@ -22,26 +22,26 @@ namespace {
 const QString Title = QStringLiteral("查询全部期间");
 
 GridSpec specFor(AppContext& ctx, const AllPeriodsQuery::Input& input) {
-    GridSpec spec;
-    spec.windowName = "frmShowTotalData";
-    spec.windowCaption = Title;
-    spec.gridName = "dtgrdTable";
-    spec.sourceName = "adoTable";
-    spec.messageTitle = QStringLiteral("查询全部数据期间");
-    spec.loadFailureMessage = QStringLiteral("查询报表数据期间失败！");
-    spec.query = QStringLiteral("SELECT NULL WHERE 0");
+    GridSpec gridSpec;
+    gridSpec.windowName = "frmShowTotalData";
+    gridSpec.windowCaption = Title;
+    gridSpec.gridName = "dtgrdTable";
+    gridSpec.sourceName = "adoTable";
+    gridSpec.messageTitle = QStringLiteral("查询全部数据期间");
+    gridSpec.loadFailureMessage = QStringLiteral("查询报表数据期间失败！");
+    gridSpec.query = QStringLiteral("SELECT NULL WHERE 0");
     if (!AllPeriodsQuery::isAllUnits(input))
-        spec.gridCaption =
+        gridSpec.gridCaption =
             QStringLiteral("编制单位：") + StatementData::unitNameOfEntry(input.unitEntry) + QString(10, ' ');
     try {
         const AllPeriodsQuery::View view = AllPeriodsQuery::view(ctx.db, input);
-        spec.query = view.sql;
+        gridSpec.query = view.sql;
         for (int i = 0; i < view.columns.size(); ++i)
-            spec.columns.append({view.columns[i], view.captions[i]});
+            gridSpec.columns.append({view.columns[i], view.captions[i]});
     } catch (const std::exception&) {
-        ctx.messages.error(spec.loadFailureMessage, spec.messageTitle);
+        ctx.messages.error(gridSpec.loadFailureMessage, gridSpec.messageTitle);
     }
-    return spec;
+    return gridSpec;
 }
 
 } // namespace
@@ -51,7 +51,7 @@ frmShowTotalData::frmShowTotalData(AppContext& ctx, const AllPeriodsQuery::Input
     StatementForms::addStatementHeading(this, input.table);
     // Every column of the dates is centred.
     QStringList columns;
-    for (const GridColumn& column : spec().columns)
+    for (const GridColumn& column : gridSpec().columns)
         columns << column.name;
     DataCellDelegate::install(*this, columns, false, Qt::AlignCenter);
     addCloseButton("cmdQuit", QStringLiteral("退出"));

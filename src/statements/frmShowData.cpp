@@ -16,21 +16,21 @@ namespace {
 GridSpec specFor(AppContext& ctx, const PeriodQuery::Input& input) {
     const StatementData::DataTable table = StatementData::dataTableOf(input.table);
     const int n = PeriodQuery::timeCount(input.periodCount);
-    GridSpec spec;
-    spec.windowName = "frmShowData";
-    spec.windowCaption = QStringLiteral("查询数据");
-    spec.gridName = "dtgrdTable";
-    spec.sourceName = "adoTable";
-    spec.table = "fieldsattribute";
-    spec.sortColumn = "field_id";
-    spec.filter = QStringLiteral("0");
-    spec.messageTitle = QStringLiteral("查询数据");
-    spec.loadFailureMessage = QStringLiteral("查询报表数据失败！");
-    spec.gridCaption =
+    GridSpec gridSpec;
+    gridSpec.windowName = "frmShowData";
+    gridSpec.windowCaption = QStringLiteral("查询数据");
+    gridSpec.gridName = "dtgrdTable";
+    gridSpec.sourceName = "adoTable";
+    gridSpec.table = "fieldsattribute";
+    gridSpec.sortColumn = "field_id";
+    gridSpec.filter = QStringLiteral("0");
+    gridSpec.messageTitle = QStringLiteral("查询数据");
+    gridSpec.loadFailureMessage = QStringLiteral("查询报表数据失败！");
+    gridSpec.gridCaption =
         frmShowData::titleLine(table, StatementData::unitNameOfEntry(input.unitEntry), ctx.state.UnitIsYuan);
     for (const char* hidden : {"field_id", "id_in_table", "field_name_abbr", "statement_name"})
-        spec.columns.append({QString::fromLatin1(hidden), {}, 0, true});
-    spec.columns.append({"field_name_cn", QStringLiteral("项目名称"), 0.25});
+        gridSpec.columns.append({QString::fromLatin1(hidden), {}, 0, true});
+    gridSpec.columns.append({"field_name_cn", QStringLiteral("项目名称"), 0.25});
     for (int k = 0; k < PeriodQuery::MaxTimes; ++k) {
         GridColumn column{ItemDictionary::scratchColumn(k), {}, 0, k >= n};
         if (k < n) {
@@ -38,14 +38,14 @@ GridSpec specFor(AppContext& ctx, const PeriodQuery::Input& input) {
             column.width = 0.2;
             column.format = table.holdsAmounts() ? GridFormat::Number : GridFormat::None;
         }
-        spec.columns.append(column);
+        gridSpec.columns.append(column);
     }
     try {
-        spec.filter = ItemDictionary::rowFilter(ItemDictionary::items(ctx.db, table.dictionary));
+        gridSpec.filter = ItemDictionary::rowFilter(ItemDictionary::items(ctx.db, table.dictionary));
     } catch (const std::exception&) {
-        ctx.messages.error(spec.loadFailureMessage, spec.messageTitle);
+        ctx.messages.error(gridSpec.loadFailureMessage, gridSpec.messageTitle);
     }
-    return spec;
+    return gridSpec;
 }
 
 } // namespace

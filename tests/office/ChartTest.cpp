@@ -52,16 +52,16 @@ Worksheet groupSheet() {
 
 TEST(ChartSpec, PlotsByRowsFromAUnionRange) {
     const Worksheet sheet = unitSheet();
-    const ChartSpec spec = ChartSpec::fromRange(sheet, QStringLiteral("A1:D1,A2:D2"));
-    EXPECT_EQ(spec.categories, (QStringList{QStringLiteral("2011年12月"), QStringLiteral("2012年12月"),
-                                            QStringLiteral("2013年12月")}));
-    ASSERT_EQ(spec.series.size(), 1);
-    EXPECT_EQ(spec.series[0].name, QStringLiteral("1、资产负债率"));
-    ASSERT_EQ(spec.series[0].points.size(), 3);
-    EXPECT_NEAR(spec.series[0].points[0].number, 0.452, 1e-12);
-    EXPECT_TRUE(spec.series[0].points[1].isText()); // "/0": a gap
-    EXPECT_FALSE(spec.type);
-    EXPECT_EQ(spec.effectiveType(), ChartType::ColumnClustered);
+    const ChartSpec chartSpec = ChartSpec::fromRange(sheet, QStringLiteral("A1:D1,A2:D2"));
+    EXPECT_EQ(chartSpec.categories, (QStringList{QStringLiteral("2011年12月"), QStringLiteral("2012年12月"),
+                                                 QStringLiteral("2013年12月")}));
+    ASSERT_EQ(chartSpec.series.size(), 1);
+    EXPECT_EQ(chartSpec.series[0].name, QStringLiteral("1、资产负债率"));
+    ASSERT_EQ(chartSpec.series[0].points.size(), 3);
+    EXPECT_NEAR(chartSpec.series[0].points[0].number, 0.452, 1e-12);
+    EXPECT_TRUE(chartSpec.series[0].points[1].isText()); // "/0": a gap
+    EXPECT_FALSE(chartSpec.type);
+    EXPECT_EQ(chartSpec.effectiveType(), ChartType::ColumnClustered);
 
     // With the standard column the range reaches one column further.
     const ChartSpec withStandard = ChartSpec::fromRange(sheet, QStringLiteral("A1:E1,A3:E3"));
@@ -72,25 +72,26 @@ TEST(ChartSpec, PlotsByRowsFromAUnionRange) {
 TEST(ChartSpec, GroupRangeTakesVisibleRowsOnlyNamedByTheirUnit) {
     Worksheet sheet = groupSheet();
     sheet.hideRows(2, 4);
-    const ChartSpec spec = ChartSpec::fromRange(sheet, QStringLiteral("B1:D7"));
-    EXPECT_EQ(spec.categories, (QStringList{QStringLiteral("2012年12月"), QStringLiteral("2013年12月")}));
-    ASSERT_EQ(spec.series.size(), 3);
-    EXPECT_EQ(spec.series[0].name, QStringLiteral("甲公司"));
-    EXPECT_EQ(spec.series[2].name, QStringLiteral("丙公司"));
-    EXPECT_EQ(spec.series[0].sourceRow, 5);
-    EXPECT_NEAR(spec.series[0].points[0].number, 11.5, 1e-12);
+    const ChartSpec chartSpec = ChartSpec::fromRange(sheet, QStringLiteral("B1:D7"));
+    EXPECT_EQ(chartSpec.categories,
+              (QStringList{QStringLiteral("2012年12月"), QStringLiteral("2013年12月")}));
+    ASSERT_EQ(chartSpec.series.size(), 3);
+    EXPECT_EQ(chartSpec.series[0].name, QStringLiteral("甲公司"));
+    EXPECT_EQ(chartSpec.series[2].name, QStringLiteral("丙公司"));
+    EXPECT_EQ(chartSpec.series[0].sourceRow, 5);
+    EXPECT_NEAR(chartSpec.series[0].points[0].number, 11.5, 1e-12);
 }
 
 TEST(ChartSpec, SeriesNamesAndFills) {
-    ChartSpec spec = ChartSpec::fromRange(unitSheet(), QStringLiteral("A1:D1,A6:D6"));
-    spec.setSeriesName(0, QStringLiteral("=\" 产权比例\""));
-    EXPECT_EQ(spec.series[0].name, QStringLiteral(" 产权比例"));
-    spec.setSeriesName(0, QStringLiteral("营业收入"));
-    EXPECT_EQ(spec.series[0].name, QStringLiteral("营业收入"));
-    EXPECT_THROW(spec.setSeriesName(1, QStringLiteral("x")), OfficeError);
-    spec.setGradientFill(0, 28);
-    EXPECT_EQ(spec.series[0].schemeColor, 28);
-    EXPECT_DOUBLE_EQ(spec.series[0].gradient->degree, 0.231372549019608);
+    ChartSpec chartSpec = ChartSpec::fromRange(unitSheet(), QStringLiteral("A1:D1,A6:D6"));
+    chartSpec.setSeriesName(0, QStringLiteral("=\" 产权比例\""));
+    EXPECT_EQ(chartSpec.series[0].name, QStringLiteral(" 产权比例"));
+    chartSpec.setSeriesName(0, QStringLiteral("营业收入"));
+    EXPECT_EQ(chartSpec.series[0].name, QStringLiteral("营业收入"));
+    EXPECT_THROW(chartSpec.setSeriesName(1, QStringLiteral("x")), OfficeError);
+    chartSpec.setGradientFill(0, 28);
+    EXPECT_EQ(chartSpec.series[0].schemeColor, 28);
+    EXPECT_DOUBLE_EQ(chartSpec.series[0].gradient->degree, 0.231372549019608);
     EXPECT_EQ(chartTypeFromCode(-4102), ChartType::Pie3D);
     EXPECT_FALSE(chartTypeFromCode(4));
 }
@@ -124,14 +125,14 @@ TEST(ChartRenderer, EveryKindRendersAPictureOfTheAskedSize) {
     const QSize size(480, 300);
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind ? int(*kind) : 0);
-        ChartSpec spec = ChartSpec::fromRange(sheet, QStringLiteral("B1:D4"));
-        spec.type = kind;
-        spec.valueAxisTitle = QStringLiteral("金额");
-        spec.categoryAxisTitle = QStringLiteral("时间");
-        spec.dataLabels = true;
-        spec.transparentPlotArea = true;
-        spec.setGradientFill(1, 27);
-        const QByteArray png = renderChartPng(spec, size);
+        ChartSpec chartSpec = ChartSpec::fromRange(sheet, QStringLiteral("B1:D4"));
+        chartSpec.type = kind;
+        chartSpec.valueAxisTitle = QStringLiteral("金额");
+        chartSpec.categoryAxisTitle = QStringLiteral("时间");
+        chartSpec.dataLabels = true;
+        chartSpec.transparentPlotArea = true;
+        chartSpec.setGradientFill(1, 27);
+        const QByteArray png = renderChartPng(chartSpec, size);
         ASSERT_FALSE(png.isEmpty());
         QImage image;
         ASSERT_TRUE(image.loadFromData(png, "PNG"));
@@ -172,9 +173,9 @@ TEST(ChartRenderer, AGapIsNotDrawnAsZero) {
         sheet.setCell(3, c, c == 3 ? QStringLiteral("0.00") : QStringLiteral("100.00"));
     }
     auto render = [&](const char* range) {
-        ChartSpec spec = ChartSpec::fromRange(sheet, QLatin1String(range));
-        spec.type = ChartType::LineMarkers;
-        return renderChart(spec, QSize(400, 300));
+        ChartSpec chartSpec = ChartSpec::fromRange(sheet, QLatin1String(range));
+        chartSpec.type = ChartType::LineMarkers;
+        return renderChart(chartSpec, QSize(400, 300));
     };
     const QImage gap = render("A1:D1,A2:D2");
     const QImage zero = render("A1:D1,A3:D3");
