@@ -8,10 +8,12 @@ void wireMasterData(QWidget* mainWindow, AppContext& ctx);
 void wireAnalysisSettings(QWidget* mainWindow, AppContext& ctx);
 void wireStatements(QWidget* mainWindow, AppContext& ctx);
 void wireReports(QWidget* mainWindow, AppContext& ctx);
+void wireDecisions(QWidget* mainWindow, AppContext& ctx);
 
 inline void wireAll(QWidget* mainWindow, AppContext& ctx) {
     wireMasterData(mainWindow, ctx);
     wireAnalysisSettings(mainWindow, ctx);
     wireStatements(mainWindow, ctx);
     wireReports(mainWindow, ctx);
+    wireDecisions(mainWindow, ctx);
 }

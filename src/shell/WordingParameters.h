@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/InputChecks.h"
+
 #include <QString>
 
 struct RunState;
@@ -12,9 +14,6 @@ struct WordingParameters {
     double strongLow = 0.2;   // RiskResistStrongLow
     double weakHigh = 0.1;    // RiskResistWeakHigh
 };
-
-// The number at the start of a text, leading blanks skipped; 0 when the text does not start with a number.
-double leadingNumber(const QString& text);
 
 enum class ParameterCheck { Accepted, SlightNotAboveFlat, WeakNotBelowStrong };
 ParameterCheck checkWordingParameters(const WordingParameters& p);

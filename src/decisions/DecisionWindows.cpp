@@ -1,0 +1,34 @@
+#include "decisions/DecisionWindows.h"
+
+#include "decisions/SentenceWindow.h"
+#include "decisions/TextModels.h"
+
+namespace {
+
+template <typename Window> DecisionWindowEntry entry(const char* menuItem, const char* windowName) {
+    return {
+        QString::fromLatin1(menuItem), QString::fromLatin1(windowName),
+        [](MessageService& messages, ReportDelivery& delivery, QWidget* parent) -> std::unique_ptr<QDialog> {
+            return std::make_unique<Window>(messages, delivery, parent);
+        }};
+}
+
+std::vector<DecisionWindowEntry> build() {
+    std::vector<DecisionWindowEntry> entries;
+    for (const TextModel& m : textModels()) {
+        const TextModel* model = &m;
+        entries.push_back({m.menuItem, m.name,
+                           [model](MessageService& messages, ReportDelivery& delivery,
+                                   QWidget* parent) -> std::unique_ptr<QDialog> {
+                               return std::make_unique<SentenceWindow>(*model, messages, delivery, parent);
+                           }});
+    }
+    return entries;
+}
+
+} // namespace
+
+const std::vector<DecisionWindowEntry>& decisionWindows() {
+    static const std::vector<DecisionWindowEntry> entries = build();
+    return entries;
+}
