@@ -17,3 +17,5 @@ struct SelfDefIndex {
 // The self-defined indices stored under a topic text (its `index_type`), in the order they were stored.
 QList<SelfDefIndex> loadSelfDefIndices(Database& db, const QString& topicText);
 int countSelfDefIndices(Database& db, const QString& topicText);
+// The stored self-defined indices of every topic, in the order they were stored.
+QList<SelfDefIndex> loadAllSelfDefIndices(Database& db);
