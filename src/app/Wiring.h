@@ -9,6 +9,7 @@ void wireAnalysisSettings(QWidget* mainWindow, AppContext& ctx);
 void wireStatements(QWidget* mainWindow, AppContext& ctx);
 void wireReports(QWidget* mainWindow, AppContext& ctx);
 void wireDecisions(QWidget* mainWindow, AppContext& ctx);
+void wireUserTables(QWidget* mainWindow, AppContext& ctx);
 
 inline void wireAll(QWidget* mainWindow, AppContext& ctx) {
     wireMasterData(mainWindow, ctx);
@@ -16,4 +17,5 @@ inline void wireAll(QWidget* mainWindow, AppContext& ctx) {
     wireStatements(mainWindow, ctx);
     wireReports(mainWindow, ctx);
     wireDecisions(mainWindow, ctx);
+    wireUserTables(mainWindow, ctx);
 }
