@@ -1,10 +1,12 @@
 // Time and peak memory of writing a report-sized document: 60 indicator tables, 80 chart pictures drawn
 // from the scratch sheet and 300 paragraphs, saved as .docx.
+#include "office/ChartPictures.h"
 #include "office/ChartRenderer.h"
 #include "office/Document.h"
 #include "office/DocxWriter.h"
 #include "office/Worksheet.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -93,15 +95,64 @@ void BM_WriteReportSizedDocx(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteReportSizedDocx)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_RenderOneChart(benchmark::State& state) {
+// One report's charts, drawn and encoded: today's path (Qt's PNG writer, one chart after another) beside
+// the new one (libspng, encoded in worker threads while the next chart is drawn). The time per chart is the
+// counter ms_per_chart; both paths give the same pixels (tests/office).
+enum class ChartPath { QtPngOneByOne, SpngInWorkers };
+
+QByteArray qtPng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QList<ChartSpec> reportCharts(int count) {
     const Worksheet sheet = indicatorSheet();
-    ChartSpec chartSpec = ChartSpec::fromRange(sheet, QStringLiteral("A1:G1,A2:G2"));
-    chartSpec.type = ChartType::ColumnClustered;
-    chartSpec.dataLabels = true;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(renderChartPng(chartSpec));
+    QList<ChartSpec> charts;
+    for (int i = 0; i < count; ++i) {
+        const int row = 2 + i % 80;
+        ChartSpec chartSpec = ChartSpec::fromRange(sheet, QStringLiteral("A1:G1,A%1:G%1").arg(row));
+        chartSpec.type = i % 2 ? ChartType::ColumnClustered : ChartType::LineMarkers;
+        chartSpec.valueAxisTitle = QStringLiteral("比率");
+        chartSpec.categoryAxisTitle = QStringLiteral("时间");
+        chartSpec.dataLabels = true;
+        charts.append(chartSpec);
+    }
+    return charts;
+}
+
+void BM_RenderOneChart(benchmark::State& state, ChartPath path) {
+    const QList<ChartSpec> charts = reportCharts(int(state.range(0)));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QList<QByteArray> pngs;
+        if (path == ChartPath::QtPngOneByOne)
+            for (const ChartSpec& chartSpec : charts)
+                pngs.append(qtPng(renderChart(chartSpec)));
+        else
+            pngs = renderChartPngs(charts);
+        bytes = 0;
+        for (const QByteArray& png : pngs)
+            bytes += png.size();
+        benchmark::DoNotOptimize(pngs);
+    }
+    state.counters["ms_per_chart"] =
+        benchmark::Counter(double(charts.size()) / 1000.0,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["png_kB_per_chart"] = double(bytes) / 1024 / double(charts.size());
     state.counters["peak_memory_kB"] = peakMemoryKb();
 }
-BENCHMARK(BM_RenderOneChart)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderOneChart, qt_png_one_by_one, ChartPath::QtPngOneByOne)
+    ->Arg(1)
+    ->Arg(20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderOneChart, spng_in_workers, ChartPath::SpngInWorkers)
+    ->Arg(1)
+    ->Arg(20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

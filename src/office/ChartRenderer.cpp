@@ -1,12 +1,12 @@
 #include "office/ChartRenderer.h"
 
+#include "office/ChartPictures.h"
 #include "office/ChartStyle.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QBuffer>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -373,7 +373,8 @@ class ChartBuilder {
 
 } // namespace
 
-QImage renderChart(const ChartSpec& chartSpec, const QSize& size) {
+void drawChartOn(const ChartSpec& chartSpec, QImage& canvas) {
+    const QSize size = canvas.size();
     QGraphicsScene scene;
     auto* chart = new QChart;
     scene.addItem(chart);
@@ -394,20 +395,24 @@ QImage renderChart(const ChartSpec& chartSpec, const QSize& size) {
     chart->layout()->activate();
     builder.placeLabels();
 
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
-    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage drawChart(const ChartSpec& chartSpec, const QSize& size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    drawChartOn(chartSpec, image);
+    return image;
+}
+
+QImage renderChart(const ChartSpec& chartSpec, const QSize& size) {
+    return drawChart(chartSpec, size).convertToFormat(QImage::Format_RGB32);
 }
 
 QByteArray renderChartPng(const ChartSpec& chartSpec, const QSize& size) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    renderChart(chartSpec, size).save(&buffer, "PNG");
-    return bytes;
+    return encodeChartPng(drawChart(chartSpec, size));
 }

@@ -1,0 +1,104 @@
+#include "office/ChartPictures.h"
+
+#include "office/OfficeError.h"
+
+#include <QThreadPool>
+#include <algorithm>
+#include <future>
+#include <memory>
+#include <spng.h>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+
+struct SpngContext {
+    spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
+    ~SpngContext() { spng_ctx_free(ctx); }
+    SpngContext() = default;
+    SpngContext(const SpngContext&) = delete;
+    SpngContext& operator=(const SpngContext&) = delete;
+};
+
+void check(int result) {
+    if (result != 0)
+        throw OfficeError(std::string("the chart picture cannot be encoded: ") + spng_strerror(result));
+}
+
+} // namespace
+
+QByteArray encodeChartPng(const QImage& image) {
+    SpngContext encoder;
+    if (!encoder.ctx) throw OfficeError("the chart picture cannot be encoded: out of memory");
+    check(spng_set_option(encoder.ctx, SPNG_ENCODE_TO_BUFFER, 1));
+    check(spng_set_option(encoder.ctx, SPNG_IMG_COMPRESSION_LEVEL, 1));
+    check(spng_set_option(encoder.ctx, SPNG_IMG_COMPRESSION_STRATEGY, Z_DEFAULT_STRATEGY));
+    check(spng_set_option(encoder.ctx, SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_NONE));
+    spng_ihdr header{};
+    header.width = uint32_t(image.width());
+    header.height = uint32_t(image.height());
+    header.bit_depth = 8;
+    header.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
+    check(spng_set_ihdr(encoder.ctx, &header));
+    check(spng_encode_image(encoder.ctx, nullptr, 0, SPNG_FMT_PNG,
+                            SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE));
+
+    // Row by row into RGB triples, so no second whole image is made.
+    const QImage pixels = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
+                                  image.format() == QImage::Format_ARGB32_Premultiplied
+                              ? image
+                              : image.convertToFormat(QImage::Format_RGB32);
+    const int width = pixels.width(), height = pixels.height();
+    std::vector<unsigned char> row(size_t(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        unsigned char* out = row.data();
+        for (int x = 0; x < width; ++x) {
+            *out++ = uchar(qRed(in[x]));
+            *out++ = uchar(qGreen(in[x]));
+            *out++ = uchar(qBlue(in[x]));
+        }
+        const int result = spng_encode_row(encoder.ctx, row.data(), row.size());
+        if (result != 0 && result != SPNG_EOI) check(result);
+    }
+    int error = 0;
+    size_t length = 0;
+    void* bytes = spng_get_png_buffer(encoder.ctx, &length, &error);
+    check(error);
+    QByteArray png(static_cast<const char*>(bytes), qsizetype(length));
+    free(bytes);
+    return png;
+}
+
+QList<QByteArray> renderChartPngs(const QList<ChartSpec>& charts, const QSize& size) {
+    if (charts.size() == 1) return {renderChartPng(charts.front(), size)}; // nothing to overlap
+    // A pool of its own: the application's global pool may be busy with other work, and its threads end
+    // with this call. Encoding costs about as much as drawing, so a few workers keep up with the drawing
+    // thread; more would only compete with it.
+    QThreadPool pool;
+    pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
+    // A few canvases used in turn: chart i is drawn on the canvas of chart i - canvases once that one is
+    // encoded. Memory stays bounded however many charts there are.
+    const qsizetype canvasCount = pool.maxThreadCount() + 1;
+    std::vector<QImage> canvases;
+    for (qsizetype i = 0; i < std::min(canvasCount, charts.size()); ++i)
+        canvases.emplace_back(size, QImage::Format_ARGB32_Premultiplied);
+    std::vector<std::future<QByteArray>> pending;
+    pending.reserve(size_t(charts.size()));
+    for (qsizetype i = 0; i < charts.size(); ++i) {
+        QImage* canvas = &canvases[size_t(i % canvasCount)];
+        if (i >= canvasCount) pending[size_t(i - canvasCount)].wait();
+        drawChartOn(charts[i], *canvas);
+        // The worker reads the canvas through a pointer: a copy of the image would make the next drawing
+        // on it detach into fresh memory.
+        auto task =
+            std::make_shared<std::packaged_task<QByteArray()>>([canvas] { return encodeChartPng(*canvas); });
+        pending.push_back(task->get_future());
+        pool.start([task] { (*task)(); });
+    }
+    QList<QByteArray> pngs;
+    pngs.reserve(charts.size());
+    for (auto& png : pending)
+        pngs.append(png.get()); // rethrows an encoding failure here, on the caller's thread
+    return pngs;
+}

@@ -1,0 +1,75 @@
+#include "office/ChartPictures.h"
+#include "office/ChartRenderer.h"
+#include "office/Worksheet.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<ChartSpec> differentCharts() {
+    Worksheet sheet;
+    sheet.setCell(1, 2, QStringLiteral("2012年12月"));
+    sheet.setCell(1, 3, QStringLiteral("2013年12月"));
+    for (int r = 2; r <= 5; ++r) {
+        sheet.setCell(r, 1, QStringLiteral("%1、指标").arg(r - 1));
+        sheet.setCell(r, 2, QStringLiteral("%1.50").arg(r * 10));
+        sheet.setCell(r, 3, r == 4 ? QStringLiteral("/0") : QStringLiteral("-%1.25").arg(r));
+    }
+    const ChartType kinds[] = {ChartType::LineMarkers, ChartType::ColumnClustered, ChartType::Pie,
+                               ChartType::AreaStacked};
+    QList<ChartSpec> charts;
+    for (int r = 2; r <= 5; ++r) {
+        ChartSpec chartSpec = ChartSpec::fromRange(sheet, QStringLiteral("A1:C1,A%1:C%1").arg(r));
+        chartSpec.type = kinds[r - 2];
+        chartSpec.dataLabels = true;
+        chartSpec.valueAxisTitle = QStringLiteral("金额");
+        charts.append(chartSpec);
+    }
+    return charts;
+}
+
+QImage decoded(const QByteArray& png) {
+    QImage image;
+    image.loadFromData(png, "PNG");
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(ChartPictures, ThePngHoldsExactlyTheDrawnPixels) {
+    const QSize size(420, 260);
+    for (const ChartSpec& chartSpec : differentCharts()) {
+        SCOPED_TRACE(int(chartSpec.effectiveType()));
+        const QImage drawn = renderChart(chartSpec, size);
+        const QByteArray png = renderChartPng(chartSpec, size);
+        ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+        EXPECT_EQ(decoded(png), drawn);
+    }
+}
+
+TEST(ChartPictures, ManyChartsComeBackInTheirOrderWithTheSameBytes) {
+    const QSize size(300, 200);
+    const QList<ChartSpec> charts = differentCharts();
+    const QList<QByteArray> pngs = renderChartPngs(charts, size);
+    ASSERT_EQ(pngs.size(), charts.size());
+    for (qsizetype i = 0; i < charts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pngs[i], renderChartPng(charts[i], size));
+    }
+    // The pictures differ from one another, so a mixed-up order would show above.
+    EXPECT_NE(pngs[0], pngs[1]);
+    EXPECT_TRUE(renderChartPngs({}, size).isEmpty());
+    EXPECT_EQ(renderChartPngs({charts[2]}, size), QList<QByteArray>{renderChartPng(charts[2], size)});
+}
+
+TEST(ChartPictures, AnImageThatIsNotOpaqueRgbIsEncodedFromItsColours) {
+    QImage image(3, 2, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    image.fill(0);
+    image.setPixel(1, 1, 1);
+    const QImage back = decoded(encodeChartPng(image));
+    ASSERT_EQ(back.size(), QSize(3, 2));
+    EXPECT_EQ(back.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(back.pixel(1, 1), qRgb(0, 0, 255));
+}
+
+} // namespace
