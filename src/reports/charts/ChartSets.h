@@ -1,0 +1,58 @@
+#pragma once
+
+#include "reports/charts/ChartPicture.h"
+
+#include <QList>
+#include <QString>
+
+class Document;
+class Worksheet;
+struct RunState;
+
+// One chart of a topic's chart set. Kinds alternate line and column by place, line first; column charts get
+// the gradient fill; amount charts ("金额") never take the 行业标准 column, all others do when the report
+// compares with the industry standards.
+struct ChartSetEntry {
+    QString valueAxisTitle;
+    QString seriesName;             // one unit's series name, blanks kept
+    bool groupSentenceMark = false; // group: a paragraph mark follows the no-chart sentence
+    bool groupPlainCaption = false; // group: the caption opens with two marks and keeps the format in force
+    bool sentenceMark = false;      // alternative sets: a paragraph mark follows the no-chart sentence
+};
+
+// The charts of one topic, in the order of the topic's indicator rows.
+struct TopicChartSet {
+    QString topic; // "利润分析", ...
+    QList<ChartSetEntry> charts;
+    CaptionOpening alternativeOpening = CaptionOpening::SeparatedCentred; // alternative sets only
+};
+
+// The eleven topics' chart sets, in the order the comprehensive sheet holds the topics.
+const QList<TopicChartSet>& topicChartSets();
+// The set of a topic text; nullptr for any other text.
+const TopicChartSet* findTopicChartSet(const QString& topic);
+
+// What a chart set reads of the run: the number of periods, of units, and the standards option.
+struct ChartRun {
+    int periodCount = 0;
+    int groupCorpCount = 0;
+    bool refTradeIndex = false;
+    int dataCheckState = 0;
+    static ChartRun of(const RunState& state);
+};
+
+// One unit: one chart per row from the start row, series named by the table. The sheet counter follows the
+// sets' rule (0 names each chart sheet after its row + 2).
+void DrawChartSetSingle(Document& document, Worksheet& sheet, const ChartRun& run, const TopicChartSet& set,
+                        int startRow, int& sheetCounter);
+// A group: one chart per block of one row per unit, one series per unit named by column B; the rows above
+// each block are hidden before it.
+void DrawChartSetGroup(Document& document, Worksheet& sheet, const ChartRun& run, const TopicChartSet& set,
+                       int startRow, int& sheetCounter);
+
+// The nine alternative sets of the topics but risk and growth: kinds by place from a cycle of ten, the range
+// from column B without the standard column, pies and doughnuts without axis titles or series name, no fill,
+// separated captions. No report draws them.
+const QList<TopicChartSet>& alternativeChartSets();
+void DrawAlternativeChartSet(Document& document, Worksheet& sheet, const ChartRun& run,
+                             const TopicChartSet& set, int startRow, int& sheetCounter);

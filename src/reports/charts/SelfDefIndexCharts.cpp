@@ -1,0 +1,39 @@
+#include "reports/charts/SelfDefIndexCharts.h"
+
+#include "office/Worksheet.h"
+
+int SelfDefIndexRowOffset(const QString& topic, int dataCheckState) {
+    if (topic == QStringLiteral("综合分析")) {
+        int all = 0;
+        for (const TopicChartSet& set : topicChartSets())
+            if (dataCheckState == 0 || set.topic != QStringLiteral("现金流量分析"))
+                all += int(set.charts.size());
+        return all;
+    }
+    const TopicChartSet* set = findTopicChartSet(topic);
+    return set ? int(set->charts.size()) : 0;
+}
+
+void DrawSelfDefIndexCharts(Document& document, Worksheet& sheet, const ChartRun& run, const QString& topic) {
+    const bool group = run.groupCorpCount > 1;
+    const int units = group ? run.groupCorpCount : 1;
+    const int offset = SelfDefIndexRowOffset(topic, run.dataCheckState);
+    QList<PlannedChartPicture> pictures;
+    int noCounter = 0; // self-defined charts are named by their row alone
+    for (int row = offset * units + 2; !sheet.text(row, 1).trimmed().isEmpty(); row += units) {
+        ChartPictureInput input;
+        input.row = row;
+        input.units = units;
+        input.group = group;
+        input.kind = ChartType::LineMarkers;
+        input.valueAxisTitle = QStringLiteral("比率");
+        input.sheetNumberWithoutCounter = row + 2;
+        if (!group) {
+            const QString label = sheet.text(row, 1);
+            const qsizetype mark = label.indexOf(QStringLiteral("、"));
+            input.seriesName = mark < 0 ? label : label.mid(mark + 1);
+        }
+        pictures.append(planChartPicture(sheet, run.periodCount, input, noCounter));
+    }
+    writeChartPictures(document, pictures);
+}
