@@ -24,12 +24,12 @@ struct RankingSpec {
     QString shareLead;  // after the unit word: "，占集团利润总额的比例分别为"
 };
 
-// One ranking routine: its heading and its rankings, joined by "；" (or each ending with "；").
+// One ranking routine: its heading and its rankings, joined by "；". (The last one has no "；" of its own:
+// the writer closes the paragraph with "。".)
 struct RankingRoutine {
     TopicId topic;
     QString heading; // "集团利润贡献分析："
     QList<RankingSpec> rankings;
-    bool eachEndsWithSemicolon = false;
 };
 
 // The routine of a topic; nullptr for a topic without one.

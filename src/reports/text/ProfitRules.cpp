@@ -12,7 +12,7 @@ QString profitBaseStabilityClause(double q, double limit) {
 }
 
 QString profitReasonIntro(ChangeDirection direction, bool compared) {
-    if (!compared) return {};
+    if (!compared) return QStringLiteral("，");
     switch (direction) {
     case ChangeDirection::Up:
         return QStringLiteral("，利润比上期增长的原因是：");
@@ -43,7 +43,8 @@ QString profitItemPhrases(const QList<ProfitItem>& items) {
     for (int i = 0; i < items.size(); ++i) {
         const ProfitItem& it = items[i];
         if (it.previous == 0) {
-            s += it.name + QStringLiteral("，上期为0，本期为") + formatNumber(it.current);
+            s += (it.zeroName.isEmpty() ? it.name : it.zeroName) + QStringLiteral("，上期为0，本期为") +
+                 formatNumber(it.current);
         } else {
             const double k = (it.current - it.previous) / std::fabs(it.previous);
             const long long r = ratioHundredths(k);

@@ -28,7 +28,7 @@ TEST(ProfitReasonIntro, FollowsTheDirectionAndNeedsAComparison) {
     EXPECT_EQ(profitReasonIntro(ChangeDirection::Down, true), QStringLiteral("，利润比上期下降的原因是："));
     EXPECT_EQ(profitReasonIntro(ChangeDirection::Unchanged, true),
               QStringLiteral("，利润与上期持平的原因是："));
-    EXPECT_EQ(profitReasonIntro(ChangeDirection::Unchanged, false), QString());
+    EXPECT_EQ(profitReasonIntro(ChangeDirection::Unchanged, false), QStringLiteral("，"));
 }
 
 TEST(ProfitItems, EightPhrasesTheLastWithoutSemicolon) {
@@ -36,7 +36,7 @@ TEST(ProfitItems, EightPhrasesTheLastWithoutSemicolon) {
     const double values[8][2] = {{120, 100}, {5, 0},   {10, 10},     {80, 100},
                                  {0, 0},     {30, 20}, {1, 1.00004}, {2, 4}};
     for (int i = 0; i < 8; ++i)
-        items.append({profitItemColumns()[i].name, values[i][0], values[i][1]});
+        items.append({profitItemColumns()[i].name, values[i][0], values[i][1], {}});
     EXPECT_EQ(
         profitItemPhrases(items),
         QStringLiteral(

@@ -1,0 +1,244 @@
+#include "reports/text/RowText.h"
+
+#include "common/RunState.h"
+#include "office/Document.h"
+#include "office/Worksheet.h"
+#include "reports/text/BudgetClause.h"
+#include "reports/text/DupontDiagram.h"
+#include "reports/text/GroupRanking.h"
+#include "reports/text/IndustryClause.h"
+#include "reports/text/ProfitRules.h"
+#include "reports/text/RevenueRules.h"
+#include "reports/text/RuleClauses.h"
+#include "reports/text/SheetCells.h"
+
+#include <cmath>
+
+namespace {
+
+const clsIncome& incomeOf(const PeriodStatements& s, int k) {
+    if (const clsIncome* ic = s.income(k)) return *ic;
+    throw ConclusionError(QStringLiteral("no single income statement for period %1").arg(k));
+}
+
+const clsBS& balanceOf(const PeriodStatements& s, int k) {
+    if (const clsBS* bs = s.bs(k)) return *bs;
+    throw ConclusionError(QStringLiteral("no single balance sheet for period %1").arg(k));
+}
+
+Amount columnOf(const clsIncome& ic, const QString& column) {
+    if (const std::optional<Amount> a = ic.value(column)) return *a;
+    throw ConclusionError(QStringLiteral("the income statement has no value in %1").arg(column));
+}
+
+QString profitRule(const ConclusionRun& run, const PeriodStatements& s, const ChangeSentence& sentence) {
+    const clsIncome& ic1 = incomeOf(s, 1);
+    const clsIncome& ic2 = incomeOf(s, 2);
+    QString text;
+    if (sentence.bothValid && sentence.current > 0 && !ic1.Zyywsr.isZero()) {
+        const double q =
+            (balanceOf(s, 1).Yingszk - balanceOf(s, 2).Yingszk).toDouble() / ic1.Zyywsr.toDouble();
+        text += profitBaseStabilityClause(q, run.state.ProfitBaseStability);
+    }
+    text += GetProfitSourceClause(s);
+    text += profitReasonIntro(sentence.direction, sentence.changeComputed);
+    QList<ProfitItem> items;
+    for (const ProfitItemColumn& c : profitItemColumns())
+        items.append({c.name, columnOf(ic1, c.column).toDouble(), columnOf(ic2, c.column).toDouble(), {}});
+    text += profitItemPhrases(items);
+    text += GetProfitGrowthClause(s);
+    return text;
+}
+
+QString incomeRule(const ConclusionRun& run, const PeriodStatements& s, const ChangeSentence& sentence,
+                   const SentenceContext& context, int marginDecimals) {
+    QString text;
+    if (sentence.changeComputed && sentence.current != 0) {
+        const Amount np2 = incomeOf(s, 2).Jlr;
+        if (!np2.isZero())
+            text +=
+                netMarginClause(sentence.current, sentence.previous, incomeOf(s, 1).Jlr.toDouble(),
+                                np2.toDouble(), marginDecimals, context.currentLabel, context.previousLabel);
+    }
+    return text + GetEarningsQualityClause(run.db, s);
+}
+
+QString costRule(const PeriodStatements& s, const ChangeSentence& sentence, int indicator) {
+    if (!sentence.changeComputed) return {};
+    const Amount r2 = incomeOf(s, 2).Zyywsr;
+    if (r2.isZero()) return {};
+    const double g = (incomeOf(s, 1).Zyywsr.toDouble() - r2.toDouble()) / std::fabs(r2.toDouble());
+    const CostLine line = indicator == 1   ? CostLine::CostAndExpense
+                          : indicator == 2 ? CostLine::CostOfSales
+                          : indicator == 4 ? CostLine::SellingExpense
+                                           : CostLine::AdminExpense;
+    return costControlClause(line, sentence.ratio, g);
+}
+
+// The nine reason items of the comprehensive sheet, from the unit's own rows.
+QString comprehensiveReasons(const ConclusionRun& run, const IndicatorLayout& layout, int unit) {
+    QList<ProfitItem> items;
+    for (const ReasonItem& item : comprehensiveReasonItems()) {
+        const int row = layout.row(item.offset + 1, unit);
+        const CellReading c = readValueCell(run.sheet, row, layout.periodColumn(1));
+        const CellReading p = readValueCell(run.sheet, row, layout.periodColumn(2));
+        // A "/0" item has no amount to compare: it counts as 0, as an empty statement line would.
+        items.append({item.name, c.invalid ? 0 : c.number, p.invalid ? 0 : p.number, item.zeroName});
+    }
+    return profitItemPhrases(items);
+}
+
+QString ruleClauseText(RuleClause clause, Database& db, const PeriodStatements& s) {
+    switch (clause) {
+    case RuleClause::None:
+        return {};
+    case RuleClause::Dupont:
+        return GetDupontClause(db, s);
+    case RuleClause::EquityRatioVsRoe:
+        return GetEquityRatioVsRoeClause(db, s);
+    case RuleClause::CashCoverage:
+        return GetCashCoverageClause(db, s);
+    case RuleClause::AssetTurnover:
+        return GetAssetTurnoverClause(db, s);
+    case RuleClause::CurrentAssetTurnover:
+        return GetCurrentAssetTurnoverClause(db, s);
+    case RuleClause::AssetLayout:
+        return GetAssetLayoutClause(db, s);
+    case RuleClause::CapitalStructure:
+        return GetCapitalStructureClause(db, s);
+    case RuleClause::CashFlowBalance:
+        return GetCashFlowBalanceClause(s);
+    }
+    return {};
+}
+
+// Whether a writer withholds the gap verdict of a row that was not compared with its previous period.
+bool verdictNeedsComparison(WriterKind kind, TopicId topic) {
+    switch (kind) {
+    case WriterKind::Single:
+        return false;
+    case WriterKind::ByUnit:
+        return topic == TopicId::Operations || topic == TopicId::AssetStructure ||
+               topic == TopicId::CapitalStructure || topic == TopicId::CashFlow;
+    case WriterKind::ByIndex:
+        return topic == TopicId::CapitalStructure || topic == TopicId::CashFlow;
+    }
+    return false;
+}
+
+// The comprehensive sheet mixes kinds: a row shows its values as the sheet shows them.
+ValueClass comprehensiveClass(const Worksheet& sheet, int row, int column) {
+    const CellValue v = sheet.value(row, column);
+    const bool percent = v.isNumber() && (v.format == CellNumberFormat::Percent ||
+                                          v.format == CellNumberFormat::PercentDecimal);
+    return percent ? ValueClass::Percent : ValueClass::Plain;
+}
+
+} // namespace
+
+RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& place,
+                     const PeriodStatements& statements, const SentenceContext& context) {
+    const TextSubject& subject = place.subject;
+    const IndicatorLayout& layout = place.layout;
+    const int k = place.indicator;
+    const int row = layout.row(k, place.unit);
+    const int col1 = layout.periodColumn(1);
+    const CellReading c = readValueCell(run.sheet, row, col1);
+    const CellReading p = readValueCell(run.sheet, row, col1 + 1);
+
+    ValueClass cls = ValueClass::Plain;
+    if (subject.kind == SubjectKind::Topic) cls = valueClassOf(subject.topic, k);
+    if (subject.kind == SubjectKind::Comprehensive) cls = comprehensiveClass(run.sheet, row, col1);
+
+    RowText out;
+    out.sentence = valueChangeSentence(c, p, cls, context);
+    QString& text = out.text;
+    text = out.sentence.text;
+
+    if (kind != WriterKind::ByIndex && run.state.BudgetAnalysis && hasBudgetCells(subject)) {
+        const int b = budgetColumn(run.state, subject, layout);
+        text += budgetComparisonClause(
+            {run.sheet.text(row, b), run.sheet.text(row, b + 1), run.sheet.text(row, b + 2)},
+            run.state.CompareFullYearBudget);
+    }
+
+    const int marginDecimals = kind == WriterKind::Single ? 4 : 5;
+    if (subject.isTopic(TopicId::Profit) && k == 5) text += profitRule(run, statements, out.sentence);
+    if (subject.isTopic(TopicId::Income) && k == 1)
+        text += incomeRule(run, statements, out.sentence, context, marginDecimals);
+    if (subject.isTopic(TopicId::CostExpense) && (k == 1 || k == 2 || k == 4 || k == 5))
+        text += costRule(statements, out.sentence, k);
+    // The items follow the sentence after a "，", as every other clause does.
+    if (subject.kind == SubjectKind::Comprehensive)
+        text += QStringLiteral("，") + comprehensiveReasons(run, layout, place.unit);
+
+    if (run.state.RefTradeIndex) {
+        const double standard = readStandardCell(run.sheet, row, layout.standardColumn());
+        if (subject.kind == SubjectKind::Topic) {
+            if (const IndustryRow* ir = industryRowOf(subject.topic, k)) {
+                const bool allowed =
+                    !verdictNeedsComparison(kind, subject.topic) || out.sentence.changeComputed;
+                text += industryClause(c, standard, *ir, allowed);
+            }
+        } else if (subject.kind == SubjectKind::Comprehensive) {
+            const IndustryRow plain{cls == ValueClass::Percent ? StandardForm::Percent : StandardForm::Number,
+                                    nullptr};
+            text += industryClause(c, standard, plain);
+        }
+    }
+
+    if (subject.kind == SubjectKind::Topic)
+        text += ruleClauseText(ruleClauseOf(subject.topic, k), run.db, statements);
+    return out;
+}
+
+QString dupontDiagramOf(const PeriodStatements& statements) {
+    const clsIncome& ic = incomeOf(statements, 1);
+    const clsBS& bs1 = balanceOf(statements, 1);
+    const clsBS& bs2 = balanceOf(statements, 2);
+    return dupontDiagram({ic.Zyywsr.toDouble(), ic.Jlr.toDouble(), bs1.Zczj.toDouble(), bs2.Zczj.toDouble(),
+                          bs1.Gdqyhj.toDouble(), bs2.Gdqyhj.toDouble()});
+}
+
+QString periodLabel(const RunState& state, int period, bool withDay) {
+    const AnalysisPeriod& p = state.PeriodTable.at(period - 1);
+    QString s = p.ZcfzYear + QStringLiteral("年") + p.ZcfzMonth + QStringLiteral("月");
+    if (withDay) s += p.ZcfzDate + QStringLiteral("日");
+    return s;
+}
+
+int budgetColumn(const RunState& state, const TextSubject& subject, const IndicatorLayout& layout) {
+    const int n = state.periodCount();
+    int column = layout.periodColumn(1) + n;
+    if (state.RefTradeIndex && subject.kind != SubjectKind::UserTable) ++column;
+    if (state.ShowGrowth) column += 2 * (n - 1);
+    return column;
+}
+
+QString groupRankingText(const ConclusionRun& run, TopicId topic, const IndicatorLayout& layout) {
+    const int g = run.state.GroupCorpCount;
+    const RankingRoutine* routine = rankingRoutineOf(topic);
+    if (g < 2 || !routine) return {};
+    const int consolidated = run.state.UseConsolidated ? run.state.consolidatedIndex() : 0;
+    QStringList parts;
+    for (const RankingSpec& spec : routine->rankings) {
+        QList<RankingUnit> units;
+        for (int u = 1; u <= g; ++u)
+            units.append({run.state.GroupCorps.at(u - 1).CorpName,
+                          readValueCell(run.sheet, layout.row(spec.indicator, u), layout.periodColumn(1))});
+        const QString text = rankingText(spec, units, consolidated, run.state.UnitIsYuan);
+        if (!text.isEmpty()) parts << text;
+    }
+    if (parts.isEmpty()) return {};
+    return routine->heading + parts.join(QStringLiteral("；"));
+}
+
+void formatConclusionParagraph(const ConclusionRun& run) {
+    Document& doc = run.document;
+    Paragraph& body = doc.lastParagraph();
+    const QString font = bodyFontOf(run.fontChoice);
+    if (!font.isEmpty()) body.setFontName(font);
+    body.setAlignment(Alignment::Left);
+    if (doc.paragraphCount() >= 2) doc.paragraph(doc.paragraphCount() - 1).setFontSize(14);
+    body.setFontSize(12);
+}

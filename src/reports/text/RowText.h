@@ -1,0 +1,48 @@
+#pragma once
+
+#include "reports/frame/IndicatorLayout.h"
+#include "reports/text/ChangeWording.h"
+#include "reports/text/ConclusionRun.h"
+#include "reports/text/PeriodStatements.h"
+#include "reports/text/TextTopics.h"
+
+#include <QString>
+
+// The text of one text row, shared by the three writers: the value-and-change sentence, the budget clause,
+// the topic rules, the industry clause and the rule-routine clause, in this order. The writers add the
+// label before it and the ending after it.
+
+enum class WriterKind { Single, ByUnit, ByIndex };
+
+struct RowText {
+    QString text;
+    ChangeSentence sentence;
+};
+
+struct RowPlace {
+    const TextSubject& subject;
+    const IndicatorLayout& layout;
+    int indicator; // k
+    int unit;      // 1 for one unit
+};
+
+RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& place,
+                     const PeriodStatements& statements, const SentenceContext& context);
+
+// The DuPont diagram of the unit whose statements are loaded ("" when it cannot be drawn).
+QString dupontDiagramOf(const PeriodStatements& statements);
+
+// P1 or P2 of a period (1-based): year, "年", month, "月" and, when asked, day and "日".
+QString periodLabel(const RunState& state, int period, bool withDay);
+
+// The column of a row's first budget cell: after the periods, after "行业标准" when standards are compared
+// (a user-defined table has no such column) and after the growth columns when they are shown.
+int budgetColumn(const RunState& state, const TextSubject& subject, const IndicatorLayout& layout);
+
+// The group's ranking paragraph of a topic, without its closing "。"; "" when g is below 2, the topic has
+// none or no unit has a value.
+QString groupRankingText(const ConclusionRun& run, TopicId topic, const IndicatorLayout& layout);
+
+// The paragraph set-up every writer does: the font of the choice, left alignment, the heading (the
+// paragraph before the last) in 14 points and the body in 12.
+void formatConclusionParagraph(const ConclusionRun& run);

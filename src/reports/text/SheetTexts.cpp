@@ -1,0 +1,97 @@
+#include "reports/text/SheetTexts.h"
+
+#include "common/NumberFormat.h"
+#include "common/RunState.h"
+#include "office/Worksheet.h"
+#include "reports/text/RulePhrases.h"
+#include "reports/text/SheetCells.h"
+
+namespace {
+
+QString t(const char16_t* key) {
+    return ruleText(QStringView(key));
+}
+
+ChangeDirection compare(double a, double b) {
+    return a > b ? ChangeDirection::Up : (a < b ? ChangeDirection::Down : ChangeDirection::Unchanged);
+}
+
+} // namespace
+
+QString GetBreakEvenSafetyText(const SheetSpot& at, const PeriodStatements& statements,
+                               const RunState& state) {
+    const CellReading breakEven = readValueCell(at.sheet, at.row, at.column);
+    if (breakEven.invalid) return {};
+    Amount revenue, costOfSales;
+    if (const clsIncome* ic = statements.income(1)) {
+        revenue = ic->Zyywsr;
+        costOfSales = ic->Zyywcb;
+    }
+    QString text;
+    // The sheet holds the break-even revenue in hundredths: compare at that precision.
+    const double r = roundHalfAway(revenue.toDouble(), 2);
+    const double be = roundHalfAway(breakEven.number, 2);
+    if (revenue < costOfSales) return {};
+    if (revenue == costOfSales) {
+        text = t(u"平衡-成本持平");
+    } else if (be < r) {
+        text = t(u"平衡-超出") + formatNumber(r - be) +
+               (state.UnitIsYuan ? QStringLiteral("元") : QStringLiteral("万元"));
+        const CellReading safety = readValueCell(at.sheet, at.row + at.step, at.column);
+        if (safety.invalid) {
+            text += QStringLiteral("。");
+        } else {
+            text += t(u"平衡-安全系数") + at.sheet.text(at.row + at.step, at.column);
+            if (safety.number >= state.RiskResistStrongLow)
+                text += t(u"平衡-强");
+            else if (safety.number <= state.RiskResistWeakHigh)
+                text += t(u"平衡-弱");
+            else
+                text += t(u"平衡-一般");
+        }
+    } else if (be == r) {
+        text = t(u"平衡-相等");
+    } else {
+        text = t(u"平衡-不足");
+    }
+    return text + QStringLiteral("\r\n\t");
+}
+
+QString GetLeverageText(const SheetSpot& at) {
+    QString text;
+    const auto half = [&](int row, const QString& lead, const char16_t* key) {
+        const CellReading c = readValueCell(at.sheet, row, at.column);
+        const CellReading p = readValueCell(at.sheet, row, at.column + 1);
+        if (c.invalid || p.invalid || p.number == 0) return;
+        text += lead + formatNumber(c.number) + rulePhrase(QStringView(key), compare(c.number, p.number));
+    };
+    half(at.row, QStringLiteral("本期经营杠杆系数为"), u"经营杠杆");
+    half(at.row + at.step, QStringLiteral("财务杠杆系数为"), u"财务杠杆");
+    return text;
+}
+
+QString GetGrowthText(const SheetSpot& at) {
+    const CellReading market = readValueCell(at.sheet, at.row, at.column);
+    if (market.invalid) return {};
+    const auto dir = [](double x) { return x > 0 ? ChangeDirection::Up : ChangeDirection::Down; };
+    const bool expanding = market.number > 0;
+    QString text = rulePhrase(u"市场规模", dir(market.number));
+    const CellReading assets = readValueCell(at.sheet, at.row + at.step, at.column);
+    if (!assets.invalid)
+        text +=
+            rulePhrase(expanding ? u"总资产规模-随市场扩张" : u"总资产规模-随市场收缩", dir(assets.number));
+    const CellReading capital = readValueCell(at.sheet, at.row + 2 * at.step, at.column);
+    if (!capital.invalid) text += rulePhrase(u"资本规模", dir(capital.number));
+    const CellReading cost = readValueCell(at.sheet, at.row + 3 * at.step, at.column);
+    if (!cost.invalid) {
+        if (!expanding)
+            text += rulePhrase(u"成本费用规模-随市场收缩", dir(cost.number));
+        else if (cost.number <= 0)
+            text += rulePhrase(u"成本费用规模-随市场扩张", ChangeDirection::Down);
+        else
+            text +=
+                rulePhrase(u"成本费用规模-随市场扩张",
+                           cost.number > market.number ? ChangeDirection::Up : ChangeDirection::Unchanged);
+    }
+    return text + QStringLiteral("。");
+}

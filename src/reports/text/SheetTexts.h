@@ -1,0 +1,28 @@
+#pragma once
+
+#include "reports/text/PeriodStatements.h"
+
+#include <QString>
+
+class Worksheet;
+struct RunState;
+
+// The texts of the risk and growth topics, read from the scratch sheet: the row of the unit's first
+// indicator, the column of period 1 (period 2 to its right) and the step to the unit's next indicator
+// (1 for one unit, the group's size for a group).
+struct SheetSpot {
+    const Worksheet& sheet;
+    int row;
+    int column;
+    int step = 1;
+};
+
+// Break-even revenue against the revenue and cost of sales of period 1, with the safety coefficient and its
+// grade; ends with a line break and a tab. Empty when the break-even cell is "/0" or revenue is below cost.
+QString GetBreakEvenSafetyText(const SheetSpot& at, const PeriodStatements& statements,
+                               const RunState& state);
+// Operating and financial leverage against the previous period; each half only when both cells are numbers
+// and the previous one is not 0.
+QString GetLeverageText(const SheetSpot& at);
+// The chain of market, asset, capital and cost growth; empty when the market growth cell is "/0".
+QString GetGrowthText(const SheetSpot& at);

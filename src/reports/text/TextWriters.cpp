@@ -1,0 +1,193 @@
+#include "reports/text/TextWriters.h"
+
+#include "common/RunState.h"
+#include "office/Document.h"
+#include "office/Worksheet.h"
+#include "reports/text/RowText.h"
+#include "reports/text/SheetCells.h"
+#include "reports/text/SheetTexts.h"
+#include "reports/text/UserTableTexts.h"
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString Mark = QStringLiteral("\r"); // a paragraph mark on its own
+const QString Blanks = QStringLiteral("    ");
+
+SentenceContext sentenceContext(const RunState& state, bool withDay) {
+    return {periodLabel(state, 1, withDay),
+            periodLabel(state, 2, withDay),
+            state.UnitIsYuan,
+            {state.FlatThreshold, state.SlightChangeThreshold}};
+}
+
+IndicatorLayout layoutOf(const RunState& state, const TextSubject& subject, bool group) {
+    IndicatorLayout l;
+    l.indicators = subject.fixedRows;
+    l.group = group;
+    l.units = group ? state.GroupCorpCount : 1;
+    l.periods = state.periodCount();
+    l.standard = subject.kind != SubjectKind::UserTable;
+    return l;
+}
+
+QList<TableItem> tableItems(const ConclusionRun& run, const IndicatorLayout& layout, int unit) {
+    QList<TableItem> items;
+    for (int k = 1; k <= layout.indicators; ++k) {
+        const int row = layout.row(k, unit);
+        items.append({labelName(run.sheet, row), readValueCell(run.sheet, row, layout.periodColumn(1)),
+                      readValueCell(run.sheet, row, layout.periodColumn(2))});
+    }
+    return items;
+}
+
+QString endingOf(bool closes) {
+    return closes ? QStringLiteral("。") : QStringLiteral("；");
+}
+
+} // namespace
+
+void WriteSingleTextAnalysis(const ConclusionRun& run, const QString& topic) {
+    const RunState& state = run.state;
+    Document& doc = run.document;
+    const TextSubject subject = textSubjectOf(run.db, topic);
+    const SentenceContext context = sentenceContext(state, true);
+    const QString corpId = state.GroupCorpCount == 1 ? state.GroupCorps.at(0).CorpId : state.CorpId;
+    const PeriodStatements statements = LoadPeriodStatements(run.db, state, corpId);
+
+    doc.appendText(QStringLiteral("\t"));
+    formatConclusionParagraph(run);
+
+    const IndicatorLayout layout = layoutOf(state, subject, false);
+    const QList<int> texts = textIndicators(subject, false);
+    const int closing = closingIndicator(subject);
+    for (int k = 1; k <= subject.fixedRows; ++k) {
+        const int row = layout.row(k);
+        if (texts.contains(k)) {
+            doc.appendText(labelName(run.sheet, row));
+            QString text =
+                buildRowText(run, WriterKind::Single, {subject, layout, k, 1}, statements, context).text;
+            text += endingOf(k == closing || k == subject.fixedRows);
+            if (subject.isTopic(TopicId::Profitability) && k == 5) text += dupontDiagramOf(statements);
+            doc.appendText(text);
+        }
+        if (subject.isTopic(TopicId::Risk) && k == 2)
+            doc.appendText(GetBreakEvenSafetyText({run.sheet, layout.row(1), 2, 1}, statements, state));
+        if (subject.isTopic(TopicId::Risk) && k == 4)
+            doc.appendText(GetLeverageText({run.sheet, layout.row(3), 2, 1}));
+        if (subject.isTopic(TopicId::Growth) && k == 4)
+            doc.appendText(GetGrowthText({run.sheet, layout.row(1), 2, 1}));
+    }
+    if (subject.kind == SubjectKind::UserTable)
+        doc.appendText(GetLargestItemsText(topic, tableItems(run, layout, 1)));
+
+    doc.appendText(CrLf);
+    doc.lastParagraph().toggleBold();
+}
+
+void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topic) {
+    const RunState& state = run.state;
+    Document& doc = run.document;
+    const TextSubject subject = textSubjectOf(run.db, topic);
+    const SentenceContext context = sentenceContext(state, false);
+    const int n = state.GroupCorpCount;
+
+    doc.appendText(QStringLiteral("\t"));
+    formatConclusionParagraph(run);
+
+    const IndicatorLayout layout = layoutOf(state, subject, true);
+    const int lastRow = subject.fixedRows * n + 1;
+    const auto corpId = [&](int unit) { return state.GroupCorps.at(unit - 1).CorpId; };
+
+    if (subject.isTopic(TopicId::Risk) || subject.isTopic(TopicId::Growth)) {
+        for (int k = 1; k <= subject.fixedRows; ++k) {
+            for (int j = 1; j <= n; ++j) {
+                const int r = layout.row(k, j);
+                const PeriodStatements statements = LoadPeriodStatements(run.db, state, corpId(j));
+                QString text;
+                const bool risk = subject.isTopic(TopicId::Risk);
+                if (risk && k == 2)
+                    text = GetBreakEvenSafetyText({run.sheet, r - n, 3, n}, statements, state);
+                if (k == 4) {
+                    text = risk ? GetLeverageText({run.sheet, r - n, 3, n})
+                                : GetGrowthText({run.sheet, r - 3 * n, 3, n});
+                    if (!text.isEmpty() && r != lastRow) text += CrLf + QStringLiteral("\t");
+                }
+                if (!text.isEmpty()) text = run.sheet.text(r, 2) + text;
+                doc.appendText(text);
+            }
+        }
+    } else {
+        const QList<int> texts = textIndicators(subject, true);
+        const int lastBlock = subject.kind == SubjectKind::Comprehensive ? 0 : closingIndicator(subject);
+        for (int k : texts) {
+            for (int j = 1; j <= n; ++j) {
+                const int r = layout.row(k, j);
+                doc.appendText(run.sheet.text(r, 2) + QStringLiteral("的") + labelName(run.sheet, r));
+                const PeriodStatements statements = LoadPeriodStatements(run.db, state, corpId(j));
+                QString text =
+                    buildRowText(run, WriterKind::ByIndex, {subject, layout, k, j}, statements, context).text;
+                text += endingOf((k == lastBlock && j == n) || r == lastRow);
+                doc.appendText(text);
+            }
+        }
+    }
+
+    doc.appendText(CrLf);
+    doc.lastParagraph().toggleBold();
+}
+
+void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const QString& topic) {
+    const RunState& state = run.state;
+    Document& doc = run.document;
+    // The comprehensive sheet is the by-indicator writer's; here any other name is a table's.
+    const TextSubject subject = textSubjectOf(run.db, topic, false);
+    const SentenceContext context = sentenceContext(state, true);
+    const int g = state.GroupCorpCount;
+
+    formatConclusionParagraph(run);
+
+    const IndicatorLayout layout = layoutOf(state, subject, true);
+    const QList<int> texts = textIndicators(subject, true);
+    const int closing = closingIndicator(subject);
+    for (int u = 1; u <= g; ++u) {
+        const GroupCorp& corp = state.GroupCorps.at(u - 1);
+        doc.appendText(Blanks + corp.CorpName + QStringLiteral("："));
+        const PeriodStatements statements = LoadPeriodStatements(run.db, state, corp.CorpId);
+        for (int k = 1; k <= subject.fixedRows; ++k) {
+            const int r = layout.row(k, u);
+            if (texts.contains(k)) {
+                doc.appendText(labelName(run.sheet, r));
+                QString text =
+                    buildRowText(run, WriterKind::ByUnit, {subject, layout, k, u}, statements, context).text;
+                const bool last = u == g;
+                if (subject.isTopic(TopicId::Profit) && k == 5 && last) {
+                    const QString ranking = groupRankingText(run, TopicId::Profit, layout);
+                    if (!ranking.isEmpty()) text += QStringLiteral("。") + Mark + Blanks + ranking;
+                }
+                text += k == closing ? QStringLiteral("。") + CrLf : QStringLiteral("；");
+                if (subject.isTopic(TopicId::Profitability) && k == 5) text += dupontDiagramOf(statements);
+                if (k == closing && last && subject.kind == SubjectKind::Topic &&
+                    !subject.isTopic(TopicId::Profit)) {
+                    const QString ranking = groupRankingText(run, subject.topic, layout);
+                    if (!ranking.isEmpty()) text += Blanks + ranking + QStringLiteral("。") + Mark;
+                }
+                doc.appendText(text);
+            }
+            if (subject.isTopic(TopicId::Risk) && k == 2)
+                doc.appendText(GetBreakEvenSafetyText({run.sheet, r - g, 3, g}, statements, state));
+            if (subject.isTopic(TopicId::Risk) && k == 4) {
+                const QString text = GetLeverageText({run.sheet, r - g, 3, g});
+                doc.appendText(text.isEmpty() ? text : text + CrLf);
+            }
+            if (subject.isTopic(TopicId::Growth) && k == 4) {
+                const QString text = GetGrowthText({run.sheet, r - 3 * g, 3, g});
+                doc.appendText(text.isEmpty() ? text : text + CrLf);
+            }
+        }
+        if (subject.kind == SubjectKind::UserTable)
+            doc.appendText(GetLargestItemsText(topic, tableItems(run, layout, u)) + CrLf + Mark);
+    }
+
+    doc.lastParagraph().toggleBold();
+}
