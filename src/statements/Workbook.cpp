@@ -1,4 +1,5 @@
 #include "statements/Workbook.h"
+#include "statements/WorkbookSheets.h"
 
 #include <QFile>
 
@@ -24,12 +25,25 @@ bool WorkbookCell::isBlank() const {
     return valueText().trimmed().isEmpty();
 }
 
-std::unique_ptr<Workbook> openWorkbook(const QString& path) {
+std::unique_ptr<Workbook> openWorkbook(const QString& path, const XlsReader& xlsReader) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw WorkbookError("cannot open " + path);
+    if (file.size() > WorkbookLimits::MaxFileBytes) throw WorkbookError("the file is too large: " + path);
     const QByteArray head = file.read(8);
     file.close();
     if (head.startsWith("PK\x03\x04")) return openXlsxWorkbook(path);
-    if (head.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return openXlsWorkbook(path);
+    if (head.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return openXlsWorkbook(path, xlsReader);
     throw WorkbookError("not an Excel workbook: " + path);
+}
+
+QStringList SheetsWorkbook::sheetNames() const {
+    QStringList names;
+    for (const WorkbookSheet& s : sheets_)
+        names.append(s.name);
+    return names;
+}
+
+WorkbookCell SheetsWorkbook::cell(int sheet, int row, int column) const {
+    if (sheet < 0 || sheet >= sheets_.size()) throw WorkbookError("no such sheet");
+    return sheets_[sheet].cells.value(workbookCellKey(row, column));
 }

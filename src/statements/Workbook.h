@@ -51,8 +51,17 @@ class Workbook {
     int sheetIndex(const QString& name) const { return static_cast<int>(sheetNames().indexOf(name)); }
 };
 
+// How Excel 97-2003 workbooks are read: FreeXL cannot be trusted with files from outside, so a reader
+// process runs it under memory and time limits, and its crash, limit or hang is a broken workbook.
+struct XlsReader {
+    QString program; // empty: finance-xls-reader beside the running executable
+    int timeoutMs = 20'000;
+    qint64 memoryBytes = 1024LL * 1024 * 1024; // address space
+    int cpuSeconds = 15;
+};
+
 // Opens an .xlsx (Office Open XML) or .xls (Excel 97-2003) workbook, told apart by the file's content.
-// Throws WorkbookError when the file is missing, broken or of another kind.
-std::unique_ptr<Workbook> openWorkbook(const QString& path);
+// Throws WorkbookError when the file is missing, broken, too large or of another kind.
+std::unique_ptr<Workbook> openWorkbook(const QString& path, const XlsReader& xlsReader = {});
 std::unique_ptr<Workbook> openXlsxWorkbook(const QString& path);
-std::unique_ptr<Workbook> openXlsWorkbook(const QString& path);
+std::unique_ptr<Workbook> openXlsWorkbook(const QString& path, const XlsReader& reader = {});

@@ -1,6 +1,8 @@
 #include "statements/WorkbookBiff.h"
+#include "statements/WorkbookSheets.h"
 
 #include <QFile>
+#include <QSet>
 #include <QVector>
 #include <cstring>
 
@@ -30,13 +32,18 @@ class CompoundFile {
         sectorSize_ = 1 << shift;
         miniCutoff_ = u32(data_, 0x38);
 
+        // Every chain below is bounded by the sectors the file holds: a longer one runs in a loop.
+        sectorCount_ = static_cast<quint32>(std::max<qsizetype>(data_.size() / sectorSize_ - 1, 0));
         QVector<quint32> fatSectors;
         for (int i = 0; i < 109; ++i) {
             const quint32 s = u32(data_, 0x4C + 4 * i);
             if (s < 0xFFFFFFFA) fatSectors.append(s);
         }
+        QSet<quint32> difatSeen;
         quint32 difat = u32(data_, 0x44);
         for (quint32 n = u32(data_, 0x48); n > 0 && difat < 0xFFFFFFFA; --n) {
+            if (difatSeen.contains(difat) || difat >= sectorCount_) throw WorkbookError("broken DIFAT chain");
+            difatSeen.insert(difat);
             const QByteArray s = sector(difat);
             const int per = sectorSize_ / 4 - 1;
             for (int i = 0; i < per; ++i) {
@@ -44,7 +51,11 @@ class CompoundFile {
                 if (f < 0xFFFFFFFA) fatSectors.append(f);
             }
             difat = u32(s, 4 * per);
+            if (fatSectors.size() > static_cast<qsizetype>(sectorCount_))
+                throw WorkbookError("more FAT sectors than the file holds");
         }
+        if (fatSectors.size() > static_cast<qsizetype>(sectorCount_))
+            throw WorkbookError("more FAT sectors than the file holds");
         for (quint32 f : fatSectors) {
             const QByteArray s = sector(f);
             for (int i = 0; i < sectorSize_ / 4; ++i)
@@ -87,8 +98,9 @@ class CompoundFile {
     QByteArray chain(quint32 start, const QVector<quint32>& fat, qint64 size) const {
         QByteArray out;
         qsizetype steps = 0;
+        const qsizetype maxSteps = std::min<qsizetype>(fat.size(), sectorCount_);
         for (quint32 s = start; s != EndOfChain; s = fat[s]) {
-            if (s >= static_cast<quint32>(fat.size()) || ++steps > fat.size())
+            if (s >= static_cast<quint32>(fat.size()) || ++steps > maxSteps)
                 throw WorkbookError("broken sector chain");
             out += sector(s);
             if (size >= 0 && out.size() >= size) break;
@@ -103,8 +115,9 @@ class CompoundFile {
     QByteArray miniChain(quint32 start, qint64 size) const {
         QByteArray out;
         qsizetype steps = 0;
+        const qsizetype maxSteps = std::min<qsizetype>(miniFat_.size(), miniStream_.size() / 64);
         for (quint32 s = start; s != EndOfChain && out.size() < size; s = miniFat_[s]) {
-            if (s >= static_cast<quint32>(miniFat_.size()) || ++steps > miniFat_.size())
+            if (s >= static_cast<quint32>(miniFat_.size()) || ++steps > maxSteps)
                 throw WorkbookError("broken mini sector chain");
             const qint64 at = static_cast<qint64>(s) * 64;
             if (at + 64 > miniStream_.size()) throw WorkbookError("a mini sector lies outside its stream");
@@ -117,6 +130,7 @@ class CompoundFile {
 
     QByteArray data_;
     int sectorSize_ = 512;
+    quint32 sectorCount_ = 0; // after the header
     quint32 miniCutoff_ = 4096;
     QVector<quint32> fat_, miniFat_;
     QByteArray directory_, miniStream_;
@@ -248,10 +262,12 @@ QHash<qint64, WorkbookCell> sheetCells(const QByteArray& stream, qsizetype pos) 
 BiffExtras readBiffExtras(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw WorkbookError("cannot open " + path);
+    if (file.size() > WorkbookLimits::MaxFileBytes) throw WorkbookError("the file is too large: " + path);
     const CompoundFile compound(file.readAll());
     const QByteArray stream = compound.stream("Workbook");
     BiffExtras extras;
     if (stream.isEmpty()) return extras; // an Excel 5 workbook ("Book"): FreeXL's cells are all there are
+    QHash<qsizetype, QHash<qint64, WorkbookCell>> read; // sheets that point at one place are read once
     qsizetype pos = 0;
     while (pos + 4 <= stream.size()) {
         const Record r = nextRecord(stream, pos);
@@ -265,7 +281,9 @@ BiffExtras readBiffExtras(const QString& path) {
         }
         const qsizetype at = u32(r.data, 0);
         if (at <= 0 || at >= stream.size()) throw WorkbookError("a sheet lies outside the workbook");
-        extras.cells.insert(name, sheetCells(stream, at));
+        auto cells = read.find(at);
+        if (cells == read.end()) cells = read.insert(at, sheetCells(stream, at));
+        extras.cells.insert(name, *cells);
     }
     return extras;
 }

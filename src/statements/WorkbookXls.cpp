@@ -1,22 +1,18 @@
-#include "statements/Workbook.h"
+// Runs in the reader process only (see XlsReader): FreeXL is not safe with files from outside.
 #include "statements/WorkbookBiff.h"
+#include "statements/WorkbookSheets.h"
 
 #include <QFile>
-#include <QHash>
-#include <QList>
 #include <freexl.h>
 
 namespace {
-
-qint64 cellKey(int row, int column) {
-    return (static_cast<qint64>(row) << 16) | column;
-}
 
 class FreeXlHandle {
   public:
     explicit FreeXlHandle(const QString& path) {
         const int rc = freexl_open(QFile::encodeName(path).constData(), &handle_);
         if (rc != FREEXL_OK) {
+            if (handle_) freexl_close(handle_); // a failed open may leave a half-read workbook behind
             handle_ = nullptr;
             throw WorkbookError(
                 QString("not a readable Excel 97-2003 workbook (code %1): %2").arg(rc).arg(path));
@@ -55,59 +51,47 @@ WorkbookCell convert(const FreeXL_CellValue& v) {
     }
 }
 
-// Reads every worksheet whole when opened.
-class XlsWorkbook : public Workbook {
-  public:
-    explicit XlsWorkbook(const QString& path) {
-        FreeXlHandle xls(path);
-        unsigned int info = 0;
-        check(freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &info), "reading the workbook's protection");
-        if (info == FREEXL_BIFF_OBFUSCATED) throw WorkbookError("the workbook is protected by a password");
-        // FreeXL skips formulas and takes truth values for numbers; those cells are read from the file.
-        const BiffExtras extras = readBiffExtras(path);
-        check(freexl_get_info(xls.get(), FREEXL_BIFF_SHEET_COUNT, &info), "counting the sheets");
-        for (unsigned int s = 0; s < info; ++s) {
-            const auto index = static_cast<unsigned short>(s);
-            const char* name = nullptr;
-            check(freexl_get_worksheet_name(xls.get(), index, &name), "reading a sheet name");
-            check(freexl_select_active_worksheet(xls.get(), index), "selecting a sheet");
-            unsigned int rows = 0;
-            unsigned short columns = 0;
-            check(freexl_worksheet_dimensions(xls.get(), &rows, &columns), "reading the sheet size");
-            QHash<qint64, WorkbookCell> cells;
-            for (unsigned int r = 0; r < rows; ++r) {
-                for (unsigned short c = 0; c < columns; ++c) {
-                    FreeXL_CellValue v;
-                    check(freexl_get_cell_value(xls.get(), r, c, &v), "reading a cell");
-                    const WorkbookCell cell = convert(v);
-                    if (cell.kind != WorkbookCell::Kind::Empty)
-                        cells.insert(cellKey(static_cast<int>(r) + 1, c + 1), cell);
-                }
-            }
-            const QString sheetName = QString::fromUtf8(name ? name : "");
-            if (extras.otherSheets.contains(sheetName)) continue; // chart sheets are not offered
-            const auto extra = extras.cells.value(sheetName);
-            for (auto it = extra.begin(); it != extra.end(); ++it)
-                cells.insert(it.key(), it.value());
-            names_.append(sheetName);
-            sheets_.append(cells);
-        }
-    }
-
-    QStringList sheetNames() const override { return names_; }
-
-    WorkbookCell cell(int sheet, int row, int column) const override {
-        if (sheet < 0 || sheet >= sheets_.size()) throw WorkbookError("no such sheet");
-        return sheets_[sheet].value(cellKey(row, column));
-    }
-
-  private:
-    QStringList names_;
-    QList<QHash<qint64, WorkbookCell>> sheets_;
-};
-
 } // namespace
 
-std::unique_ptr<Workbook> openXlsWorkbook(const QString& path) {
-    return std::make_unique<XlsWorkbook>(path);
+QList<WorkbookSheet> readXlsSheets(const QString& path) {
+    // FreeXL skips formulas and takes truth values for numbers; those cells are read from the file. Read
+    // first, as that reader refuses broken containers (sector chains in a loop) that FreeXL spins on.
+    const BiffExtras extras = readBiffExtras(path);
+    FreeXlHandle xls(path);
+    unsigned int info = 0;
+    check(freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &info), "reading the workbook's protection");
+    if (info == FREEXL_BIFF_OBFUSCATED) throw WorkbookError("the workbook is protected by a password");
+    check(freexl_get_info(xls.get(), FREEXL_BIFF_SHEET_COUNT, &info), "counting the sheets");
+    QList<WorkbookSheet> sheets;
+    qint64 cellCount = 0;
+    for (unsigned int s = 0; s < info; ++s) {
+        const auto index = static_cast<unsigned short>(s);
+        const char* name = nullptr;
+        check(freexl_get_worksheet_name(xls.get(), index, &name), "reading a sheet name");
+        check(freexl_select_active_worksheet(xls.get(), index), "selecting a sheet");
+        unsigned int rows = 0;
+        unsigned short columns = 0;
+        check(freexl_worksheet_dimensions(xls.get(), &rows, &columns), "reading the sheet size");
+        SheetCells cells;
+        for (unsigned int r = 0; r < rows; ++r) {
+            for (unsigned short c = 0; c < columns; ++c) {
+                FreeXL_CellValue v;
+                check(freexl_get_cell_value(xls.get(), r, c, &v), "reading a cell");
+                const WorkbookCell cell = convert(v);
+                if (cell.kind == WorkbookCell::Kind::Empty) continue;
+                cells.insert(workbookCellKey(static_cast<int>(r) + 1, c + 1), cell);
+                if (cellCount + cells.size() > WorkbookLimits::MaxCells)
+                    throw WorkbookError("the workbook has too many cells");
+            }
+        }
+        const QString sheetName = QString::fromUtf8(name ? name : "");
+        if (extras.otherSheets.contains(sheetName)) continue; // chart sheets are not offered
+        const auto extra = extras.cells.value(sheetName);
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            cells.insert(it.key(), it.value());
+        cellCount += cells.size();
+        if (cellCount > WorkbookLimits::MaxCells) throw WorkbookError("the workbook has too many cells");
+        sheets.append({sheetName, cells});
+    }
+    return sheets;
 }

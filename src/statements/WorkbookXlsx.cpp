@@ -1,48 +1,35 @@
-#include "statements/Workbook.h"
 #include "statements/WorkbookDates.h"
+#include "statements/WorkbookSheets.h"
 
 #include <QFile>
 #include <QHash>
+#include <QIODevice>
 #include <QList>
 #include <QVector>
+#include <QXmlStreamReader>
 #include <optional>
-#include <pugixml.hpp>
 #include <zip.h>
 
+// Every part is read as a stream of XML tokens: the memory a workbook takes is that of its cells, never
+// that of a document tree of its largest part.
 namespace {
 
 // Element and attribute names without their namespace prefix: writers differ in the prefixes they use.
-QString localName(const char* name) {
-    const QString n = QString::fromUtf8(name);
-    const qsizetype colon = n.indexOf(':');
-    return colon < 0 ? n : n.mid(colon + 1);
+QStringView localName(QStringView name) {
+    const qsizetype colon = name.indexOf(u':');
+    return colon < 0 ? name : name.mid(colon + 1);
 }
 
-pugi::xml_node child(pugi::xml_node node, const char* name) {
-    for (pugi::xml_node c : node.children())
-        if (c.type() == pugi::node_element && localName(c.name()) == QLatin1String(name)) return c;
-    return {};
-}
-
-QList<pugi::xml_node> children(pugi::xml_node node, const char* name) {
-    QList<pugi::xml_node> list;
-    for (pugi::xml_node c : node.children())
-        if (c.type() == pugi::node_element && localName(c.name()) == QLatin1String(name)) list.append(c);
-    return list;
-}
-
-QString attribute(pugi::xml_node node, const char* name) {
-    for (pugi::xml_attribute a : node.attributes())
-        if (localName(a.name()) == QLatin1String(name)) return QString::fromUtf8(a.value());
+QString attribute(const QXmlStreamAttributes& attributes, QStringView name) {
+    for (const QXmlStreamAttribute& a : attributes)
+        if (localName(a.qualifiedName()) == name) return a.value().toString();
     return {};
 }
 
 // The relationship id of a sheet is "r:id" in the relationships namespace; "id" without prefix is not it.
-QString relationshipId(pugi::xml_node node) {
-    for (pugi::xml_attribute a : node.attributes()) {
-        const QString n = QString::fromUtf8(a.name());
-        if (n.endsWith(":id")) return QString::fromUtf8(a.value());
-    }
+QString relationshipId(const QXmlStreamAttributes& attributes) {
+    for (const QXmlStreamAttribute& a : attributes)
+        if (a.qualifiedName().endsWith(u":id")) return a.value().toString();
     return {};
 }
 
@@ -65,38 +52,85 @@ QString decodeEscapes(const QString& s) {
     return out;
 }
 
-// The text of a shared string or inline string: its <t>, or the <t> of its runs; phonetic runs left out.
-QString richText(pugi::xml_node node) {
-    QString text;
-    for (pugi::xml_node c : node.children()) {
-        const QString n = localName(c.name());
-        if (n == "t")
-            text += QString::fromUtf8(c.text().get());
-        else if (n == "r")
-            text += QString::fromUtf8(child(c, "t").text().get());
-    }
-    return decodeEscapes(text);
-}
-
-// "B12" -> row 12, column 2.
-bool parseReference(const QString& ref, int& row, int& column) {
-    int i = 0;
+// "B12" -> row 12, column 2. False for anything else, and for a place beyond the last row or column.
+bool parseReference(QStringView ref, int& row, int& column) {
+    qsizetype i = 0;
     int col = 0;
-    while (i < ref.size() && ref[i].isLetter()) {
-        col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-        ++i;
+    for (; i < ref.size(); ++i) {
+        const char16_t c = QChar::toUpper(ref[i].unicode());
+        if (c < u'A' || c > u'Z') break;
+        col = col * 26 + (c - u'A' + 1);
+        if (col > WorkbookLimits::MaxColumn) return false; // before it can overflow
     }
-    bool ok = false;
-    const int r = ref.mid(i).toInt(&ok);
-    if (!ok || col == 0 || r <= 0) return false;
+    const QStringView digits = ref.mid(i);
+    if (col == 0 || digits.isEmpty() || digits.size() > 7) return false;
+    int r = 0;
+    for (QChar d : digits) {
+        if (d < u'0' || d > u'9') return false;
+        r = r * 10 + (d.unicode() - u'0');
+    }
+    if (r < 1 || r > WorkbookLimits::MaxRow) return false;
     row = r;
     column = col;
     return true;
 }
 
-qint64 cellKey(int row, int column) {
-    return (static_cast<qint64>(row) << 16) | column;
+// The number of a row element; false unless 1..MaxRow.
+bool parseRowNumber(const QString& text, int& row) {
+    bool ok = false;
+    const qlonglong r = text.toLongLong(&ok);
+    if (!ok || r < 1 || r > WorkbookLimits::MaxRow) return false;
+    row = static_cast<int>(r);
+    return true;
 }
+
+// What the whole package may unpack to; every part read draws on it.
+class UnpackBudget {
+  public:
+    void take(zip_uint64_t bytes, const QString& part) {
+        if (bytes > static_cast<zip_uint64_t>(WorkbookLimits::MaxXlsxBytes - used_))
+            throw WorkbookError("the workbook unpacks to too much data at " + part);
+        used_ += static_cast<qint64>(bytes);
+    }
+
+  private:
+    qint64 used_ = 0;
+};
+
+// One part of the package as a device, read as it is unpacked. It gives the size the package declares
+// for it and no more, and that size is drawn from the budget before the first byte.
+class ZipPartDevice : public QIODevice {
+  public:
+    ZipPartDevice(zip_file_t* file, zip_uint64_t size) : file_(file), left_(size) {
+        open(QIODevice::ReadOnly);
+    }
+    ~ZipPartDevice() override { zip_fclose(file_); }
+    ZipPartDevice(const ZipPartDevice&) = delete;
+    ZipPartDevice& operator=(const ZipPartDevice&) = delete;
+
+    bool isSequential() const override { return true; }
+    bool failed() const { return failed_; }
+
+  protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (left_ == 0 || maxSize <= 0) return left_ == 0 ? -1 : 0;
+        const auto want = std::min<zip_uint64_t>(left_, static_cast<zip_uint64_t>(maxSize));
+        const zip_int64_t got = zip_fread(file_, data, want);
+        if (got <= 0) {
+            failed_ = true; // broken data, or a part shorter than declared
+            left_ = 0;
+            return -1;
+        }
+        left_ -= static_cast<zip_uint64_t>(got);
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    zip_file_t* file_;
+    zip_uint64_t left_;
+    bool failed_ = false;
+};
 
 class ZipArchive {
   public:
@@ -111,29 +145,89 @@ class ZipArchive {
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
 
-    std::optional<QByteArray> read(const QString& name) const {
+    // The part as a device, or none when the package has no such part.
+    std::unique_ptr<ZipPartDevice> open(const QString& name, UnpackBudget& budget) const {
         const QByteArray n = name.toUtf8();
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat(zip_, n.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return std::nullopt;
-        if (st.size > 512u * 1024u * 1024u) throw WorkbookError("part too large: " + name);
+        if (zip_stat(zip_, n.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return nullptr;
+        budget.take(st.size, name);
         zip_file_t* f = zip_fopen(zip_, n.constData(), 0);
         if (!f) throw WorkbookError("cannot read part " + name);
-        QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
-        const zip_int64_t got = zip_fread(f, data.data(), st.size);
-        zip_fclose(f);
-        if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) throw WorkbookError("broken part " + name);
-        return data;
+        return std::make_unique<ZipPartDevice>(f, st.size);
     }
 
   private:
     zip_t* zip_ = nullptr;
 };
 
-void parseXml(pugi::xml_document& doc, const QByteArray& data, const QString& part) {
-    const pugi::xml_parse_result r = doc.load_buffer(data.constData(), static_cast<size_t>(data.size()));
-    if (!r) throw WorkbookError("broken XML in " + part);
-}
+// Walks the elements of one part. Namespaces are not resolved: a prefix no one declared is no reason
+// to refuse a workbook.
+class PartReader {
+  public:
+    PartReader(std::unique_ptr<ZipPartDevice> device, const QString& part)
+        : device_(std::move(device)), part_(part) {
+        xml_.setNamespaceProcessing(false);
+        xml_.setDevice(device_.get());
+    }
+
+    // Moves to the next start of an element inside the element at the given depth (0: the whole part);
+    // false once that element or the part ends. path() names the elements from the root down to it.
+    bool next(qsizetype within = 0) {
+        for (;;) {
+            switch (xml_.readNext()) {
+            case QXmlStreamReader::StartElement:
+                path_.append(localName(xml_.qualifiedName()).toString());
+                return true;
+            case QXmlStreamReader::EndElement:
+                path_.removeLast();
+                if (path_.size() < within) return false;
+                break;
+            case QXmlStreamReader::EndDocument:
+            case QXmlStreamReader::Invalid:
+                check();
+                return false;
+            default:
+                break;
+            }
+        }
+    }
+    // Whether the current element is at the end of this path of local names, e.g. {"sheets", "sheet"}.
+    bool at(std::initializer_list<const char*> tail) const {
+        if (path_.size() < static_cast<qsizetype>(tail.size())) return false;
+        qsizetype i = path_.size() - static_cast<qsizetype>(tail.size());
+        for (const char* name : tail)
+            if (path_[i++] != QLatin1String(name)) return false;
+        return true;
+    }
+    qsizetype depth() const { return path_.size(); }
+    const QStringList& path() const { return path_; }
+    QXmlStreamAttributes attributes() const { return xml_.attributes(); }
+    // The text of the current element, which is left behind.
+    QString text() {
+        const QString t = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
+        path_.removeLast();
+        check();
+        return t;
+    }
+    // Leaves the current element and what it holds behind.
+    void skip() {
+        xml_.skipCurrentElement();
+        path_.removeLast();
+        check();
+    }
+
+  private:
+    void check() const {
+        if (device_->failed()) throw WorkbookError("broken part " + part_);
+        if (xml_.hasError()) throw WorkbookError("broken XML in " + part_ + ": " + xml_.errorString());
+    }
+
+    std::unique_ptr<ZipPartDevice> device_;
+    QString part_;
+    QXmlStreamReader xml_;
+    QStringList path_;
+};
 
 // Resolves a relationship target against the folder of the part that owns the relationship.
 QString resolveTarget(const QString& folder, const QString& target) {
@@ -155,153 +249,214 @@ struct Relationship {
     QString target;
 };
 
-QHash<QString, Relationship> readRelationships(const ZipArchive& zip, const QString& part,
-                                               const QString& folder) {
-    QHash<QString, Relationship> rels;
-    const auto data = zip.read(part);
-    if (!data) return rels;
-    pugi::xml_document doc;
-    parseXml(doc, *data, part);
-    for (pugi::xml_node r : children(child(doc, "Relationships"), "Relationship"))
-        rels.insert(attribute(r, "Id"),
-                    {attribute(r, "Type"), resolveTarget(folder, attribute(r, "Target"))});
-    return rels;
-}
-
-class XlsxWorkbook : public Workbook {
+class XlsxReader {
   public:
-    explicit XlsxWorkbook(const QString& path) {
-        ZipArchive zip(path);
+    explicit XlsxReader(const QString& path) : zip_(path) {}
+
+    QList<WorkbookSheet> read() {
         QString workbookPart = "xl/workbook.xml";
-        for (const Relationship& r : readRelationships(zip, "_rels/.rels", ""))
+        for (const Relationship& r : readRelationships("_rels/.rels", ""))
             if (r.type.endsWith("/officeDocument")) workbookPart = r.target;
         const QString folder = workbookPart.left(workbookPart.lastIndexOf('/') + 1);
         const QString relsPart = folder + "_rels/" + workbookPart.mid(folder.size()) + ".rels";
-        const auto rels = readRelationships(zip, relsPart, folder);
+        const auto rels = readRelationships(relsPart, folder);
 
-        const auto workbookData = zip.read(workbookPart);
-        if (!workbookData) throw WorkbookError("no workbook part in the package");
-        pugi::xml_document workbook;
-        parseXml(workbook, *workbookData, workbookPart);
-        const pugi::xml_node root = child(workbook, "workbook");
-        if (!root) throw WorkbookError("no workbook element");
-        const QString d1904 = attribute(child(root, "workbookPr"), "date1904");
-        date1904_ = d1904 == "1" || d1904 == "true";
+        struct SheetEntry {
+            QString name, relationship;
+        };
+        QList<SheetEntry> entries;
+        bool sawRoot = false;
+        PartReader workbook = openPart(workbookPart, "no workbook part in the package");
+        while (workbook.next()) {
+            if (workbook.depth() == 1) sawRoot = workbook.at({"workbook"});
+            if (!sawRoot) break;
+            if (workbook.at({"workbook", "workbookPr"})) {
+                const QString d1904 = attribute(workbook.attributes(), u"date1904");
+                date1904_ = d1904 == "1" || d1904 == "true";
+            } else if (workbook.at({"workbook", "sheets", "sheet"})) {
+                entries.append(
+                    {attribute(workbook.attributes(), u"name"), relationshipId(workbook.attributes())});
+            }
+        }
+        if (!sawRoot) throw WorkbookError("no workbook element");
 
         QString sharedStringsPart, stylesPart;
         for (const Relationship& r : rels) {
             if (r.type.endsWith("/sharedStrings")) sharedStringsPart = r.target;
             if (r.type.endsWith("/styles")) stylesPart = r.target;
         }
-        readSharedStrings(zip, sharedStringsPart);
-        readStyles(zip, stylesPart);
+        readSharedStrings(sharedStringsPart);
+        readStyles(stylesPart);
 
-        for (pugi::xml_node s : children(child(root, "sheets"), "sheet")) {
-            const auto rel = rels.find(relationshipId(s));
+        QList<WorkbookSheet> sheets;
+        QHash<QString, SheetCells> readParts; // sheets that name the same part share its cells
+        for (const SheetEntry& e : entries) {
+            const auto rel = rels.find(e.relationship);
             if (rel == rels.end()) throw WorkbookError("a sheet without its part");
             if (!rel->type.endsWith("/worksheet")) continue; // chart, dialog and macro sheets are not offered
-            names_.append(attribute(s, "name"));
-            sheets_.append(readSheet(zip, rel->target));
+            auto cells = readParts.find(rel->target);
+            if (cells == readParts.end()) cells = readParts.insert(rel->target, readSheet(rel->target));
+            sheets.append({e.name, *cells});
         }
-    }
-
-    QStringList sheetNames() const override { return names_; }
-
-    WorkbookCell cell(int sheet, int row, int column) const override {
-        if (sheet < 0 || sheet >= sheets_.size()) throw WorkbookError("no such sheet");
-        return sheets_[sheet].value(cellKey(row, column));
+        return sheets;
     }
 
   private:
-    void readSharedStrings(const ZipArchive& zip, const QString& part) {
-        if (part.isEmpty()) return;
-        const auto data = zip.read(part);
-        if (!data) return;
-        pugi::xml_document doc;
-        parseXml(doc, *data, part);
-        for (pugi::xml_node si : children(child(doc, "sst"), "si"))
-            strings_.append(richText(si));
+    PartReader openPart(const QString& part, const char* missing) {
+        auto device = zip_.open(part, budget_);
+        if (!device) throw WorkbookError(missing + (": " + part));
+        return PartReader(std::move(device), part);
     }
 
-    void readStyles(const ZipArchive& zip, const QString& part) {
+    QHash<QString, Relationship> readRelationships(const QString& part, const QString& folder) {
+        QHash<QString, Relationship> rels;
+        auto device = zip_.open(part, budget_);
+        if (!device) return rels;
+        PartReader xml(std::move(device), part);
+        while (xml.next()) {
+            if (!xml.at({"Relationships", "Relationship"}) || xml.depth() != 2) continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            rels.insert(attribute(a, u"Id"),
+                        {attribute(a, u"Type"), resolveTarget(folder, attribute(a, u"Target"))});
+        }
+        return rels;
+    }
+
+    // The text of a shared string or inline string: its <t>, or the <t> of its runs; phonetic runs left
+    // out. The reader stands on the element that holds them and is left after it.
+    QString richText(PartReader& xml) {
+        const qsizetype depth = xml.depth();
+        QString text;
+        while (xml.next(depth)) {
+            const qsizetype d = xml.depth();
+            if (xml.at({"t"}) && (d == depth + 1 || (d == depth + 2 && xml.at({"r", "t"}))))
+                text += xml.text();
+            else if (d == depth + 1 && xml.at({"r"}))
+                continue; // into the run, for its text
+            else
+                xml.skip(); // phonetic runs and properties
+        }
+        return decodeEscapes(text);
+    }
+
+    void readSharedStrings(const QString& part) {
         if (part.isEmpty()) return;
-        const auto data = zip.read(part);
-        if (!data) return;
-        pugi::xml_document doc;
-        parseXml(doc, *data, part);
-        const pugi::xml_node root = child(doc, "styleSheet");
-        QHash<int, bool> customIsDate;
-        for (pugi::xml_node f : children(child(root, "numFmts"), "numFmt"))
-            customIsDate.insert(attribute(f, "numFmtId").toInt(),
-                                isDateFormatCode(attribute(f, "formatCode")));
-        for (pugi::xml_node xf : children(child(root, "cellXfs"), "xf")) {
-            const int id = attribute(xf, "numFmtId").toInt();
-            styleIsDate_.append(customIsDate.contains(id) ? customIsDate.value(id) : isBuiltInDateFormat(id));
+        auto device = zip_.open(part, budget_);
+        if (!device) return;
+        PartReader xml(std::move(device), part);
+        while (xml.next()) {
+            if (xml.depth() != 2 || !xml.at({"sst", "si"})) continue;
+            if (strings_.size() >= WorkbookLimits::MaxCells) throw WorkbookError("too many shared strings");
+            strings_.append(richText(xml));
         }
     }
 
-    QHash<qint64, WorkbookCell> readSheet(const ZipArchive& zip, const QString& part) const {
-        const auto data = zip.read(part);
-        if (!data) throw WorkbookError("missing sheet part " + part);
-        pugi::xml_document doc;
-        parseXml(doc, *data, part);
-        QHash<qint64, WorkbookCell> cells;
+    void readStyles(const QString& part) {
+        if (part.isEmpty()) return;
+        auto device = zip_.open(part, budget_);
+        if (!device) return;
+        PartReader xml(std::move(device), part);
+        QHash<int, bool> customIsDate;
+        QList<int> formats;
+        while (xml.next()) {
+            if (xml.depth() != 3) continue;
+            if (xml.at({"styleSheet", "numFmts", "numFmt"})) {
+                const QXmlStreamAttributes a = xml.attributes();
+                customIsDate.insert(attribute(a, u"numFmtId").toInt(),
+                                    isDateFormatCode(attribute(a, u"formatCode")));
+            } else if (xml.at({"styleSheet", "cellXfs", "xf"})) {
+                if (formats.size() >= WorkbookLimits::MaxCells) throw WorkbookError("too many cell styles");
+                formats.append(attribute(xml.attributes(), u"numFmtId").toInt());
+            }
+        }
+        for (int id : formats) // formats may be listed after the styles that use them
+            styleIsDate_.append(customIsDate.contains(id) ? customIsDate.value(id) : isBuiltInDateFormat(id));
+    }
+
+    SheetCells readSheet(const QString& part) {
+        PartReader xml = openPart(part, "missing sheet part");
+        SheetCells cells;
         int rowNumber = 0;
-        for (pugi::xml_node row : children(child(child(doc, "worksheet"), "sheetData"), "row")) {
-            const QString r = attribute(row, "r");
-            rowNumber = r.isEmpty() ? rowNumber + 1 : r.toInt();
-            int column = 0;
-            for (pugi::xml_node c : children(row, "c")) {
+        int column = 0;
+        while (xml.next()) {
+            if (xml.depth() == 3 && xml.at({"worksheet", "sheetData", "row"})) {
+                const QString r = attribute(xml.attributes(), u"r");
+                if (r.isEmpty() ? ++rowNumber > WorkbookLimits::MaxRow : !parseRowNumber(r, rowNumber))
+                    throw WorkbookError("bad row number in " + part);
+                column = 0;
+            } else if (xml.depth() == 4 && xml.at({"worksheet", "sheetData", "row", "c"})) {
                 int cr = rowNumber;
-                const QString ref = attribute(c, "r");
-                if (ref.isEmpty() || !parseReference(ref, cr, column)) ++column;
-                if (cr <= 0 || column <= 0) throw WorkbookError("bad cell reference in " + part);
-                const WorkbookCell v = readCell(c);
-                if (v.kind != WorkbookCell::Kind::Empty) cells.insert(cellKey(cr, column), v);
+                const QString ref = attribute(xml.attributes(), u"r");
+                if (ref.isEmpty()) {
+                    if (rowNumber == 0 || ++column > WorkbookLimits::MaxColumn)
+                        throw WorkbookError("bad cell reference in " + part);
+                } else if (!parseReference(ref, cr, column)) {
+                    throw WorkbookError("bad cell reference in " + part);
+                }
+                const WorkbookCell v = readCell(xml);
+                if (v.kind == WorkbookCell::Kind::Empty) continue;
+                cells.insert(workbookCellKey(cr, column), v);
+                if (++cellCount_ > WorkbookLimits::MaxCells)
+                    throw WorkbookError("the workbook has too many cells");
             }
         }
         return cells;
     }
 
-    WorkbookCell readCell(pugi::xml_node c) const {
-        const QString type = attribute(c, "t");
-        const pugi::xml_node v = child(c, "v");
-        const QString value = QString::fromUtf8(v.text().get());
-        if (type == "inlineStr") return WorkbookCell::fromText(richText(child(c, "is")));
-        if (!v) return WorkbookCell::empty(); // a styled cell, or a formula never calculated
+    // The cell the reader stands on; the reader is left after it.
+    WorkbookCell readCell(PartReader& xml) {
+        const QXmlStreamAttributes a = xml.attributes();
+        const QString type = attribute(a, u"t");
+        const qsizetype depth = xml.depth();
+        bool formula = false;
+        std::optional<QString> value, inlineText;
+        while (xml.next(depth)) {
+            if (xml.at({"v"}))
+                value = xml.text();
+            else if (xml.at({"is"}))
+                inlineText = richText(xml);
+            else {
+                formula = formula || xml.at({"f"});
+                xml.skip();
+            }
+        }
+        if (type == "inlineStr") return WorkbookCell::fromText(inlineText.value_or(QString()));
+        // A styled cell, or a formula never calculated: scripts that write formulas leave <v> empty.
+        if (!value || (formula && value->isEmpty())) return WorkbookCell::empty();
         if (type == "s") {
             bool ok = false;
-            const int index = value.toInt(&ok);
+            const int index = value->toInt(&ok);
             if (!ok || index < 0 || index >= strings_.size()) throw WorkbookError("bad shared string index");
             return WorkbookCell::fromText(strings_[index]);
         }
-        if (type == "str") return WorkbookCell::fromText(decodeEscapes(value));
+        if (type == "str") return WorkbookCell::fromText(decodeEscapes(*value));
         if (type == "b")
-            return WorkbookCell::fromBoolean(value.trimmed() == "1" || value.trimmed() == "true");
-        if (type == "e") return WorkbookCell::fromError(value);
+            return WorkbookCell::fromBoolean(value->trimmed() == "1" || value->trimmed() == "true");
+        if (type == "e") return WorkbookCell::fromError(*value);
         if (type == "d") { // an ISO 8601 date-time text
-            const QString time = value.mid(11, 8);
+            const QString time = value->mid(11, 8);
             return WorkbookCell::fromDate(
-                0, time.isEmpty() || time == "00:00:00" ? value.left(10) : value.left(10) + ' ' + time);
+                0, time.isEmpty() || time == "00:00:00" ? value->left(10) : value->left(10) + ' ' + time);
         }
         bool ok = false;
-        const double number = value.toDouble(&ok);
-        if (!ok) throw WorkbookError("bad number " + value);
-        const int style = attribute(c, "s").toInt();
+        const double number = value->toDouble(&ok);
+        if (!ok) throw WorkbookError("bad number " + *value);
+        const int style = attribute(a, u"s").toInt();
         if (style >= 0 && style < styleIsDate_.size() && styleIsDate_[style])
             return WorkbookCell::fromDate(number, workbookDateText(number, date1904_));
         return WorkbookCell::fromNumber(number);
     }
 
-    QStringList names_;
-    QList<QHash<qint64, WorkbookCell>> sheets_;
+    ZipArchive zip_;
+    UnpackBudget budget_;
     QStringList strings_;
     QVector<bool> styleIsDate_;
     bool date1904_ = false;
+    qint64 cellCount_ = 0;
 };
 
 } // namespace
 
 std::unique_ptr<Workbook> openXlsxWorkbook(const QString& path) {
-    return std::make_unique<XlsxWorkbook>(path);
+    return std::make_unique<SheetsWorkbook>(XlsxReader(path).read());
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 XlsxMaker::Sheet& XlsxMaker::sheet(const QString& name) {
     for (Sheet& s : sheets_)
@@ -78,3 +79,30 @@ void XlsxMaker::save(const QString& path, bool inlineStrings) const {
 double fixtureAmount(int k, int p) {
     return (k % 7 == 0 ? -1 : 1) * (k * 1000 + p * 10 + 0.25);
 }
+
+void writePackage(const QString& path, const QList<QPair<QString, QByteArray>>& parts) {
+    int error = 0;
+    zip_t* z = zip_open(path.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!z) throw std::runtime_error("cannot create the package");
+    // libzip reads the buffers only when the archive is closed; the parts outlive that.
+    for (const auto& [name, data] : parts) {
+        zip_source_t* src = zip_source_buffer(z, data.constData(), static_cast<zip_uint64_t>(data.size()), 0);
+        const zip_int64_t index =
+            src ? zip_file_add(z, name.toUtf8().constData(), src, ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
+            zip_source_free(src);
+            zip_discard(z);
+            throw std::runtime_error("cannot add a part to the package");
+        }
+        zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1); // quick to write
+    }
+    if (zip_close(z) != 0) {
+        zip_discard(z);
+        throw std::runtime_error("cannot write the package");
+    }
+}
+
+const QByteArray rootRels = R"~(<?xml version="1.0"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>
+</Relationships>)~";

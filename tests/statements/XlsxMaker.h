@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,3 +42,8 @@ class XlsxMaker {
 // The amount the tests put at account k (1-based) for period p (1 for column B): exact in binary and
 // negative for every seventh account, as in the committed .xls fixture.
 double fixtureAmount(int k, int p);
+
+// Writes a package from raw parts, for the cell kinds and layouts that libxlsxwriter never writes.
+void writePackage(const QString& path, const QList<QPair<QString, QByteArray>>& parts);
+// The package relationships naming xl/workbook.xml as the workbook.
+extern const QByteArray rootRels;

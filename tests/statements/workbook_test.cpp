@@ -4,30 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 namespace {
 
 using Kind = WorkbookCell::Kind;
-
-// Writes a package from raw parts, for the cell kinds and layouts that libxlsxwriter never writes.
-void writePackage(const QString& path, const QList<QPair<QString, QByteArray>>& parts) {
-    int error = 0;
-    zip_t* z = zip_open(path.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(z, nullptr);
-    QList<QByteArray> keep; // libzip reads the buffers only when the archive is closed
-    for (const auto& [name, data] : parts) {
-        keep.append(data);
-        zip_source_t* src = zip_source_buffer(z, keep.last().constData(), keep.last().size(), 0);
-        zip_file_add(z, name.toUtf8().constData(), src, ZIP_FL_OVERWRITE);
-    }
-    ASSERT_EQ(zip_close(z), 0);
-}
-
-const QByteArray rootRels = R"~(<?xml version="1.0"?>
-<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
-<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>
-</Relationships>)~";
 
 // Two worksheets whose parts are numbered against their order, a chart sheet between them, rich and
 // phonetic shared strings, inline strings, cached formula results, errors, truth values, a custom date

@@ -1,0 +1,69 @@
+// Excel 97-2003 workbooks are read by the reader process (finance-xls-reader), never in the program.
+#include "statements/WorkbookSheets.h"
+#include "statements/WorkbookTransfer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <sys/resource.h>
+
+namespace {
+
+// All the reader may write: every cell of a workbook at its limit, with room for their texts.
+constexpr qint64 MaxOutputBytes = 256LL * 1024 * 1024;
+
+QString readerBesideExecutable() {
+    const QString folder = QCoreApplication::instance()
+                               ? QCoreApplication::applicationDirPath()
+                               : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return folder + QStringLiteral("/finance-xls-reader");
+}
+
+void setLimit(int resource, rlim_t value) {
+    const rlimit limit{value, value};
+    setrlimit(resource, &limit);
+}
+
+} // namespace
+
+std::unique_ptr<Workbook> openXlsWorkbook(const QString& path, const XlsReader& reader) {
+    const QString program = reader.program.isEmpty() ? readerBesideExecutable() : reader.program;
+    if (!QFileInfo(program).isExecutable()) throw WorkbookError("the .xls reader is missing: " + program);
+
+    // The reader writes into a private file that the kernel keeps below a size, so that a reader gone
+    // wrong can fill neither memory nor disk; a pipe would cost a wake-up for every 64 KiB.
+    QTemporaryFile output;
+    if (!output.open()) throw WorkbookError("no room for the .xls reader's output");
+
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({path});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(output.fileName());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    const auto memory = static_cast<rlim_t>(reader.memoryBytes);
+    const auto cpu = static_cast<rlim_t>(reader.cpuSeconds);
+    process.setChildProcessModifier([memory, cpu] { // in the child, before it runs the reader
+        setLimit(RLIMIT_AS, memory);
+        setLimit(RLIMIT_CPU, cpu);
+        setLimit(RLIMIT_FSIZE, MaxOutputBytes);
+        setLimit(RLIMIT_CORE, 0);
+    });
+    const QDeadlineTimer deadline(reader.timeoutMs);
+    process.start(QIODevice::NotOpen);
+    if (!process.waitForStarted(static_cast<int>(deadline.remainingTime())))
+        throw WorkbookError("the .xls reader did not start: " + program);
+    if (!process.waitForFinished(static_cast<int>(deadline.remainingTime()))) {
+        process.kill();
+        process.waitForFinished(-1);
+        throw WorkbookError("the .xls reader took too long on " + path);
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
+        throw WorkbookError("the .xls reader stopped on " + path); // a crash or a limit
+    if (output.size() > MaxOutputBytes) throw WorkbookError("the .xls reader wrote too much");
+    const QList<WorkbookSheet> sheets = decodeSheets(output.readAll()); // a refusal throws its reason
+    if (process.exitCode() != 0) throw WorkbookError("the .xls reader failed on " + path);
+    return std::make_unique<SheetsWorkbook>(sheets);
+}

@@ -1,0 +1,275 @@
+// Workbooks made to break the readers: each must end in its cells or in WorkbookError (which the import
+// shows as its broken-workbook message), within bounded memory and time, with the program still running.
+#include "XlsxMaker.h"
+#include "statements/Workbook.h"
+#include "statements/WorkbookBiff.h"
+#include "statements/WorkbookSheets.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using Kind = WorkbookCell::Kind;
+using Parts = QList<QPair<QString, QByteArray>>;
+
+QByteArray fixtureXls() {
+    QFile f(QStringLiteral(FA_FIXTURES_DIR "/statements.xls"));
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("the .xls fixture is missing");
+    return f.readAll();
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& data) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+        throw std::runtime_error("cannot write");
+    return path;
+}
+
+// The committed fixture with bytes replaced at a file offset.
+QByteArray patchedXls(qsizetype at, const QByteArray& bytes) {
+    QByteArray data = fixtureXls();
+    data.replace(at, bytes.size(), bytes);
+    return data;
+}
+
+void put32(QByteArray& b, qsizetype at, quint32 v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// The fixture with one more sector, named as the first DIFAT sector of a chain of the given length
+// whose next link is that sector itself. Its entries name FAT sectors (fatEntry) or none (0xFFFFFFFF).
+QByteArray difatLoopXls(quint32 fatEntry) {
+    QByteArray data = fixtureXls();
+    const auto sector = static_cast<quint32>(data.size() / 512 - 1);
+    put32(data, 0x44, sector);
+    put32(data, 0x48, 0xFFFFFFFF);
+    QByteArray difat(512, 0);
+    for (int i = 0; i < 127; ++i)
+        put32(difat, 4 * i, fatEntry);
+    put32(difat, 508, sector);
+    return data + difat;
+}
+
+// The cells of the fixture that every good read gives.
+void expectFixtureCells(const Workbook& wb) {
+    ASSERT_EQ(wb.sheetNames().size(), 4);
+    EXPECT_EQ(wb.cell(0, 1, 1).valueText(), "货币资金");
+    EXPECT_EQ(wb.cell(0, 31, 2).valueText(), "31010.25");
+    EXPECT_EQ(wb.cell(3, 5, 1).valueText(), "25");
+}
+
+// A package of worksheets named 1, 2, ... whose parts are the given sheet parts (by index into parts).
+Parts sheetsPackage(const QList<QByteArray>& parts, const QList<int>& sheetParts) {
+    QByteArray sheets, rels;
+    for (int i = 0; i < sheetParts.size(); ++i) {
+        sheets += QString(R"(<sheet name="%1" sheetId="%1" r:id="rId%1"/>)").arg(i + 1).toUtf8();
+        rels += QString(R"(<Relationship Id="rId%1" Type="http://schemas.openxmlformats.org/officeDocument/)"
+                        R"(2006/relationships/worksheet" Target="worksheets/sheet%2.xml"/>)")
+                    .arg(i + 1)
+                    .arg(sheetParts[i] + 1)
+                    .toUtf8();
+    }
+    Parts package = {
+        {"_rels/.rels", rootRels},
+        {"xl/workbook.xml",
+         R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+         R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)" +
+             sheets + "</sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)" + rels +
+             "</Relationships>"}};
+    for (int i = 0; i < parts.size(); ++i)
+        package.append({QString("xl/worksheets/sheet%1.xml").arg(i + 1), parts[i]});
+    return package;
+}
+
+QByteArray sheetPart(const QByteArray& rows) {
+    return R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+           rows + "</sheetData></worksheet>";
+}
+
+std::unique_ptr<Workbook> openPackage(const QTemporaryDir& dir, const Parts& parts) {
+    const QString path = dir.filePath("hostile.xlsx");
+    writePackage(path, parts);
+    return openWorkbook(path);
+}
+
+// The reason of the WorkbookError the call ends in; none when it ends well.
+std::optional<QString> reason(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const WorkbookError& e) {
+        return QString::fromStdString(e.what());
+    }
+    return std::nullopt;
+}
+
+bool refusedFor(const std::function<void()>& f, const char* why) {
+    return reason(f).value_or(QString()).contains(why);
+}
+
+} // namespace
+
+TEST(HostileXls, AReaderThatCrashesLoopsOrBreaksEndsInTheBrokenWorkbookMessage) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QByteArray data;
+        bool freeXlOnly; // our own container reader takes it; only FreeXL breaks on it, in the reader
+    };
+    const QList<Case> cases = {
+        {"a byte of a record of the first sheet (FreeXL crashes)", patchedXls(0x15FD, "\xEE"), true},
+        {"two bytes of a record of the first sheet (FreeXL crashes)", patchedXls(0x1584, "\xEC\x7A"), true},
+        {"eight bytes of a record of the second sheet (FreeXL crashes)",
+         patchedXls(0x27C2, QByteArray("\x48\xE8\xF0\xEF\x8B\xB8\xD5\xC7", 8)), true},
+        {"a DIFAT sector that names itself as the next", difatLoopXls(0xFFFFFFFF), false},
+        {"a DIFAT chain that names more FAT sectors than the file has", difatLoopXls(0), false},
+        {"a record that runs past its stream", patchedXls(0x2715, QByteArray(1, 0)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeFile(dir, "hostile.xls", c.data);
+        if (c.freeXlOnly) {
+            EXPECT_NO_THROW(readBiffExtras(path));
+        } else {
+            EXPECT_THROW(readBiffExtras(path), WorkbookError);
+        }
+        EXPECT_THROW(openWorkbook(path), WorkbookError);
+    }
+    expectFixtureCells(*openWorkbook(writeFile(dir, "good.xls", fixtureXls())));
+}
+
+TEST(HostileXls, ASheetDeclaredAtEveryRowAndColumnGivesItsCells) {
+    QTemporaryDir dir;
+    // The first sheet's DIMENSIONS record claims 65,536 rows and 256 columns.
+    QByteArray data = patchedXls(0x1551, QByteArray("\x00\x00\x01\x00", 4));
+    data.replace(0x1557, 2, QByteArray("\x00\x01", 2));
+    expectFixtureCells(*openWorkbook(writeFile(dir, "wide.xls", data)));
+}
+
+TEST(XlsReaderProcess, ACrashHangFloodOrGarbleOfTheReaderIsABrokenWorkbook) {
+    QTemporaryDir dir;
+    const QString xls = writeFile(dir, "good.xls", fixtureXls());
+    const auto script = [&](const QString& name, const QByteArray& body) {
+        const QString path = writeFile(dir, name, "#!/bin/sh\n" + body + "\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    };
+    // The fakes are told apart from a broken setup: one that writes a good answer is read.
+    const QString answers = script("answers", R"(printf 'FAXLS1S\001\000\000\000aE')");
+    const auto answered = openXlsWorkbook(xls, {answers});
+    EXPECT_EQ(answered->sheetNames(), QStringList{"a"});
+
+    struct Case {
+        const char* name;
+        XlsReader reader;
+        const char* why; // a part of the reason (where it is ours)
+    };
+    const QList<Case> cases = {
+        {"crashes", {script("crashes", "kill -SEGV $$")}, "stopped"},
+        {"hangs", {script("hangs", "exec sleep 60"), 300}, "too long"},
+        {"spins until its CPU time is up",
+         {script("spins", "while :; do :; done"), 60'000, 1LL << 30, 1},
+         "stopped"},
+        {"writes without end", {script("floods", "exec cat /dev/zero")}, "stopped"},
+        {"writes garbage", {script("garbles", "echo hello")}, "no workbook"},
+        {"stops halfway", {script("halfway", R"(printf 'FAXLS1S\001\000\000\000a')")}, "cut short"},
+        {"fails after a good answer", {script("fails", R"(printf 'FAXLS1E'; exit 3)")}, "failed"},
+        {"refuses the workbook", {script("refuses", R"(printf 'FAXLS1R\004\000\000\000nope')")}, "nope"},
+        {"is missing", {dir.filePath("no-such-reader")}, "missing"},
+        {"has too little memory to start", {{}, 20'000, 16LL << 20}, ""}, // the same reader reads it below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(refusedFor([&] { openXlsWorkbook(xls, c.reader); }, c.why));
+    }
+    // The reader beside the executable, under its usual limits.
+    expectFixtureCells(*openXlsWorkbook(xls));
+}
+
+TEST(HostileXlsx, AFormulaWithoutItsCachedValueIsAnEmptyCell) {
+    QTemporaryDir dir;
+    const auto wb = openPackage(
+        dir, sheetsPackage(
+                 {sheetPart(R"(<row r="1"><c r="A1"><f>B1*2</f><v></v></c><c r="B1"><v>3</v></c>)"
+                            R"(<c r="C1" t="str"><f>"a"</f><v/></c><c r="D1"><f>1</f><v>2</v></c></row>)")},
+                 {0}));
+    EXPECT_EQ(wb->cell(0, 1, 1).kind, Kind::Empty);
+    EXPECT_EQ(wb->cell(0, 1, 2).valueText(), "3");
+    EXPECT_EQ(wb->cell(0, 1, 3).kind, Kind::Empty);
+    EXPECT_EQ(wb->cell(0, 1, 4).valueText(), "2");
+    // Without a formula an empty value is still no number.
+    EXPECT_THROW(openPackage(dir, sheetsPackage({sheetPart(R"(<row><c r="A1"><v></v></c></row>)")}, {0})),
+                 WorkbookError);
+}
+
+TEST(HostileXlsx, PlacesBeyondTheLastRowOrColumnAreRefusedWithoutOverflow) {
+    QTemporaryDir dir;
+    const QByteArray manyColumns = [] {
+        QByteArray row = "<row>";
+        for (int c = 0; c < WorkbookLimits::MaxColumn + 1; ++c)
+            row += "<c><v>1</v></c>";
+        return row + "</row>";
+    }();
+    const QList<QPair<const char*, QByteArray>> refused = {
+        {"a column of ten letters", R"(<row r="1"><c r="ZZZZZZZZZZ1"><v>1</v></c></row>)"},
+        {"the column after XFD", R"(<row r="1"><c r="XFE1"><v>1</v></c></row>)"},
+        {"the row after the last", R"(<row r="1"><c r="A1048577"><v>1</v></c></row>)"},
+        {"a row of twelve digits", R"(<row r="1"><c r="A999999999999"><v>1</v></c></row>)"},
+        {"row 0", R"(<row r="1"><c r="A0"><v>1</v></c></row>)"},
+        {"no letters", R"(<row r="1"><c r="11"><v>1</v></c></row>)"},
+        {"no digits", R"(<row r="1"><c r="A"><v>1</v></c></row>)"},
+        {"letters after digits", R"(<row r="1"><c r="A1B"><v>1</v></c></row>)"},
+        {"a row numbered 2147483647", R"(<row r="2147483647"><c><v>1</v></c></row>)"},
+        {"a row after 2147483647", R"(<row r="2147483647"/><row><c><v>1</v></c></row>)"},
+        {"a row after the last", R"(<row r="1048576"/><row><c><v>1</v></c></row>)"},
+        {"a row number of twenty digits", R"(<row r="99999999999999999999"><c><v>1</v></c></row>)"},
+        {"a cell after column XFD", manyColumns},
+    };
+    for (const auto& [name, rows] : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(openPackage(dir, sheetsPackage({sheetPart(rows)}, {0})), WorkbookError);
+    }
+    const auto wb = openPackage(
+        dir, sheetsPackage({sheetPart(R"(<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>)")}, {0}));
+    EXPECT_EQ(wb->cell(0, WorkbookLimits::MaxRow, WorkbookLimits::MaxColumn).valueText(), "1");
+}
+
+TEST(HostileXlsx, APackageThatUnpacksToMoreThanAWorkbookCanNeedIsRefused) {
+    QTemporaryDir dir;
+    // Whitespace packs to almost nothing: a small file, a large unpacked part.
+    const QByteArray big = sheetPart(QByteArray(WorkbookLimits::MaxXlsxBytes + 1, ' '));
+    const QByteArray half = sheetPart(QByteArray(WorkbookLimits::MaxXlsxBytes / 2 + 1, ' '));
+    const QByteArray quarter = sheetPart(QByteArray(WorkbookLimits::MaxXlsxBytes / 4, ' '));
+    EXPECT_TRUE(refusedFor([&] { openPackage(dir, sheetsPackage({big}, {0})); }, "too much"));
+    EXPECT_TRUE(refusedFor([&] { openPackage(dir, sheetsPackage({half, half}, {0, 1})); }, "too much"));
+    EXPECT_EQ(openPackage(dir, sheetsPackage({quarter, quarter}, {0, 1}))->sheetNames(),
+              QStringList({"1", "2"}));
+}
+
+TEST(HostileXlsx, CellsBeyondWhatAWorkbookCanNeedAreRefusedButSheetsOfOnePartAreReadOnce) {
+    QTemporaryDir dir;
+    const auto rowsOf = [](qint64 cells) {
+        QByteArray rows;
+        for (qint64 r = 0; r < cells / 100; ++r) {
+            rows += "<row>";
+            for (int c = 0; c < 100; ++c)
+                rows += "<c><v>1</v></c>";
+            rows += "</row>";
+        }
+        return rows;
+    };
+    const QByteArray tooMany = sheetPart(rowsOf(WorkbookLimits::MaxCells) + "<row><c><v>1</v></c></row>");
+    EXPECT_TRUE(refusedFor([&] { openPackage(dir, sheetsPackage({tooMany}, {0})); }, "too many cells"));
+
+    // 3,000 sheets on one part of 1,000 cells: read once, they are far below the limit.
+    const QList<int> onePart(3000, 0);
+    const auto wb = openPackage(dir, sheetsPackage({sheetPart(rowsOf(1000))}, onePart));
+    ASSERT_EQ(wb->sheetNames().size(), 3000);
+    EXPECT_EQ(wb->cell(2999, 10, 100).valueText(), "1");
+}
