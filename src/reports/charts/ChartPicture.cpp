@@ -45,6 +45,8 @@ QString chartRangeText(const ChartPictureInput& input, int periodCount) {
     const QString first = labelColumn ? QStringLiteral("A") : QStringLiteral("B");
     const int lastColumn = firstPeriodColumn(input) + periodCount - 1 + (input.withStandard ? 1 : 0);
     const QString last = columnName(lastColumn);
+    if (input.group && input.groupRectangle)
+        return QStringLiteral("B1:") + last + QString::number(input.row + input.units - 1);
     return first + QStringLiteral("1:") + last + QStringLiteral("1,") + first + QString::number(input.row) +
            QLatin1Char(':') + last + QString::number(input.row + input.units - 1);
 }
@@ -53,11 +55,16 @@ PlannedChartPicture planChartPicture(Worksheet& sheet, int periodCount, const Ch
                                      int& sheetCounter) {
     PlannedChartPicture planned;
     planned.caption = sheet.text(input.row, 1);
+    if (input.captionAfterMark) {
+        const qsizetype mark = planned.caption.indexOf(QStringLiteral("、"));
+        if (mark >= 0) planned.caption = planned.caption.mid(mark + 1);
+    }
     planned.opening = input.opening;
     planned.firstOfSet = input.isFirstInSet;
     planned.markAfterSentence = input.markAfterSentence;
+    planned.lineBreakAfter = input.lineBreakAfter;
     const bool invalid = allInvalid(sheet, input, periodCount);
-    if (input.group && input.row > 2) sheet.hideRows(2, input.row - 1);
+    if (input.group && input.hideRowsAbove && input.row > 2) sheet.hideRows(2, input.row - 1);
     if (invalid) return planned;
 
     ChartPictureInput effective = input;
@@ -66,6 +73,7 @@ PlannedChartPicture planChartPicture(Worksheet& sheet, int periodCount, const Ch
     // of the same range with the label column.
     ChartPictureInput withLabels = effective;
     withLabels.fromColumnB = false;
+    withLabels.groupRectangle = false;
     ChartSpec chart = ChartSpec::fromRange(sheet, chartRangeText(withLabels, periodCount));
     chart.type = input.kind;
     if (!input.valueAxisTitle.isEmpty()) {
@@ -119,6 +127,7 @@ void writeChartPictures(Document& document, const QList<PlannedChartPicture>& pi
             document.appendText(kNoChartSentence);
             if (p.markAfterSentence) document.appendText(QStringLiteral("\r"));
         }
+        if (p.lineBreakAfter) document.appendText(QStringLiteral("\r\n"));
     }
 }
 

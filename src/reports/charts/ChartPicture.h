@@ -29,8 +29,8 @@ struct ChartPictureInput {
     int units = 1;            // rows of the block: 1 for one unit, the unit count for a group
     bool group = false;       // group layout: unit names in column B, periods from column C
     bool fromColumnB = false; // one unit without the label column: the range starts in column B
-    ChartType kind = ChartType::LineMarkers;
-    QString valueAxisTitle;            // empty: no axis titles (pies and doughnuts)
+    std::optional<ChartType> kind = ChartType::LineMarkers; // nothing: a new chart's default type
+    QString valueAxisTitle;                                 // empty: no axis titles (pies and doughnuts)
     bool withStandard = false;         // the 行业标准 column joins the range (when row 1 names it)
     std::optional<QString> seriesName; // the one series' name, blanks kept; nothing: names from the sheet
     bool columnFill = false;           // one-colour gradient on every series (scheme colours by place)
@@ -40,6 +40,10 @@ struct ChartPictureInput {
     int sheetNumberWithoutCounter = 0;
     CaptionOpening opening = CaptionOpening::Formatted;
     bool markAfterSentence = false; // a paragraph mark follows the no-chart sentence
+    bool lineBreakAfter = false;    // CR LF follows the picture or the sentence
+    bool captionAfterMark = false;  // the caption is the label's text after its first "、"
+    bool hideRowsAbove = true;      // group: rows 2 to the row above the block are hidden first
+    bool groupRectangle = false;    // group: the range is one rectangle from B1 (the hidden rows drop out)
 };
 
 // A chart picture worked out from the sheet, not yet written: its caption and its chart, or nothing when
@@ -50,6 +54,7 @@ struct PlannedChartPicture {
     bool firstOfSet = false;
     std::optional<ChartSpec> chart;
     bool markAfterSentence = false;
+    bool lineBreakAfter = false;
 };
 
 // The range text of a chart: header row and the indicator's row (or block), up to the last period column

@@ -231,7 +231,7 @@ void DrawAlternativeChartSet(Document& document, Worksheet& sheet, const ChartRu
         input.row = startRow + place - 1;
         input.fromColumnB = true;
         input.kind = kKindCycle[(place - 1) % 10];
-        if (!isRound(input.kind)) {
+        if (!isRound(*input.kind)) {
             input.valueAxisTitle = entry.valueAxisTitle;
             input.seriesName = entry.seriesName;
         }

@@ -1,0 +1,76 @@
+#include "reports/charts/ChartPairs.h"
+
+#include "common/MessageService.h"
+#include "reports/charts/ChartKinds.h"
+
+namespace {
+
+QList<TopicChartPair> makePairs() {
+    // number, standard, series name, group sheet: units factor and offset.
+    return {
+        {QStringLiteral("利润分析"), {{5, false, QStringLiteral("利润总额"), 0, 4}}, true},
+        {QStringLiteral("获利分析"),
+         {{1, true, QStringLiteral("营业净利率"), 0, 4}, {5, true, QStringLiteral("总资产净利率"), 0, 5}}},
+        {QStringLiteral("偿债分析"),
+         {{1, true, QStringLiteral("资产负债率"), 0, 4}, {2, true, QStringLiteral("流动比率"), 0, 5}}},
+        {QStringLiteral("营运分析"),
+         {{14, true, QStringLiteral("存货周转天数"), 13, 4},
+          {16, true, QStringLiteral("应收账款周转天数"), 13, 5}}},
+        {QStringLiteral("资产结构分析"), {{1, true, QStringLiteral("流动资产占总资产比例"), 0, 4}}},
+        {QStringLiteral("资本结构分析"), {{1, true, QStringLiteral(" 产权比例"), 0, 4}}},
+        {QStringLiteral("收入分析"), {{1, false, QStringLiteral("营业收入"), 0, 4}}},
+        {QStringLiteral("成本费用分析"),
+         {{4, false, QStringLiteral("营业费用"), 3, 5}, {5, false, QStringLiteral("管理费用"), 3, 6}}},
+        {QStringLiteral("现金流量分析"),
+         {{1, false, QStringLiteral("净现金流量"), 0, 4},
+          {15, true, QStringLiteral("现金流动负债保障系数"), 0, 5}}},
+        {QStringLiteral("风险分析"), {{1, false, QStringLiteral("盈亏平衡点营业收入"), 0, 4}}},
+        {QStringLiteral("成长分析"), {{3, true, QStringLiteral("资本规模增长率"), 2, 4}}},
+    };
+}
+
+} // namespace
+
+const QList<TopicChartPair>& topicChartPairs() {
+    static const QList<TopicChartPair> pairs = makePairs();
+    return pairs;
+}
+
+const TopicChartPair* findTopicChartPair(const QString& topic) {
+    for (const TopicChartPair& pair : topicChartPairs())
+        if (pair.topic == topic) return &pair;
+    return nullptr;
+}
+
+void DrawTopicChartPair(Document& document, Worksheet& sheet, const ChartRun& run, const TopicChartPair& pair,
+                        const ChartPairKinds& kinds, MessageService* messages, int startRow) {
+    const bool group = run.groupCorpCount > 1;
+    const int units = group ? run.groupCorpCount : 1;
+    QList<PlannedChartPicture> pictures;
+    int noCounter = 0;
+    for (qsizetype i = 0; i < pair.charts.size(); ++i) {
+        const ChartPairMember& member = pair.charts[i];
+        const bool second = i == 1;
+        const QString kindText = second ? kinds.second : kinds.first;
+        const bool pie = kindText == kPieKindText;
+        if (group && pie && pair.warnGroupPie && messages) messages->info(kGroupPieMessage, kGroupPieTitle);
+
+        ChartPictureInput input;
+        input.row = group ? startRow + 1 + (member.number - 1) * units : startRow + member.number;
+        input.units = units;
+        input.group = group;
+        input.groupRectangle = true;
+        input.kind = ChartKindTable(kindText, group ? ChartKindUse::Group : ChartKindUse::Single);
+        // Every chart's value axis reads "金额", ratios and days included; a one-unit pie has no axes.
+        if (group || !pie) input.valueAxisTitle = QStringLiteral("金额");
+        input.withStandard = member.withStandard && run.refTradeIndex;
+        if (!group) input.seriesName = member.seriesName;
+        input.columnFill = second && !pie;
+        input.captionAfterMark = true;
+        input.sheetNumberWithoutCounter =
+            group ? member.groupSheetUnits * units + member.groupSheetOffset + startRow - 1 : input.row + 2;
+        input.lineBreakAfter = i == pair.charts.size() - 1;
+        pictures.append(planChartPicture(sheet, run.periodCount, input, noCounter));
+    }
+    writeChartPictures(document, pictures);
+}

@@ -1,0 +1,246 @@
+#include "ChartSheets.h"
+
+#include "reports/charts/ChartKinds.h"
+#include "reports/charts/ChartPairs.h"
+#include "reports/charts/UserTableCharts.h"
+#include "support/RecordingMessageService.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+using namespace chartsheets;
+
+namespace {
+
+struct KindCase {
+    const char* text;
+    std::optional<ChartType> single;
+    std::optional<ChartType> group;
+    std::optional<ChartType> userTable;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.text;
+}
+
+class ChartKindTableCase : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(ChartKindTableCase, TurnsTheKindTextIntoAChartType) {
+    const KindCase& c = GetParam();
+    const QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(ChartKindTable(text, ChartKindUse::Single), c.single);
+    EXPECT_EQ(ChartKindTable(text, ChartKindUse::Group), c.group);
+    EXPECT_EQ(ChartKindTable(text, ChartKindUse::UserTableSingle), c.userTable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindTexts, ChartKindTableCase,
+    ::testing::Values(
+        KindCase{"折线图", ChartType::LineMarkers, ChartType::LineMarkers, ChartType::LineMarkers},
+        KindCase{"柱形图", ChartType::ColumnClustered, ChartType::ColumnClustered,
+                 ChartType::ColumnClustered},
+        KindCase{"饼图", ChartType::Pie3D, ChartType::BarClustered, ChartType::Pie},
+        KindCase{"圆柱图", ChartType::CylinderColumn, ChartType::CylinderColumn, ChartType::CylinderColumn},
+        KindCase{"圆锥图", ChartType::ConeColumn, ChartType::ConeColumn, ChartType::ConeColumn},
+        KindCase{"棱锥图", ChartType::PyramidColumn, ChartType::PyramidColumn, ChartType::PyramidColumn},
+        KindCase{"条形图", ChartType::BarClustered, ChartType::BarClustered, ChartType::BarClustered},
+        KindCase{"面积图", ChartType::AreaStacked, ChartType::AreaStacked, ChartType::AreaStacked},
+        KindCase{"", std::nullopt, std::nullopt, std::nullopt},
+        KindCase{"雷达图", std::nullopt, std::nullopt, std::nullopt}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return "case" + std::to_string(info.index); });
+
+// A one-unit sheet laid out as the text-and-chart reports write it: start row 1, indicator p in row 1 + p.
+Worksheet pairSheet(int periods, int indicators, bool standard, const QList<int>& invalidRows = {}) {
+    QStringList labels;
+    for (int p = 1; p <= indicators; ++p)
+        labels.append(QStringLiteral("%1、指标%1").arg(p));
+    return unitSheet(periods, labels, standard, invalidRows);
+}
+
+const TopicChartPair& pair(const char* topic) {
+    return *findTopicChartPair(QString::fromUtf8(topic));
+}
+
+TEST(DrawTopicChartPair, CostAndExpenseDrawsALineAndAFilledColumnChartThenCrLf) {
+    Worksheet sheet = pairSheet(3, 6, false);
+    Document doc;
+    DrawTopicChartPair(doc, sheet, ChartRun{3, 1, false, 0}, pair("成本费用分析"), {}, nullptr);
+    ASSERT_EQ(sheet.chartSheets().size(), 2);
+    EXPECT_EQ(sheet.chartSheets()[0].name, QStringLiteral("sheet7"));
+    EXPECT_EQ(sheet.chartSheets()[1].name, QStringLiteral("sheet8"));
+    const ChartSpec& first = sheet.chartSheets()[0].chart;
+    const ChartSpec& second = sheet.chartSheets()[1].chart;
+    EXPECT_EQ(first.effectiveType(), ChartType::LineMarkers);
+    EXPECT_EQ(first.series[0].name, QStringLiteral("营业费用"));
+    EXPECT_FALSE(first.series[0].gradient.has_value());
+    EXPECT_EQ(second.effectiveType(), ChartType::ColumnClustered);
+    EXPECT_EQ(second.series[0].name, QStringLiteral("管理费用"));
+    EXPECT_EQ(second.series[0].schemeColor, 28);
+    EXPECT_EQ(first.valueAxisTitle, QStringLiteral("金额"));
+    // Captions without their numbers; CR LF only after the second picture.
+    EXPECT_EQ(paragraphTexts(doc), (QStringList{QString(), QStringLiteral("指标4"), QStringLiteral("[图]"),
+                                                QStringLiteral("指标5"), QStringLiteral("[图]"), QString()}));
+}
+
+TEST(DrawTopicChartPair, OnlyTheFlaggedChartTakesTheStandard) {
+    Worksheet sheet = pairSheet(3, 16, true);
+    Document doc;
+    DrawTopicChartPair(doc, sheet, ChartRun{3, 1, true, 0}, pair("现金流量分析"), {}, nullptr);
+    ASSERT_EQ(sheet.chartSheets().size(), 2);
+    EXPECT_EQ(sheet.chartSheets()[0].name, QStringLiteral("sheet4"));
+    EXPECT_EQ(sheet.chartSheets()[0].chart.categories.size(), 3);
+    EXPECT_EQ(sheet.chartSheets()[1].name, QStringLiteral("sheet18"));
+    EXPECT_EQ(sheet.chartSheets()[1].chart.categories.last(), QStringLiteral("行业标准"));
+}
+
+TEST(DrawTopicChartPair, AOneUnitPieHasNoAxesAndNoFill) {
+    Worksheet sheet = pairSheet(2, 16, false);
+    Document doc;
+    DrawTopicChartPair(doc, sheet, ChartRun{2, 1, false, 0}, pair("现金流量分析"),
+                       {QStringLiteral("柱形图"), QStringLiteral("饼图")}, nullptr);
+    const ChartSpec& pie = sheet.chartSheets()[1].chart;
+    EXPECT_EQ(pie.effectiveType(), ChartType::Pie3D);
+    EXPECT_TRUE(pie.valueAxisTitle.isEmpty());
+    EXPECT_FALSE(pie.series[0].gradient.has_value());
+    EXPECT_EQ(sheet.chartSheets()[0].chart.effectiveType(), ChartType::ColumnClustered);
+}
+
+TEST(DrawTopicChartPair, AGroupPieIsABarAndOnlyTheProfitTopicSaysSo) {
+    RecordingMessageService messages;
+    Worksheet profit = groupSheet(2, 3, QStringList(6, QStringLiteral("5、利润总额")), false);
+    Document doc;
+    DrawTopicChartPair(doc, profit, ChartRun{2, 3, false, 0}, pair("利润分析"), {QStringLiteral("饼图"), {}},
+                       &messages);
+    EXPECT_EQ(messages.texts(), QStringList{kGroupPieMessage});
+    ASSERT_EQ(profit.chartSheets().size(), 1);
+    EXPECT_EQ(profit.chartSheets()[0].chart.effectiveType(), ChartType::BarClustered);
+    EXPECT_EQ(profit.chartSheets()[0].name, QStringLiteral("sheet4"));
+    EXPECT_EQ(profit.chartSheets()[0].chart.series[0].sourceRow, 14); // block 5 of three units
+    EXPECT_EQ(profit.chartSheets()[0].chart.valueAxisTitle, QStringLiteral("金额"));
+
+    RecordingMessageService quiet;
+    Worksheet solvency =
+        groupSheet(2, 3, {QStringLiteral("1、资产负债率"), QStringLiteral("2、流动比率")}, false);
+    DrawTopicChartPair(doc, solvency, ChartRun{2, 3, false, 0}, pair("偿债分析"),
+                       {QStringLiteral("饼图"), QStringLiteral("饼图")}, &quiet);
+    EXPECT_TRUE(quiet.empty());
+    EXPECT_FALSE(solvency.chartSheets()[1].chart.series[0].gradient.has_value());
+}
+
+TEST(DrawTopicChartPair, GroupSheetNumbersAndHiddenRowsFollowTheBlocks) {
+    // Operations, two units: blocks at rows 28 and 32; sheets 30 and 31; rows above each block hidden.
+    QStringList labels;
+    for (int p = 1; p <= 16; ++p)
+        labels.append(QStringLiteral("%1、营运%1").arg(p));
+    Worksheet sheet = groupSheet(2, 2, labels, false);
+    Document doc;
+    DrawTopicChartPair(doc, sheet, ChartRun{2, 2, false, 0}, pair("营运分析"), {}, nullptr);
+    ASSERT_EQ(sheet.chartSheets().size(), 2);
+    EXPECT_EQ(sheet.chartSheets()[0].name, QStringLiteral("sheet30"));
+    EXPECT_EQ(sheet.chartSheets()[1].name, QStringLiteral("sheet31"));
+    EXPECT_EQ(sheet.chartSheets()[1].chart.series[0].sourceRow, 32);
+    EXPECT_EQ(sheet.hiddenRows().size(), 30); // rows 2 to 31
+    // Every unit's series of the second chart carries the gradient, by scheme colour.
+    EXPECT_EQ(sheet.chartSheets()[1].chart.series[1].schemeColor, 27);
+}
+
+TEST(DrawTopicChartPair, AnInvalidFirstChartStillLetsTheSecondBeDrawn) {
+    Worksheet sheet = pairSheet(2, 6, false, {5});
+    Document doc;
+    DrawTopicChartPair(doc, sheet, ChartRun{2, 1, false, 0}, pair("成本费用分析"), {}, nullptr);
+    EXPECT_EQ(paragraphTexts(doc), (QStringList{QString(), QStringLiteral("指标4"), kNoChartSentence,
+                                                QStringLiteral("指标5"), QStringLiteral("[图]"), QString()}));
+    EXPECT_EQ(doc.paragraph(3).alignment(), Alignment::Left);
+    EXPECT_EQ(doc.paragraph(4).alignment(), Alignment::Center);
+}
+
+TEST(DrawTopicChartPair, EveryTopicHasOneOrTwoHeadlineCharts) {
+    ASSERT_EQ(topicChartPairs().size(), 11);
+    for (const TopicChartPair& p : topicChartPairs()) {
+        EXPECT_NE(findTopicChartSet(p.topic), nullptr) << p.topic.toStdString();
+        EXPECT_TRUE(p.charts.size() == 1 || p.charts.size() == 2) << p.topic.toStdString();
+    }
+    EXPECT_EQ(pair("资本结构分析").charts[0].seriesName, QStringLiteral(" 产权比例"));
+}
+
+class UserTableChartsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        p.db.exec(QStringLiteral(
+            "CREATE TABLE \"费用明细\" (corp_id INTEGER, year TEXT, month TEXT, day TEXT, "
+            "period TEXT, ysorsj TEXT, \"差旅费\" REAL, \"会议费\" REAL, \"招待、礼品\" REAL)"));
+    }
+    TestProgram p;
+};
+
+TEST_F(UserTableChartsTest, OneChartPerItemWithTheWholeNameAndAnEmptySeriesName) {
+    Worksheet sheet = unitSheet(
+        2, {QStringLiteral("差旅费"), QStringLiteral("会议费"), QStringLiteral("招待、礼品")}, false, {3});
+    Document doc;
+    DrawUserTableCharts(doc, sheet, p.db, ChartRun{2, 1, false, 0}, QStringLiteral("费用明细"),
+                        QStringLiteral("折线图"), QStringLiteral("柱形图"));
+    ASSERT_EQ(sheet.chartSheets().size(), 2);
+    EXPECT_EQ(sheet.chartSheets()[0].name, QStringLiteral("sheet4"));
+    EXPECT_EQ(sheet.chartSheets()[1].name, QStringLiteral("sheet6"));
+    const ChartSpec& chart = sheet.chartSheets()[0].chart;
+    EXPECT_EQ(chart.effectiveType(), ChartType::ColumnClustered); // the second dialog's kind wins
+    EXPECT_EQ(chart.valueAxisTitle, QStringLiteral("单位"));
+    EXPECT_EQ(chart.series[0].name, QString());
+    EXPECT_EQ(paragraphTexts(doc),
+              (QStringList{QString(), QStringLiteral("差旅费"), QStringLiteral("[图]"), QString(),
+                           QStringLiteral("会议费"), kNoChartSentence, QString(),
+                           QStringLiteral("招待、礼品"), QStringLiteral("[图]"), QString()}));
+}
+
+TEST_F(UserTableChartsTest, AGroupTakesEveryUnitWithoutHidingRows) {
+    Worksheet sheet = groupSheet(
+        2, 3, {QStringLiteral("差旅费"), QStringLiteral("会议费"), QStringLiteral("招待、礼品")}, false);
+    Document doc;
+    DrawUserTableCharts(doc, sheet, p.db, ChartRun{2, 3, false, 0}, QStringLiteral("费用明细"), QString(),
+                        QStringLiteral("饼图"));
+    ASSERT_EQ(sheet.chartSheets().size(), 3);
+    EXPECT_TRUE(sheet.hiddenRows().isEmpty());
+    const ChartSpec& second = sheet.chartSheets()[1].chart;
+    EXPECT_EQ(second.effectiveType(), ChartType::BarClustered);
+    EXPECT_EQ(second.valueAxisTitle, QStringLiteral("单位"));
+    ASSERT_EQ(second.series.size(), 3);
+    EXPECT_EQ(second.series[0].sourceRow, 5);
+    EXPECT_EQ(second.series[2].name, QStringLiteral("单位3"));
+}
+
+TEST_F(UserTableChartsTest, AOneUnitPieIsFlatWithoutAxes) {
+    Worksheet sheet = unitSheet(
+        2, {QStringLiteral("差旅费"), QStringLiteral("会议费"), QStringLiteral("招待、礼品")}, false);
+    Document doc;
+    DrawUserTableCharts(doc, sheet, p.db, ChartRun{2, 1, false, 0}, QStringLiteral("费用明细"),
+                        QStringLiteral("饼图"), QString());
+    EXPECT_EQ(sheet.chartSheets()[0].chart.effectiveType(), ChartType::Pie);
+    EXPECT_TRUE(sheet.chartSheets()[0].chart.valueAxisTitle.isEmpty());
+}
+
+TEST_F(UserTableChartsTest, ATableThatIsNoUserTableIsRefusedBeforeAnythingIsWritten) {
+    Worksheet sheet = unitSheet(2, {QStringLiteral("差旅费")}, false);
+    Document doc;
+    for (const QString& name : {QStringLiteral("corporation"), QStringLiteral("无此表"),
+                                QStringLiteral("费用明细\"; DROP TABLE corporation; --")}) {
+        EXPECT_THROW(
+            DrawUserTableCharts(doc, sheet, p.db, ChartRun{2, 1, false, 0}, name, QString(), QString()),
+            DbError)
+            << name.toStdString();
+    }
+    EXPECT_EQ(doc.paragraphCount(), 1);
+    EXPECT_TRUE(sheet.chartSheets().isEmpty());
+}
+
+TEST_F(UserTableChartsTest, ATableOfOnlyKeyColumnsDrawsNothing) {
+    p.db.exec(QStringLiteral(
+        "CREATE TABLE \"空表\" (corp_id INTEGER, year TEXT, month TEXT, day TEXT, period TEXT, "
+        "ysorsj TEXT)"));
+    Worksheet sheet = unitSheet(2, {QStringLiteral("差旅费")}, false);
+    Document doc;
+    DrawUserTableCharts(doc, sheet, p.db, ChartRun{2, 1, false, 0}, QStringLiteral("空表"), QString(),
+                        QString());
+    EXPECT_EQ(doc.paragraphCount(), 1);
+}
+
+} // namespace
