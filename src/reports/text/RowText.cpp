@@ -3,9 +3,9 @@
 #include "common/RunState.h"
 #include "office/Document.h"
 #include "office/Worksheet.h"
-#include "reports/text/BudgetClause.h"
+#include "reports/frame/ReportUnits.h"
+#include "reports/text/BudgetTexts.h"
 #include "reports/text/DupontDiagram.h"
-#include "reports/text/GroupRanking.h"
 #include "reports/text/IndustryClause.h"
 #include "reports/text/ProfitRules.h"
 #include "reports/text/RevenueRules.h"
@@ -155,12 +155,9 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
     QString& text = out.text;
     text = out.sentence.text;
 
-    if (kind != WriterKind::ByIndex && run.state.BudgetAnalysis && hasBudgetCells(subject)) {
-        const int b = budgetColumn(run.state, subject, layout);
-        text += budgetComparisonClause(
-            {run.sheet.text(row, b), run.sheet.text(row, b + 1), run.sheet.text(row, b + 2)},
-            run.state.CompareFullYearBudget);
-    }
+    if (kind != WriterKind::ByIndex && run.state.BudgetAnalysis)
+        text += layout.group ? GetGroupBudgetComparisonText(run, subject.name, place.unit, row)
+                             : GetBudgetComparisonText(run, subject.name, row);
 
     const int marginDecimals = kind == WriterKind::Single ? 4 : 5;
     if (subject.isTopic(TopicId::Profit) && k == 5) text += profitRule(run, statements, out.sentence);
@@ -200,37 +197,10 @@ QString dupontDiagramOf(const PeriodStatements& statements) {
                           bs1.Gdqyhj.toDouble(), bs2.Gdqyhj.toDouble()});
 }
 
-QString periodLabel(const RunState& state, int period, bool withDay) {
-    const AnalysisPeriod& p = state.PeriodTable.at(period - 1);
-    QString s = p.ZcfzYear + QStringLiteral("年") + p.ZcfzMonth + QStringLiteral("月");
-    if (withDay) s += p.ZcfzDate + QStringLiteral("日");
+QString conclusionPeriodLabel(const RunState& state, int period, bool withDay) {
+    QString s = periodLabel(state, period);
+    if (withDay) s += state.PeriodTable.at(period - 1).ZcfzDate + QStringLiteral("日");
     return s;
-}
-
-int budgetColumn(const RunState& state, const TextSubject& subject, const IndicatorLayout& layout) {
-    const int n = state.periodCount();
-    int column = layout.periodColumn(1) + n;
-    if (state.RefTradeIndex && subject.kind != SubjectKind::UserTable) ++column;
-    if (state.ShowGrowth) column += 2 * (n - 1);
-    return column;
-}
-
-QString groupRankingText(const ConclusionRun& run, TopicId topic, const IndicatorLayout& layout) {
-    const int g = run.state.GroupCorpCount;
-    const RankingRoutine* routine = rankingRoutineOf(topic);
-    if (g < 2 || !routine) return {};
-    const int consolidated = run.state.UseConsolidated ? run.state.consolidatedIndex() : 0;
-    QStringList parts;
-    for (const RankingSpec& spec : routine->rankings) {
-        QList<RankingUnit> units;
-        for (int u = 1; u <= g; ++u)
-            units.append({run.state.GroupCorps.at(u - 1).CorpName,
-                          readValueCell(run.sheet, layout.row(spec.indicator, u), layout.periodColumn(1))});
-        const QString text = rankingText(spec, units, consolidated, run.state.UnitIsYuan);
-        if (!text.isEmpty()) parts << text;
-    }
-    if (parts.isEmpty()) return {};
-    return routine->heading + parts.join(QStringLiteral("；"));
 }
 
 void formatConclusionParagraph(const ConclusionRun& run) {

@@ -32,16 +32,9 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
 // The DuPont diagram of the unit whose statements are loaded ("" when it cannot be drawn).
 QString dupontDiagramOf(const PeriodStatements& statements);
 
-// P1 or P2 of a period (1-based): year, "年", month, "月" and, when asked, day and "日".
-QString periodLabel(const RunState& state, int period, bool withDay);
-
-// The column of a row's first budget cell: after the periods, after "行业标准" when standards are compared
-// (a user-defined table has no such column) and after the growth columns when they are shown.
-int budgetColumn(const RunState& state, const TextSubject& subject, const IndicatorLayout& layout);
-
-// The group's ranking paragraph of a topic, without its closing "。"; "" when g is below 2, the topic has
-// none or no unit has a value.
-QString groupRankingText(const ConclusionRun& run, TopicId topic, const IndicatorLayout& layout);
+// P1 or P2 of a period (1-based): the period's header (year, "年", month, "月") and, when asked, day and
+// "日".
+QString conclusionPeriodLabel(const RunState& state, int period, bool withDay);
 
 // The paragraph set-up every writer does: the font of the choice, left alignment, the heading (the
 // paragraph before the last) in 14 points and the body in 12.

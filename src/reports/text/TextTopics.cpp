@@ -119,11 +119,6 @@ RuleClause ruleClauseOf(TopicId topic, int indicator) {
     return RuleClause::None;
 }
 
-bool hasBudgetCells(const TextSubject& subject) {
-    return subject.kind == SubjectKind::UserTable || subject.isTopic(TopicId::Profit) ||
-           subject.isTopic(TopicId::Income) || subject.isTopic(TopicId::CostExpense);
-}
-
 const QList<ReasonItem>& comprehensiveReasonItems() {
     static const QList<ReasonItem> list = {
         {65, QStringLiteral("营业收入"), QStringLiteral("营业收入")},

@@ -51,9 +51,6 @@ int closingIndicator(const TextSubject& subject);
 ValueClass valueClassOf(TopicId topic, int indicator);
 RuleClause ruleClauseOf(TopicId topic, int indicator);
 
-// Whether the topic has budget cells on its rows.
-bool hasBudgetCells(const TextSubject& subject);
-
 // The nine reason items of the comprehensive sheet: the row offset of the item (its block is offset + 1)
 // and its phrases.
 struct ReasonItem {

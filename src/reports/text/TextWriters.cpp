@@ -3,6 +3,7 @@
 #include "common/RunState.h"
 #include "office/Document.h"
 #include "office/Worksheet.h"
+#include "reports/text/GroupRankingTexts.h"
 #include "reports/text/RowText.h"
 #include "reports/text/SheetCells.h"
 #include "reports/text/SheetTexts.h"
@@ -15,8 +16,8 @@ const QString Mark = QStringLiteral("\r"); // a paragraph mark on its own
 const QString Blanks = QStringLiteral("    ");
 
 SentenceContext sentenceContext(const RunState& state, bool withDay) {
-    return {periodLabel(state, 1, withDay),
-            periodLabel(state, 2, withDay),
+    return {conclusionPeriodLabel(state, 1, withDay),
+            conclusionPeriodLabel(state, 2, withDay),
             state.UnitIsYuan,
             {state.FlatThreshold, state.SlightChangeThreshold}};
 }
@@ -162,14 +163,14 @@ void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const QString& topic
                     buildRowText(run, WriterKind::ByUnit, {subject, layout, k, u}, statements, context).text;
                 const bool last = u == g;
                 if (subject.isTopic(TopicId::Profit) && k == 5 && last) {
-                    const QString ranking = groupRankingText(run, TopicId::Profit, layout);
+                    const QString ranking = GetGroupProfitContributionText(run);
                     if (!ranking.isEmpty()) text += QStringLiteral("。") + Mark + Blanks + ranking;
                 }
                 text += k == closing ? QStringLiteral("。") + CrLf : QStringLiteral("；");
                 if (subject.isTopic(TopicId::Profitability) && k == 5) text += dupontDiagramOf(statements);
                 if (k == closing && last && subject.kind == SubjectKind::Topic &&
                     !subject.isTopic(TopicId::Profit)) {
-                    const QString ranking = groupRankingText(run, subject.topic, layout);
+                    const QString ranking = groupRankingText(run, subject.topic);
                     if (!ranking.isEmpty()) text += Blanks + ranking + QStringLiteral("。") + Mark;
                 }
                 doc.appendText(text);

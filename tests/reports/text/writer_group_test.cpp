@@ -310,3 +310,35 @@ TEST_F(GroupWriters, ByIndexComprehensiveReadsEachUnitsOwnReasonItems) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GroupWriters, BudgetClausesByUnitOnlyAndOnlyWhereABudgetStands) {
+    for (const QString id : {"91", "92"}) {
+        x.f.statement(K::Income, id, "2013", {{u"一、营业收入", 1100}});
+        x.f.statement(K::Income, id, "2012", {{u"一、营业收入", 1000}});
+        x.f.statement(K::BalanceSheet, id, "2013", {});
+        x.f.statement(K::BalanceSheet, id, "2012", {});
+    }
+    x.p.state.BudgetAnalysis = true;
+    x.p.state.CompareFullYearBudget = true;
+    x.groupRow(2, "1、营业收入", "甲公司", "1,100.00", "1,000.00");
+    x.groupRow(3, "1、营业收入", "乙公司", "1,100.00", "1,000.00");
+    // Budget cells after the two periods (no standards, no growth columns): columns 5 to 7.
+    x.sheet.setCell(2, 5, "1,000.00");
+    x.sheet.setCell(2, 6, "1,100.00");
+    x.sheet.setCell(2, 7, "1.10");
+    x.sheet.setCell(3, 5, "/0");
+    WriteGroupTextAnalysisByUnit(x.run(), "收入分析");
+    QStringList body = x.body();
+    EXPECT_TRUE(body[0].contains(QStringLiteral(
+        "有较大幅度增长，全年预算数为1,000.00，实际数与预算数之差为1,100.00，实际数是预算数1.1倍")))
+        << body[0].toStdString();
+    EXPECT_FALSE(body[1].contains(QStringLiteral("预算数")));
+
+    x.doc.appendParagraph(QStringLiteral("结论"));
+    WriteGroupTextAnalysisByIndex(x.run(), "收入分析");
+    EXPECT_FALSE(x.doc.paragraph(x.doc.paragraphCount() - 1).text().contains(QStringLiteral("预算数")));
+}
+
+} // namespace

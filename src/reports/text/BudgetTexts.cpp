@@ -1,0 +1,51 @@
+#include "reports/text/BudgetTexts.h"
+
+#include "common/RunState.h"
+#include "office/Worksheet.h"
+#include "reports/indicators/AnalysisTopic.h"
+#include "reports/text/BudgetClause.h"
+
+namespace {
+
+// Which names have budget cells, and whether the name is a user-defined table's.
+struct BudgetSubject {
+    bool hasCells = false;
+    bool table = false;
+};
+
+BudgetSubject budgetSubjectOf(const QString& topic) {
+    if (const AnalysisTopic* t = AnalysisTopics::byText(topic))
+        return {t->id == TopicId::Profit || t->id == TopicId::Income || t->id == TopicId::CostExpense, false};
+    if (topic == QStringLiteral("综合分析")) return {};
+    return {true, true};
+}
+
+QString clauseAt(const ConclusionRun& run, int row, int column) {
+    return budgetComparisonClause(
+        {run.sheet.text(row, column), run.sheet.text(row, column + 1), run.sheet.text(row, column + 2)},
+        run.state.CompareFullYearBudget);
+}
+
+} // namespace
+
+int budgetColumn(const ConclusionRun& run, const QString& topic, bool group) {
+    const int n = run.state.periodCount();
+    int column = (group ? 3 : 2) + n;
+    if (run.state.RefTradeIndex && !budgetSubjectOf(topic).table) ++column;
+    if (run.state.ShowGrowth) column += 2 * (n - 1);
+    return column;
+}
+
+QString GetBudgetComparisonText(const ConclusionRun& run, const QString& topic, int row) {
+    if (!budgetSubjectOf(topic).hasCells) return {};
+    return clauseAt(run, row, budgetColumn(run, topic, false));
+}
+
+QString GetGroupBudgetComparisonText(const ConclusionRun& run, const QString& topic, int unit, int row) {
+    if (!budgetSubjectOf(topic).hasCells) return {};
+    const int g = run.state.GroupCorpCount;
+    const AnalysisTopic* t = AnalysisTopics::byText(topic);
+    if (t && t->id == TopicId::Profit) row = 1 + 4 * g + unit;
+    if (t && t->id == TopicId::Income) row = 1 + unit;
+    return clauseAt(run, row, budgetColumn(run, topic, true));
+}
