@@ -2,10 +2,14 @@
 
 #include "common/AppContext.h"
 #include "office/DesktopReportDelivery.h"
+#include "reports/charts/ComprehensiveChartReport.h"
+#include "reports/charts/TopicChartReport.h"
+#include "reports/comprehensive/ComprehensiveDelivery.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/indicators/AnalysisTopic.h"
 #include "reports/indicators/TopicIndicatorHandler.h"
 #include "shell/MenuWiring.h"
+#include "shell/frmDisSelTx.h"
 
 #include <QStatusBar>
 #include <QWidget>
@@ -56,4 +60,32 @@ void wireReports(QWidget* mainWindow, AppContext& ctx) {
             runTopicIndicatorHandler(ctx, services->delivery, mainWindow, id);
         });
     }
+
+    // "图形分析": one chart report per topic; the comprehensive chart report (the hidden item, also toolbar
+    // button 7); "综合分析(&T)" asks for one document or one per topic.
+    const auto topicCharts = [mainWindow, &ctx, services](TopicId id) {
+        const QString label = QStringLiteral("正在生成") + chartReportTitle(AnalysisTopics::topic(id).text) +
+                              QStringLiteral("报告……");
+        return runReportWithProgress(ctx, services->delivery, mainWindow, label,
+                                     [id](ReportContext& rc) { return TopicChartReport(rc, id); });
+    };
+    const auto comprehensiveCharts = [mainWindow, &ctx, services] {
+        return runReportWithProgress(ctx, services->delivery, mainWindow,
+                                     QStringLiteral("正在生成图形综合分析报告……"), ComprehensiveChartReport);
+    };
+    for (const AnalysisTopic& topic : AnalysisTopics::all()) {
+        const TopicId id = topic.id;
+        connectMenuItem(mainWindow, QStringLiteral("mnuTx_") + topic.suffix,
+                        [topicCharts, id] { topicCharts(id); });
+    }
+    connectMenuItem(mainWindow, QStringLiteral("mnuTx_zh"), comprehensiveCharts);
+    connectMenuItem(
+        mainWindow, QStringLiteral("mnuTx_zhnew"), [mainWindow, &ctx, topicCharts, comprehensiveCharts] {
+            frmDisSelTx dialog(
+                [&ctx, topicCharts, comprehensiveCharts](ComprehensiveDelivery choice) {
+                    return runComprehensiveDelivery(choice, ctx.state, comprehensiveCharts, topicCharts);
+                },
+                mainWindow);
+            dialog.exec();
+        });
 }

@@ -1,0 +1,136 @@
+#include "reports/charts/ComprehensiveChartReport.h"
+
+#include "common/AnalysisDataCheck.h"
+#include "common/Database.h"
+#include "common/MessageService.h"
+#include "common/RunState.h"
+#include "reports/charts/ChartSets.h"
+#include "reports/charts/PeriodColumns.h"
+#include "reports/charts/SelfDefIndexCharts.h"
+#include "reports/charts/TopicChartReport.h"
+#include "reports/comprehensive/ComprehensiveLayout.h"
+#include "reports/comprehensive/ComprehensiveStructure.h"
+#include "reports/frame/ReportContext.h"
+#include "reports/frame/WordReport.h"
+#include "reports/indicators/IndustryStandards.h"
+#include "reports/indicators/TopicIndicatorGrid.h"
+
+#include <exception>
+
+namespace {
+
+const QString kTopic = QStringLiteral("综合分析");
+const QString documentFailed = QStringLiteral("生成word格式分析报告失败！");
+
+// Labels, standards and unit names in the comprehensive layout, then each topic's values as the topic's own
+// grid computes them, moved to the topic's rows; the self-defined indices of all topics last.
+void fillSheet(AppContext& app, const ReportUnits& units, const QList<SelfDefIndex>& selfDefs,
+               const ComprehensiveLayout& layout, Worksheet& sheet, const ReportProgress& progress) {
+    const RunState& state = app.state;
+    const auto write = [&sheet](int r, int c, const QString& text) { sheet.setCell(r, c, text); };
+    writeComprehensiveHeader(state, layout, write);
+    IndustryStandards standards(app.db);
+    if (layout.grid().group)
+        ZB_ZH_GenReportStructure_Group(standards, state, units, layout, write);
+    else
+        ZB_ZH_GenReportStructure_Single(standards, state, units.units.first().trade, layout, write);
+    writeSelfDefLabels(selfDefs, layout, write);
+    if (layout.grid().group) writeUnitNames(units, layout, write);
+
+    const QList<TopicId> topics = layout.topics();
+    const int steps = int(topics.size()) + 1;
+    int done = 0;
+    const int rowsPerIndicator = layout.grid().group ? layout.grid().units : 1;
+    // The grid's indicator j of unit u lies in its row (j - 1) * rows + u + 1.
+    const auto gridPlace = [rowsPerIndicator](int row, int& indicator, int& unit) {
+        indicator = (row - 2) / rowsPerIndicator + 1;
+        unit = (row - 2) % rowsPerIndicator + 1;
+    };
+    for (TopicId topic : topics) {
+        TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic);
+        grid.selfDefs.clear();
+        grid.layout.indicators = int(grid.fixed.size());
+        grid.writeValues(app, [&](int row, int column, const QString& text) {
+            int indicator = 0, unit = 0;
+            gridPlace(row, indicator, unit);
+            sheet.setCell(layout.row(topic, indicator, unit), column, text);
+        });
+        reportStep(progress, ++done, steps);
+    }
+    if (!selfDefs.isEmpty()) {
+        TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, TopicId::Profit);
+        grid.fixed.clear();
+        grid.selfDefs = selfDefs;
+        grid.layout.indicators = int(selfDefs.size());
+        grid.writeValues(app, [&](int row, int column, const QString& text) {
+            int indicator = 0, unit = 0;
+            gridPlace(row, indicator, unit);
+            sheet.setCell(layout.selfDefRow(indicator, unit), column, text);
+        });
+    }
+    reportStep(progress, ++done, steps);
+}
+
+ReportOutcome run(ReportContext& rc) {
+    AppContext& app = rc.app;
+    RunState& state = app.state;
+    const QString title = chartReportTitle(kTopic);
+
+    CheckAnalysisDataExists(app);
+    if (state.DataCheckState < 0) return ReportOutcome::Stopped;
+
+    Worksheet& sheet = *rc.sheet;
+    ReportUnits units;
+    std::optional<ComprehensiveLayout> layout;
+    try {
+        ProbeAnalysisData(app);
+        units = reportUnits(state);
+        const QList<SelfDefIndex> selfDefs = loadAllSelfDefIndices(app.db);
+        const IndicatorLayout grid{0, units.count(), units.isGroup, state.periodCount(), state.RefTradeIndex};
+        layout.emplace(state.DataCheckState == 0, int(selfDefs.size()), grid);
+        fillSheet(app, units, selfDefs, *layout, sheet, rc.progress);
+    } catch (const ReportCancelled&) {
+        throw;
+    } catch (const std::exception&) {
+        app.messages.error(kChartSheetFailed, title);
+        return ReportOutcome::Stopped;
+    }
+
+    try {
+        BeginWordReport(rc, kTopic, units.titleName());
+        const ChartRun chartRun = ChartRun::of(state);
+        ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
+        for (TopicId topic : layout->topics()) {
+            const TopicChartSet* set = findTopicChartSet(AnalysisTopics::topic(topic).text);
+            int sheetCounter = 0;
+            if (layout->grid().group)
+                DrawChartSetGroup(rc.document, sheet, chartRun, *set, layout->firstRow(topic), sheetCounter);
+            else
+                DrawChartSetSingle(rc.document, sheet, chartRun, *set, layout->firstRow(topic), sheetCounter);
+        }
+        DrawSelfDefIndexCharts(rc.document, sheet, chartRun, kTopic);
+        EndWordReport(rc);
+    } catch (const ReportCancelled&) {
+        throw;
+    } catch (const std::exception&) {
+        app.messages.error(documentFailed, title);
+        return ReportOutcome::Stopped;
+    }
+    rc.deliverSheet = false;
+    return ReportOutcome::Completed;
+}
+
+} // namespace
+
+ReportOutcome ComprehensiveChartReport(ReportContext& rc) {
+    ReportOutcome outcome = ReportOutcome::Stopped;
+    try {
+        rc.app.db.transaction([&] { outcome = run(rc); });
+    } catch (const ReportCancelled&) {
+        return ReportOutcome::Cancelled;
+    } catch (const std::exception&) {
+        rc.app.messages.error(documentFailed, chartReportTitle(kTopic));
+        return ReportOutcome::Stopped;
+    }
+    return outcome;
+}
