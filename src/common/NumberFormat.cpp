@@ -5,22 +5,44 @@
 
 namespace {
 
-// Decimal digits of |value| rounded half away from zero: the integer part and the fraction digits.
-struct Rounded {
-    bool negative = false;
-    QString whole;
-    QString fraction;
-};
+QString group(const QString& whole) {
+    QString out;
+    const int n = int(whole.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out.append(',');
+        out.append(whole[i]);
+    }
+    return out;
+}
 
-Rounded roundDecimal(double value, int decimals) {
-    Rounded r;
+// Whether the digits cut off (the first of them at `from`) round the kept ones up.
+bool roundsUp(const QString& digits, int from, QChar lastKept, Rounding rounding) {
+    const ushort first = digits[from].unicode();
+    if (first != '5' || rounding == Rounding::HalfAwayFromZero) return first >= '5';
+    for (int i = from + 1; i < digits.size(); ++i)
+        if (digits[i] != QLatin1Char('0')) return true; // above the half
+    // Exactly half: up only when that makes the last kept digit even.
+    return (lastKept.unicode() - '0') % 2 == 1;
+}
+
+} // namespace
+
+QString RoundedDecimal::text(bool grouping) const {
+    QString s = negative ? QStringLiteral("-") : QString();
+    s += grouping ? group(whole) : whole;
+    if (!fraction.isEmpty()) s += '.' + fraction;
+    return s;
+}
+
+RoundedDecimal roundDecimal(double value, int decimals, Rounding rounding) {
+    RoundedDecimal r;
     if (!std::isfinite(value)) return r;
     // 15 significant digits first, the way the shown values were always computed.
     const QString sig = QString::number(value, 'e', 14);
     // Exact decimal rounding on the text of those digits.
     const bool neg = sig.startsWith('-');
     const QString body = neg ? sig.mid(1) : sig;
-    const int ePos = body.indexOf('e');
+    const int ePos = int(body.indexOf('e'));
     const int exponent = body.mid(ePos + 1).toInt();
     QString digits = body.left(ePos);
     digits.remove('.');
@@ -33,10 +55,9 @@ Rounded roundDecimal(double value, int decimals) {
     while (digits.size() < pointPos + decimals + 1)
         digits.append('0');
     const int keep = pointPos + decimals;
-    const bool up = digits[keep].unicode() >= '5';
     QString kept = digits.left(keep);
-    if (up) {
-        int i = kept.size() - 1;
+    if (roundsUp(digits, keep, kept.isEmpty() ? QChar('0') : kept.back(), rounding)) {
+        int i = int(kept.size()) - 1;
         while (i >= 0) {
             if (kept[i] == '9') {
                 kept[i] = '0';
@@ -61,43 +82,24 @@ Rounded roundDecimal(double value, int decimals) {
     return r;
 }
 
-QString group(const QString& whole) {
-    QString out;
-    const int n = whole.size();
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out.append(',');
-        out.append(whole[i]);
-    }
-    return out;
-}
-
-QString compose(const Rounded& r, bool grouping) {
-    QString s = r.negative ? QStringLiteral("-") : QString();
-    s += grouping ? group(r.whole) : r.whole;
-    if (!r.fraction.isEmpty()) s += '.' + r.fraction;
-    return s;
-}
-
-} // namespace
-
-QString formatNumber(double value, int decimals) {
+QString formatNumber(double value, int decimals, Rounding rounding) {
     if (!std::isfinite(value)) return InvalidValueMark;
-    return compose(roundDecimal(value, decimals), true);
+    return roundDecimal(value, decimals, rounding).text(true);
 }
 
-QString formatPlain(double value, int decimals) {
+QString formatPlain(double value, int decimals, Rounding rounding) {
     if (!std::isfinite(value)) return InvalidValueMark;
-    return compose(roundDecimal(value, decimals), false);
+    return roundDecimal(value, decimals, rounding).text(false);
 }
 
-QString formatPercent(double value, int decimals) {
+QString formatPercent(double value, int decimals, Rounding rounding) {
     if (!std::isfinite(value)) return InvalidValueMark;
-    return compose(roundDecimal(value * 100.0, decimals), false) + '%';
+    return roundDecimal(value * 100.0, decimals, rounding).text(false) + '%';
 }
 
-QString formatGroupedPercent(double value, int decimals) {
+QString formatGroupedPercent(double value, int decimals, Rounding rounding) {
     if (!std::isfinite(value)) return InvalidValueMark;
-    return compose(roundDecimal(value * 100.0, decimals), true) + '%';
+    return roundDecimal(value * 100.0, decimals, rounding).text(true) + '%';
 }
 
 QString formatAmount(Amount value) {
@@ -106,16 +108,14 @@ QString formatAmount(Amount value) {
     const bool neg = u < 0;
     std::int64_t a = neg ? -u : u;
     std::int64_t cents = (a + 50) / 100;
-    Rounded r;
+    RoundedDecimal r;
     r.whole = QString::number(cents / 100);
     r.fraction = QStringLiteral("%1").arg(cents % 100, 2, 10, QChar('0'));
     r.negative = neg && cents != 0;
-    return compose(r, true);
+    return r.text(true);
 }
 
-double roundHalfAway(double value, int decimals) {
+double roundedValue(double value, int decimals, Rounding rounding) {
     if (!std::isfinite(value)) return value;
-    const Rounded r = roundDecimal(value, decimals);
-    const double v = (r.whole + (r.fraction.isEmpty() ? QString() : '.' + r.fraction)).toDouble();
-    return r.negative ? -v : v;
+    return roundDecimal(value, decimals, rounding).text(false).toDouble();
 }

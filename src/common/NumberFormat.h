@@ -5,19 +5,42 @@
 #include <QString>
 
 // The one place numbers become shown text. "," groups thousands, "." is the decimal point, a leading zero,
-// "-" for negatives, half away from zero after taking the double at 15 significant digits, and a value that
-// rounds to zero never shows as "-0.00".
+// "-" for negatives, and a value that rounds to zero never shows as "-0.00". The double is first taken at 15
+// significant digits, the way the shown values were always computed; the rounding to the decimals shown is
+// then exact on those digits.
 inline const QString InvalidValueMark = QStringLiteral("/0");
 
+// How a value exactly halfway between two shown values is rounded: away from zero (2.345 -> 2.35,
+// -2.345 -> -2.35), what every report shows, or to the even last digit (2.345 -> 2.34, 2.355 -> 2.36).
+enum class Rounding { HalfAwayFromZero, HalfToEven };
+
+// A value rounded to a number of decimals, as decimal digits.
+struct RoundedDecimal {
+    bool negative = false; // false when the rounded value is zero
+    QString whole;         // integer digits without grouping, "0" for none
+    QString fraction;      // exactly `decimals` digits
+
+    // The digits as text: "-1,234.50" with grouping, "-1234.50" without.
+    QString text(bool grouping) const;
+};
+
+// The rounding every formatter below uses, for the cells of the office layer too. A value that is not finite
+// gives an empty result.
+RoundedDecimal roundDecimal(double value, int decimals, Rounding rounding = Rounding::HalfAwayFromZero);
+
 // "#,##0.00" (decimals 2) or the same with another number of decimals.
-QString formatNumber(double value, int decimals = 2);
+QString formatNumber(double value, int decimals = 2, Rounding rounding = Rounding::HalfAwayFromZero);
 // "0.00" style: no grouping.
-QString formatPlain(double value, int decimals = 2);
+QString formatPlain(double value, int decimals = 2, Rounding rounding = Rounding::HalfAwayFromZero);
 // "0.00%": value 0.1234 shows "12.34%" (no grouping, as the percent format has none).
-QString formatPercent(double value, int decimals = 2);
+QString formatPercent(double value, int decimals = 2, Rounding rounding = Rounding::HalfAwayFromZero);
 // "#,##0.00%": a percentage with digit grouping, for values that may run into the thousands of percent.
-QString formatGroupedPercent(double value, int decimals = 2);
-// An exact amount as "#,##0.00".
+QString formatGroupedPercent(double value, int decimals = 2, Rounding rounding = Rounding::HalfAwayFromZero);
+// An exact amount as "#,##0.00", half away from zero.
 QString formatAmount(Amount value);
+// The value rounded to the given decimals, as a double.
+double roundedValue(double value, int decimals, Rounding rounding = Rounding::HalfAwayFromZero);
 // Rounds half away from zero to the given decimals after taking 15 significant digits.
-double roundHalfAway(double value, int decimals);
+inline double roundHalfAway(double value, int decimals) {
+    return roundedValue(value, decimals, Rounding::HalfAwayFromZero);
+}

@@ -1,8 +1,9 @@
 #include "office/CellValue.h"
 
+#include "common/NumberFormat.h"
+
 #include <QRegularExpression>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -14,61 +15,11 @@ const QRegularExpression& numberPattern() {
     return re;
 }
 
-QString grouped(const QString& digits) {
-    QString out;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += QLatin1Char(',');
-        out += digits[i];
-    }
-    return out;
-}
-
 } // namespace
 
 QString fixedDecimalText(double value, int decimals, bool withGroups) {
     if (!std::isfinite(value)) return QString::number(value);
-    // The 15 significant digits of the value, as mantissa digits and a decimal exponent.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    QString s = QString::fromLatin1(buf);
-    const qsizetype e = s.indexOf(QLatin1Char('e'));
-    const int exponent = s.mid(e + 1).toInt();
-    QString digits = s.left(e).remove(QLatin1Char('.')); // 15 digits, value = 0.d1d2... * 10^(exponent+1)
-    int pointPos = exponent + 1;                         // digits before the decimal point
-    if (pointPos < 0) {
-        digits.prepend(QString(-pointPos, QLatin1Char('0')));
-        pointPos = 0;
-    }
-    if (digits.size() < pointPos + decimals + 1)
-        digits.append(QString(pointPos + decimals + 1 - digits.size(), QLatin1Char('0')));
-    // Keep pointPos + decimals digits, rounding half away from zero on the next one.
-    QString kept = digits.left(pointPos + decimals);
-    if (digits[pointPos + decimals] >= QLatin1Char('5')) {
-        qsizetype i = kept.size() - 1;
-        for (; i >= 0; --i) {
-            if (kept[i] == QLatin1Char('9')) {
-                kept[i] = QLatin1Char('0');
-            } else {
-                kept[i] = QChar(kept[i].unicode() + 1);
-                break;
-            }
-        }
-        if (i < 0) {
-            kept.prepend(QLatin1Char('1'));
-            ++pointPos;
-        }
-    }
-    QString intPart = kept.left(pointPos);
-    const QString fracPart = kept.mid(pointPos);
-    intPart.remove(QRegularExpression(QStringLiteral("^0+")));
-    if (intPart.isEmpty()) intPart = QStringLiteral("0");
-    QString out = withGroups ? grouped(intPart) : intPart;
-    if (decimals > 0) out += QLatin1Char('.') + fracPart;
-    // A value that rounds to zero shows without a sign.
-    const bool allZero = !kept.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    if (value < 0 && !allZero) out.prepend(QLatin1Char('-'));
-    return out;
+    return roundDecimal(value, decimals, Rounding::HalfAwayFromZero).text(withGroups);
 }
 
 CellValue coerceCellText(const QString& text) {

@@ -33,5 +33,6 @@ CellValue coerceCellText(const QString& text);
 // The text a cell shows for its value and format ("1,234.50", "12.34%", "1234.5").
 QString shownCellText(const CellValue& value);
 
-// A number rounded half away from zero to the given decimals, after taking it at 15 significant digits.
+// A number rounded half away from zero to the given decimals, after taking it at 15 significant digits: the
+// number formatter's rounding (common/NumberFormat), so a cell shows what a report table shows.
 QString fixedDecimalText(double value, int decimals, bool grouped);

@@ -29,6 +29,52 @@ TEST(NumberFormat, GroupsRoundsAndNeverShowsMinusZero) {
     EXPECT_EQ(formatNumber(1.0 / 0.0), InvalidValueMark);
 }
 
+struct RoundingCase {
+    double value;
+    int decimals;
+    const char* awayFromZero;
+    const char* toEven;
+};
+
+void PrintTo(const RoundingCase& c, std::ostream* os) {
+    *os << c.value << " to " << c.decimals << " decimals";
+}
+
+class RoundingChoice : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(RoundingChoice, HalvesGoAwayFromZeroByDefaultOrToTheEvenDigit) {
+    const RoundingCase& c = GetParam();
+    EXPECT_EQ(formatNumber(c.value, c.decimals), QString::fromUtf8(c.awayFromZero));
+    EXPECT_EQ(formatNumber(c.value, c.decimals, Rounding::HalfAwayFromZero),
+              QString::fromUtf8(c.awayFromZero));
+    EXPECT_EQ(formatNumber(c.value, c.decimals, Rounding::HalfToEven), QString::fromUtf8(c.toEven));
+    EXPECT_EQ(roundedValue(c.value, c.decimals, Rounding::HalfToEven),
+              QString::fromUtf8(c.toEven).remove(',').toDouble());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Halves, RoundingChoice,
+    ::testing::Values(RoundingCase{2.345, 2, "2.35", "2.34"}, RoundingCase{2.355, 2, "2.36", "2.36"},
+                      RoundingCase{-2.345, 2, "-2.35", "-2.34"}, RoundingCase{0.125, 2, "0.13", "0.12"},
+                      RoundingCase{2.3451, 2, "2.35", "2.35"}, RoundingCase{0.5, 0, "1", "0"},
+                      RoundingCase{1.5, 0, "2", "2"}, RoundingCase{2.5, 0, "3", "2"},
+                      RoundingCase{9.995, 2, "10.00", "10.00"}, RoundingCase{-0.005, 2, "-0.01", "0.00"},
+                      RoundingCase{1234.565, 2, "1,234.57", "1,234.56"}),
+    [](const ::testing::TestParamInfo<RoundingCase>& info) {
+        // "minus2_345_to_2_decimals"
+        QString v = QString::number(info.param.value, 'g', 15);
+        v.replace('-', QStringLiteral("minus")).replace('.', '_');
+        return QStringLiteral("%1_to_%2_decimals").arg(v).arg(info.param.decimals).toStdString();
+    });
+
+TEST(NumberFormat, PercentagesRoundTheShownPercentWithTheChosenRule) {
+    EXPECT_EQ(formatPercent(0.12345), "12.35%");
+    EXPECT_EQ(formatPercent(0.12345, 2, Rounding::HalfToEven), "12.34%");
+    EXPECT_EQ(formatGroupedPercent(12.34565, 2, Rounding::HalfToEven), "1,234.56%");
+    EXPECT_EQ(formatPlain(1234.565, 2, Rounding::HalfToEven), "1234.56");
+    EXPECT_EQ(formatPlain(0.0 / 0.0, 2, Rounding::HalfToEven), InvalidValueMark);
+}
+
 TEST(Amount, ParsesExactlyAndFormatsWithGrouping) {
     struct Case {
         const char* text;

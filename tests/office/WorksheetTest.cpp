@@ -1,5 +1,6 @@
 #include "PackageReader.h"
 
+#include "common/NumberFormat.h"
 #include "office/OfficeError.h"
 #include "office/Worksheet.h"
 
@@ -60,6 +61,16 @@ TEST(Worksheet, ShownNumbersRoundHalfAwayFromZero) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(fixedDecimalText(c.value, c.decimals, true), c.text) << c.value;
+}
+
+TEST(Worksheet, CellsShowWhatTheNumberFormatterShows) {
+    // One rounding for report tables and sheet cells: a cell's number shows with the digits a
+    // report table shows for the same value.
+    for (const double v : {2.345, -2.345, 0.125, 999.995, 1234567.891, -0.004, 0.0, 1e-7, 123456789012.345}) {
+        EXPECT_EQ(fixedDecimalText(v, 2, true), formatNumber(v)) << v;
+        EXPECT_EQ(fixedDecimalText(v, 2, false), formatPlain(v)) << v;
+        EXPECT_EQ(fixedDecimalText(v * 100, 2, false) + '%', formatPercent(v)) << v;
+    }
 }
 
 TEST(Worksheet, RangesIncludingUnions) {
