@@ -18,6 +18,11 @@ double readStandardCell(const Worksheet& sheet, int row, int column) {
     return v.isNumber() ? v.number : 0.0;
 }
 
+CellReading readBudgetCell(const Worksheet& sheet, int row, int column) {
+    const CellValue v = sheet.value(row, column);
+    return v.isNumber() ? CellReading::of(v.number) : CellReading::mark();
+}
+
 QString labelName(const Worksheet& sheet, int row) {
     const QString label = sheet.text(row, 1);
     const int at = label.indexOf(QStringLiteral("、"));

@@ -21,5 +21,8 @@ CellReading readValueCell(const Worksheet& sheet, int row, int column);
 // A standard cell: its number, or 0 for a cell without one ("无", empty, "/0").
 double readStandardCell(const Worksheet& sheet, int row, int column);
 
+// A budget cell: "/0", empty or no number reads as "/0" (no budget to compare with).
+CellReading readBudgetCell(const Worksheet& sheet, int row, int column);
+
 // The indicator name of a row label: the text after the first "、" (all of it when there is none).
 QString labelName(const Worksheet& sheet, int row);

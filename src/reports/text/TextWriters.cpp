@@ -3,11 +3,13 @@
 #include "common/RunState.h"
 #include "office/Document.h"
 #include "office/Worksheet.h"
+#include "reports/text/BudgetTexts.h"
 #include "reports/text/GroupRankingTexts.h"
 #include "reports/text/RowText.h"
 #include "reports/text/SheetCells.h"
 #include "reports/text/SheetTexts.h"
 #include "reports/text/UserTableTexts.h"
+#include "reports/text/VarianceTexts.h"
 
 namespace {
 
@@ -40,6 +42,25 @@ QList<TableItem> tableItems(const ConclusionRun& run, const IndicatorLayout& lay
                       readValueCell(run.sheet, row, layout.periodColumn(2))});
     }
     return items;
+}
+
+// The closing text of a user-defined table for one unit: its largest items and, for the two built-in
+// tables, their variance texts (against the period's budget too when budgets are compared period by period).
+QString tableClosingText(const ConclusionRun& run, const QString& table, const IndicatorLayout& layout,
+                         int unit) {
+    const QList<TableItem> items = tableItems(run, layout, unit);
+    const bool againstBudget = run.state.BudgetAnalysis && !run.state.CompareFullYearBudget;
+    QList<VarianceItem> variance;
+    const int budget = budgetColumn(run, table, layout.group);
+    for (int k = 1; k <= items.size(); ++k) {
+        std::optional<double> b;
+        if (againstBudget) {
+            const CellReading cell = readBudgetCell(run.sheet, layout.row(k, unit), budget);
+            if (!cell.invalid) b = cell.number;
+        }
+        variance.append({items[k - 1], b});
+    }
+    return GetLargestItemsText(table, items) + varianceTextOf(table, variance, againstBudget);
 }
 
 QString endingOf(bool closes) {
@@ -79,8 +100,7 @@ void WriteSingleTextAnalysis(const ConclusionRun& run, const QString& topic) {
         if (subject.isTopic(TopicId::Growth) && k == 4)
             doc.appendText(GetGrowthText({run.sheet, layout.row(1), 2, 1}));
     }
-    if (subject.kind == SubjectKind::UserTable)
-        doc.appendText(GetLargestItemsText(topic, tableItems(run, layout, 1)));
+    if (subject.kind == SubjectKind::UserTable) doc.appendText(tableClosingText(run, topic, layout, 1));
 
     doc.appendText(CrLf);
     doc.lastParagraph().toggleBold();
@@ -187,7 +207,7 @@ void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const QString& topic
             }
         }
         if (subject.kind == SubjectKind::UserTable)
-            doc.appendText(GetLargestItemsText(topic, tableItems(run, layout, u)) + CrLf + Mark);
+            doc.appendText(tableClosingText(run, topic, layout, u) + CrLf + Mark);
     }
 
     doc.lastParagraph().toggleBold();

@@ -64,6 +64,8 @@ TEST_F(SingleWriter, SolvencyIsOneParagraphOfTwoRows) {
     EXPECT_EQ(x.doc.paragraph(1).uniformFormat().fontSize, 14);
     EXPECT_EQ(x.doc.paragraph(2).uniformFormat().fontSize, 12);
     EXPECT_EQ(x.doc.paragraph(2).alignment(), Alignment::Left);
+    // No dialog named a font: the document's font stays.
+    EXPECT_TRUE(x.doc.paragraph(2).uniformFormat().fontName.isEmpty());
     EXPECT_FALSE(x.doc.paragraph(2).uniformFormat().bold);
     EXPECT_TRUE(x.doc.lastParagraph().markFormat().bold);
 }
@@ -245,6 +247,40 @@ TEST_F(SingleWriter, AValueCellThatIsNoNumberStopsTheWriter) {
 TEST_F(SingleWriter, ATopicWithABlankIsATableName) {
     x.f.periods("91", {"2013", "2012"});
     EXPECT_THROW(WriteSingleTextAnalysis(x.run(), "偿债分析 "), DbError);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SingleWriter, TheBuiltInMaterialTableAddsItsVarianceTexts) {
+    x.f.periods("91", {"2013", "2012"});
+    x.p.state.BudgetAnalysis = true;
+    const char* names[] = {"产品产量",     "单位产品材料耗用量", "材料单价",
+                           "材料耗用总量", "原材料成本",         "单位产品材料成本"};
+    const double current[] = {110, 2, 5, 220, 1100, 10};
+    const double previous[] = {100, 2, 4, 200, 800, 8};
+    const double budget[] = {100, 2.5, 5, 250, 1250, 12.5};
+    for (int k = 1; k <= 6; ++k) {
+        x.row(k + 1, QString::number(k) + QStringLiteral("、") + QString::fromUtf8(names[k - 1]),
+              QString::number(current[k - 1]), QString::number(previous[k - 1]));
+        // A user-defined table has no standard column: its budget cells follow the periods.
+        x.sheet.setCell(k + 1, 4, QString::number(budget[k - 1]));
+    }
+    WriteSingleTextAnalysis(x.run(), "产品主要原材料成本差异分析");
+    const QStringList body = x.body();
+    ASSERT_EQ(body.size(), 5) << body.join('|').toStdString();
+    EXPECT_TRUE(body[1].startsWith(
+        QStringLiteral("    产品主要原材料成本差异分析中数值最大的三项分别是：原材料成本为1,100.00")));
+    EXPECT_EQ(
+        body[2],
+        QStringLiteral(
+            "    以上期为基数的差异分析：原材料成本本期比上期增加了300.00，其中产品产量变动的影响为80.00，"
+            "单位产品材料耗用量变动的影响为0.00，材料单价变动的影响为220.00。"));
+    EXPECT_EQ(body[3], QStringLiteral("    "
+                                      "以本期预算为基数的差异分析：原材料成本实际数比预算数减少了150."
+                                      "00，其中产品产量变动的影响为125.00，"
+                                      "单位产品材料耗用量变动的影响为-275.00，材料单价变动的影响为0.00。"));
 }
 
 } // namespace
