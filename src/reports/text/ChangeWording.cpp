@@ -5,10 +5,8 @@
 #include <cmath>
 
 long long ratioHundredths(double x) {
-    // Taken at 15 significant digits first, as the shown values are, so 0.00015 counts as the half it reads;
-    // nearbyint then rounds halves to even under the default rounding mode.
-    const double scaled = QString::number(x * 10000.0, 'g', 15).toDouble();
-    return static_cast<long long>(std::nearbyint(scaled));
+    // The formatter's own rounding: taken at 15 significant digits, so 0.00015 counts as the half it reads.
+    return static_cast<long long>(roundedValue(x * 10000.0, 0, Rounding::HalfToEven));
 }
 
 ChangeDirection directionOf(double ratio) {
