@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace {
 
@@ -97,8 +98,15 @@ BENCHMARK(BM_WriteReportSizedDocx)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 // One report's charts, drawn and encoded: today's path (Qt's PNG writer, one chart after another) beside
 // the new one (libspng, encoded in worker threads while the next chart is drawn). The time per chart is the
-// counter ms_per_chart; both paths give the same pixels (tests/office).
+// counter ms_per_chart (wall clock); cpu_ms_per_chart is the work of all the process's threads per chart,
+// which a loaded machine does not distort. Both paths give the same pixels (tests/office).
 enum class ChartPath { QtPngOneByOne, SpngInWorkers };
+
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 QByteArray qtPng(const QImage& image) {
     QByteArray bytes;
@@ -126,6 +134,7 @@ QList<ChartSpec> reportCharts(int count) {
 void BM_RenderOneChart(benchmark::State& state, ChartPath path) {
     const QList<ChartSpec> charts = reportCharts(int(state.range(0)));
     qint64 bytes = 0;
+    const double cpuBefore = processCpuMs();
     for (auto _ : state) {
         QList<QByteArray> pngs;
         if (path == ChartPath::QtPngOneByOne)
@@ -138,6 +147,8 @@ void BM_RenderOneChart(benchmark::State& state, ChartPath path) {
             bytes += png.size();
         benchmark::DoNotOptimize(pngs);
     }
+    state.counters["cpu_ms_per_chart"] =
+        (processCpuMs() - cpuBefore) / double(state.iterations()) / double(charts.size());
     state.counters["ms_per_chart"] =
         benchmark::Counter(double(charts.size()) / 1000.0,
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
