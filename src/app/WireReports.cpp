@@ -1,14 +1,16 @@
 #include "app/Wiring.h"
 
+#include "common/AnalysisTopic.h"
 #include "common/AppContext.h"
 #include "office/DesktopReportDelivery.h"
 #include "reports/charts/ComprehensiveChartReport.h"
 #include "reports/charts/TopicChartReport.h"
 #include "reports/comprehensive/ComprehensiveDelivery.h"
 #include "reports/frame/ReportRunner.h"
-#include "reports/indicators/AnalysisTopic.h"
-#include "reports/indicators/TopicIndicatorHandler.h"
+#include "reports/frame/TopicReportHandler.h"
+#include "reports/indicators/TopicIndicatorReport.h"
 #include "shell/MenuWiring.h"
+#include "shell/ReportProgressDialog.h"
 #include "shell/frmDisSelTx.h"
 
 #include <QStatusBar>
@@ -48,17 +50,38 @@ struct ReportServices {
     DesktopReportDelivery delivery;
 };
 
+// The body of a family's report of a topic; empty while that report is not built, and its item stays
+// disabled.
+TopicReportBody topicReportBody(ReportFamily family, TopicId) {
+    switch (family) {
+    case ReportFamily::Indicator:
+        return TopicIndicatorBody;
+    case ReportFamily::Chart:
+    case ReportFamily::Text:
+    case ReportFamily::TextChart:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 void wireReports(QWidget* mainWindow, AppContext& ctx) {
     const auto services = std::make_shared<ReportServices>(ctx, mainWindow);
 
-    // "指标分析": one indicator report per topic.
-    for (const AnalysisTopic& topic : AnalysisTopics::all()) {
-        const TopicId id = topic.id;
-        connectMenuItem(mainWindow, topic.indicatorMenuItem(), [mainWindow, &ctx, services, id] {
-            runTopicIndicatorHandler(ctx, services->delivery, mainWindow, id);
-        });
+    // One report per family and topic, under the family's analysis menu, all through the one handler.
+    for (const ReportFamilyRules& rules : AnalysisTopics::families()) {
+        for (const AnalysisTopic& topic : AnalysisTopics::all()) {
+            const ReportFamily family = rules.family;
+            const TopicReportBody body = topicReportBody(family, topic.id);
+            if (!body) continue;
+            connectMenuItem(
+                mainWindow, topic.menuItem(family), [mainWindow, &ctx, services, family, topic, body] {
+                    runReportWithProgress(
+                        ctx, services->delivery, mainWindow, topicReportProgressLabel(family, topic),
+                        [&](ReportContext& rc) { return runTopicReport(rc, family, topic, body); });
+                });
+        }
     }
 
     // "图形分析": one chart report per topic; the comprehensive chart report (the hidden item, also toolbar

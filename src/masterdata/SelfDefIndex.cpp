@@ -1,5 +1,6 @@
 #include "masterdata/SelfDefIndex.h"
 
+#include "common/AnalysisTopic.h"
 #include "common/Database.h"
 
 #include <exception>
@@ -47,10 +48,7 @@ QVariantList contentParams(const IndexItems& items) {
 } // namespace
 
 QStringList selfDefIndexTopics() {
-    return {QStringLiteral("利润分析"), QStringLiteral("获利分析"),     QStringLiteral("偿债分析"),
-            QStringLiteral("营运分析"), QStringLiteral("资产结构分析"), QStringLiteral("资本结构分析"),
-            QStringLiteral("收入分析"), QStringLiteral("成本费用分析"), QStringLiteral("现金流量分析"),
-            QStringLiteral("风险分析"), QStringLiteral("成长分析")};
+    return AnalysisTopics::texts();
 }
 
 QString statementNameOf(StatementKind kind) {

@@ -1,42 +1,36 @@
 #include "shell/AnalysisChains.h"
 
+#include "common/AnalysisTopic.h"
 #include "common/RunState.h"
+#include "reports/frame/SectionChain.h"
 
 namespace {
 
-QString section(TopicChain chain, const char* topic) {
-    // "fmnuWz_lr1", "fmnuTw_lr2", ...
-    const QString t = QLatin1String(topic);
-    return chain == TopicChain::Text ? "fmnuWz_" + t + "1" : "fmnuTw_" + t + "2";
+// "fmnuWz_lr1", "fmnuTw_lr2", ...
+QString section(TopicChain chain, const AnalysisTopic& topic) {
+    return chain == TopicChain::Text ? "fmnuWz_" + topic.suffix + "1" : "fmnuTw_" + topic.suffix + "2";
 }
-
-const char* const middleTopics[] = {"hl", "cz", "yy", "zcjg", "zbjg", "sr", "cbfy"};
-const char* const lastTopics[] = {"fx", "chengz"};
 
 } // namespace
 
 QStringList topicChainItems(TopicChain chain) {
-    QStringList items{section(chain, "lr")};
-    for (const char* t : middleTopics)
-        items << section(chain, t);
-    items << section(chain, "xjll");
-    for (const char* t : lastTopics)
-        items << section(chain, t);
+    QStringList items;
+    for (const AnalysisTopic& topic : AnalysisTopics::all())
+        items << section(chain, topic);
     items << QLatin1String(WriteOverallEvaluationItem) << QLatin1String(WriteGroupOverallEvaluationItem);
     return items;
 }
 
 void runTopicChain(TopicChain chain, const RunState& state,
                    const std::function<void(const QString&)>& runItem) {
-    runItem(section(chain, "lr"));
-    // A negative state means the data check found the analysis cannot go on.
-    if (state.DataCheckState < 0) return;
-    for (const char* t : middleTopics)
-        runItem(section(chain, t));
-    // Cash flow only when the check found the cash-flow statements too.
-    if (state.DataCheckState == 0) runItem(section(chain, "xjll"));
-    for (const char* t : lastTopics)
-        runItem(section(chain, t));
-    runItem(QLatin1String(state.GroupCorpCount > 1 ? WriteGroupOverallEvaluationItem
-                                                   : WriteOverallEvaluationItem));
+    ChainSteps steps;
+    steps.section = [&](const AnalysisTopic& topic) {
+        runItem(section(chain, topic));
+        return ReportOutcome::Completed;
+    };
+    steps.close = [&](bool group) {
+        runItem(QLatin1String(group ? WriteGroupOverallEvaluationItem : WriteOverallEvaluationItem));
+        return ReportOutcome::Completed;
+    };
+    runChain(state, steps);
 }

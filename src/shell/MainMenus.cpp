@@ -1,5 +1,7 @@
 #include "shell/MainMenus.h"
 
+#include "common/AnalysisTopic.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,53 +24,33 @@ E separator() {
     return E{};
 }
 
-struct Topic {
-    const char* suffix;
-    const char* caption;
-};
-
-// The eleven topics in report order, with the captions of the hidden auxiliary menu.
-const Topic reportTopics[] = {
-    {"lr", "利润分析"},       {"hl", "获利分析"},       {"cz", "偿债分析"},     {"yy", "营运分析"},
-    {"zcjg", "资产结构分析"}, {"zbjg", "资本结构分析"}, {"sr", "收入分析"},     {"cbfy", "成本费用分析"},
-    {"xjll", "现金流量分析"}, {"fx", "风险分析"},       {"chengz", "成长分析"},
-};
-
-// The four analysis submenus share their items: name = submenu + "_" + suffix.
+// The four analysis submenus share their items: name = submenu + "_" + suffix. Between the topics the
+// hidden expense-detail item, after them the hidden and the shown comprehensive items.
 std::vector<E> analysisItems(const QString& menuName) {
-    struct Row {
-        const char* suffix;
-        const char* caption;
-        unsigned flags;
-    };
-    static const Row rows[] = {
-        {"lr", "利润分析(&F)", 0},       {"hl", "获利分析(&A)", 0},       {"cz", "偿债分析(&B)", 0},
-        {"yy", "营运分析(&C)", 0},       {"zcjg", "资产结构分析(&D)", 0}, {"zbjg", "资本结构分析(&E)", 0},
-        {"sr", "收入分析(&R)", 0},       {"cbfy", "成本费用分析(&G)", 0}, {"fymx", "费用明细分析(&Y)", H},
-        {"xjll", "现金流量分析(&H)", 0}, {"fx", "风险分析(&I)", 0},       {"chengz", "成长分析(&J)", 0},
-        {"zh", "综合分析", H},           {"zhnew", "综合分析(&T)", 0},
-    };
     std::vector<E> out;
-    for (const Row& r : rows) {
-        unsigned flags = r.flags;
-        const QString name = menuName + "_" + QLatin1String(r.suffix);
-        if (name == QLatin1String("mnuWz_zh")) flags |= MenuEntry::Disabled;
-        out.push_back(E{name, QString::fromUtf8(r.caption), flags, {}});
+    for (const AnalysisTopic& t : AnalysisTopics::all()) {
+        out.push_back(E{menuName + "_" + t.suffix, t.menuCaption, 0, {}});
+        if (t.id == TopicId::CostExpense) out.push_back(E{menuName + "_fymx", "费用明细分析(&Y)", H, {}});
     }
+    // The comprehensive text report stays disabled: nothing is built behind it.
+    const unsigned zhFlags = menuName == QLatin1String("mnuWz") ? H | MenuEntry::Disabled : H;
+    out.push_back(E{menuName + "_zh", "综合分析", zhFlags, {}});
+    out.push_back(E{menuName + "_zhnew", "综合分析(&T)", 0, {}});
     return out;
 }
 
 std::vector<E> auxiliaryMenus() {
     std::vector<E> zb, wz, tw;
-    for (const Topic& t : reportTopics) {
-        const QString caption = QString::fromUtf8(t.caption);
-        const QString suffix = QLatin1String(t.suffix);
+    for (const AnalysisTopic& t : AnalysisTopics::all()) {
+        const QString& caption = t.text;
+        const QString& suffix = t.suffix;
         zb.push_back(E{"fmnuZb_" + suffix, caption, 0, {}});
         wz.push_back(E{"fmnuWz_" + suffix, caption, 0, {}});
         wz.push_back(E{"fmnuWz_" + suffix + "1", caption + "1", 0, {}});
         // The profitability caption carries a trailing blank in this menu.
-        const QString twCaption = suffix == QLatin1String("hl") ? caption + " " : caption;
-        if (suffix != QLatin1String("fx") && suffix != QLatin1String("chengz"))
+        const QString twCaption = t.id == TopicId::Profitability ? caption + " " : caption;
+        // The hidden comprehensive text-and-chart report has sections up to cash flow only.
+        if (t.id != TopicId::Risk && t.id != TopicId::Growth)
             tw.push_back(E{"fmnuTw_" + suffix, twCaption, H, {}});
         tw.push_back(E{"fmnuTw_" + suffix + "2", twCaption + "2", 0, {}});
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/frame/ReportProgress.h"
-#include "reports/indicators/AnalysisTopic.h"
+#include "common/AnalysisTopic.h"
 
 #include <QString>
 

@@ -1,36 +1,51 @@
 #include "reports/frame/AuxIndicatorSheet.h"
 
 #include "office/Worksheet.h"
-#include "reports/frame/ReportUnits.h"
+#include "reports/frame/ValueMatrix.h"
 
-void AuxIndicatorSheet::writeHeader(const RunState& state, const QString& labelHeader,
-                                    const QString& unitHeader) {
-    if (!labelHeader.isEmpty()) sheet_.setCell(1, IndicatorLayout::labelColumn, labelHeader);
-    if (layout_.group && !unitHeader.isEmpty()) sheet_.setCell(1, IndicatorLayout::unitColumn, unitHeader);
-    for (int k = 1; k <= layout_.periods; ++k)
-        sheet_.setCell(1, layout_.periodColumn(k), periodLabel(state, k));
-    if (layout_.standard) sheet_.setCell(1, layout_.standardColumn(), QStringLiteral("行业标准"));
+void AuxIndicatorSheet::write(const ValueMatrix& matrix, const QString& labelHeader,
+                              const QString& unitHeader) {
+    Q_ASSERT(matrix.layout().rowCount() == layout_.rowCount() &&
+             matrix.layout().columnCount() == layout_.columnCount());
+    const CellWriter cell = [this](int row, int column, const QString& text) {
+        sheet_.setCell(row, column, text);
+    };
+    writeMatrixFrame(matrix, cell, labelHeader, unitHeader);
+    writeMatrixValues(matrix, cell);
 }
 
-void AuxIndicatorSheet::writeLabel(int indicator, const QString& label, const ReportUnits& units) {
-    const int rows = layout_.group ? layout_.units : 1;
-    for (int u = 1; u <= rows; ++u) {
-        const int row = layout_.row(indicator, u);
-        sheet_.setCell(row, IndicatorLayout::labelColumn, label);
-        if (layout_.group && u <= units.count())
-            sheet_.setCell(row, IndicatorLayout::unitColumn, units.units[u - 1].name);
-    }
+QString AuxIndicatorSheet::shown(int indicator, int unit, int period) const {
+    return sheet_.text(layout_.row(indicator, unit), layout_.periodColumn(period));
 }
 
-void AuxIndicatorSheet::writeValue(int indicator, int unit, int period, const QString& text) {
-    sheet_.setCell(layout_.row(indicator, unit), layout_.periodColumn(period), text);
+std::optional<double> AuxIndicatorSheet::value(int indicator, int unit, int period) const {
+    return number(layout_.row(indicator, unit), layout_.periodColumn(period));
 }
 
-void AuxIndicatorSheet::writeStandard(int indicator, int unit, const QString& text) {
-    sheet_.setCell(layout_.row(indicator, unit), layout_.standardColumn(), text);
+QString AuxIndicatorSheet::label(int indicator) const {
+    return sheet_.text(layout_.row(indicator, 1), IndicatorLayout::labelColumn);
+}
+
+QString AuxIndicatorSheet::unitName(int unit) const {
+    return layout_.group ? sheet_.text(layout_.row(1, unit), IndicatorLayout::unitColumn) : QString();
+}
+
+QString AuxIndicatorSheet::standardShown(int indicator, int unit) const {
+    return layout_.standard ? sheet_.text(layout_.row(indicator, unit), layout_.standardColumn()) : QString();
+}
+
+std::optional<double> AuxIndicatorSheet::standard(int indicator, int unit) const {
+    if (!layout_.standard) return std::nullopt;
+    return number(layout_.row(indicator, unit), layout_.standardColumn());
+}
+
+std::optional<double> AuxIndicatorSheet::number(int row, int column) const {
+    const CellValue v = sheet_.value(row, column);
+    if (!v.isNumber()) return std::nullopt;
+    return v.number;
 }
 
 QString AuxIndicatorSheet::indicatorName(const QString& label) {
-    const int i = label.indexOf(QStringLiteral("、"));
+    const int i = int(label.indexOf(QStringLiteral("、")));
     return i < 0 ? label : label.mid(i + 1);
 }

@@ -3,14 +3,16 @@
 #include "reports/frame/IndicatorLayout.h"
 
 #include <QString>
+#include <optional>
 
+class ValueMatrix;
 class Worksheet;
-struct ReportUnits;
-struct RunState;
 
 // The scratch sheet "sheet1" laid out like an indicator table (IndicatorLayout): row 1 the headers, one row
 // per indicator (a block of rows per indicator for a group, unit names in column 2), period k newest first,
-// then "行业标准". Values are the shown texts. Chart builders and the text engine read it back.
+// then "行业标准". The cells hold the shown texts. Chart builders and the text engine read the values only
+// through the readers below, which read what the sheet shows (the rounded value), never their own rows and
+// columns. Indicators, units and periods count from 1; unit 1 is the only unit of a one-unit sheet.
 class AuxIndicatorSheet {
   public:
     AuxIndicatorSheet(Worksheet& sheet, const IndicatorLayout& layout) : sheet_(sheet), layout_(layout) {}
@@ -18,18 +20,36 @@ class AuxIndicatorSheet {
     const IndicatorLayout& layout() const { return layout_; }
     Worksheet& sheet() { return sheet_; }
 
-    // Period headers of every period and "行业标准" when the layout has it; the label and unit headers are
-    // "指标名称" and "单位名称" in the comprehensive sheet and empty in the per-topic sheets.
-    void writeHeader(const RunState& state, const QString& labelHeader = {}, const QString& unitHeader = {});
-    // The label of indicator j on every row of it, and for a group each unit's name in column 2.
-    void writeLabel(int indicator, const QString& label, const ReportUnits& units);
-    void writeValue(int indicator, int unit, int period, const QString& text);
-    void writeStandard(int indicator, int unit, const QString& text);
+    // Writes a computed matrix in the one layout (its layout must be this sheet's): headers (empty label and
+    // unit headers unless given), labels, unit names, standards and values.
+    void write(const ValueMatrix& matrix, const QString& labelHeader = {}, const QString& unitHeader = {});
+
+    // The text shown for indicator j of unit u in period k ("12.34%", "1,234.50", "/0").
+    QString shown(int indicator, int unit, int period) const;
+    // The number the sheet holds there: the shown, rounded value ("12.34%" reads 0.1234, "1,234.50" reads
+    // 1234.5); none for "/0", an empty cell or any other text.
+    std::optional<double> value(int indicator, int unit, int period) const;
+    bool hasValue(int indicator, int unit, int period) const {
+        return value(indicator, unit, period).has_value();
+    }
+
+    // The label of indicator j ("3、速动比率") and its name, the text after the first "、" ("速动比率").
+    QString label(int indicator) const;
+    QString name(int indicator) const { return indicatorName(label(indicator)); }
+    // The unit name on a group's rows; for one unit, empty.
+    QString unitName(int unit) const;
+
+    // The standard shown for indicator j of unit u ("无" where there is none), and as a number when it is
+    // one. Empty / none when the sheet has no standard column.
+    QString standardShown(int indicator, int unit) const;
+    std::optional<double> standard(int indicator, int unit) const;
 
     // A reader's indicator name: the text after the first "、" of a label.
     static QString indicatorName(const QString& label);
 
   private:
+    std::optional<double> number(int row, int column) const;
+
     Worksheet& sheet_;
     IndicatorLayout layout_;
 };

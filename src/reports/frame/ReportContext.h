@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "office/Document.h"
+#include "office/SlideDeck.h"
 #include "office/Worksheet.h"
 #include "reports/frame/ReportProgress.h"
 
@@ -9,8 +10,9 @@
 #include <memory>
 
 // What a report routine works on: the program's context, the document being written, the scratch worksheet
-// "sheet1" that carries computed values between the report's parts, and its progress callback. The routine
-// returns when the document is complete; the handler then delivers it.
+// "sheet1" that carries computed values between the report's parts, the slide deck of its conclusions and
+// its progress callback. A routine (or a chain of sections) returns when the document is complete; the
+// handler then delivers it once.
 struct ReportContext {
     explicit ReportContext(AppContext& app, ReportProgress progress = {})
         : app(app), sheet(std::make_unique<Worksheet>()), progress(std::move(progress)) {}
@@ -22,6 +24,9 @@ struct ReportContext {
     std::unique_ptr<Worksheet> sheet;
     // True when the scratch worksheet is to be delivered beside the report (the "不导出EXCEL" option off).
     bool deliverSheet = false;
+    // The slides the conclusion writers add; delivered beside the report when the "不生成PPT" option is off
+    // (GeneratePpt on) and the deck has slides.
+    SlideDeck slides;
     // The name the delivered file starts with, set by the frame from the title and heading.
     QString fileTitle;
     ReportProgress progress;

@@ -5,11 +5,8 @@
 
 #include <QString>
 #include <functional>
-#include <memory>
 
 class MessageService;
-class QProgressDialog;
-class QWidget;
 class ReportDelivery;
 struct AppContext;
 struct ReportContext;
@@ -17,17 +14,15 @@ struct ReportContext;
 // A report routine: fills the context's document and returns how it ended.
 using ReportRoutine = std::function<ReportOutcome(ReportContext&)>;
 
-// Hands a completed report to the delivery.
+// Hands a completed report to the delivery: the document, the scratch workbook when the report asks for it,
+// and the slide deck when "不生成PPT" is off and the deck has slides.
 void deliverReport(const ReportContext& rc, ReportDelivery& delivery);
 
-// Runs a report routine on a fresh context and hands a completed document (with the scratch workbook when
-// the report asks for it) to the delivery, which saves and opens it. Returns the routine's outcome.
+// Runs a report routine on a fresh context and hands a completed document to the delivery, which saves and
+// opens it. Returns the routine's outcome. The window side passes a progress callback that shows a
+// cancellable progress dialog.
 ReportOutcome runReport(AppContext& app, ReportDelivery& delivery, const ReportRoutine& routine,
                         const ReportProgress& progress = {});
-
-// The same with a cancellable progress dialog over the parent window while the report is built.
-ReportOutcome runReportWithProgress(AppContext& app, ReportDelivery& delivery, QWidget* parent,
-                                    const QString& label, const ReportRoutine& routine);
 
 // The office layer's notices shown through the program's message service.
 class MessageServiceNotifier : public UserNotifier {

@@ -1,13 +1,12 @@
 #include "reports/frame/TextChartFrame.h"
 
+#include "common/AnalysisTopic.h"
 #include "common/Database.h"
 #include "common/RunState.h"
 #include "office/Document.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/SelfDefIndices.h"
 #include "reports/frame/WordReport.h"
-
-#include <QStringList>
 
 TextChartLayout TextChartLayout::fromChoices(const QString& lineSpacingText, const QString& fontText) {
     TextChartLayout layout;
@@ -52,15 +51,11 @@ int BeginTextChartReport(ReportContext& rc, const QString& unitName, const QStri
 }
 
 int BeginTextChartSection(ReportContext& rc, const QString& topicText, const TextChartLayout& layout) {
-    static const QStringList headedTopics = {
-        QStringLiteral("获利分析"),     QStringLiteral("偿债分析"),     QStringLiteral("营运分析"),
-        QStringLiteral("资产结构分析"), QStringLiteral("资本结构分析"), QStringLiteral("收入分析"),
-        QStringLiteral("成本费用分析"), QStringLiteral("现金流量分析"), QStringLiteral("风险分析"),
-        QStringLiteral("成长分析"),
-    };
     Document& document = rc.document;
     document.appendText(QStringLiteral("\r\r"));
-    if (headedTopics.contains(topicText)) {
+    // Every topic after the first gets its heading; the first section writes its own, another text none.
+    const AnalysisTopic* topic = AnalysisTopics::byText(topicText);
+    if (topic && topic->id != TopicId::Profit) {
         document.lastParagraph().setFontSize(14);
         document.appendText(topicText + QLatin1Char('\r'));
         if (!layout.fontName.isEmpty()) document.setFontName(layout.fontName);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/StandardAccounts.h"
-#include "reports/indicators/AnalysisTopic.h"
+#include "common/AnalysisTopic.h"
 
 #include <QList>
 #include <QString>

@@ -24,45 +24,38 @@ TopicIndicatorGrid TopicIndicatorGrid::plan(AppContext& app, TopicId topic) {
     return grid;
 }
 
-void TopicIndicatorGrid::writeFrame(AppContext& app, const CellWriter& write, const QString& labelHeader,
-                                    const QString& unitHeader) const {
+ValueMatrix TopicIndicatorGrid::frame(AppContext& app) const {
     const RunState& state = app.state;
-    write(1, IndicatorLayout::labelColumn, labelHeader);
-    if (layout.group) write(1, IndicatorLayout::unitColumn, unitHeader);
+    QStringList headers, names;
     for (int k = 1; k <= layout.periods; ++k)
-        write(1, layout.periodColumn(k), periodLabel(state, k));
-    if (layout.standard) write(1, layout.standardColumn(), QStringLiteral("行业标准"));
+        headers << periodLabel(state, k);
+    for (const ReportUnit& u : units.units)
+        names << u.name;
+    ValueMatrix matrix(layout, headers, names);
 
-    const int rowsPerIndicator = layout.group ? layout.units : 1;
     IndustryStandards standards(app.db);
-    for (int i = 1; i <= fixed.size(); ++i) {
-        const IndicatorDef& def = *fixed[i - 1];
-        const QString label = def.label(i);
-        for (int u = 1; u <= rowsPerIndicator; ++u) {
-            const int row = layout.row(i, u);
-            write(row, IndicatorLayout::labelColumn, label);
-            if (layout.standard)
-                write(row, layout.standardColumn(),
-                      standards.shown(def, units.units[u - 1].trade, state.PeriodDays, state.CumulativeDays));
-        }
-    }
     const int fixedCount = int(fixed.size());
-    for (int s = 1; s <= selfDefs.size(); ++s) {
-        const QString label = QString::number(fixedCount + s) + QStringLiteral("、") + selfDefs[s - 1].name;
-        for (int u = 1; u <= rowsPerIndicator; ++u) {
-            const int row = layout.row(fixedCount + s, u);
-            write(row, IndicatorLayout::labelColumn, label);
-            if (layout.standard) write(row, layout.standardColumn(), QStringLiteral("无"));
-        }
-    }
-    if (layout.group)
-        for (int j = 1; j <= layout.indicators; ++j)
+    for (int i = 1; i <= fixedCount; ++i) {
+        const IndicatorDef& def = *fixed[i - 1];
+        matrix.setLabel(i, def.label(i));
+        if (layout.standard)
             for (int u = 1; u <= layout.units; ++u)
-                write(layout.row(j, u), IndicatorLayout::unitColumn, units.units[u - 1].name);
+                matrix.setStandard(
+                    i, u,
+                    standards.shown(def, units.units[u - 1].trade, state.PeriodDays, state.CumulativeDays));
+    }
+    for (int s = 1; s <= selfDefs.size(); ++s) {
+        matrix.setLabel(fixedCount + s,
+                        QString::number(fixedCount + s) + QStringLiteral("、") + selfDefs[s - 1].name);
+        if (layout.standard)
+            for (int u = 1; u <= layout.units; ++u)
+                matrix.setStandard(fixedCount + s, u, QStringLiteral("无"));
+    }
+    return matrix;
 }
 
-void TopicIndicatorGrid::writeValues(AppContext& app, const CellWriter& write, const ReportProgress& progress,
-                                     int firstStep) const {
+void TopicIndicatorGrid::computeValues(AppContext& app, ValueMatrix& matrix, const ReportProgress& progress,
+                                       int firstStep, const std::function<void(int, int)>& computed) const {
     const RunState& state = app.state;
     const bool cashFlowAvailable = state.DataCheckState == 0;
     const int fixedCount = int(fixed.size());
@@ -71,20 +64,34 @@ void TopicIndicatorGrid::writeValues(AppContext& app, const CellWriter& write, c
     StatementRowCache cache;
     for (int k = 1; k <= layout.periods; ++k) {
         cache.forgetBefore(k);
-        const int column = layout.periodColumn(k);
         for (int u = 1; u <= layout.units; ++u) {
             UnitPeriodStatements source(app.db, state, units.units[u - 1].id, k, &cache);
             QList<IndicatorValue> values;
             for (int i = 1; i <= fixedCount; ++i) {
                 const IndicatorDef& def = *fixed[i - 1];
                 values.append(evaluateIndicator(def, source, state.PeriodDays, values));
-                write(layout.row(i, u), column, formatIndicatorValue(def.kind, values.last()));
+                matrix.setValue(i, u, k,
+                                {values.last().number, formatIndicatorValue(def.kind, values.last())});
             }
             for (int s = 1; s <= selfDefs.size(); ++s) {
                 const IndicatorValue v = evaluateSelfDefIndex(selfDefs[s - 1], source, cashFlowAvailable);
-                write(layout.row(fixedCount + s, u), column, formatIndicatorValue(IndicatorKind::Ratio, v));
+                matrix.setValue(fixedCount + s, u, k,
+                                {v.number, formatIndicatorValue(IndicatorKind::Ratio, v)});
             }
+            if (computed) computed(u, k);
             reportStep(progress, ++done, total);
         }
     }
+}
+
+void TopicIndicatorGrid::writeFrame(AppContext& app, const CellWriter& write, const QString& labelHeader,
+                                    const QString& unitHeader) const {
+    writeMatrixFrame(frame(app), write, labelHeader, unitHeader);
+}
+
+void TopicIndicatorGrid::writeValues(AppContext& app, const CellWriter& write, const ReportProgress& progress,
+                                     int firstStep) const {
+    ValueMatrix matrix(layout, {}, {});
+    computeValues(app, matrix, progress, firstStep,
+                  [&](int unit, int period) { writeMatrixValues(matrix, write, unit, period); });
 }

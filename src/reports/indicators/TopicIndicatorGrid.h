@@ -1,10 +1,11 @@
 #pragma once
 
+#include "common/AnalysisTopic.h"
 #include "reports/frame/IndicatorLayout.h"
 #include "reports/frame/ReportProgress.h"
 #include "reports/frame/ReportUnits.h"
 #include "reports/frame/SelfDefIndices.h"
-#include "reports/indicators/AnalysisTopic.h"
+#include "reports/frame/ValueMatrix.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 
 #include <QString>
@@ -12,12 +13,9 @@
 
 struct AppContext;
 
-// Writes one cell of the target grid: the report's Word table or the scratch sheet.
-using CellWriter = std::function<void(int row, int column, const QString& text)>;
-
 // The indicator grid of one topic for the current units and periods: which rows it has and where they lie.
-// The indicator report writes it into its Word table; the text, chart and text-and-chart reports can write
-// the same grid into the scratch sheet.
+// Its matrix is written by the indicator report into its Word table; the text, chart and text-and-chart
+// reports write the same matrix into the scratch sheet (AuxIndicatorSheet).
 struct TopicIndicatorGrid {
     TopicId topic = TopicId::Profit;
     QList<const IndicatorDef*> fixed;
@@ -29,17 +27,27 @@ struct TopicIndicatorGrid {
     // periods; the standard column when RefTradeIndex is on.
     static TopicIndicatorGrid plan(AppContext& app, TopicId topic);
 
-    // Header row (period labels, "行业标准"), labels, standards ("无" for self-defined rows) and a group's
-    // unit names. Throws DbError when an industry has no standards row.
+    // The matrix with everything but the values: period headers, labels, a group's unit names and, with
+    // the standard column, the standards ("无" for self-defined rows). Throws DbError when an industry has no
+    // standards row.
+    ValueMatrix frame(AppContext& app) const;
+
+    // Computes the values of every unit and period into the matrix, period by period, each with its shown
+    // text. Throws DbError on a missing statement or an empty amount; reports each unit-period to the
+    // progress as step firstStep + 1, ... and, before that, to `computed` (unit, period) when given, so a
+    // sink can write them at once.
+    void computeValues(AppContext& app, ValueMatrix& matrix, const ReportProgress& progress = {},
+                       int firstStep = 0,
+                       const std::function<void(int unit, int period)>& computed = {}) const;
+
+    // The frame and the values written straight through a sink, for a routine that needs no matrix of its
+    // own: writeFrame writes frame(app), writeValues each unit-period's values as they are computed.
     void writeFrame(AppContext& app, const CellWriter& write,
                     const QString& labelHeader = QStringLiteral("指标名称"),
                     const QString& unitHeader = QStringLiteral("单位名称")) const;
-
-    // The shown values of every unit and period, period by period. Throws DbError on a missing statement or
-    // an empty amount; reports each unit-period to the progress as step firstStep + 1, ...
     void writeValues(AppContext& app, const CellWriter& write, const ReportProgress& progress = {},
                      int firstStep = 0) const;
 
-    // Steps writeValues reports: one per unit and period.
+    // Steps computeValues reports: one per unit and period.
     int valueSteps() const { return layout.periods * layout.units; }
 };

@@ -2,7 +2,7 @@
 
 #include "common/RunState.h"
 #include "office/Worksheet.h"
-#include "reports/indicators/AnalysisTopic.h"
+#include "common/AnalysisTopic.h"
 #include "reports/text/BudgetClause.h"
 
 namespace {

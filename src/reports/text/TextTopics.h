@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/indicators/AnalysisTopic.h"
+#include "common/AnalysisTopic.h"
 #include "reports/text/ChangeWording.h"
 
 #include <QList>

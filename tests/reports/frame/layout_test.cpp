@@ -1,9 +1,11 @@
 // Cell positions of indicator tables and the scratch sheet, for one unit and for a group.
 #include "QtPrinters.h"
+#include "common/NumberFormat.h"
 #include "office/Worksheet.h"
 #include "reports/frame/AuxIndicatorSheet.h"
 #include "reports/frame/IndicatorLayout.h"
 #include "reports/frame/ReportUnits.h"
+#include "reports/frame/ValueMatrix.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -55,18 +57,28 @@ TEST(ReportUnitList, FollowsTheGroupSetting) {
     EXPECT_EQ(periodLabel(p.state, 2), "2012年12月");
 }
 
-TEST(AuxSheet, LaysOutHeadersLabelsAndUnitNames) {
-    TestProgram p;
-    p.loginDemo();
-    p.state.GroupCorpCount = 2;
-    p.state.GroupCorps[0] = {"2", "乙", "商业", ""};
-    p.state.GroupCorps[1] = {"1", "甲", "制造业", ""};
+// A group of two units, two indicators, three periods and the standard column, as a matrix.
+ValueMatrix groupMatrix() {
+    ValueMatrix m(IndicatorLayout{2, 2, true, 3, true}, {"2013年12月", "2012年12月", "2011年12月"},
+                  {"乙", "甲"});
+    m.setLabel(1, "1、资产负债率");
+    m.setLabel(2, "2、流动比率");
+    for (int u = 1; u <= 2; ++u) {
+        m.setStandard(1, u, "8.00%");
+        m.setStandard(2, u, "无");
+        for (int k = 1; k <= 3; ++k) {
+            m.setValue(1, u, k, {0.1 * u + 0.01 * k, formatPercent(0.1 * u + 0.01 * k)});
+            m.setValue(2, u, k, {std::nullopt, InvalidValueMark});
+        }
+    }
+    m.setValue(2, 2, 3, {1234.5, "1,234.50"});
+    return m;
+}
+
+TEST(AuxSheet, TheMatrixLandsInTheOneIndicatorLayout) {
     Worksheet sheet;
     AuxIndicatorSheet aux(sheet, IndicatorLayout{2, 2, true, 3, true});
-    aux.writeHeader(p.state);
-    aux.writeLabel(2, "2、流动比率", reportUnits(p.state));
-    aux.writeValue(2, 2, 3, "1,234.50");
-    aux.writeStandard(2, 1, "无");
+    aux.write(groupMatrix());
     EXPECT_EQ(sheet.text(1, 1), "");
     EXPECT_EQ(sheet.text(1, 3), "2013年12月");
     EXPECT_EQ(sheet.text(1, 5), "2011年12月");
@@ -76,7 +88,48 @@ TEST(AuxSheet, LaysOutHeadersLabelsAndUnitNames) {
     EXPECT_EQ(sheet.text(5, 2), "甲");
     EXPECT_EQ(sheet.value(5, 5).number, 1234.5);
     EXPECT_EQ(sheet.text(4, 6), "无");
+    EXPECT_EQ(sheet.text(3, 4), "22.00%");
     EXPECT_EQ(AuxIndicatorSheet::indicatorName("12、现金比率、其他"), "现金比率、其他");
+}
+
+TEST(AuxSheet, ReadersGiveTheShownValuesByIndicatorUnitAndPeriod) {
+    Worksheet sheet;
+    AuxIndicatorSheet aux(sheet, IndicatorLayout{2, 2, true, 3, true});
+    aux.write(groupMatrix(), "指标名称", "单位名称");
+    EXPECT_EQ(sheet.text(1, 1), "指标名称");
+    EXPECT_EQ(sheet.text(1, 2), "单位名称");
+    EXPECT_EQ(aux.label(2), "2、流动比率");
+    EXPECT_EQ(aux.name(2), "流动比率");
+    EXPECT_EQ(aux.unitName(2), "甲");
+    EXPECT_EQ(aux.shown(1, 2, 1), "21.00%");
+    ASSERT_TRUE(aux.value(1, 2, 1).has_value());
+    EXPECT_DOUBLE_EQ(*aux.value(1, 2, 1), 0.21);
+    EXPECT_TRUE(aux.hasValue(2, 2, 3));
+    EXPECT_EQ(aux.value(2, 2, 3), 1234.5);
+    EXPECT_FALSE(aux.hasValue(2, 1, 1)); // "/0"
+    EXPECT_EQ(aux.shown(2, 1, 1), "/0");
+    EXPECT_EQ(aux.standardShown(2, 1), "无");
+    EXPECT_FALSE(aux.standard(2, 1).has_value());
+    ASSERT_TRUE(aux.standard(1, 2).has_value());
+    EXPECT_DOUBLE_EQ(*aux.standard(1, 2), 0.08);
+}
+
+TEST(AuxSheet, AOneUnitSheetHasNoUnitColumn) {
+    ValueMatrix m(IndicatorLayout{1, 1, false, 2, false}, {"2013年12月", "2012年12月"}, {"演示公司"});
+    m.setLabel(1, "1、营业收入");
+    // The reader reads what is shown: the value rounded to two decimals.
+    m.setValue(1, 1, 1, {1234.5678, formatNumber(1234.5678)});
+    m.setValue(1, 1, 2, {-0.004, formatNumber(-0.004)});
+    Worksheet sheet;
+    AuxIndicatorSheet aux(sheet, m.layout());
+    aux.write(m);
+    EXPECT_EQ(sheet.text(2, 1), "1、营业收入");
+    EXPECT_EQ(sheet.text(2, 2), "1,234.57");
+    EXPECT_EQ(aux.value(1, 1, 1), 1234.57);
+    EXPECT_EQ(aux.value(1, 1, 2), 0.0);
+    EXPECT_EQ(aux.unitName(1), "");
+    EXPECT_EQ(aux.standardShown(1, 1), "");
+    EXPECT_FALSE(aux.standard(1, 1).has_value());
 }
 
 } // namespace

@@ -31,25 +31,6 @@ TEST(ReportRunner, DeliversOnlyCompletedReports) {
     EXPECT_TRUE(delivery.delivered[0].documentText.startsWith("演示公司分析报告"));
 }
 
-TEST(ReportRunner, TheProgressDialogCarriesTheRoutinesProgress) {
-    TestProgram p;
-    p.loginDemo();
-    RecordingReportDelivery delivery;
-    int calls = 0;
-    const ReportOutcome got =
-        runReportWithProgress(p.ctx, delivery, nullptr, "正在生成", [&](ReportContext& rc) {
-            for (int i = 1; i <= 3; ++i) {
-                reportStep(rc.progress, i, 3);
-                ++calls;
-            }
-            BeginWordReport(rc, "利润分析", "演示公司");
-            return ReportOutcome::Completed;
-        });
-    EXPECT_EQ(got, ReportOutcome::Completed);
-    EXPECT_EQ(calls, 3);
-    EXPECT_EQ(delivery.delivered.size(), 1);
-}
-
 TEST(ReportRunner, OfficeNoticesGoThroughTheMessageService) {
     TestProgram p;
     MessageServiceNotifier notifier(p.messages);

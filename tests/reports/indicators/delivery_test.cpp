@@ -5,7 +5,7 @@
 #include "office/DocxWriter.h"
 #include "office/RecordingReportDelivery.h"
 #include "reports/frame/ReportContext.h"
-#include "reports/indicators/TopicIndicatorHandler.h"
+#include "reports/frame/ReportRunner.h"
 #include "reports/indicators/TopicIndicatorReport.h"
 
 #include <QFile>
@@ -44,7 +44,8 @@ TEST(IndicatorReportDelivery, TheHandlerDeliversTheCompletedReport) {
     TestProgram p;
     p.loginDemo();
     RecordingReportDelivery delivery;
-    EXPECT_EQ(runTopicIndicatorHandler(p.ctx, delivery, nullptr, TopicId::Solvency),
+    EXPECT_EQ(runReport(p.ctx, delivery,
+                        [](ReportContext& rc) { return TopicIndicatorReport(rc, TopicId::Solvency); }),
               ReportOutcome::Completed);
     ASSERT_EQ(delivery.delivered.size(), 1);
     EXPECT_EQ(delivery.delivered[0].title, "演示公司分析报告偿债分析");
@@ -58,7 +59,9 @@ TEST(IndicatorReportDelivery, ARefusedReportIsNotDelivered) {
     p.loginDemo();
     p.db.exec("DELETE FROM 现金流量表");
     RecordingReportDelivery delivery;
-    EXPECT_EQ(runTopicIndicatorHandler(p.ctx, delivery, nullptr, TopicId::CashFlow), ReportOutcome::Stopped);
+    EXPECT_EQ(runReport(p.ctx, delivery,
+                        [](ReportContext& rc) { return TopicIndicatorReport(rc, TopicId::CashFlow); }),
+              ReportOutcome::Stopped);
     EXPECT_TRUE(delivery.delivered.isEmpty());
     EXPECT_EQ(p.messages.last().text, QString::fromUtf16(NoCashFlowMessage));
 }

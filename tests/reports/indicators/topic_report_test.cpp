@@ -4,6 +4,7 @@
 #include "ReportFixture.h"
 #include "common/NumberFormat.h"
 #include "office/Worksheet.h"
+#include "reports/frame/AuxIndicatorSheet.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
@@ -293,10 +294,10 @@ namespace {
 TEST_F(GroupReport, TheSameGridFillsTheScratchSheet) {
     const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(p.ctx, TopicId::Solvency);
     Worksheet sheet;
-    const CellWriter write = [&sheet](int r, int c, const QString& text) { sheet.setCell(r, c, text); };
     p.state.DataCheckState = 0;
-    grid.writeFrame(p.ctx, write, QString(), QString());
-    grid.writeValues(p.ctx, write);
+    ValueMatrix matrix = grid.frame(p.ctx);
+    grid.computeValues(p.ctx, matrix);
+    AuxIndicatorSheet(sheet, grid.layout).write(matrix);
     EXPECT_EQ(grid.layout.rowCount(), 11);
     EXPECT_EQ(sheet.text(1, 1), "");
     EXPECT_EQ(sheet.text(1, 3), "2013年12月");

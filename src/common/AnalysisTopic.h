@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The eleven analysis topics in report order. Every report family runs them in this order.
+enum class TopicId {
+    Profit,
+    Profitability,
+    Solvency,
+    Operations,
+    AssetStructure,
+    CapitalStructure,
+    Income,
+    CostExpense,
+    CashFlow,
+    Risk,
+    Growth,
+};
+
+// The four report families that have one report per topic, each under its own analysis menu.
+enum class ReportFamily {
+    Indicator, // "指标分析"
+    Chart,     // "图形分析"
+    Text,      // "文字分析"
+    TextChart, // "图文分析"
+};
+
+// What tells the families apart for every topic: where their items sit, how their message boxes are titled
+// and how their reports' topic heading reads.
+struct ReportFamilyRules {
+    ReportFamily family;
+    QString menu;        // the analysis submenu: "mnuZb", "mnuTx", "mnuWz", "mnuZh"
+    QString titlePrefix; // before the topic text in message-box titles: "指标", "图形", "文字", "图文"
+    QString headingSuffix; // after the topic text in the report's heading: "结论" for text reports
+};
+
+struct AnalysisTopic {
+    TopicId id;
+    QString suffix; // menu suffix: "lr", "hl", ...
+    QString text; // heading of its reports and `index_type` of its self-defined indices: "利润分析", ...
+    QString menuCaption; // caption of its item in the analysis menus: "利润分析(&F)", ...
+
+    // 1 for the profit topic, ..., 11 for growth.
+    int order() const { return static_cast<int>(id) + 1; }
+    // Only the cash-flow topic needs the cash-flow statements of the periods.
+    bool needsCashFlow() const { return id == TopicId::CashFlow; }
+
+    // The item of its report in the family's menu: "mnuZb_lr", "mnuWz_cz", ...
+    QString menuItem(ReportFamily family) const;
+    // The title of the report's message boxes: "指标利润分析", "图文偿债分析", ...
+    QString messageTitle(ReportFamily family) const;
+    // The topic heading of the report: the topic text, for text reports followed by "结论".
+    QString heading(ReportFamily family) const;
+
+    QString indicatorMenuItem() const { return menuItem(ReportFamily::Indicator); }
+    QString indicatorTitle() const { return messageTitle(ReportFamily::Indicator); }
+};
+
+namespace AnalysisTopics {
+
+const QList<AnalysisTopic>& all();
+const AnalysisTopic& topic(TopicId id);
+// The topic of a menu suffix or topic text; nullptr when there is none.
+const AnalysisTopic* bySuffix(const QString& suffix);
+const AnalysisTopic* byText(const QString& text);
+// The topic texts in report order: what a self-defined index may be stored under.
+QStringList texts();
+
+const QList<ReportFamilyRules>& families();
+const ReportFamilyRules& family(ReportFamily family);
+
+} // namespace AnalysisTopics

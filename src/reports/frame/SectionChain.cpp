@@ -1,0 +1,28 @@
+#include "reports/frame/SectionChain.h"
+
+#include "common/RunState.h"
+#include "reports/frame/ReportContext.h"
+
+bool chainWritesTopic(const AnalysisTopic& topic, int dataCheckState) {
+    return !topic.needsCashFlow() || dataCheckState == 0;
+}
+
+ReportOutcome runChain(const RunState& state, const ChainSteps& steps) {
+    const QList<AnalysisTopic>& topics = AnalysisTopics::all();
+    const ReportOutcome first = steps.section(topics.first());
+    if (first == ReportOutcome::Cancelled) return first;
+    // A negative state means the data check found the analysis cannot go on.
+    if (state.DataCheckState < 0) return ReportOutcome::Stopped;
+    for (qsizetype i = 1; i < topics.size(); ++i) {
+        if (!chainWritesTopic(topics[i], state.DataCheckState)) continue;
+        if (steps.section(topics[i]) == ReportOutcome::Cancelled) return ReportOutcome::Cancelled;
+    }
+    return steps.close(state.GroupCorpCount > 1);
+}
+
+ReportOutcome runSectionChain(ReportContext& rc, const SectionChain& chain) {
+    ChainSteps steps;
+    steps.section = [&](const AnalysisTopic& topic) { return chain.section(rc, topic); };
+    steps.close = [&](bool group) { return chain.close(rc, group); };
+    return runChain(rc.app.state, steps);
+}

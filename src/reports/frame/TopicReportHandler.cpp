@@ -1,0 +1,48 @@
+#include "reports/frame/TopicReportHandler.h"
+
+#include "common/AnalysisDataCheck.h"
+#include "common/Database.h"
+#include "common/MessageService.h"
+#include "common/RunState.h"
+#include "reports/frame/ReportContext.h"
+
+#include <exception>
+
+namespace {
+
+ReportOutcome checkedBody(ReportContext& rc, ReportFamily family, const AnalysisTopic& topic,
+                          const TopicReportBody& body) {
+    AppContext& app = rc.app;
+    CheckAnalysisDataExists(app);
+    if (app.state.DataCheckState < 0) return ReportOutcome::Stopped;
+    if (topic.needsCashFlow() && app.state.DataCheckState == 1) {
+        app.messages.error(QString::fromUtf16(NoCashFlowMessage), topic.text);
+        return ReportOutcome::Stopped;
+    }
+    if (!runPhase(rc, topic.messageTitle(family), QString::fromUtf16(DocumentFailedMessage),
+                  [&] { ProbeAnalysisData(app); }))
+        return ReportOutcome::Stopped;
+    return body(rc, topic);
+}
+
+} // namespace
+
+ReportOutcome runTopicReport(ReportContext& rc, ReportFamily family, const AnalysisTopic& topic,
+                             const TopicReportBody& body) {
+    ReportOutcome outcome = ReportOutcome::Stopped;
+    try {
+        // One read transaction keeps the database file locked once for the thousands of reads of a group,
+        // instead of once per statement. The reports write nothing.
+        rc.app.db.transaction([&] { outcome = checkedBody(rc, family, topic, body); });
+    } catch (const ReportCancelled&) {
+        return ReportOutcome::Cancelled;
+    } catch (const std::exception&) {
+        rc.app.messages.error(QString::fromUtf16(DocumentFailedMessage), topic.messageTitle(family));
+        return ReportOutcome::Stopped;
+    }
+    return outcome;
+}
+
+QString topicReportProgressLabel(ReportFamily family, const AnalysisTopic& topic) {
+    return QStringLiteral("正在生成") + topic.messageTitle(family) + QStringLiteral("报告……");
+}

@@ -1,0 +1,70 @@
+#include "reports/frame/ValueMatrix.h"
+
+ValueMatrix::ValueMatrix(const IndicatorLayout& layout, const QStringList& periodHeaders,
+                         const QStringList& unitNames)
+    : layout_(layout), periodHeaders_(periodHeaders), unitNames_(unitNames) {
+    labels_.resize(layout.indicators);
+    values_.resize(qsizetype(layout.indicators) * layout.units * layout.periods);
+    standards_.resize(qsizetype(layout.indicators) * layout.units);
+}
+
+int ValueMatrix::index(int indicator, int unit) const {
+    Q_ASSERT(indicator >= 1 && indicator <= layout_.indicators && unit >= 1 && unit <= layout_.units);
+    return (indicator - 1) * layout_.units + unit - 1;
+}
+
+void ValueMatrix::setLabel(int indicator, const QString& label) {
+    labels_[indicator - 1] = label;
+}
+
+void ValueMatrix::setValue(int indicator, int unit, int period, const MatrixValue& value) {
+    values_[qsizetype(index(indicator, unit)) * layout_.periods + period - 1] = value;
+}
+
+const MatrixValue& ValueMatrix::value(int indicator, int unit, int period) const {
+    return values_[qsizetype(index(indicator, unit)) * layout_.periods + period - 1];
+}
+
+void ValueMatrix::setStandard(int indicator, int unit, const QString& shown) {
+    standards_[index(indicator, unit)] = shown;
+}
+
+QString ValueMatrix::standard(int indicator, int unit) const {
+    return standards_[index(indicator, unit)];
+}
+
+void writeMatrixFrame(const ValueMatrix& matrix, const CellWriter& write, const QString& labelHeader,
+                      const QString& unitHeader) {
+    const IndicatorLayout& layout = matrix.layout();
+    write(1, IndicatorLayout::labelColumn, labelHeader);
+    if (layout.group) write(1, IndicatorLayout::unitColumn, unitHeader);
+    for (int k = 1; k <= layout.periods; ++k)
+        write(1, layout.periodColumn(k), matrix.periodHeaders().value(k - 1));
+    if (layout.standard) write(1, layout.standardColumn(), QStringLiteral("行业标准"));
+
+    const int rowsPerIndicator = layout.group ? layout.units : 1;
+    for (int j = 1; j <= layout.indicators; ++j) {
+        for (int u = 1; u <= rowsPerIndicator; ++u) {
+            const int row = layout.row(j, u);
+            write(row, IndicatorLayout::labelColumn, matrix.label(j));
+            if (layout.standard) write(row, layout.standardColumn(), matrix.standard(j, u));
+        }
+    }
+    if (layout.group)
+        for (int j = 1; j <= layout.indicators; ++j)
+            for (int u = 1; u <= layout.units; ++u)
+                write(layout.row(j, u), IndicatorLayout::unitColumn, matrix.unitName(u));
+}
+
+void writeMatrixValues(const ValueMatrix& matrix, const CellWriter& write) {
+    const IndicatorLayout& layout = matrix.layout();
+    for (int k = 1; k <= layout.periods; ++k)
+        for (int u = 1; u <= layout.units; ++u)
+            writeMatrixValues(matrix, write, u, k);
+}
+
+void writeMatrixValues(const ValueMatrix& matrix, const CellWriter& write, int unit, int period) {
+    const IndicatorLayout& layout = matrix.layout();
+    for (int j = 1; j <= layout.indicators; ++j)
+        write(layout.row(j, unit), layout.periodColumn(period), matrix.value(j, unit, period).shown);
+}
