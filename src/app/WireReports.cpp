@@ -6,12 +6,14 @@
 #include "reports/charts/ComprehensiveChartReport.h"
 #include "reports/charts/TopicChartReport.h"
 #include "reports/comprehensive/ComprehensiveDelivery.h"
+#include "reports/comprehensive/ComprehensiveIndicatorReport.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/TopicReportHandler.h"
 #include "reports/indicators/TopicIndicatorReport.h"
 #include "shell/MenuWiring.h"
 #include "shell/ReportProgressDialog.h"
 #include "shell/frmDisSelTx.h"
+#include "shell/frmDisSelZb.h"
 
 #include <QStatusBar>
 #include <QWidget>
@@ -68,6 +70,13 @@ TopicReportBody topicReportBody(ReportFamily family, TopicId) {
 
 void wireReports(QWidget* mainWindow, AppContext& ctx) {
     const auto services = std::make_shared<ReportServices>(ctx, mainWindow);
+    // The report of a family and topic under its progress dialog, delivered when completed.
+    const auto runFamilyTopic = [mainWindow, &ctx, services](ReportFamily family, const AnalysisTopic& topic,
+                                                             const TopicReportBody& body) {
+        return runReportWithProgress(
+            ctx, services->delivery, mainWindow, topicReportProgressLabel(family, topic),
+            [&](ReportContext& rc) { return runTopicReport(rc, family, topic, body); });
+    };
 
     // One report per family and topic, under the family's analysis menu, all through the one handler.
     for (const ReportFamilyRules& rules : AnalysisTopics::families()) {
@@ -75,12 +84,8 @@ void wireReports(QWidget* mainWindow, AppContext& ctx) {
             const ReportFamily family = rules.family;
             const TopicReportBody body = topicReportBody(family, topic.id);
             if (!body) continue;
-            connectMenuItem(
-                mainWindow, topic.menuItem(family), [mainWindow, &ctx, services, family, topic, body] {
-                    runReportWithProgress(
-                        ctx, services->delivery, mainWindow, topicReportProgressLabel(family, topic),
-                        [&](ReportContext& rc) { return runTopicReport(rc, family, topic, body); });
-                });
+            connectMenuItem(mainWindow, topic.menuItem(family),
+                            [runFamilyTopic, family, topic, body] { runFamilyTopic(family, topic, body); });
         }
     }
 
@@ -111,4 +116,26 @@ void wireReports(QWidget* mainWindow, AppContext& ctx) {
                 mainWindow);
             dialog.exec();
         });
+
+    // "综合分析": the one-document report (also toolbar button 6), and the dialog that offers it or the
+    // indicator reports of every topic one after another.
+    const auto runComprehensive = [mainWindow, &ctx, services] {
+        return runReportWithProgress(ctx, services->delivery, mainWindow,
+                                     QStringLiteral("正在生成") +
+                                         QString::fromUtf16(ComprehensiveReportTitle) +
+                                         QStringLiteral("报告……"),
+                                     ComprehensiveIndicatorReport);
+    };
+    connectMenuItem(mainWindow, "mnuZb_zh", [runComprehensive] { runComprehensive(); });
+    connectMenuItem(mainWindow, "mnuZb_zhnew", [mainWindow, &ctx, runComprehensive, runFamilyTopic] {
+        frmDisSelZb dialog(
+            [&](ComprehensiveDelivery choice) {
+                return runComprehensiveDelivery(choice, ctx.state, runComprehensive, [&](TopicId id) {
+                    return runFamilyTopic(ReportFamily::Indicator, AnalysisTopics::topic(id),
+                                          TopicIndicatorBody);
+                });
+            },
+            mainWindow);
+        dialog.exec();
+    });
 }

@@ -1,6 +1,6 @@
 #include "reports/comprehensive/ComprehensiveDelivery.h"
 
-#include "common/RunState.h"
+#include "reports/frame/SectionChain.h"
 
 bool runComprehensiveDelivery(ComprehensiveDelivery choice, const RunState& state,
                               const std::function<ReportOutcome()>& oneDocument,
@@ -9,14 +9,9 @@ bool runComprehensiveDelivery(ComprehensiveDelivery choice, const RunState& stat
         oneDocument();
         return true;
     }
-    bool first = true;
-    for (const AnalysisTopic& topic : AnalysisTopics::all()) {
-        // Left out, not refused: its own refusal message would only repeat what the check found.
-        if (topic.id == TopicId::CashFlow && state.DataCheckState != 0) continue;
-        const ReportOutcome outcome = topicReport(topic.id);
-        if (outcome == ReportOutcome::Cancelled) return true;
-        if (first && state.DataCheckState < 0) return false;
-        first = false;
-    }
-    return true;
+    ChainSteps steps;
+    steps.section = [&topicReport](const AnalysisTopic& topic) { return topicReport(topic.id); };
+    // Each report delivers its own document; nothing closes the run.
+    steps.close = [](bool) { return ReportOutcome::Completed; };
+    return runChain(state, steps) != ReportOutcome::Stopped;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/frame/ReportProgress.h"
 #include "common/AnalysisTopic.h"
+#include "reports/frame/ReportProgress.h"
 
 #include <functional>
 
@@ -11,10 +11,10 @@ struct RunState;
 // table, or one document per topic made by the topic indicator reports.
 enum class ComprehensiveDelivery { OneDocument, PerTopic };
 
-// Runs the chosen delivery. Per topic, the reports run in topic order: the first one's data check decides
-// everything (below 0 ends the run at once), the cash-flow report runs only when the check of the report
-// before it found every statement, and a report that stops with its own message lets the next one run.
-// A cancelled report ends the run. Returns false only when the per-topic run ended at the first report's
+// Runs the chosen delivery. Per topic, the indicator reports run as a chain in topic order: the first one's
+// data check decides (below 0 ends the run at once), the cash-flow report runs only when the check of the
+// report before it found every statement, a report that stops with its own message lets the next one run,
+// and a cancelled report ends the run. Returns false only when the per-topic run ended at the first report's
 // data check: the layout dialog then stays open with the user's choice.
 bool runComprehensiveDelivery(ComprehensiveDelivery choice, const RunState& state,
                               const std::function<ReportOutcome()>& oneDocument,

@@ -55,15 +55,17 @@ ValueMatrix TopicIndicatorGrid::frame(AppContext& app) const {
 }
 
 void TopicIndicatorGrid::computeValues(AppContext& app, ValueMatrix& matrix, const ReportProgress& progress,
-                                       int firstStep, const std::function<void(int, int)>& computed) const {
+                                       int firstStep, const std::function<void(int, int)>& computed,
+                                       StatementRowCache* shared) const {
     const RunState& state = app.state;
     const bool cashFlowAvailable = state.DataCheckState == 0;
     const int fixedCount = int(fixed.size());
     const int total = firstStep + valueSteps();
     int done = firstStep;
-    StatementRowCache cache;
+    StatementRowCache own;
+    StatementRowCache& cache = shared ? *shared : own;
     for (int k = 1; k <= layout.periods; ++k) {
-        cache.forgetBefore(k);
+        if (!shared) cache.forgetBefore(k);
         for (int u = 1; u <= layout.units; ++u) {
             UnitPeriodStatements source(app.db, state, units.units[u - 1].id, k, &cache);
             QList<IndicatorValue> values;

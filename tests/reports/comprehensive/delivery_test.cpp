@@ -26,9 +26,10 @@ struct Recorder {
                 return ReportOutcome::Completed;
             },
             [this](TopicId id) {
-                ran << AnalysisTopics::topic(id).suffix;
-                state.DataCheckState = checkOf.value(id, checkOfEveryReport);
-                return outcomeOf.value(id, ReportOutcome::Completed);
+                const AnalysisTopic& topic = AnalysisTopics::topic(id);
+                ran << topic.suffix;
+                state.DataCheckState = checkOf.value(topic.id, checkOfEveryReport);
+                return outcomeOf.value(topic.id, ReportOutcome::Completed);
             });
     }
 };

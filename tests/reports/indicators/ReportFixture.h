@@ -8,6 +8,7 @@
 #include "support/TestProgram.h"
 
 #include <QHash>
+#include <QSqlRecord>
 #include <QStringList>
 #include <initializer_list>
 #include <utility>
@@ -96,6 +97,38 @@ struct ReportFixture {
                   {value, trade});
     }
 };
+
+// Copies every statement row of the demonstration unit to the unit `id`, each amount column scaled by a
+// factor of its own, so that the second unit's ratios differ from the first one's.
+inline void copyDemoStatementsTo(Database& db, const QString& id) {
+    for (StatementKind kind : {StatementKind::BalanceSheet, StatementKind::Income, StatementKind::CashFlow}) {
+        const StatementDefinition& def = StandardAccounts::statement(kind);
+        const QStringList columns = def.allColumns();
+        QStringList quoted, marks;
+        for (const QString& c : columns) {
+            quoted << Database::quoteIdentifier(c);
+            marks << QStringLiteral("?");
+        }
+        const DbRows rows = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE corp_id = 1")
+                                         .arg(quoted.join(','), Database::quoteIdentifier(def.tableName)));
+        for (const QSqlRecord& r : rows) {
+            QVariantList values;
+            for (int i = 0; i < columns.size(); ++i) {
+                const QVariant v = r.value(i);
+                if (columns[i] == QLatin1String("corp_id"))
+                    values << id.toInt();
+                else if (i < def.keyColumns.size() || v.isNull())
+                    values << v;
+                else
+                    values << QVariant::fromValue<qlonglong>(
+                        qRound64(v.toLongLong() * (0.7 + 0.05 * (i % 9))));
+            }
+            db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(Database::quoteIdentifier(def.tableName), quoted.join(','), marks.join(',')),
+                    values);
+        }
+    }
+}
 
 // The rows of the document's only table, each a list of cell texts.
 inline QList<QStringList> tableRows(const Document& d) {

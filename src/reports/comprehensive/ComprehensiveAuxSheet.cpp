@@ -1,0 +1,28 @@
+#include "reports/comprehensive/ComprehensiveAuxSheet.h"
+
+#include "common/AppContext.h"
+#include "common/Database.h"
+#include "common/MessageService.h"
+#include "common/RunState.h"
+#include "office/Worksheet.h"
+#include "reports/comprehensive/ComprehensivePlan.h"
+#include "reports/comprehensive/ComprehensiveSections.h"
+
+#include <exception>
+
+bool GenerateComprehensiveAuxIndicatorSheet(AppContext& app, Worksheet& sheet) {
+    try {
+        app.db.transaction([&] {
+            const ComprehensivePlan plan = ComprehensivePlan::make(app, app.state.RefTradeIndex);
+            const ComprehensiveCellWriter write = [&sheet](int r, int c, const QString& text) {
+                sheet.setCell(r, c, text);
+            };
+            plan.writeFrame(app, write);
+            writeComprehensiveValues(app, plan, ComprehensiveTarget::Sheet, write);
+        });
+    } catch (const std::exception&) {
+        app.messages.error(QStringLiteral("辅助excel表格操作失败！"), QStringLiteral("辅助分析"));
+        return false;
+    }
+    return true;
+}

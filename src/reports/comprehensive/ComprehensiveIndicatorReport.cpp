@@ -1,0 +1,66 @@
+#include "reports/comprehensive/ComprehensiveIndicatorReport.h"
+
+#include "common/AnalysisDataCheck.h"
+#include "common/Database.h"
+#include "common/MessageService.h"
+#include "common/RunState.h"
+#include "office/Table.h"
+#include "reports/comprehensive/ComprehensivePlan.h"
+#include "reports/comprehensive/ComprehensiveSections.h"
+#include "reports/frame/ProgressPhase.h"
+#include "reports/frame/ReportContext.h"
+#include "reports/frame/TopicReportHandler.h"
+#include "reports/frame/WordReport.h"
+
+#include <exception>
+
+namespace {
+
+const QString valuesFailed = QStringLiteral("生成明细分析指标失败！");
+
+ReportOutcome run(ReportContext& rc) {
+    AppContext& app = rc.app;
+    const QString title = QString::fromUtf16(ComprehensiveReportTitle);
+    const QString documentFailed = QString::fromUtf16(DocumentFailedMessage);
+
+    CheckAnalysisDataExists(app);
+    if (app.state.DataCheckState < 0) return ReportOutcome::Stopped;
+
+    ComprehensivePlan plan;
+    Table* table = nullptr;
+    const bool framed = runPhase(rc, title, documentFailed, [&] {
+        ProbeAnalysisData(app);
+        plan = ComprehensivePlan::make(app, app.state.RefTradeIndex);
+        BeginWordReport(rc, QString::fromUtf16(ComprehensiveReportHeading), plan.units.titleName());
+        const IndicatorLayout& grid = plan.layout.grid();
+        table = &addIndicatorTable(rc.document, grid.rowCount(), grid.columnCount());
+        plan.writeFrame(app, [table](int r, int c, const QString& text) { table->setText(r, c, text); });
+        reportStep(rc.progress, 1, comprehensiveValueSteps(plan) + 1);
+    });
+    if (!framed) return ReportOutcome::Stopped;
+
+    const bool filled = runPhase(rc, title, valuesFailed, [&] {
+        writeComprehensiveValues(
+            app, plan, ComprehensiveTarget::Table,
+            [table](int r, int c, const QString& text) { table->setText(r, c, text); }, rc.progress, 1);
+        EndWordReport(rc);
+    });
+    return filled ? ReportOutcome::Completed : ReportOutcome::Stopped;
+}
+
+} // namespace
+
+ReportOutcome ComprehensiveIndicatorReport(ReportContext& rc) {
+    ReportOutcome outcome = ReportOutcome::Stopped;
+    try {
+        // One read transaction for the many statement reads of a group; the report writes nothing.
+        rc.app.db.transaction([&] { outcome = run(rc); });
+    } catch (const ReportCancelled&) {
+        return ReportOutcome::Cancelled;
+    } catch (const std::exception&) {
+        rc.app.messages.error(QString::fromUtf16(DocumentFailedMessage),
+                              QString::fromUtf16(ComprehensiveReportTitle));
+        return ReportOutcome::Stopped;
+    }
+    return outcome;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/AnalysisTopic.h"
+#include "reports/comprehensive/ComprehensiveStructure.h"
+#include "reports/frame/ReportProgress.h"
+#include "reports/frame/ValueMatrix.h"
+
+class StatementRowCache;
+struct AppContext;
+struct ComprehensivePlan;
+
+// The two targets the topics' section writers fill with the same values: the Word table of the
+// comprehensive report and the comprehensive scratch sheet. They differ in one presentation only: the table
+// shows "资产负债率" without digit grouping, the sheet with it, as the topic report does.
+enum class ComprehensiveTarget { Table, Sheet };
+
+// The values of one topic's fixed indicators for every unit and period of the plan, computed once by the
+// topic's indicator grid; or those of the plan's self-defined indices of every topic. Statement rows are
+// taken from and kept in `statements` when given, so the sections of one run read each statement once.
+ValueMatrix computeComprehensiveSection(AppContext& app, const ComprehensivePlan& plan, TopicId topic,
+                                        const ReportProgress& progress = {},
+                                        StatementRowCache* statements = nullptr);
+ValueMatrix computeComprehensiveSelfDefSection(AppContext& app, const ComprehensivePlan& plan,
+                                               const ReportProgress& progress = {},
+                                               StatementRowCache* statements = nullptr);
+
+// The section writers of a topic, the two sinks of its computed values: fmnuZb (the hidden items
+// fmnuZb_<topic>) into the comprehensive table, fmnuWz (fmnuWz_<topic>) into the comprehensive sheet, each
+// at the topic's rows of the comprehensive layout, period k in the period's column.
+void fmnuZb(const ComprehensivePlan& plan, TopicId topic, const ValueMatrix& values,
+            const ComprehensiveCellWriter& write);
+void fmnuWz(const ComprehensivePlan& plan, TopicId topic, const ValueMatrix& values,
+            const ComprehensiveCellWriter& write);
+// The self-defined rows after the fixed ones, in either target.
+void writeComprehensiveSelfDefValues(const ComprehensivePlan& plan, const ValueMatrix& values,
+                                     const ComprehensiveCellWriter& write);
+
+// Steps writeComprehensiveValues reports to the progress: one per section, unit and period.
+int comprehensiveValueSteps(const ComprehensivePlan& plan);
+
+// Every section of the plan, topic by topic in report order and then the self-defined indices, computed and
+// written by the target's section writers. Throws DbError on a missing statement or an empty amount; reports
+// its steps to the progress as firstStep + 1, ...
+void writeComprehensiveValues(AppContext& app, const ComprehensivePlan& plan, ComprehensiveTarget target,
+                              const ComprehensiveCellWriter& write, const ReportProgress& progress = {},
+                              int firstStep = 0);
