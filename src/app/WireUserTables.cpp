@@ -4,6 +4,7 @@
 #include "shell/MenuWiring.h"
 #include "usertables/frmAddTable.h"
 #include "usertables/frmDeleteTable.h"
+#include "usertables/frmWncx.h"
 
 // ---- User-defined tables: creation, deletion, query ----
 
@@ -15,6 +16,11 @@ void wireUserTables(QWidget* mainWindow, AppContext& ctx) {
     });
     connectMenuItem(mainWindow, "mnuWnscbb", [mainWindow, &ctx] {
         frmDeleteTable dialog(ctx, mainWindow);
+        dialog.exec();
+    });
+    // The submenu of this item is enabled only while analysis periods are set; the query uses none of them.
+    connectMenuItem(mainWindow, "mnuWncx", [mainWindow, &ctx] {
+        frmWncx dialog(ctx, mainWindow);
         dialog.exec();
     });
 }

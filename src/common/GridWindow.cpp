@@ -122,6 +122,14 @@ class GridTableModel : public QSqlTableModel {
     GridWindow* window_;
 };
 
+// Runs the query source with its bound values.
+bool runQuery(QSqlQuery& query, const GridSpec& spec) {
+    if (!query.prepare(spec.query)) return false;
+    for (const QVariant& value : spec.queryParams)
+        query.addBindValue(value);
+    return query.exec();
+}
+
 void fetchAll(QSqlQueryModel* model) {
     while (model->canFetchMore())
         model->fetchMore();
@@ -234,7 +242,7 @@ void GridWindow::bind() {
         if (!table->select()) throw DbError(table->lastError().text());
     } else {
         QSqlQuery query(db);
-        if (!query.exec(spec_.query)) throw DbError(query.lastError().text());
+        if (!runQuery(query, spec_)) throw DbError(query.lastError().text());
         model_->setQuery(std::move(query));
         if (model_->lastError().isValid()) throw DbError(model_->lastError().text());
     }
@@ -293,7 +301,7 @@ bool GridWindow::refresh() {
         ok = table->select();
     } else {
         QSqlQuery query(QSqlDatabase::database(connection_, false));
-        ok = query.exec(spec_.query);
+        ok = runQuery(query, spec_);
         if (ok) model_->setQuery(std::move(query));
     }
     fetchAll(model_);

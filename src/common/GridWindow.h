@@ -47,6 +47,7 @@ struct GridSpec {
     QString sortColumn;     // ascending order of this column; empty keeps the table's order
     QStringList keyColumns; // editable table without a primary key: the columns that identify a row
     QString query;
+    QVariantList queryParams; // values bound to the query's "?" placeholders, in order
     QString gridCaption; // shown above the grid ("单位查询"); the label's object name is gridName + "Caption"
     QList<GridColumn> columns;
     bool editable = false;      // editing is off unless a window asks for it
