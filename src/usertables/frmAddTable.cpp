@@ -14,6 +14,7 @@ using UserTableCreation::MaxItems;
 namespace {
 
 constexpr int RowsPerColumn = 20;
+constexpr int ItemBoxWidth = 120; // room for an item name of about eight characters
 
 QLabel* labelFor(QWidget* parent, const QString& objectName, const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text, parent);
@@ -55,6 +56,7 @@ frmAddTable::frmAddTable(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
     for (int k = 0; k < MaxItems; ++k) {
         Text2_[k] = new QLineEdit(this);
         Text2_[k]->setObjectName(QStringLiteral("Text2_%1").arg(k));
+        Text2_[k]->setMinimumWidth(ItemBoxWidth);
         const QString caption =
             k + 1 == MaxItems ? QStringLiteral("项目100名称") : QStringLiteral("项目%1名称：").arg(k + 1);
         const int column = 2 * (k / RowsPerColumn);
