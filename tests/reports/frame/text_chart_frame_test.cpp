@@ -18,6 +18,17 @@ struct ChoiceCase {
     const char* fontName;
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << '"' << c.spacing << "\" and \"" << c.font << '"';
+}
+
+// Test names are ASCII: the spacing and font cases in the order listed below.
+std::string choiceName(const ::testing::TestParamInfo<ChoiceCase>& info) {
+    static const char* const names[] = {"OneAndHalfNoFont", "SingleSongti", "DoubleKaiti",
+                                        "UnknownSpacingLishu", "NoSpacingUnknownFont"};
+    return names[info.index];
+}
+
 class LayoutChoices : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(LayoutChoices, MapTheDialogTextsToWordSettings) {
@@ -32,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, LayoutChoices,
                                            ChoiceCase{"单倍行距", "宋体", LineSpacing::Single, "宋体"},
                                            ChoiceCase{"2倍行距", "楷体", LineSpacing::Double, "楷体_GB2312"},
                                            ChoiceCase{"3倍行距", "隶书", std::nullopt, "隶书"},
-                                           ChoiceCase{"", "黑体", std::nullopt, ""}));
+                                           ChoiceCase{"", "黑体", std::nullopt, ""}),
+                         choiceName);
 
 class TextChartFrame : public ::testing::Test {
   protected:

@@ -15,6 +15,10 @@ struct CycleCase {
     const char* expected;
 };
 
+void PrintTo(const CycleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CashCycle : public ::testing::TestWithParam<CycleCase> {};
 
 TEST_P(CashCycle, LeavesOutThePartsWithoutBalanceOrFlow) {

@@ -13,6 +13,10 @@ struct DivisorCase {
     double divisor;
 };
 
+void PrintTo(const DivisorCase& c, std::ostream* os) {
+    *os << c.periodDays << " days, cumulative " << c.cumulativeDays;
+}
+
 class DaysDivisor : public ::testing::TestWithParam<DivisorCase> {};
 
 TEST_P(DaysDivisor, DividesStoredYearDaysForThePeriod) {
@@ -29,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(PeriodKinds, DaysDivisor,
                                            DivisorCase{1, 365, 365},           // 日
                                            DivisorCase{200, 200, 365.0 / 200}, // 累计
                                            DivisorCase{180, 180, 2},           // 累计 of a fixed length
-                                           DivisorCase{7, 7, 48}, DivisorCase{365, 200, 1}));
+                                           DivisorCase{7, 7, 48}, DivisorCase{365, 200, 1}),
+                         [](const ::testing::TestParamInfo<DivisorCase>& info) {
+                             return "Days" + std::to_string(info.param.periodDays) + "Cumulative" +
+                                    std::to_string(info.param.cumulativeDays);
+                         });
 
 const IndicatorDef& def(TopicId topic, const char* name) {
     return *IndicatorCatalogue::find(topic, name);

@@ -30,6 +30,10 @@ QStringList shown(TopicId topic, FixtureSource& source, double periodDays) {
     return texts;
 }
 
+void PrintTo(const TopicCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TopicValues : public ::testing::TestWithParam<TopicCase> {};
 
 TEST_P(TopicValues, ShowsTheHandComputedTexts) {
