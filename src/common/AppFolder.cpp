@@ -1,6 +1,7 @@
 #include "common/AppFolder.h"
 
 #include <QDir>
+#include <QFile>
 
 AppFolder::AppFolder(QString root) : root_(QDir::cleanPath(std::move(root))) {}
 
@@ -18,5 +19,15 @@ QString AppFolder::lockFile() const {
 }
 
 bool AppFolder::ensureExists() const {
-    return QDir().mkpath(root_ + "/db");
+    return makePrivateFolder(root_) && makePrivateFolder(root_ + "/db");
+}
+
+bool AppFolder::makePrivateFolder(const QString& path) {
+    return QDir().mkpath(path) &&
+           QFile::setPermissions(path,
+                                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+bool AppFolder::makePrivateFile(const QString& file) {
+    return QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

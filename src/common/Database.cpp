@@ -55,6 +55,15 @@ bool Database::openFile(const QString& file, QString* error) {
     close();
     const bool existed = QFileInfo::exists(file);
     QDir().mkpath(QFileInfo(file).absolutePath());
+    // A new database is private from its first byte; SQLite gives its journal the same mode.
+    if (!existed) {
+        QFile created(file);
+        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            if (error) *error = "cannot create " + file + ": " + created.errorString();
+            return false;
+        }
+    }
     name_ = QStringLiteral("fa_main_%1").arg(connectionCounter.fetchAndAddRelaxed(1));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name_);
@@ -64,6 +73,7 @@ bool Database::openFile(const QString& file, QString* error) {
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name_);
             name_.clear();
+            if (!existed) QFile::remove(file);
             return false;
         }
     }
@@ -83,6 +93,9 @@ bool Database::openFile(const QString& file, QString* error) {
         } else if (!tableExists("corporation")) {
             throw DbError("not a database of this program: " + file);
         }
+        // A database of an older version, made readable to everyone, is tightened; another program's
+        // file (refused above) is left as it is.
+        if (!AppFolder::makePrivateFile(file)) throw DbError("cannot make " + file + " private");
     } catch (const DbError& e) {
         if (error) *error = e.text();
         close();

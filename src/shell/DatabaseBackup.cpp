@@ -92,7 +92,7 @@ bool backupDatabase(Database& db, const AppFolder& folder, QString* error) {
     if (!source) return fail(error, QStringLiteral("the database is not open"));
 
     const QString dir = folder.backupFolder();
-    if (!QDir().mkpath(dir)) return fail(error, "cannot create " + dir);
+    if (!AppFolder::makePrivateFolder(dir)) return fail(error, "cannot create " + dir);
     if (holdsReadOnlyEntry(dir)) return fail(error, dir + " holds a read-only entry");
     const QString copyName = QFileInfo(db.fileName()).fileName();
     const QString finalPath = dir + QLatin1Char('/') + copyName;

@@ -2,7 +2,6 @@
 
 #include "common/AppFolder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -22,7 +21,7 @@ bool writeHelpPage(const AppFolder& folder) {
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == page) return true;
     existing.close();
 
-    if (!QDir().mkpath(QFileInfo(target).absolutePath())) return false;
+    if (!AppFolder::makePrivateFolder(QFileInfo(target).absolutePath())) return false;
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) return false;
     out.write(page);

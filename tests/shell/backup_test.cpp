@@ -49,6 +49,12 @@ TEST(DatabaseBackup, MenuItemWritesACopyThatOpensWithTheSameRows) {
     }
     EXPECT_GT(p.db.tables().size(), 0);
     EXPECT_EQ(QDir(p.folder.backupFolder()).entryList(QDir::Files), QStringList{"VOLP.db"});
+    // The copy holds the same financial data and password hashes: as private as the database.
+    EXPECT_EQ(QFile::permissions(p.folder.backupFolder()), QFile::ReadOwner | QFile::WriteOwner |
+                                                               QFile::ExeOwner | QFile::ReadUser |
+                                                               QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(QFile::permissions(copyPath(p)),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 TEST(DatabaseBackup, SecondBackupReplacesTheFirstAndEverythingPutBesideIt) {
