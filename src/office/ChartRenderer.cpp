@@ -310,6 +310,9 @@ class ChartBuilder {
                     }
                 }
                 auto* area = new QAreaSeries(upper, lower);
+                // The area draws the lines but does not own them.
+                upper->setParent(area);
+                if (lower) lower->setParent(area);
                 area->setName(s.name);
                 area->setBrush(brushOf(i, false));
                 area->setPen(QPen(colorOf(i).darker(130), 1));
