@@ -3,11 +3,12 @@
 #include "app/Wiring.h"
 #include "common/AppContext.h"
 #include "common/Database.h"
-#include "common/MessageService.h"
 #include "common/RunState.h"
 #include "shell/HelpPage.h"
 #include "shell/ProgramStart.h"
 #include "shell/frmLogin.h"
+#include "widgets/QtMessageService.h"
+#include "widgets/QtTranslation.h"
 
 #include <QApplication>
 #include <QLockFile>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("FinanceAnalysis"));
     QCoreApplication::setApplicationName(QStringLiteral("finance-analysis"));
+    installQtChineseTranslation(app); // without it Qt's own dialogs and menus stay English
 
     QtMessageService messages;
     const AppFolder folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

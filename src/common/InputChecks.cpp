@@ -1,8 +1,5 @@
 #include "common/InputChecks.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
 namespace {
 
 // Only the blank " " counts as blank: a tab or a full-width space is a character the checks refuse by kind.
@@ -65,12 +62,6 @@ QStringList DaysOfMonth(const QString& yearText, const QString& monthText) {
     for (int d = 1; d <= n; ++d)
         days << QString::number(d);
     return days;
-}
-
-void FillDayCombo(const QLineEdit* year, const QComboBox* month, QComboBox* day) {
-    day->clear();
-    day->addItems(DaysOfMonth(year->text(), month->currentText()));
-    day->setCurrentIndex(-1);
 }
 
 double leadingNumber(const QString& text) {

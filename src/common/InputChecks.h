@@ -3,9 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QComboBox;
-class QLineEdit;
-
 // Checks of typed figures and dates. They show nothing; each caller turns a non-zero code into its message.
 
 // 0 for a plain signed decimal number; -1 empty or blanks only; -2 a second "."; -4 a second "-";
@@ -22,6 +19,3 @@ double leadingNumber(const QString& text);
 // The days "1".."N" of the month for the year text (leap years by the 4/100/400 rule); empty when the month
 // text is not "1".."12" or, for February, the year is not a valid year.
 QStringList DaysOfMonth(const QString& yearText, const QString& monthText);
-
-// Refills the day list from the year box and the month list; nothing is selected afterwards.
-void FillDayCombo(const QLineEdit* year, const QComboBox* month, QComboBox* day);

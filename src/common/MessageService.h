@@ -2,11 +2,10 @@
 
 #include <QString>
 
-class QWidget;
-
 // Every message box of the program goes through this service, so tests can record messages and answer
-// questions. Icons: error for refusals and failures, information for notices, warning where a check only
-// misses something it compares with.
+// questions; the desktop implementation (widgets/QtMessageService) shows message boxes. Icons: error for
+// refusals and failures, information for notices, warning where a check only misses something it compares
+// with.
 class MessageService {
   public:
     enum class Icon { Error, Information, Warning, Question };
@@ -19,11 +18,4 @@ class MessageService {
     void error(const QString& text, const QString& title) { show(Icon::Error, text, title); }
     void info(const QString& text, const QString& title) { show(Icon::Information, text, title); }
     void warning(const QString& text, const QString& title) { show(Icon::Warning, text, title); }
-};
-
-// The desktop implementation: modal QMessageBox over the active window.
-class QtMessageService : public MessageService {
-  public:
-    void show(Icon icon, const QString& text, const QString& title) override;
-    bool ask(const QString& text, const QString& title, bool defaultYes = true) override;
 };

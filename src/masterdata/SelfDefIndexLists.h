@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/GridWindow.h"
 #include "masterdata/SelfDefIndex.h"
+#include "widgets/GridWindow.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/AppContext.h"
-#include "common/GridWindow.h"
+#include "widgets/GridWindow.h"
 
 // The industry standards windows: the read-only query grid and the editable revision grid of the rows in
 // force (isdefault 0), one row per industry.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/AppContext.h"
-#include "common/GridWindow.h"
 #include "masterdata/FormParts.h"
+#include "widgets/GridWindow.h"
 
 #include <QDialog>
 

@@ -2,10 +2,11 @@
 
 #include "common/InputChecks.h"
 #include "common/MessageService.h"
+#include "widgets/DayList.h"
+#include "widgets/FocusHooks.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -172,13 +173,10 @@ void frmSetACTime::yearLeft(int k) {
 }
 
 bool frmSetACTime::eventFilter(QObject* watched, QEvent* event) {
+    // Only a move of the focus between this dialog's controls counts: not a popup list, not another window.
+    if (!isFocusMoveInWindow(event)) return QDialog::eventFilter(watched, event);
     const bool focusIn = event->type() == QEvent::FocusIn;
     const bool focusOut = event->type() == QEvent::FocusOut;
-    if (!focusIn && !focusOut) return QDialog::eventFilter(watched, event);
-    // Only a move of the focus between this dialog's controls counts: not a popup list, not another window.
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-        return QDialog::eventFilter(watched, event);
 
     if (watched == cmbACNum_) {
         if (focusIn)

@@ -1,8 +1,8 @@
 #include "statements/DataCellDelegate.h"
 
 #include "common/Amount.h"
-#include "common/GridWindow.h"
 #include "common/NumberFormat.h"
+#include "widgets/GridWindow.h"
 
 #include <QLineEdit>
 #include <QSqlQueryModel>

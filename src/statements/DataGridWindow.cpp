@@ -32,6 +32,7 @@ GridSpec specFor(AppContext& ctx, DataGridWindow::Mode mode, const StatementData
     gridSpec.sortColumn = "field_id";
     gridSpec.keyColumns = {"field_id"};
     gridSpec.editable = true;
+    gridSpec.statementSize = true;
     gridSpec.messageTitle = entry ? EntryTitle : ModificationTitle;
     gridSpec.loadFailureMessage =
         entry ? QStringLiteral("手工录入报表数据失败！") : QStringLiteral("修改数据报表数据失败！");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/GridWindow.h"
 #include "statements/DataTables.h"
+#include "widgets/GridWindow.h"
 
 class QLabel;
 class QPushButton;

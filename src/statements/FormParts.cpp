@@ -1,12 +1,10 @@
 #include "statements/FormParts.h"
 
 #include "common/Database.h"
-#include "common/InputChecks.h"
 #include "common/UserTables.h"
 #include "statements/DataTables.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,44 +52,6 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text, parent);
     if (buddy) label->setBuddy(buddy);
     return label;
-}
-
-namespace {
-
-class FocusHook : public QObject {
-  public:
-    FocusHook(QWidget* widget, QEvent::Type type, std::function<void()> action)
-        : QObject(widget), type_(type), action_(std::move(action)) {
-        widget->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == type_) action_();
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    QEvent::Type type_;
-    std::function<void()> action_;
-};
-
-} // namespace
-
-void onFocusIn(QWidget* widget, std::function<void()> action) {
-    new FocusHook(widget, QEvent::FocusIn, std::move(action));
-}
-
-void onFocusOut(QWidget* widget, std::function<void()> action) {
-    new FocusHook(widget, QEvent::FocusOut, std::move(action));
-}
-
-void wireDayList(QLineEdit* year, QComboBox* month, QComboBox* day) {
-    onFocusIn(month, [day] {
-        day->clear();
-        day->setCurrentIndex(-1);
-    });
-    onFocusIn(day, [year, month, day] { FillDayCombo(year, month, day); });
 }
 
 QLabel* addStatementHeading(QWidget* window, const QString& text) {

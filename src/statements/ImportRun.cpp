@@ -7,8 +7,8 @@
 
 namespace {
 
-void report(const ImportProgress& progress, int k, int n) {
-    if (progress) progress(k, n);
+void report(const ImportProgress& progress, ImportStage stage, int k, int n) {
+    if (progress) progress(stage, k, n);
 }
 
 // The insert of one table with its columns checked against the schema: the key columns, then the accounts.
@@ -40,19 +40,31 @@ QVariant itemValue(const SheetBlock& block, int row, int column) {
 
 } // namespace
 
+QString importStageText(ImportStage stage) {
+    switch (stage) {
+    case ImportStage::Matching:
+        return QStringLiteral("匹配科目");
+    case ImportStage::MatchingByUser:
+        return QStringLiteral("科目匹配");
+    case ImportStage::Writing:
+        return QStringLiteral("写入数据");
+    }
+    return {};
+}
+
 QVector<int> matchAccountsByNameAndMemory(Database& db, qlonglong unitId, const ImportTargetPlan& target,
                                           const ImportProgress& progress) {
     const int n = static_cast<int>(target.accountTexts.size());
     const SheetBlock& block = target.block;
     QVector<int> rows(n, 0);
     for (int k = 1; k <= n; ++k) {
-        report(progress, k, n);
+        report(progress, ImportStage::Matching, k, n);
         rows[k - 1] = findAccountRow(block, target.accountTexts[k - 1]);
     }
     const QList<MatchMemory::Pair> memory = MatchMemory::pairs(db, unitId);
     if (memory.isEmpty()) return rows;
     for (int k = 1; k <= n; ++k) {
-        report(progress, k, n);
+        report(progress, ImportStage::Matching, k, n);
         for (const MatchMemory::Pair& pair : memory) {
             if (pair.account != target.accountTexts[k - 1].trimmed() || pair.workbookText.isEmpty()) continue;
             // No stop at a hit: the lowest block row with the remembered text wins.
@@ -76,6 +88,7 @@ void writeImport(Database& db, const ImportPlan& plan, const ImportMatcher& matc
 
         QVector<int> rows = matchAccountsByNameAndMemory(db, unitId, target, progress);
         if (rows.contains(0) && matcher) {
+            report(progress, ImportStage::MatchingByUser, 0, static_cast<int>(rows.size()));
             ImportMatchSession session(db, unitId, target, rows);
             matcher(session);
         }
@@ -91,7 +104,7 @@ void writeImport(Database& db, const ImportPlan& plan, const ImportMatcher& matc
             if (importTargetHasDay(target.target)) values << date.day;
             values << plan.periodKind << plan.figureKind;
             for (int k = 1; k <= n; ++k) {
-                report(progress, k, n);
+                report(progress, ImportStage::Writing, k, n);
                 const int column = importSheetColumn(i);
                 values << (userTable ? itemValue(target.block, rows[k - 1], column)
                                      : amountValue(target.block, rows[k - 1], column));

@@ -2,6 +2,7 @@
 
 #include "statements/ImportPlan.h"
 
+#include <QString>
 #include <QVector>
 #include <functional>
 
@@ -10,8 +11,13 @@ class ImportMatchSession;
 
 // Shows the matching dialog for one target (the real one is frmMatch; tests answer it themselves).
 using ImportMatcher = std::function<void(ImportMatchSession&)>;
-// Told the account number being worked on and the account count of the target.
-using ImportProgress = std::function<void(int k, int n)>;
+// The stages of a target's import, in order; the user's matching only when accounts are left unmatched.
+enum class ImportStage { Matching, MatchingByUser, Writing };
+// The caption of a stage, as the progress bar shows it.
+QString importStageText(ImportStage stage);
+// Told the stage, the account number being worked on and the account count of the target
+// (k is 0 while the user matches).
+using ImportProgress = std::function<void(ImportStage stage, int k, int n)>;
 
 // The row of each account of a target (0 when unmatched) after the name pass and the memory pass:
 // the first block row carrying the account's text, replaced by the last block row carrying the text the

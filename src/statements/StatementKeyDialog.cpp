@@ -2,6 +2,8 @@
 
 #include "common/MessageService.h"
 #include "statements/FormParts.h"
+#include "widgets/DayList.h"
+#include "widgets/FocusHooks.h"
 
 #include <QComboBox>
 #include <QGridLayout>

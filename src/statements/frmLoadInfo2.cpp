@@ -2,13 +2,14 @@
 
 #include "common/AppContext.h"
 #include "common/Database.h"
-#include "common/InputChecks.h"
 #include "common/MessageService.h"
 #include "common/UserTables.h"
 #include "statements/ImportCheck.h"
 #include "statements/ImportClick.h"
 #include "statements/Workbook.h"
 #include "statements/frmMatch.h"
+#include "widgets/DayList.h"
+#include "widgets/FocusHooks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,12 +65,7 @@ frmLoadInfo2::frmLoadInfo2(AppContext& ctx, QWidget* parent) : QDialog(parent), 
             this, "打开", {},
             "Excel 工作簿 (*.xls *.xlsx);;Excel 97-2003 工作簿 (*.xls);;Excel 工作簿 (*.xlsx)");
         dialog.setFileMode(QFileDialog::ExistingFile);
-        // Qt's own dialog is in English unless told otherwise; the program carries no Qt translations.
-        dialog.setLabelText(QFileDialog::LookIn, "查找范围：");
-        dialog.setLabelText(QFileDialog::FileName, "文件名：");
-        dialog.setLabelText(QFileDialog::FileType, "文件类型：");
-        dialog.setLabelText(QFileDialog::Accept, "打开");
-        dialog.setLabelText(QFileDialog::Reject, "取消");
+        // Its buttons, views and headers are Chinese through Qt's own translation (app start).
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     matcher = [this](ImportMatchSession& session) {
@@ -256,8 +252,9 @@ void frmLoadInfo2::watchConditions() {
 }
 
 bool frmLoadInfo2::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
-        return QDialog::eventFilter(watched, event);
+    // A list's own popup closing hands the focus back to it: that is no new visit, and refilling the day
+    // list then would lose the day just picked with the mouse.
+    if (!isFocusMoveInWindow(event)) return QDialog::eventFilter(watched, event);
     const bool in = event->type() == QEvent::FocusIn;
 
     for (ImportTarget t : AllImportTargets) {
@@ -388,7 +385,7 @@ void frmLoadInfo2::checkData() {
 void frmLoadInfo2::importData() {
     const ImportClickOutcome outcome =
         runImportClick(ctx_.db, ctx_.messages, importReady(), currentConditions(), plan_, Chk_->isChecked(),
-                       matcher, [this](int k, int n) { showProgress(k, n); });
+                       matcher, [this](ImportStage stage, int k, int n) { showProgress(stage, k, n); });
     ProBar_->setVisible(false);
     ProBar_->setValue(1);
     if (outcome.clearReady) notReady();
@@ -397,8 +394,16 @@ void frmLoadInfo2::importData() {
     if (outcome.imported) accept();
 }
 
-void frmLoadInfo2::showProgress(int k, int n) {
+void frmLoadInfo2::showProgress(ImportStage stage, int k, int n) {
     ProBar_->setVisible(true);
+    if (stage == ImportStage::MatchingByUser) {
+        // Waiting for the user is no progress: the bar names the step instead of showing a full bar.
+        ProBar_->setRange(0, std::max(1, n));
+        ProBar_->setValue(0);
+        ProBar_->setFormat(importStageText(stage));
+        return;
+    }
     ProBar_->setRange(1, std::max(1, n));
     ProBar_->setValue(k);
+    ProBar_->setFormat(importStageText(stage) + QStringLiteral(" %p%"));
 }

@@ -55,7 +55,7 @@ class frmLoadInfo2 : public QDialog {
     void openDataSource();
     void checkData();
     void importData();
-    void showProgress(int k, int n);
+    void showProgress(ImportStage stage, int k, int n);
     void notReady() { importReady_ = false; }
     void focusControl(const QString& objectName);
     TargetControls& controls(ImportTarget t) { return targets_[static_cast<int>(t)]; }

@@ -5,6 +5,8 @@
 #include "statements/FormParts.h"
 #include "statements/StatementKeyDialog.h"
 #include "statements/frmShowData.h"
+#include "widgets/DayList.h"
+#include "widgets/FocusHooks.h"
 
 #include <QComboBox>
 #include <QGridLayout>

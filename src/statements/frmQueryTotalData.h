@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/AppContext.h"
-#include "common/GridWindow.h"
 #include "statements/AllPeriodsQuery.h"
+#include "widgets/GridWindow.h"
 
 #include <QDialog>
 #include <functional>

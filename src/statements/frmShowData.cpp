@@ -26,6 +26,7 @@ GridSpec specFor(AppContext& ctx, const PeriodQuery::Input& input) {
     gridSpec.filter = QStringLiteral("0");
     gridSpec.messageTitle = QStringLiteral("查询数据");
     gridSpec.loadFailureMessage = QStringLiteral("查询报表数据失败！");
+    gridSpec.statementSize = true;
     gridSpec.gridCaption =
         frmShowData::titleLine(table, StatementData::unitNameOfEntry(input.unitEntry), ctx.state.UnitIsYuan);
     for (const char* hidden : {"field_id", "id_in_table", "field_name_abbr", "statement_name"})
@@ -35,7 +36,7 @@ GridSpec specFor(AppContext& ctx, const PeriodQuery::Input& input) {
         GridColumn column{ItemDictionary::scratchColumn(k), {}, 0, k >= n};
         if (k < n) {
             column.caption = PeriodQuery::timeHeader(input, k);
-            column.width = 0.2;
+            column.width = 0.75 / n; // the periods share what the item names leave
             column.format = table.holdsAmounts() ? GridFormat::Number : GridFormat::None;
         }
         gridSpec.columns.append(column);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/GridWindow.h"
 #include "statements/PeriodQuery.h"
+#include "widgets/GridWindow.h"
 
 // The result of a period query ("查询数据"): the item dictionary rows of the table with one read-only value
 // column per query time, filled beforehand by FillFieldsAttributeTmpValues.

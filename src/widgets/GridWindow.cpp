@@ -1,4 +1,4 @@
-#include "common/GridWindow.h"
+#include "widgets/GridWindow.h"
 
 #include "common/Database.h"
 #include "common/MessageService.h"
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlIndex>
@@ -22,6 +23,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -163,8 +165,17 @@ GridWindow::GridWindow(AppContext& ctx, GridSpec gridSpec, QWidget* parent)
     layout->addWidget(grid_);
     layout->addLayout(buttons_);
     resize(720, 420);
+    if (spec_.statementSize) openStatementSized();
 
     reload();
+}
+
+void GridWindow::openStatementSized() {
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setSizeGripEnabled(true);
+    const QRect area = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
+    resize(std::clamp(area.width() * 3 / 5, std::min(720, area.width()), area.width()),
+           area.height() * 17 / 20);
 }
 
 GridWindow::~GridWindow() {
@@ -282,9 +293,26 @@ void GridWindow::fitUnsizedColumns() {
 void GridWindow::applyWidths() {
     if (!model_) return;
     const int total = grid_->viewport()->width();
+    double scale = 1.0;
+    if (spec_.statementSize) {
+        // The sized columns take what the others leave, so no width is left empty.
+        QList<int> sized;
+        double fractions = 0;
+        for (const GridColumn& column : spec_.columns) {
+            const int c = columnIndex(column.name);
+            if (c < 0 || column.width <= 0) continue;
+            sized.append(c);
+            if (!grid_->isColumnHidden(c)) fractions += column.width;
+        }
+        int others = 0;
+        for (int c = 0; c < model_->columnCount(); ++c)
+            if (!sized.contains(c) && !grid_->isColumnHidden(c)) others += grid_->columnWidth(c);
+        if (fractions > 0 && total > 0) scale = std::max(0.0, double(total - others) / (total * fractions));
+    }
     for (const GridColumn& column : spec_.columns) {
         const int c = columnIndex(column.name);
-        if (c >= 0 && column.width > 0) grid_->setColumnWidth(c, static_cast<int>(total * column.width));
+        if (c >= 0 && column.width > 0)
+            grid_->setColumnWidth(c, static_cast<int>(total * column.width * scale));
     }
 }
 

@@ -52,7 +52,10 @@ struct GridSpec {
     QList<GridColumn> columns;
     bool editable = false;      // editing is off unless a window asks for it
     QString loadFailureMessage; // shown (error icon) when any load step fails; the window stays open
-    QString messageTitle;       // title of the load-failure message (and of the window's own messages)
+    // A statement's lines (a balance sheet has 60): the window opens over most of the screen's height and
+    // may be maximised, and the columns with a width share the whole width in proportion.
+    bool statementSize = false;
+    QString messageTitle; // title of the load-failure message (and of the window's own messages)
 };
 
 // The modal window pattern of every data grid in the program: a QTableView over a model that runs on the
@@ -125,6 +128,7 @@ class GridWindow : public QDialog {
     void applyColumns();
     void fitUnsizedColumns();
     void applyWidths();
+    void openStatementSized();
     void releaseConnection();
 
     GridSpec spec_;

@@ -1,4 +1,4 @@
-#include "common/MessageService.h"
+#include "widgets/QtMessageService.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,5 @@
 #include "common/InputChecks.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 TEST(InputChecks, NumberTextCodes) {
@@ -66,15 +64,4 @@ TEST(InputChecks, DaysOfMonthFollowLeapYearRule) {
             EXPECT_EQ(days.last(), QString::number(c.days));
         }
     }
-}
-
-TEST(InputChecks, FillDayComboRefillsWithoutSelection) {
-    QLineEdit year("2012");
-    QComboBox month, day;
-    month.addItems({"1", "2"});
-    month.setCurrentText("2");
-    day.addItems({"x", "y"});
-    FillDayCombo(&year, &month, &day);
-    EXPECT_EQ(day.count(), 29);
-    EXPECT_EQ(day.currentIndex(), -1);
 }

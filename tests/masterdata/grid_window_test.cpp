@@ -1,5 +1,5 @@
-#include "common/GridWindow.h"
 #include "support/TestProgram.h"
+#include "widgets/GridWindow.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

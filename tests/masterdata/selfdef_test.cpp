@@ -1,10 +1,10 @@
 #include "common/Database.h"
-#include "common/GridWindow.h"
 #include "masterdata/SelfDefIndex.h"
 #include "masterdata/SelfDefIndexLists.h"
 #include "masterdata/frmModifyIndex2.h"
 #include "masterdata/frmSelfDefIndex.h"
 #include "support/TestProgram.h"
+#include "widgets/GridWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>

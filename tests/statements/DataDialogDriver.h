@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/Database.h"
-#include "common/GridWindow.h"
 #include "statements/DataCellDelegate.h"
+#include "widgets/GridWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -212,6 +212,56 @@ TEST(ImportDialog, LookingWithoutChangingKeepsItReady) {
     EXPECT_TRUE(d.importReady());
 }
 
+namespace {
+
+// What Qt sends a drop-down list picked with the mouse: the click's focus, the popup taking the focus
+// and handing it back, with the entry chosen in between.
+void pickAsWithTheMouse(QComboBox* list, const QString& text) {
+    for (const auto& [type, reason] :
+         {std::pair{QEvent::FocusIn, Qt::MouseFocusReason}, {QEvent::FocusOut, Qt::PopupFocusReason}}) {
+        QFocusEvent event(type, reason);
+        QApplication::sendEvent(list, &event);
+    }
+    list->setCurrentIndex(list->findText(text));
+    QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(list, &back);
+}
+
+void leave(QWidget* w) {
+    QFocusEvent event(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &event);
+}
+
+} // namespace
+
+TEST(ImportDialog, DatesPickedWithTheMouseStayAndAMonthChangedSoNeedsACheck) {
+    DialogFixture f;
+    frmLoadInfo2& d = *f.dialog;
+    const ImportConditions c = threeStatements();
+    fill(d, c);
+    const ImportTargetControls& names = importTargetControls(ImportTarget::BalanceSheet);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QComboBox* month = control<QComboBox>(d, names.months[i]);
+        QComboBox* day = control<QComboBox>(d, names.days[i]);
+        pickAsWithTheMouse(month, "12");
+        leave(month);
+        pickAsWithTheMouse(day, "31");
+        EXPECT_EQ(day->currentText(), "31");
+        leave(day);
+    }
+    EXPECT_EQ(d.currentConditions(), c);
+    click(d, "cmdCheckData");
+    ASSERT_TRUE(d.importReady()) << f.p.messages.last().text.toStdString();
+
+    // An income month changed in its popup and then left makes the check due again.
+    QComboBox* month = control<QComboBox>(d, importTargetControls(ImportTarget::Income).months[0]);
+    pickAsWithTheMouse(month, "6");
+    EXPECT_TRUE(d.importReady()); // still in the list
+    leave(month);
+    EXPECT_FALSE(d.importReady());
+}
+
 TEST(ImportDialog, AFileThatCannotBeOpenedEmptiesPathAndLists) {
     DialogFixture f;
     frmLoadInfo2& d = *f.dialog;
@@ -257,6 +307,11 @@ TEST(ImportDialog, TheMatchingDialogPairsAccountsDuringTheImport) {
     int shown = 0;
     d.matcher = [&](ImportMatchSession& session) {
         ++shown;
+        // While the user matches, the bar names that step rather than showing the name pass's 100 %.
+        QProgressBar* bar = control<QProgressBar>(d, "ProBar");
+        EXPECT_FALSE(bar->isHidden());
+        EXPECT_EQ(bar->text(), "科目匹配");
+        EXPECT_EQ(bar->value(), bar->minimum());
         frmMatch m(f.p.messages, session, &d);
         control<QListWidget>(m, "lstDbAcct")->setCurrentRow(0);
         control<QListWidget>(m, "lstExcelAcct")->setCurrentRow(0);

@@ -133,6 +133,42 @@ TEST(Import, MatchingByNameThenMemoryThenTheDialog) {
     EXPECT_EQ(stored(p.db, StatementKind::Income, 2, "2006"), Amount::fromDouble(fixtureAmount(2, 1)));
 }
 
+TEST(Import, ProgressNamesTheStageItIsIn) {
+    struct Case {
+        const char* what;
+        bool unnamedAccount;
+        QStringList steps; // the stages in order, each once, and when the matching dialog was shown
+    };
+    const Case cases[] = {
+        {"every account named", false, {"匹配科目", "写入数据"}},
+        {"an account left for the user", true, {"匹配科目", "科目匹配", "dialog", "写入数据"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgram p;
+        addUnit(p.db);
+        MemoryWorkbook wb = incomeSheet();
+        if (c.unnamedAccount) wb.text(0, 2, 1, "营业成本");
+        QStringList steps;
+        const auto step = [&steps](const QString& s) {
+            if (steps.isEmpty() || steps.last() != s) steps << s;
+        };
+        bool inRange = true;
+        const ImportProgress progress = [&](ImportStage stage, int k, int n) {
+            step(importStageText(stage));
+            inRange = inRange && k >= 0 && k <= n && (k > 0 || stage == ImportStage::MatchingByUser);
+        };
+        const ImportCheckResult check = checkImport(p.db, &wb, incomeOnly());
+        ASSERT_TRUE(check.ready);
+        const ImportClickOutcome out = runImportClick(
+            p.db, p.messages, true, incomeOnly(), check.plan, false,
+            [&](ImportMatchSession&) { step("dialog"); }, progress);
+        EXPECT_TRUE(out.imported);
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_TRUE(inRange);
+    }
+}
+
 TEST(Import, ClearingTheMemoryFirstSendsEveryUnnamedAccountToTheDialog) {
     TestProgram p;
     addUnit(p.db);
