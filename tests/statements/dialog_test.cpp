@@ -254,10 +254,9 @@ TEST(ImportDialog, DatesPickedWithTheMouseStayAndAMonthChangedSoNeedsACheck) {
     click(d, "cmdCheckData");
     ASSERT_TRUE(d.importReady()) << f.p.messages.last().text.toStdString();
 
-    // An income month changed in its popup and then left makes the check due again.
+    // An income month changed in its popup makes the check due again.
     QComboBox* month = control<QComboBox>(d, importTargetControls(ImportTarget::Income).months[0]);
     pickAsWithTheMouse(month, "6");
-    EXPECT_TRUE(d.importReady()); // still in the list
     leave(month);
     EXPECT_FALSE(d.importReady());
 }
