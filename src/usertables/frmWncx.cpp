@@ -6,6 +6,8 @@
 #include "statements/DataTables.h"
 #include "statements/FormParts.h"
 #include "usertables/frmWncxShowdata.h"
+#include "widgets/DayList.h"
+#include "widgets/FocusHooks.h"
 
 #include <QComboBox>
 #include <QGridLayout>

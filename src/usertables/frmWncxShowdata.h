@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/GridWindow.h"
 #include "usertables/UserTableQuery.h"
+#include "widgets/GridWindow.h"
 
 // "万能查询" result: one unit's rows of a user-defined table in the chosen date range, read-only, with the
 // date keys and the picked items.
