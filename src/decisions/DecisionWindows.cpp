@@ -2,6 +2,7 @@
 
 #include "decisions/SentenceWindow.h"
 #include "decisions/TextModels.h"
+#include "decisions/inventory1.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ template <typename Window> DecisionWindowEntry entry(const char* menuItem, const
 }
 
 std::vector<DecisionWindowEntry> build() {
-    std::vector<DecisionWindowEntry> entries;
+    std::vector<DecisionWindowEntry> entries{entry<inventory1>("mnu_inventory1", "inventory1")};
     for (const TextModel& m : textModels()) {
         const TextModel* model = &m;
         entries.push_back({m.menuItem, m.name,
