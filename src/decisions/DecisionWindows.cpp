@@ -2,6 +2,7 @@
 
 #include "decisions/SentenceWindow.h"
 #include "decisions/TextModels.h"
+#include "decisions/capitaldicision.h"
 #include "decisions/inventory1.h"
 
 namespace {
@@ -24,6 +25,7 @@ std::vector<DecisionWindowEntry> build() {
                                return std::make_unique<SentenceWindow>(*model, messages, delivery, parent);
                            }});
     }
+    entries.push_back(entry<capitaldicision>("mnu_capitaldecision1", "capitaldicision"));
     return entries;
 }
 
