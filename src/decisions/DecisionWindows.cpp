@@ -3,6 +3,7 @@
 #include "decisions/SentenceWindow.h"
 #include "decisions/TextModels.h"
 #include "decisions/capitaldicision.h"
+#include "decisions/category.h"
 #include "decisions/inventory1.h"
 
 namespace {
@@ -26,6 +27,7 @@ std::vector<DecisionWindowEntry> build() {
                            }});
     }
     entries.push_back(entry<capitaldicision>("mnu_capitaldecision1", "capitaldicision"));
+    entries.push_back(entry<category>("mnu_category", "category"));
     return entries;
 }
 
