@@ -54,14 +54,17 @@ void RunState::applyMainWindowStart() {
     for (AnalysisPeriod& p : PeriodTable)
         p.Ysorsj = QStringLiteral("实际数");
 
-    if (CorpName == QStringLiteral("演示公司") && UserName == QStringLiteral("admin")) {
-        PeriodCount = QStringLiteral("3");
-        const char* years[] = {"2013", "2012", "2011"};
-        for (int i = 0; i < 3; ++i) {
-            AnalysisPeriod& p = PeriodTable[i];
-            p.ZcfzYear = p.SXYear = QString::fromLatin1(years[i]);
-            p.ZcfzMonth = p.SXMonth = QStringLiteral("12");
-            p.ZcfzDate = QStringLiteral("31");
-        }
+    if (CorpName == QStringLiteral("演示公司") && UserName == QStringLiteral("admin"))
+        setDemonstrationPeriods();
+}
+
+void RunState::setDemonstrationPeriods() {
+    PeriodCount = QStringLiteral("3");
+    const char* years[] = {"2013", "2012", "2011"};
+    for (int i = 0; i < 3; ++i) {
+        AnalysisPeriod& p = PeriodTable[i];
+        p.ZcfzYear = p.SXYear = QString::fromLatin1(years[i]);
+        p.ZcfzMonth = p.SXMonth = QStringLiteral("12");
+        p.ZcfzDate = QStringLiteral("31");
     }
 }

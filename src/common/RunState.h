@@ -83,4 +83,6 @@ struct RunState {
     // parameters reset), with the demonstration periods for the administrator of the demonstration unit.
     // ConsolidatedCorpIndex, ShowFinancingNeed and DataCheckState keep their values.
     void applyMainWindowStart();
+    // The three demonstration periods: the year ends of 2013, 2012 and 2011.
+    void setDemonstrationPeriods();
 };

@@ -4,6 +4,7 @@
 #include "decisions/TextModels.h"
 #include "decisions/capitaldicision.h"
 #include "decisions/category.h"
+#include "decisions/fixedasset1.h"
 #include "decisions/inventory1.h"
 
 namespace {
@@ -17,7 +18,8 @@ template <typename Window> DecisionWindowEntry entry(const char* menuItem, const
 }
 
 std::vector<DecisionWindowEntry> build() {
-    std::vector<DecisionWindowEntry> entries{entry<inventory1>("mnu_inventory1", "inventory1")};
+    std::vector<DecisionWindowEntry> entries{entry<inventory1>("mnu_inventory1", "inventory1"),
+                                             entry<fixedasset1>("mnu_fixedasset1", "fixedasset1")};
     for (const TextModel& m : textModels()) {
         const TextModel* model = &m;
         entries.push_back({m.menuItem, m.name,

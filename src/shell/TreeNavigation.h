@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// The topics of the tree window: every node in creation order (its index is its place from 1), with its
+// parent and what a click does. Most leaves run an item of the main window, so they follow whatever that
+// item does and are usable exactly when it is.
+struct TreeNode {
+    enum class Kind {
+        Branch,      // opens nothing
+        MenuItem,    // triggers the main window's item of that object name
+        GroupDirect, // the group dialog itself, without the option dialog before it
+        Close,       // closes the tree window
+        Switch       // one of the three option switches
+    };
+    QString caption;
+    int parent = 0; // 0 for a root node
+    Kind kind = Kind::Branch;
+    QString item; // the main window's item (MenuItem)
+};
+
+// The 88 nodes of the tree in creation order.
+const std::vector<TreeNode>& treeNodes();
+
+// The toolbar of the tree window: caption, the key it has in the design, and what it runs.
+struct TreeToolbarButton {
+    QString caption;
+    QString key;
+    TreeNode::Kind kind = TreeNode::Kind::MenuItem;
+    QString item; // a main-window item, or the main window's toolbar action ("Toolbar1_6" …)
+};
+const std::vector<TreeToolbarButton>& treeToolbarButtons();

@@ -1,0 +1,170 @@
+// The tree-navigation window: its nodes run the main window's items and follow their enabled state.
+#include "shell/MenuWiring.h"
+#include "shell/TreeNavigation.h"
+#include "shell/frmMain.h"
+#include "shell/frmMain1.h"
+#include "support/TestProgram.h"
+
+#include <QAction>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+void click(frmMain1& tree, int index) {
+    auto* view = tree.findChild<QTreeWidget*>("TreeView1");
+    QTreeWidgetItem* item = tree.node(index);
+    view->expandAll();
+    view->scrollToItem(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+}
+
+struct Windows {
+    Windows() {
+        p.loginDemo();
+        main = std::make_unique<frmMain>(p.ctx);
+    }
+    TestProgram p;
+    std::unique_ptr<frmMain> main;
+};
+
+} // namespace
+
+TEST(TreeWindow, NodesInCreationOrderUnderTheirParents) {
+    Windows w;
+    frmMain1 tree(w.p.ctx, w.main.get());
+    EXPECT_EQ(tree.windowTitle(), QStringLiteral("Orvanta"));
+    EXPECT_EQ(tree.findChild<QTreeWidget*>("TreeView1")->topLevelItemCount(), 10);
+    EXPECT_EQ(treeNodes().size(), 88u);
+    const std::pair<int, const char*> expected[] = {
+        {1, "公司管理"},      {10, "自定义分析"},   {15, "退出"},       {23, "查询数据全部期间"},
+        {29, "集团分析设置"}, {34, "参考行业标准"}, {36, "不万元显示"}, {37, "利润分析"},
+        {47, "成长分析"},     {48, "综合分析"},     {59, "成长分析"},   {84, "综合分析"},
+        {85, "增加指标"},     {88, "删除指标"}};
+    for (const auto& [index, caption] : expected)
+        EXPECT_EQ(tree.node(index)->text(0), QString::fromUtf8(caption)) << index;
+    EXPECT_EQ(tree.node(37)->parent(), tree.node(5));
+    EXPECT_EQ(tree.node(60)->parent(), tree.node(6));
+    EXPECT_EQ(tree.node(30)->parent(), tree.node(26));
+    EXPECT_EQ(tree.node(88)->parent(), tree.node(9));
+    EXPECT_EQ(tree.node(10)->childCount(), 0);
+    // Every leaf that runs a main-window item names one that exists.
+    for (const TreeNode& n : treeNodes()) {
+        if (n.kind == TreeNode::Kind::MenuItem) {
+            EXPECT_NE(w.main->findChild<QAction*>(n.item), nullptr) << n.item.toStdString();
+        }
+    }
+}
+
+TEST(TreeWindow, ReportLeafRunsTheMainWindowsItem) {
+    Windows w;
+    int indicatorRuns = 0;
+    connectMenuItem(w.main.get(), "mnuZb_lr", [&] { ++indicatorRuns; });
+    frmMain1 tree(w.p.ctx, w.main.get());
+    tree.show();
+    EXPECT_EQ(w.p.state.PeriodCount, QStringLiteral("3"));
+    ASSERT_TRUE(tree.node(37)->flags() & Qt::ItemIsEnabled);
+    click(tree, 37);
+    EXPECT_EQ(indicatorRuns, 1);
+
+    // An item nothing is connected to stays unusable here too.
+    EXPECT_FALSE(tree.node(49)->flags() & Qt::ItemIsEnabled);
+    click(tree, 49);
+
+    // Without periods the main window disables its analysis menus, and the tree follows.
+    w.p.state.PeriodCount = QStringLiteral("0");
+    w.main->refreshAnalysisEnabled();
+    EXPECT_FALSE(tree.node(37)->flags() & Qt::ItemIsEnabled);
+    click(tree, 37);
+    EXPECT_EQ(indicatorRuns, 1);
+    w.p.state.PeriodCount = QStringLiteral("3");
+    w.main->refreshAnalysisEnabled();
+    EXPECT_TRUE(tree.node(37)->flags() & Qt::ItemIsEnabled);
+}
+
+TEST(TreeWindow, ToolbarRunsTheMainWindowsButtons) {
+    Windows w;
+    int comprehensive = 0, units = 0;
+    connectMenuItem(w.main.get(), "mnuZb_zh", [&] { ++comprehensive; });
+    connectMenuItem(w.main.get(), "mnuGs_zj", [&] { ++units; });
+    int group = 0;
+    frmMain1 tree(w.p.ctx, w.main.get(), [&] { ++group; });
+    ASSERT_TRUE(tree.toolbarButton(6)->isEnabled());
+    tree.toolbarButton(6)->trigger();
+    EXPECT_EQ(comprehensive, 1);
+    tree.toolbarButton(1)->trigger();
+    EXPECT_EQ(units, 1);
+    tree.toolbarButton(5)->trigger();
+    EXPECT_EQ(group, 1);
+    EXPECT_FALSE(tree.toolbarButton(7)->isEnabled()); // nothing behind the chart button
+    EXPECT_EQ(tree.toolbarButton(11)->text(), QStringLiteral("退出"));
+}
+
+TEST(TreeWindow, GroupNodeWithoutItsDialogIsUnusable) {
+    Windows w;
+    frmMain1 tree(w.p.ctx, w.main.get());
+    EXPECT_FALSE(tree.node(29)->flags() & Qt::ItemIsEnabled);
+    EXPECT_FALSE(tree.toolbarButton(5)->isEnabled());
+}
+
+TEST(TreeWindow, StartValuesAndTheNoticeForOtherUsers) {
+    Windows w;
+    w.p.state.RefTradeIndex = false;
+    w.p.state.ShowGrowth = true;
+    w.p.state.GroupCorpCount = 2;
+    frmMain1 tree(w.p.ctx, w.main.get());
+    EXPECT_TRUE(w.p.state.RefTradeIndex);
+    EXPECT_FALSE(w.p.state.ShowGrowth);
+    EXPECT_TRUE(w.p.state.UnitIsYuan);
+    EXPECT_EQ(w.p.state.GroupCorpCount, 0);
+    EXPECT_EQ(w.p.state.PeriodTable[2].ZcfzYear, QStringLiteral("2011"));
+    EXPECT_TRUE(w.p.messages.empty()); // the demonstration administrator is not told
+
+    w.p.state.UserName = QStringLiteral("analyst");
+    frmMain1 other(w.p.ctx, w.main.get());
+    ASSERT_EQ(w.p.messages.messages.size(), 1);
+    EXPECT_EQ(w.p.messages.last().title, QStringLiteral("设定分析时间提示"));
+    EXPECT_EQ(w.p.messages.last().text,
+              QStringLiteral("分析时间默认为2011年12月31日、2012年12月31日、2013年12月31日三期\n") +
+                  QString(34, ' ') + QStringLiteral("请设定需要的分析时间"));
+    EXPECT_EQ(w.p.messages.last().icon, MessageService::Icon::Information);
+}
+
+TEST(TreeWindow, SwitchesRenameThemselvesAndSetTheirOption) {
+    Windows w;
+    frmMain1 tree(w.p.ctx, w.main.get());
+    tree.show();
+    struct Step {
+        int node;
+        const char* caption;
+        bool RunState::*option;
+        bool value;
+        const char* text;
+    };
+    const Step steps[] = {
+        {34, "行业标准参考", &RunState::RefTradeIndex, false, "分析报告参考行业标准设定已取消！"},
+        {34, "参考行业标准", &RunState::RefTradeIndex, true, "分析报告参考行业标准已设定完毕！"},
+        {35, "增长额增长率不显示", &RunState::ShowGrowth, true, "图文综合分析指标表格中显示增长额增长率"},
+        {35, "不显示增长额增长率", &RunState::ShowGrowth, false, "图文综合分析指标表格中不显示增长额增长率"},
+        {36, "万元显示", &RunState::UnitIsYuan, false, "单位显示为万元"},
+        {36, "不万元显示", &RunState::UnitIsYuan, true, "单位显示为元"},
+    };
+    for (const Step& s : steps) {
+        click(tree, s.node);
+        EXPECT_EQ(tree.node(s.node)->text(0), QString::fromUtf8(s.caption));
+        EXPECT_EQ(w.p.state.*s.option, s.value) << s.caption;
+        EXPECT_EQ(w.p.messages.last().text, QString::fromUtf8(s.text));
+        EXPECT_EQ(w.p.messages.last().icon, MessageService::Icon::Information);
+    }
+}
+
+TEST(TreeWindow, ClosingEndsTheMainWindowToo) {
+    Windows w;
+    w.main->show();
+    frmMain1 tree(w.p.ctx, w.main.get());
+    tree.show();
+    click(tree, 15);
+    EXPECT_FALSE(tree.isVisible());
+    EXPECT_FALSE(w.main->isVisible());
+}
