@@ -9,8 +9,8 @@ namespace {
 using O = RankingSpec::Order;
 using S = RankingSpec::Shown;
 
-RankingSpec spec(int indicator, O order, S shown, const char16_t* two, const char16_t* three,
-                 const char16_t* values, const char16_t* share = u"") {
+RankingSpec rankingOf(int indicator, O order, S shown, const char16_t* two, const char16_t* three,
+                      const char16_t* values, const char16_t* share = u"") {
     return {indicator,
             order,
             shown,
@@ -24,43 +24,46 @@ const QList<RankingRoutine>& routines() {
     static const QList<RankingRoutine> list = {
         {TopicId::Profit,
          QStringLiteral("集团利润贡献分析："),
-         {spec(5, O::HighestFirst, S::AmountWithShare, u"贡献处于前两位的单位分别是",
-               u"贡献处于前三位的单位分别是", u"，利润总额分别为", u"，占集团利润总额的比例分别为")}},
+         {rankingOf(5, O::HighestFirst, S::AmountWithShare, u"贡献处于前两位的单位分别是",
+                    u"贡献处于前三位的单位分别是", u"，利润总额分别为", u"，占集团利润总额的比例分别为")}},
         {TopicId::Profitability,
          QStringLiteral("集团营业获利能力比较分析："),
-         {spec(1, O::HighestFirst, S::Percent, u"营业获利能力处于前两位的单位分别是",
-               u"营业获利能力处于前三位的单位分别是", u"，营业净利率分别为")}},
+         {rankingOf(1, O::HighestFirst, S::Percent, u"营业获利能力处于前两位的单位分别是",
+                    u"营业获利能力处于前三位的单位分别是", u"，营业净利率分别为")}},
         {TopicId::Solvency,
          QStringLiteral("集团偿债能力比较分析："),
-         {spec(1, O::LowestFirst, S::Percent, u"长期偿债能力由强到弱处于前两位的单位分别是",
-               u"长期偿债能力由强到弱处于前三位的单位分别是", u"，资产负债率分别为"),
-          spec(2, O::HighestFirst, S::Number, u"短期偿债能力由强到弱处于前两位的单位分别是",
-               u"短期偿债能力由强到弱处于前三位的单位分别是", u"，流动比率分别为")}},
+         {rankingOf(1, O::LowestFirst, S::Percent, u"长期偿债能力由强到弱处于前两位的单位分别是",
+                    u"长期偿债能力由强到弱处于前三位的单位分别是", u"，资产负债率分别为"),
+          rankingOf(2, O::HighestFirst, S::Number, u"短期偿债能力由强到弱处于前两位的单位分别是",
+                    u"短期偿债能力由强到弱处于前三位的单位分别是", u"，流动比率分别为")}},
         {TopicId::Operations,
          QStringLiteral("集团资产周转能力比较分析："),
-         {spec(2, O::LowestFirst, S::Days, u"总资产周转能力由强到弱前两位的单位分别是",
-               u"总资产周转能力由强到弱前三位的单位分别是", u"，总资产周转天数分别为")}},
+         {rankingOf(2, O::LowestFirst, S::Days, u"总资产周转能力由强到弱前两位的单位分别是",
+                    u"总资产周转能力由强到弱前三位的单位分别是", u"，总资产周转天数分别为")}},
         {TopicId::AssetStructure,
          QStringLiteral("集团资产流动能力比较分析："),
-         {spec(1, O::HighestFirst, S::Percent, u"资产流动能力处于前两位的单位分别是",
-               u"资产流动能力处于前三位的单位分别是", u"，流动资产占总资产比例分别为")}},
+         {rankingOf(1, O::HighestFirst, S::Percent, u"资产流动能力处于前两位的单位分别是",
+                    u"资产流动能力处于前三位的单位分别是", u"，流动资产占总资产比例分别为")}},
         {TopicId::Income,
          QStringLiteral("集团收入贡献分析："),
-         {spec(1, O::HighestFirst, S::AmountWithShare, u"贡献处于前两位的单位分别是",
-               u"收入总额处于前三位的单位分别是", u"，收入总额分别为", u"，占集团收入总额的比例分别为")}},
+         {rankingOf(1, O::HighestFirst, S::AmountWithShare, u"贡献处于前两位的单位分别是",
+                    u"收入总额处于前三位的单位分别是", u"，收入总额分别为",
+                    u"，占集团收入总额的比例分别为")}},
         {TopicId::CashFlow,
          QStringLiteral("集团现金获取能力分析："),
-         {spec(1, O::HighestFirst, S::AmountWithShare, u"现金获取能力处于前两位的单位分别是",
-               u"现金获取能力处于前三位的单位分别是", u"，净现金流量分别为",
-               u"，占集团净现金流量总额的比例分别为")}},
+         {rankingOf(1, O::HighestFirst, S::AmountWithShare, u"现金获取能力处于前两位的单位分别是",
+                    u"现金获取能力处于前三位的单位分别是", u"，净现金流量分别为",
+                    u"，占集团净现金流量总额的比例分别为")}},
         {TopicId::CostExpense,
          QStringLiteral("集团成本费用分析："),
-         {spec(1, O::HighestFirst, S::AmountWithShare, u"成本费用处于前两位的单位分别是",
-               u"成本费用处于前三位的单位分别是", u"，成本费用金额分别为", u"，占集团成本费用的比例分别为"),
-          spec(4, O::HighestFirst, S::AmountWithShare, u"营业费用处于前两位的单位分别是",
-               u"营业费用处于前三位的单位分别是", u"，营业费用分别为", u"，占集团营业费用的比例分别为"),
-          spec(5, O::HighestFirst, S::AmountWithShare, u"管理费用处于前两位的单位分别是",
-               u"管理费用处于前三位的单位分别是", u"，管理费用分别为", u"，占集团管理费用的比例分别为")}},
+         {rankingOf(1, O::HighestFirst, S::AmountWithShare, u"成本费用处于前两位的单位分别是",
+                    u"成本费用处于前三位的单位分别是", u"，成本费用金额分别为",
+                    u"，占集团成本费用的比例分别为"),
+          rankingOf(4, O::HighestFirst, S::AmountWithShare, u"营业费用处于前两位的单位分别是",
+                    u"营业费用处于前三位的单位分别是", u"，营业费用分别为", u"，占集团营业费用的比例分别为"),
+          rankingOf(5, O::HighestFirst, S::AmountWithShare, u"管理费用处于前两位的单位分别是",
+                    u"管理费用处于前三位的单位分别是", u"，管理费用分别为",
+                    u"，占集团管理费用的比例分别为")}},
     };
     return list;
 }
@@ -98,7 +101,7 @@ int namedUnitCount(int g, bool consolidated) {
     return g <= 2 ? 2 : 3;
 }
 
-QString rankingText(const RankingSpec& spec, const QList<RankingUnit>& units, int consolidatedIndex,
+QString rankingText(const RankingSpec& ranking, const QList<RankingUnit>& units, int consolidatedIndex,
                     bool unitIsYuan) {
     struct Ranked {
         int position;
@@ -118,7 +121,7 @@ QString rankingText(const RankingSpec& spec, const QList<RankingUnit>& units, in
         total = c.invalid ? 0 : c.number;
     }
     std::stable_sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) {
-        return spec.order == RankingSpec::Order::HighestFirst ? a.value > b.value : a.value < b.value;
+        return ranking.order == RankingSpec::Order::HighestFirst ? a.value > b.value : a.value < b.value;
     });
     const int wanted = namedUnitCount(int(units.size()), consolidatedIndex > 0);
     ranked = ranked.mid(0, wanted);
@@ -128,17 +131,18 @@ QString rankingText(const RankingSpec& spec, const QList<RankingUnit>& units, in
     QStringList names, values, shares;
     for (const Ranked& r : ranked) {
         names << units[r.position].name;
-        values << shownOf(r.value, spec.shown);
+        values << shownOf(r.value, ranking.shown);
         if (total != 0) shares << formatGroupedPercent(r.value / total);
     }
-    const QString lead = one ? single(spec.topTwo) : (ranked.size() == 2 ? spec.topTwo : spec.topThree);
-    QString s = lead + names.join(QStringLiteral("、")) + (one ? single(spec.valuesLead) : spec.valuesLead) +
-                values.join(QStringLiteral("、"));
-    if (spec.shown == RankingSpec::Shown::Days) s += QStringLiteral("天");
-    if (spec.shown == RankingSpec::Shown::AmountWithShare) {
+    const QString lead =
+        one ? single(ranking.topTwo) : (ranked.size() == 2 ? ranking.topTwo : ranking.topThree);
+    QString s = lead + names.join(QStringLiteral("、")) +
+                (one ? single(ranking.valuesLead) : ranking.valuesLead) + values.join(QStringLiteral("、"));
+    if (ranking.shown == RankingSpec::Shown::Days) s += QStringLiteral("天");
+    if (ranking.shown == RankingSpec::Shown::AmountWithShare) {
         s += unitIsYuan ? QStringLiteral("元") : QStringLiteral("万元");
         if (!shares.isEmpty())
-            s += (one ? single(spec.shareLead) : spec.shareLead) + shares.join(QStringLiteral("、"));
+            s += (one ? single(ranking.shareLead) : ranking.shareLead) + shares.join(QStringLiteral("、"));
     }
     return s;
 }
