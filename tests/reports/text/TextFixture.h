@@ -51,3 +51,27 @@ struct TextFixture {
         return list;
     }
 };
+
+// Shared by the single-unit and group writer tests.
+// Debt up and return on equity up; cash cover of current debts down, of interest unchanged.
+inline void solvencyStatements(ReportFixture& f, const QString& id) {
+    f.statement(StatementKind::BalanceSheet, id, "2013",
+                {{u"资产总计", 1000},
+                 {u"负债合计", 600},
+                 {u"所有者权益（或股东权益）合计", 400},
+                 {u"货币资金", 200},
+                 {u"流动负债合计", 400}});
+    f.statement(StatementKind::Income, id, "2013", {{u"四、净利润", 80}, {u"财务费用", 10}});
+    f.statement(StatementKind::BalanceSheet, id, "2012",
+                {{u"资产总计", 1000},
+                 {u"负债合计", 500},
+                 {u"所有者权益（或股东权益）合计", 500},
+                 {u"货币资金", 200},
+                 {u"流动负债合计", 200}});
+    f.statement(StatementKind::Income, id, "2012", {{u"四、净利润", 50}, {u"财务费用", 10}});
+}
+
+inline const QString EquityClause =
+    QStringLiteral("，产权比率比上期增加，负债经营效果较好，权益净利率上升，负债经营取得了较好的回报");
+inline const QString CoverClause = QStringLiteral(
+    "，现金对利息的保障与上期持平，本期现金流动负债保障系数下降，公司短期债务的现金保障有所减弱");
