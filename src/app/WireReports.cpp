@@ -10,7 +10,10 @@
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/TopicReportHandler.h"
 #include "reports/indicators/TopicIndicatorReport.h"
+#include "reports/text/OverallEvaluation.h"
+#include "shell/AnalysisChains.h"
 #include "shell/MenuWiring.h"
+#include "shell/OneDocumentRun.h"
 #include "shell/ReportProgressDialog.h"
 #include "shell/frmDisSelTx.h"
 #include "shell/frmDisSelZb.h"
@@ -44,12 +47,15 @@ class StatusLineNotifier : public UserNotifier {
     QWidget* window_;
 };
 
-// Where finished reports go: saved in "分析报告" of the documents folder and opened.
+// Where finished reports go: saved in "分析报告" of the documents folder and opened. The one document the
+// chains of all topics write through their hidden items lives here between the items.
 struct ReportServices {
     ReportServices(AppContext& ctx, QWidget* mainWindow)
-        : notifier(ctx.messages, mainWindow), delivery(documentsReportFolder(), notifier) {}
+        : notifier(ctx.messages, mainWindow), delivery(documentsReportFolder(), notifier),
+          oneDocument(ctx, delivery, mainWindow) {}
     StatusLineNotifier notifier;
     DesktopReportDelivery delivery;
+    OneDocumentRun oneDocument;
 };
 
 // The body of a family's report of a topic; empty while that report is not built, and its item stays
@@ -87,6 +93,20 @@ void wireReports(QWidget* mainWindow, AppContext& ctx) {
             connectMenuItem(mainWindow, topic.menuItem(family),
                             [runFamilyTopic, family, topic, body] { runFamilyTopic(family, topic, body); });
         }
+    }
+
+    // The overall evaluations that close the one-document chains, in the font of the run's layout.
+    for (const bool group : {false, true}) {
+        connectMenuItem(
+            mainWindow, QLatin1String(group ? WriteGroupOverallEvaluationItem : WriteOverallEvaluationItem),
+            [services, group] {
+                OneDocumentRun& run = services->oneDocument;
+                run.close([&run, group](ReportContext& rc) {
+                    const QString font = run.layout().fontName;
+                    group ? WriteGroupOverallEvaluation(rc, font) : WriteOverallEvaluation(rc, font);
+                    return ReportOutcome::Completed;
+                });
+            });
     }
 
     // "图形分析": one chart report per topic; the comprehensive chart report (the hidden item, also toolbar

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+struct ReportContext;
+
+// The section "企业整体评价" that closes a one-document report (the text report of all topics, the combined
+// text-and-chart report, the self-chosen analysis): the comprehensive sheet is built in a scratch sheet of
+// its own, then for the unit (or for each unit of a group, headed by its name and "：") how well its profit
+// is founded, how its key indicators stand against the industry standards (with RefTradeIndex on), its
+// operating safety and its growth. It ends the document with the page number in the page header; the caller
+// delivers it.
+//
+// fontName is the body font the layout dialog chose ("宋体", "楷体_GB2312", "隶书"), empty for none.
+// When the comprehensive sheet cannot be built, its own message has been shown and the evaluation writes
+// nothing: an unfinished sheet is never judged. A failure while writing shows
+// "生成企业整体评价Word分析报告失败！" (title "企业整体评价") and leaves the document as it is, for the
+// caller to deliver.
+void WriteOverallEvaluation(ReportContext& rc, const QString& fontName);
+// The same for a group of more than one unit.
+void WriteGroupOverallEvaluation(ReportContext& rc, const QString& fontName);
+
+// The message and title of a failed evaluation.
+inline const char16_t* const OverallEvaluationTitle = u"企业整体评价";
+inline const char16_t* const OverallEvaluationFailedMessage = u"生成企业整体评价Word分析报告失败！";
+
+class EvaluationSheet;
+struct AppContext;
+
+// One unit's evaluation text (without the unit name of a group): the profit base, the industry comparison,
+// the safety and the growth verdicts. Throws on a cell the evaluation cannot read or a database failure.
+QString overallEvaluationText(AppContext& app, const EvaluationSheet& sheet, int unit);

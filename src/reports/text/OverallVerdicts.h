@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class EvaluationSheet;
+struct RunState;
+
+// The two verdicts that close every unit's overall evaluation, read from the comprehensive sheet for unit u.
+// Each returns its sentence with its full stop, or the empty text when it has nothing to say.
+
+// Operating safety from break-even revenue, revenue and the safety coefficient, judged against the
+// user's limits RiskResistStrongLow and RiskResistWeakHigh.
+QString GetSafetyMarginVerdict(const EvaluationSheet& sheet, int unit, const RunState& state);
+
+// How market, total assets and capital grew together: the market clause by the sign of the market growth
+// rate, then the asset and capital clauses chained on the signs before them.
+QString GetGrowthVerdict(const EvaluationSheet& sheet, int unit);
