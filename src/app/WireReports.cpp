@@ -11,6 +11,7 @@
 #include "reports/frame/TopicReportHandler.h"
 #include "reports/indicators/TopicIndicatorReport.h"
 #include "reports/text/OverallEvaluation.h"
+#include "reports/textchart/TextChartReport.h"
 #include "shell/AnalysisChains.h"
 #include "shell/MenuWiring.h"
 #include "shell/OneDocumentRun.h"
@@ -64,9 +65,11 @@ TopicReportBody topicReportBody(ReportFamily family, TopicId) {
     switch (family) {
     case ReportFamily::Indicator:
         return TopicIndicatorBody;
+    case ReportFamily::TextChart:
+        // Run from the menu, the layout dialog's start choices apply.
+        return textChartBody();
     case ReportFamily::Chart:
     case ReportFamily::Text:
-    case ReportFamily::TextChart:
         break;
     }
     return {};

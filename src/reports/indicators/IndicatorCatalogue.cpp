@@ -314,6 +314,7 @@ bool IndicatorDef::reads(StatementKind statement) const {
         // Built on another indicator of the topic, which names its own statements.
         return false;
     case FormulaKind::BreakEven:
+    case FormulaKind::PlainBreakEven:
         return statement == StatementKind::Income;
     case FormulaKind::CashCycle:
         return statement == StatementKind::Income || statement == StatementKind::BalanceSheet;

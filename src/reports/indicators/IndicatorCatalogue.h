@@ -49,6 +49,7 @@ enum class FormulaKind {
     DaysOfRate,   // PeriodDays / the unrounded rate of another indicator of the topic
     Growth,       // (X(k) - X(k+1)) / |X(k+1)|; "/0" for the oldest period or X(k+1) = 0
     BreakEven,    // break-even revenue from the cost split of the income statement
+    PlainBreakEven, // the three expenses over the gross margin ratio, without the cost split
     SafetyMargin, // (R - break-even) / R
     CashCycle,    // the cash conversion cycle (YY_XJZZTS)
 };

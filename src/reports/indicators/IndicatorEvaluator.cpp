@@ -63,6 +63,18 @@ IndicatorValue breakEvenValue(StatementSource& source) {
     return IndicatorValue::of(fixed.toDouble() / ratio);
 }
 
+// (销售费用 + 管理费用 + 财务费用) over the gross margin ratio (R - C) / R. A zero or negative margin has no
+// break-even revenue: "/0", as for the adjusted break-even.
+IndicatorValue plainBreakEvenValue(StatementSource& source) {
+    const Amount revenue = income(source, u"一、营业收入");
+    const Amount cost = income(source, u"减：营业成本");
+    if (revenue.isZero() || !(revenue > cost)) return IndicatorValue::invalid();
+    const Amount expenses =
+        income(source, u"销售费用") + income(source, u"管理费用") + income(source, u"财务费用");
+    const double ratio = (revenue - cost).toDouble() / revenue.toDouble();
+    return IndicatorValue::of(expenses.toDouble() / ratio);
+}
+
 IndicatorValue safetyMarginValue(StatementSource& source, const IndicatorValue& breakEven) {
     if (!breakEven.isValid()) return IndicatorValue::invalid();
     const Amount revenue = income(source, u"一、营业收入");
@@ -100,6 +112,8 @@ IndicatorValue evaluateIndicator(const IndicatorDef& def, StatementSource& sourc
         return growthValue(f, source);
     case FormulaKind::BreakEven:
         return breakEvenValue(source);
+    case FormulaKind::PlainBreakEven:
+        return plainBreakEvenValue(source);
     case FormulaKind::SafetyMargin: {
         const IndicatorValue breakEven = f.rateNumber >= 1 && f.rateNumber <= earlier.size()
                                              ? earlier[f.rateNumber - 1]

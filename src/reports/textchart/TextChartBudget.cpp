@@ -1,0 +1,54 @@
+#include "reports/textchart/TextChartBudget.h"
+
+#include "common/RunState.h"
+#include "model/StatementRow.h"
+#include "reports/indicators/IndicatorEvaluator.h"
+#include "reports/indicators/UnitPeriodStatements.h"
+
+#include <optional>
+
+namespace {
+
+const QString Invalid = QStringLiteral("/0");
+
+// The formula's amount over one stored row; nothing when one of its items holds no amount.
+std::optional<Amount> sumOver(const ItemSum& sum, const StatementRow& row) {
+    Amount total;
+    for (const Term& t : sum.terms) {
+        const std::optional<Amount> a = row.value(t.column);
+        if (!a) return std::nullopt;
+        total += t.sign < 0 ? -*a : *a;
+    }
+    return total;
+}
+
+} // namespace
+
+int textChartBudgetColumn(const RunState& state, bool group) {
+    const int p = state.periodCount();
+    const int area = state.ShowGrowth ? 3 * p - 2 : p;
+    return (group ? 2 : 1) + area + (state.RefTradeIndex ? 1 : 0) + 1;
+}
+
+BudgetCellTexts budgetComparison(Database& db, const RunState& state, const QString& corpId,
+                                 const IndicatorDef& def) {
+    const AnalysisPeriod& first = state.PeriodTable[0];
+    StatementKey key;
+    key.corpId = corpId;
+    key.year = first.SXYear;
+    key.month = state.CompareFullYearBudget ? QStringLiteral("12") : first.SXMonth;
+    key.period = state.CompareFullYearBudget ? QStringLiteral("年") : state.PeriodType;
+    key.ysorsj = QStringLiteral("预算数");
+    // None, or more than one budget row, is no budget to compare with.
+    const std::optional<StatementRow> budgetRow = StatementRow::load(db, StatementKind::Income, key);
+    if (!budgetRow) return {Invalid, Invalid, Invalid};
+    const std::optional<Amount> budget = sumOver(def.formula.numerator, *budgetRow);
+    if (!budget) return {Invalid, Invalid, Invalid};
+
+    UnitPeriodStatements actualStatements(db, state, corpId, 1);
+    const Amount actual = evaluateSum(def.formula.numerator, actualStatements);
+    const QString difference = (actual - *budget).toShortString();
+    if (budget->isZero()) return {QStringLiteral("0"), difference, Invalid};
+    return {budget->toShortString(), difference,
+            QString::number(actual.toDouble() / budget->toDouble(), 'g', 15)};
+}

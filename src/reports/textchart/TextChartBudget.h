@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class Database;
+struct IndicatorDef;
+struct RunState;
+
+// The budget comparison of period 1 that the profit, income and cost-and-expense text-and-chart reports
+// write beside their amount rows, for the conclusion writers to quote when budget analysis is on.
+
+// The first of the three budget columns: after the label (and a group's unit-name) column, the period area
+// (P columns, or 3P - 2 when growth columns are shown, left empty beyond the periods) and, with the
+// standards compared, the place of the standard column.
+int textChartBudgetColumn(const RunState& state, bool group);
+
+// The three cells of one row: the budget figure, the actual figure less the budget, the actual figure over
+// the budget, as unformatted numbers. "/0" in all three when the unit has no budget income statement for
+// the comparison period, or more than one, or the budget row lacks an amount of the formula; "0", the
+// difference and "/0" for a budget of 0.
+struct BudgetCellTexts {
+    QString budget;
+    QString difference;
+    QString ratio;
+};
+
+// The comparison period is period 1: its own budget row (same month and period kind), or the full-year
+// budget of its year (month "12", period "年") when CompareFullYearBudget is on. The figure is the amount
+// formula of `def` over the actual income statement of period 1 and over the budget row.
+BudgetCellTexts budgetComparison(Database& db, const RunState& state, const QString& corpId,
+                                 const IndicatorDef& def);

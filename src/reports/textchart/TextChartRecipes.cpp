@@ -1,0 +1,87 @@
+#include "reports/textchart/TextChartRecipes.h"
+
+namespace {
+
+QList<const IndicatorDef*> catalogue(TopicId topic) {
+    return IndicatorCatalogue::ofTopic(topic);
+}
+
+QList<TextChartRecipe> makeRecipes() {
+    QList<TextChartRecipe> list;
+    const auto add = [&list](TopicId topic, QList<const IndicatorDef*> fixed, QList<int> headline) {
+        TextChartRecipe r;
+        r.topic = topic;
+        r.fixed = std::move(fixed);
+        r.headline = std::move(headline);
+        list.append(r);
+        return &list.last();
+    };
+
+    TextChartRecipe* profit = add(TopicId::Profit, catalogue(TopicId::Profit), {5});
+    profit->sheetStandards = SheetStandards::None;
+    profit->reversePeriods = false;
+    profit->budgetRows = {5};
+
+    add(TopicId::Profitability, catalogue(TopicId::Profitability), {1, 5});
+
+    // The sheet carries the financial leverage after the five solvency ratios.
+    QList<const IndicatorDef*> solvency = catalogue(TopicId::Solvency);
+    solvency.append(IndicatorCatalogue::find(TopicId::Risk, QStringLiteral("财务杠杆系数")));
+    add(TopicId::Solvency, solvency, {1, 2});
+
+    add(TopicId::Operations, catalogue(TopicId::Operations), {2, 14, 16});
+    add(TopicId::AssetStructure, catalogue(TopicId::AssetStructure), {1});
+    add(TopicId::CapitalStructure, catalogue(TopicId::CapitalStructure), {1});
+
+    QList<const IndicatorDef*> income = catalogue(TopicId::Income);
+    income.append(&TextChartRecipes::plainBreakEven());
+    TextChartRecipe* incomeRecipe = add(TopicId::Income, income, {1});
+    incomeRecipe->sheetStandards = SheetStandards::HeaderOnly;
+    incomeRecipe->reversePeriods = false;
+    incomeRecipe->budgetRows = {1};
+
+    TextChartRecipe* cost = add(TopicId::CostExpense, catalogue(TopicId::CostExpense), {1, 4, 5});
+    cost->sheetStandards = SheetStandards::None;
+    cost->reversePeriods = false;
+    cost->budgetRows = {1, 2, 4, 5};
+
+    TextChartRecipe* cash = add(TopicId::CashFlow, catalogue(TopicId::CashFlow), {1, 2, 5, 8, 15});
+    cash->sheetStandards = SheetStandards::FromFirst;
+    cash->firstSheetStandard = 11;
+
+    add(TopicId::Risk, catalogue(TopicId::Risk), {1});
+    add(TopicId::Growth, catalogue(TopicId::Growth), {1, 2, 3});
+    return list;
+}
+
+IndicatorDef makePlainBreakEven() {
+    const IndicatorDef& risk = *IndicatorCatalogue::find(TopicId::Risk, QStringLiteral("盈亏平衡点营业收入"));
+    IndicatorDef d = risk;
+    d.topic = TopicId::Income;
+    d.numberInTopic = IndicatorCatalogue::countOfTopic(TopicId::Income) + 1;
+    d.formula = Formula{};
+    d.formula.kind = FormulaKind::PlainBreakEven;
+    return d;
+}
+
+} // namespace
+
+namespace TextChartRecipes {
+
+const QList<TextChartRecipe>& all() {
+    static const QList<TextChartRecipe> recipes = makeRecipes();
+    return recipes;
+}
+
+const TextChartRecipe& of(TopicId topic) {
+    for (const TextChartRecipe& r : all())
+        if (r.topic == topic) return r;
+    return all().first();
+}
+
+const IndicatorDef& plainBreakEven() {
+    static const IndicatorDef def = makePlainBreakEven();
+    return def;
+}
+
+} // namespace TextChartRecipes

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/AnalysisTopic.h"
+#include "reports/indicators/IndicatorCatalogue.h"
+
+#include <QList>
+
+// What the scratch sheet of a text-and-chart report carries of the industry standards.
+enum class SheetStandards {
+    All,        // the "行业标准" header and every fixed indicator's standard
+    FromFirst,  // the header, and standards from the recipe's firstSheetStandard on (cash flow: 11 to 22)
+    HeaderOnly, // the header without any standard below it (income)
+    None,       // neither header nor standards: the standards go into the Word table only (profit, cost)
+};
+
+// The recipe of one topic's text-and-chart report: everything in which the topics differ, as data. The one
+// routine of the family (TextChartReport) follows it; the combined text-and-chart report takes the same
+// headline indicators for its sections.
+struct TextChartRecipe {
+    TopicId topic = TopicId::Profit;
+    // The fixed indicators of the scratch sheet in row order (indicator n in row n + 1 for one unit). Mostly
+    // the catalogue's topic; solvency adds 财务杠杆系数, income its own break-even revenue.
+    QList<const IndicatorDef*> fixed;
+    // The numbers (1-based, into `fixed`) of the headline indicators of the Word table, in table order.
+    QList<int> headline;
+    SheetStandards sheetStandards = SheetStandards::All;
+    int firstSheetStandard = 1;
+    // The charts run oldest first: the period columns are reversed around the chart pair. The budget
+    // topics keep the newest period on the left.
+    bool reversePeriods = true;
+    // The fixed indicators whose rows carry the three budget cells (budget, actual less budget, actual over
+    // budget) of period 1.
+    QList<int> budgetRows;
+
+    const AnalysisTopic& analysisTopic() const { return AnalysisTopics::topic(topic); }
+    int fixedCount() const { return int(fixed.size()); }
+    // Headline indicator w (1-based) of the Word table.
+    const IndicatorDef& headlineIndicator(int w) const { return *fixed[headline[w - 1] - 1]; }
+    bool sheetHasStandardHeader() const { return sheetStandards != SheetStandards::None; }
+    // Whether the sheet carries the standard of fixed indicator n (1-based).
+    bool sheetHasStandard(int n) const {
+        return sheetStandards == SheetStandards::All ||
+               (sheetStandards == SheetStandards::FromFirst && n >= firstSheetStandard);
+    }
+    bool hasBudget() const { return !budgetRows.isEmpty(); }
+};
+
+namespace TextChartRecipes {
+
+// The eleven topics' recipes in report order.
+const QList<TextChartRecipe>& all();
+const TextChartRecipe& of(TopicId topic);
+
+// The income topic's break-even revenue: (销售费用 + 管理费用 + 财务费用) / ((R - C) / R) of the income
+// statement, without the cost-split adjustments of the risk topic's; "/0" unless revenue exceeds the cost of
+// sales.
+const IndicatorDef& plainBreakEven();
+
+} // namespace TextChartRecipes

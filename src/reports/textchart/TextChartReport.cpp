@@ -1,0 +1,205 @@
+#include "reports/textchart/TextChartReport.h"
+
+#include "common/AppContext.h"
+#include "common/RunState.h"
+#include "office/Document.h"
+#include "office/Table.h"
+#include "office/Worksheet.h"
+#include "reports/charts/ChartSets.h"
+#include "reports/charts/PeriodColumns.h"
+#include "reports/frame/ProgressPhase.h"
+#include "reports/frame/ReportContext.h"
+#include "reports/frame/WordReport.h"
+#include "reports/indicators/IndustryStandards.h"
+#include "reports/indicators/TopicIndicatorGrid.h"
+#include "reports/text/TextWriters.h"
+#include "reports/textchart/TextChartBudget.h"
+#include "reports/textchart/TextChartRecipes.h"
+
+namespace {
+
+// The font text the conclusion writers take ("宋体", "楷体", "隶书"), from the document font of the layout.
+QString conclusionFontChoice(const TextChartLayout& layout) {
+    if (layout.fontName == QStringLiteral("楷体_GB2312")) return QStringLiteral("楷体");
+    return layout.fontName;
+}
+
+// The topic's grid with the recipe's sheet indicators in place of the catalogue's.
+TopicIndicatorGrid recipeGrid(AppContext& app, const TextChartRecipe& recipe) {
+    TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, recipe.topic);
+    grid.fixed = recipe.fixed;
+    grid.layout.indicators = int(grid.fixed.size() + grid.selfDefs.size());
+    return grid;
+}
+
+// The report's state while it is written: where the Word table and the sheet put each value.
+class TextChartWriter {
+  public:
+    TextChartWriter(ReportContext& rc, const TextChartRecipe& recipe, const TopicIndicatorGrid& grid)
+        : rc_(rc), recipe_(recipe), grid_(grid), sheetLayout_(grid.layout) {
+        sheetLayout_.standard = recipe.sheetHasStandardHeader();
+        tableLayout_ = grid.layout;
+        tableLayout_.indicators = int(recipe.headline.size());
+    }
+
+    // The table below the heading, its header, labels and standards; the sheet's headers, labels, unit
+    // names and standards. Throws DbError when a unit's industry has no standards row while standards are
+    // compared.
+    void writeFrame() {
+        const RunState& state = rc_.app.state;
+        const IndicatorLayout& g = grid_.layout;
+        table_ = &addIndicatorTable(rc_.document, tableLayout_.rowCount(), tableLayout_.columnCount());
+        Worksheet& sheet = *rc_.sheet;
+
+        table_->setText(1, 1, QStringLiteral("指标名称"));
+        if (g.group) table_->setText(1, 2, QStringLiteral("单位名称"));
+        sheet.setCell(1, 1, QString());
+        if (g.group) sheet.setCell(1, 2, QString());
+        for (int k = 1; k <= g.periods; ++k) {
+            const QString header = periodLabel(state, k);
+            table_->setText(1, tableLayout_.periodColumn(k), header);
+            sheet.setCell(1, sheetLayout_.periodColumn(k), header);
+        }
+        if (tableLayout_.standard)
+            table_->setText(1, tableLayout_.standardColumn(), QStringLiteral("行业标准"));
+        if (sheetLayout_.standard)
+            sheet.setCell(1, sheetLayout_.standardColumn(), QStringLiteral("行业标准"));
+
+        const int fixedCount = recipe_.fixedCount();
+        for (int w = 1; w <= recipe_.headline.size(); ++w)
+            for (int u = 1; u <= g.units; ++u)
+                table_->setText(tableLayout_.row(w, u), 1, recipe_.headlineIndicator(w).name);
+        for (int n = 1; n <= g.indicators; ++n) {
+            const QString label = n <= fixedCount ? recipe_.fixed[n - 1]->label(n)
+                                                  : QString::number(n) + QStringLiteral("、") +
+                                                        grid_.selfDefs[n - fixedCount - 1].name;
+            for (int u = 1; u <= g.units; ++u)
+                sheet.setCell(sheetLayout_.row(n, u), 1, label);
+        }
+
+        if (state.RefTradeIndex) writeStandards();
+
+        if (g.group)
+            for (int u = 1; u <= g.units; ++u) {
+                const QString name = grid_.units.units[u - 1].name;
+                for (int n = 1; n <= g.indicators; ++n)
+                    sheet.setCell(sheetLayout_.row(n, u), 2, name);
+                for (int w = 1; w <= recipe_.headline.size(); ++w)
+                    table_->setText(tableLayout_.row(w, u), 2, name);
+            }
+    }
+
+    // The values of one unit in one period, the same text into the sheet and, for a headline indicator,
+    // into the table.
+    void writeValues(const ValueMatrix& matrix, int unit, int period) {
+        Worksheet& sheet = *rc_.sheet;
+        for (int n = 1; n <= grid_.layout.indicators; ++n)
+            sheet.setCell(sheetLayout_.row(n, unit), sheetLayout_.periodColumn(period),
+                          matrix.value(n, unit, period).shown);
+        for (int w = 1; w <= recipe_.headline.size(); ++w)
+            table_->setText(tableLayout_.row(w, unit), tableLayout_.periodColumn(period),
+                            matrix.value(recipe_.headline[w - 1], unit, period).shown);
+    }
+
+    // The budget cells of every unit on the recipe's budget rows.
+    void writeBudgetCells() {
+        if (!recipe_.hasBudget()) return;
+        AppContext& app = rc_.app;
+        const int column = textChartBudgetColumn(app.state, grid_.layout.group);
+        for (int u = 1; u <= grid_.layout.units; ++u)
+            for (int n : recipe_.budgetRows) {
+                const BudgetCellTexts cells =
+                    budgetComparison(app.db, app.state, grid_.units.units[u - 1].id, *recipe_.fixed[n - 1]);
+                const int row = sheetLayout_.row(n, u);
+                rc_.sheet->setCell(row, column, cells.budget);
+                rc_.sheet->setCell(row, column + 1, cells.difference);
+                rc_.sheet->setCell(row, column + 2, cells.ratio);
+            }
+    }
+
+  private:
+    // Each unit's standards from its own industry: the headline indicators into the table, the recipe's
+    // sheet indicators into the sheet.
+    void writeStandards() {
+        const RunState& state = rc_.app.state;
+        IndustryStandards standards(rc_.app.db);
+        for (int u = 1; u <= grid_.layout.units; ++u) {
+            const QString& trade = grid_.units.units[u - 1].trade;
+            const auto shown = [&](const IndicatorDef& def) {
+                return standards.shown(def, trade, state.PeriodDays, state.CumulativeDays);
+            };
+            // The industry must have its row even when nothing of it is shown on the sheet.
+            standards.row(trade);
+            for (int w = 1; w <= recipe_.headline.size(); ++w)
+                table_->setText(tableLayout_.row(w, u), tableLayout_.standardColumn(),
+                                shown(recipe_.headlineIndicator(w)));
+            for (int n = 1; n <= recipe_.fixedCount(); ++n)
+                if (recipe_.sheetHasStandard(n))
+                    rc_.sheet->setCell(sheetLayout_.row(n, u), sheetLayout_.standardColumn(),
+                                       shown(*recipe_.fixed[n - 1]));
+        }
+    }
+
+    ReportContext& rc_;
+    const TextChartRecipe& recipe_;
+    const TopicIndicatorGrid& grid_;
+    IndicatorLayout sheetLayout_;
+    IndicatorLayout tableLayout_;
+    Table* table_ = nullptr;
+};
+
+} // namespace
+
+ReportOutcome TextChartBody(ReportContext& rc, const AnalysisTopic& topic, const TextChartChoices& choices) {
+    AppContext& app = rc.app;
+    const RunState& state = app.state;
+    const TextChartRecipe& recipe = TextChartRecipes::of(topic.id);
+    const QString title = topic.messageTitle(ReportFamily::TextChart);
+
+    TopicIndicatorGrid grid;
+    if (!runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
+            grid = recipeGrid(app, recipe);
+            BeginTextChartReport(rc, grid.units.titleName(), topic.text, choices.layout);
+        }))
+        return ReportOutcome::Stopped;
+
+    if (!runPhase(rc, title, QString::fromUtf16(TextChartSheetFailedMessage), [&] {
+            TextChartWriter writer(rc, recipe, grid);
+            writer.writeFrame();
+            ValueMatrix matrix(grid.layout, {}, {});
+            grid.computeValues(app, matrix, rc.progress, 0,
+                               [&](int unit, int period) { writer.writeValues(matrix, unit, period); });
+            writer.writeBudgetCells();
+
+            Worksheet& sheet = *rc.sheet;
+            const ChartRun chartRun = ChartRun::of(state);
+            if (recipe.reversePeriods)
+                ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
+            DrawTopicChartPair(rc.document, sheet, chartRun, *findTopicChartPair(topic.text), choices.kinds,
+                               &app.messages, 1);
+            // The conclusion writers read period 1 in the first period column.
+            if (recipe.reversePeriods)
+                ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
+
+            const ConclusionRun run{app.db, state, rc.document, sheet, conclusionFontChoice(choices.layout)};
+            if (!grid.layout.group)
+                WriteSingleTextAnalysis(run, topic.text);
+            else if (state.ShowByIndex)
+                WriteGroupTextAnalysisByIndex(run, topic.text);
+            else
+                WriteGroupTextAnalysisByUnit(run, topic.text);
+            EndTextChartReport(rc);
+        }))
+        return ReportOutcome::Stopped;
+    return ReportOutcome::Completed;
+}
+
+TopicReportBody textChartBody(const TextChartChoices& choices) {
+    return [choices](ReportContext& rc, const AnalysisTopic& topic) {
+        return TextChartBody(rc, topic, choices);
+    };
+}
+
+ReportOutcome TextChartReport(ReportContext& rc, TopicId topic, const TextChartChoices& choices) {
+    return runTopicReport(rc, ReportFamily::TextChart, AnalysisTopics::topic(topic), textChartBody(choices));
+}
