@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <sys/resource.h>
 
 namespace {
@@ -20,6 +21,18 @@ QString readerBesideExecutable() {
                                : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     return folder + QStringLiteral("/finance-xls-reader");
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool AddressSanitized = true;
+#else
+constexpr bool AddressSanitized = false;
+#endif
+#else
+constexpr bool AddressSanitized = false;
+#endif
 
 void setLimit(int resource, rlim_t value) {
     const rlimit limit{value, value};
@@ -45,8 +58,18 @@ std::unique_ptr<Workbook> openXlsWorkbook(const QString& path, const XlsReader& 
     process.setStandardErrorFile(QProcess::nullDevice());
     const auto memory = static_cast<rlim_t>(reader.memoryBytes);
     const auto cpu = static_cast<rlim_t>(reader.cpuSeconds);
+    if (AddressSanitized) {
+        // A sanitized reader reserves terabytes of shadow address space, so its memory is bounded by
+        // the sanitizer's own resident-size limit instead of the address-space limit.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        if (!options.isEmpty()) options += QLatin1Char(':');
+        options += QStringLiteral("hard_rss_limit_mb=%1").arg(std::max<qint64>(1, reader.memoryBytes >> 20));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), options);
+        process.setProcessEnvironment(environment);
+    }
     process.setChildProcessModifier([memory, cpu] { // in the child, before it runs the reader
-        setLimit(RLIMIT_AS, memory);
+        if (!AddressSanitized) setLimit(RLIMIT_AS, memory);
         setLimit(RLIMIT_CPU, cpu);
         setLimit(RLIMIT_FSIZE, MaxOutputBytes);
         setLimit(RLIMIT_CORE, 0);
