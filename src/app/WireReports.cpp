@@ -69,6 +69,7 @@ TopicReportBody topicReportBody(ReportFamily family, TopicId) {
         // Run from the menu, the layout dialog's start choices apply.
         return textChartBody();
     case ReportFamily::Chart:
+        return TopicChartBody;
     case ReportFamily::Text:
         break;
     }
@@ -114,21 +115,13 @@ void wireReports(QWidget* mainWindow, AppContext& ctx) {
 
     // "图形分析": one chart report per topic; the comprehensive chart report (the hidden item, also toolbar
     // button 7); "综合分析(&T)" asks for one document or one per topic.
-    const auto topicCharts = [mainWindow, &ctx, services](TopicId id) {
-        const QString label = QStringLiteral("正在生成") + chartReportTitle(AnalysisTopics::topic(id).text) +
-                              QStringLiteral("报告……");
-        return runReportWithProgress(ctx, services->delivery, mainWindow, label,
-                                     [id](ReportContext& rc) { return TopicChartReport(rc, id); });
+    const auto topicCharts = [runFamilyTopic](TopicId id) {
+        return runFamilyTopic(ReportFamily::Chart, AnalysisTopics::topic(id), TopicChartBody);
     };
     const auto comprehensiveCharts = [mainWindow, &ctx, services] {
         return runReportWithProgress(ctx, services->delivery, mainWindow,
                                      QStringLiteral("正在生成图形综合分析报告……"), ComprehensiveChartReport);
     };
-    for (const AnalysisTopic& topic : AnalysisTopics::all()) {
-        const TopicId id = topic.id;
-        connectMenuItem(mainWindow, QStringLiteral("mnuTx_") + topic.suffix,
-                        [topicCharts, id] { topicCharts(id); });
-    }
     connectMenuItem(mainWindow, QStringLiteral("mnuTx_zh"), comprehensiveCharts);
     connectMenuItem(
         mainWindow, QStringLiteral("mnuTx_zhnew"), [mainWindow, &ctx, topicCharts, comprehensiveCharts] {

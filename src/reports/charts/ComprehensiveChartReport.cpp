@@ -1,8 +1,6 @@
 #include "reports/charts/ComprehensiveChartReport.h"
 
 #include "common/AnalysisDataCheck.h"
-#include "common/Database.h"
-#include "common/MessageService.h"
 #include "common/RunState.h"
 #include "reports/charts/ChartSets.h"
 #include "reports/charts/PeriodColumns.h"
@@ -10,17 +8,16 @@
 #include "reports/charts/TopicChartReport.h"
 #include "reports/comprehensive/ComprehensiveLayout.h"
 #include "reports/comprehensive/ComprehensiveStructure.h"
+#include "reports/frame/ProgressPhase.h"
 #include "reports/frame/ReportContext.h"
+#include "reports/frame/TopicReportHandler.h"
 #include "reports/frame/WordReport.h"
 #include "reports/indicators/IndustryStandards.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 
-#include <exception>
-
 namespace {
 
 const QString kTopic = QStringLiteral("综合分析");
-const QString documentFailed = QStringLiteral("生成word格式分析报告失败！");
 
 // Labels, standards and unit names in the comprehensive layout, then each topic's values as the topic's own
 // grid computes them, moved to the topic's rows; the self-defined indices of all topics last.
@@ -75,6 +72,7 @@ ReportOutcome run(ReportContext& rc) {
     AppContext& app = rc.app;
     RunState& state = app.state;
     const QString title = chartReportTitle(kTopic);
+    const QString documentFailed = QString::fromUtf16(DocumentFailedMessage);
 
     CheckAnalysisDataExists(app);
     if (state.DataCheckState < 0) return ReportOutcome::Stopped;
@@ -82,21 +80,17 @@ ReportOutcome run(ReportContext& rc) {
     Worksheet& sheet = *rc.sheet;
     ReportUnits units;
     std::optional<ComprehensiveLayout> layout;
-    try {
-        ProbeAnalysisData(app);
+    if (!runPhase(rc, title, documentFailed, [&] { ProbeAnalysisData(app); })) return ReportOutcome::Stopped;
+    const bool filled = runPhase(rc, title, kChartSheetFailed, [&] {
         units = reportUnits(state);
         const QList<SelfDefIndex> selfDefs = loadAllSelfDefIndices(app.db);
         const IndicatorLayout grid{0, units.count(), units.isGroup, state.periodCount(), state.RefTradeIndex};
         layout.emplace(state.DataCheckState == 0, int(selfDefs.size()), grid);
         fillSheet(app, units, selfDefs, *layout, sheet, rc.progress);
-    } catch (const ReportCancelled&) {
-        throw;
-    } catch (const std::exception&) {
-        app.messages.error(kChartSheetFailed, title);
-        return ReportOutcome::Stopped;
-    }
+    });
+    if (!filled) return ReportOutcome::Stopped;
 
-    try {
+    const bool drawn = runPhase(rc, title, documentFailed, [&] {
         BeginWordReport(rc, kTopic, units.titleName());
         const ChartRun chartRun = ChartRun::of(state);
         ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
@@ -110,12 +104,8 @@ ReportOutcome run(ReportContext& rc) {
         }
         DrawSelfDefIndexCharts(rc.document, sheet, chartRun, kTopic);
         EndWordReport(rc);
-    } catch (const ReportCancelled&) {
-        throw;
-    } catch (const std::exception&) {
-        app.messages.error(documentFailed, title);
-        return ReportOutcome::Stopped;
-    }
+    });
+    if (!drawn) return ReportOutcome::Stopped;
     rc.deliverSheet = false;
     return ReportOutcome::Completed;
 }
@@ -123,14 +113,5 @@ ReportOutcome run(ReportContext& rc) {
 } // namespace
 
 ReportOutcome ComprehensiveChartReport(ReportContext& rc) {
-    ReportOutcome outcome = ReportOutcome::Stopped;
-    try {
-        rc.app.db.transaction([&] { outcome = run(rc); });
-    } catch (const ReportCancelled&) {
-        return ReportOutcome::Cancelled;
-    } catch (const std::exception&) {
-        rc.app.messages.error(documentFailed, chartReportTitle(kTopic));
-        return ReportOutcome::Stopped;
-    }
-    return outcome;
+    return runReadingReport(rc, chartReportTitle(kTopic), [&rc] { return run(rc); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/frame/ReportProgress.h"
 #include "common/AnalysisTopic.h"
+#include "reports/frame/ReportProgress.h"
 
 #include <QString>
 
@@ -13,8 +13,12 @@ inline const QString kChartSheetFailed = QStringLiteral("辅助excel表格操作
 // The title of a chart report's messages: "图形" and the topic text ("图形利润分析").
 QString chartReportTitle(const QString& topicText);
 
-// The chart report of one topic ("图形分析"): the data check, the topic's indicators of every analysis period
-// on the scratch sheet, the report head, the periods put oldest first, one chart per fixed indicator (the
-// one-unit or the group set) and one per self-defined index. No indicator table; the sheet is never
-// delivered. Shows its own messages; Completed means rc.document is ready to deliver.
+// The body of the chart report of one topic, after the data check of runTopicReport: the topic's indicators
+// of every analysis period on the scratch sheet, the report head, the periods put oldest first, one chart per
+// fixed indicator (the one-unit or the group set) and one per self-defined index. No indicator table; the
+// sheet is never delivered.
+ReportOutcome TopicChartBody(ReportContext& rc, const AnalysisTopic& topic);
+
+// The chart report of one topic ("图形分析"): TopicChartBody under runTopicReport. Shows its own messages;
+// Completed means rc.document is ready to deliver.
 ReportOutcome TopicChartReport(ReportContext& rc, TopicId topic);

@@ -1,7 +1,6 @@
 #include "reports/comprehensive/ComprehensiveIndicatorReport.h"
 
 #include "common/AnalysisDataCheck.h"
-#include "common/Database.h"
 #include "common/MessageService.h"
 #include "common/RunState.h"
 #include "office/Table.h"
@@ -11,8 +10,6 @@
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/TopicReportHandler.h"
 #include "reports/frame/WordReport.h"
-
-#include <exception>
 
 namespace {
 
@@ -51,16 +48,5 @@ ReportOutcome run(ReportContext& rc) {
 } // namespace
 
 ReportOutcome ComprehensiveIndicatorReport(ReportContext& rc) {
-    ReportOutcome outcome = ReportOutcome::Stopped;
-    try {
-        // One read transaction for the many statement reads of a group; the report writes nothing.
-        rc.app.db.transaction([&] { outcome = run(rc); });
-    } catch (const ReportCancelled&) {
-        return ReportOutcome::Cancelled;
-    } catch (const std::exception&) {
-        rc.app.messages.error(QString::fromUtf16(DocumentFailedMessage),
-                              QString::fromUtf16(ComprehensiveReportTitle));
-        return ReportOutcome::Stopped;
-    }
-    return outcome;
+    return runReadingReport(rc, QString::fromUtf16(ComprehensiveReportTitle), [&rc] { return run(rc); });
 }

@@ -27,20 +27,26 @@ ReportOutcome checkedBody(ReportContext& rc, ReportFamily family, const Analysis
 
 } // namespace
 
-ReportOutcome runTopicReport(ReportContext& rc, ReportFamily family, const AnalysisTopic& topic,
-                             const TopicReportBody& body) {
+ReportOutcome runReadingReport(ReportContext& rc, const QString& title,
+                               const std::function<ReportOutcome()>& body) {
     ReportOutcome outcome = ReportOutcome::Stopped;
     try {
         // One read transaction keeps the database file locked once for the thousands of reads of a group,
         // instead of once per statement. The reports write nothing.
-        rc.app.db.transaction([&] { outcome = checkedBody(rc, family, topic, body); });
+        rc.app.db.transaction([&] { outcome = body(); });
     } catch (const ReportCancelled&) {
         return ReportOutcome::Cancelled;
     } catch (const std::exception&) {
-        rc.app.messages.error(QString::fromUtf16(DocumentFailedMessage), topic.messageTitle(family));
+        rc.app.messages.error(QString::fromUtf16(DocumentFailedMessage), title);
         return ReportOutcome::Stopped;
     }
     return outcome;
+}
+
+ReportOutcome runTopicReport(ReportContext& rc, ReportFamily family, const AnalysisTopic& topic,
+                             const TopicReportBody& body) {
+    return runReadingReport(rc, topic.messageTitle(family),
+                            [&] { return checkedBody(rc, family, topic, body); });
 }
 
 QString topicReportProgressLabel(ReportFamily family, const AnalysisTopic& topic) {

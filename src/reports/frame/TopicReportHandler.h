@@ -12,6 +12,12 @@ struct ReportContext;
 // Completed means rc.document is finished and ready to deliver.
 using TopicReportBody = std::function<ReportOutcome(ReportContext& rc, const AnalysisTopic& topic)>;
 
+// The frame of every report that reads the statements and writes a document: the body in one read
+// transaction; a cancellation gives Cancelled, and a failure that no phase caught shows
+// "生成word格式分析报告失败！" under title.
+ReportOutcome runReadingReport(ReportContext& rc, const QString& title,
+                               const std::function<ReportOutcome()>& body);
+
 // The report of a family and topic, the same for every family: the data check (CheckAnalysisDataExists;
 // nothing when it stops, and the cash-flow topic refused with NoCashFlowMessage when no period has a
 // cash-flow statement), then ProbeAnalysisData and the family's body, all in one read transaction. A failure
