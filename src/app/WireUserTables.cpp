@@ -1,12 +1,30 @@
 #include "app/Wiring.h"
 
 #include "common/AppContext.h"
+#include "office/DesktopReportDelivery.h"
+#include "reports/frame/ReportRunner.h"
 #include "shell/MenuWiring.h"
+#include "shell/ReportProgressDialog.h"
 #include "usertables/frmAddTable.h"
 #include "usertables/frmDeleteTable.h"
+#include "usertables/frmWnAnalysis.h"
 #include "usertables/frmWncx.h"
 
-// ---- User-defined tables: creation, deletion, query ----
+#include <memory>
+
+namespace {
+
+// Where finished analyses go: saved in "分析报告" of the documents folder and opened.
+struct AnalysisDelivery {
+    explicit AnalysisDelivery(AppContext& ctx)
+        : notifier(ctx.messages), delivery(documentsReportFolder(), notifier) {}
+    MessageServiceNotifier notifier;
+    DesktopReportDelivery delivery;
+};
+
+} // namespace
+
+// ---- User-defined tables: creation, deletion, analyses, query ----
 
 void wireUserTables(QWidget* mainWindow, AppContext& ctx) {
     // The main window shows its notice on this item first; the dialog follows it.
@@ -18,6 +36,31 @@ void wireUserTables(QWidget* mainWindow, AppContext& ctx) {
         frmDeleteTable dialog(ctx, mainWindow);
         dialog.exec();
     });
+
+    // "万能分析": each item opens its dialog, whose OK runs the analysis while the dialog stays open.
+    const auto delivery = std::make_shared<AnalysisDelivery>(ctx);
+    const std::pair<const char*, UserTableAnalysisKind> analyses[] = {
+        {"mnuWnzbfx", UserTableAnalysisKind::Indicator},
+        {"mnuWntxfx", UserTableAnalysisKind::Chart},
+        {"mnuWntwfx", UserTableAnalysisKind::TextChart},
+    };
+    for (const auto& [item, kind] : analyses) {
+        connectMenuItem(mainWindow, item, [mainWindow, &ctx, delivery, kind] {
+            frmWnAnalysis* shown = nullptr;
+            frmWnAnalysis dialog(
+                ctx, kind,
+                [&ctx, delivery, &shown](const UserTableRequest& request) {
+                    runReportWithProgress(
+                        ctx, delivery->delivery, shown,
+                        QStringLiteral("正在生成万能") + userTableAnalysisTitle(request.kind) +
+                            QStringLiteral("报告……"),
+                        [request](ReportContext& rc) { return RunUserTableAnalysis(rc, request); });
+                },
+                mainWindow);
+            shown = &dialog;
+            dialog.exec();
+        });
+    }
     // The submenu of this item is enabled only while analysis periods are set; the query uses none of them.
     connectMenuItem(mainWindow, "mnuWncx", [mainWindow, &ctx] {
         frmWncx dialog(ctx, mainWindow);

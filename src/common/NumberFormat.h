@@ -44,3 +44,7 @@ double roundedValue(double value, int decimals, Rounding rounding = Rounding::Ha
 inline double roundHalfAway(double value, int decimals) {
     return roundedValue(value, decimals, Rounding::HalfAwayFromZero);
 }
+
+// A computed figure in general form: at most 15 significant digits, no digit grouping, no trailing zeros
+// (16250, 12.5, -400); "/0" for a value that is not finite.
+QString formatGeneral(double value);

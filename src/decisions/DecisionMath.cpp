@@ -28,20 +28,6 @@ std::vector<double> figuresOf(const QStringList& texts) {
     return out;
 }
 
-QString formatGeneral(double value) {
-    if (!std::isfinite(value)) return InvalidValueMark;
-    if (value == 0) return QStringLiteral("0");
-    // Enough decimals for 15 significant digits; formatPlain rounds at 15 significant digits itself.
-    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
-    QString text = formatPlain(value, std::clamp(14 - magnitude, 0, 30));
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    }
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
-}
-
 QString formatVariance(double value) {
     return formatGeneral(roundHalfAway(value, 2));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/NumberFormat.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -18,8 +20,5 @@ double finiteOrFail(double value);
 double figureOf(const QString& text);
 std::vector<double> figuresOf(const QStringList& texts);
 
-// A computed figure in general form: at most 15 significant digits, no digit grouping, no trailing zeros
-// (16250, 12.5, -400).
-QString formatGeneral(double value);
 // A variance: rounded to two decimals, then in general form (12.5, -200, 7.13).
 QString formatVariance(double value);

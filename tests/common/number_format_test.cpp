@@ -2,6 +2,7 @@
 #include "common/NumberFormat.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(NumberFormat, GroupsRoundsAndNeverShowsMinusZero) {
     struct Case {
@@ -99,4 +100,15 @@ TEST(Amount, ParsesExactlyAndFormatsWithGrouping) {
     EXPECT_EQ(Amount::fromDouble(0.1 + 0.2).units(), 3000);
     EXPECT_EQ(Amount::fromUnits(-12345000).toShortString(), "-1234.5");
     EXPECT_FALSE(Amount::fromDb(QVariant()).has_value());
+}
+
+TEST(NumberFormat, GeneralFormHasNoGroupingNoTrailingZerosAndFifteenDigits) {
+    EXPECT_EQ(formatGeneral(1234.5 + 0.5), "1235");
+    EXPECT_EQ(formatGeneral(12.5), "12.5");
+    EXPECT_EQ(formatGeneral(-400), "-400");
+    EXPECT_EQ(formatGeneral(0.1 + 0.2), "0.3");
+    EXPECT_EQ(formatGeneral(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(formatGeneral(-0.0), "0");
+    EXPECT_EQ(formatGeneral(1234567890123.45), "1234567890123.45");
+    EXPECT_EQ(formatGeneral(std::numeric_limits<double>::infinity()), "/0");
 }

@@ -1,0 +1,197 @@
+#include "usertables/UserTableAnalyses.h"
+
+#include "common/Database.h"
+#include "common/MessageService.h"
+#include "common/RunState.h"
+#include "office/Table.h"
+#include "reports/charts/PeriodColumns.h"
+#include "reports/charts/UserTableCharts.h"
+#include "reports/frame/ProgressPhase.h"
+#include "reports/frame/ReportContext.h"
+#include "reports/frame/TextChartFrame.h"
+#include "reports/frame/WordReport.h"
+#include "reports/text/ConclusionRun.h"
+#include "reports/text/TextWriters.h"
+#include "usertables/UserTableChecks.h"
+#include "usertables/UserTableLayout.h"
+#include "usertables/UserTableSheet.h"
+#include "usertables/UserTableTable.h"
+#include "usertables/UserTableValues.h"
+
+#include <exception>
+
+namespace {
+
+QString text(const char16_t* s) {
+    return QString::fromUtf16(s);
+}
+
+// A stage whose failure shows the data checks' database message.
+bool dataStage(ReportContext& rc, const std::function<void()>& stage) {
+    return runPhase(rc, text(DataCheckTitle), text(DataCheckFailed), stage);
+}
+
+QStringList periodHeaders(const RunState& state) {
+    QStringList headers;
+    for (int k = 1; k <= state.periodCount(); ++k)
+        headers << periodHeaderWithDay(state, k);
+    return headers;
+}
+
+UserTableLayout layoutOf(const RunState& state, const UserTableSubject& s, bool budget) {
+    return UserTableLayout::of(state, s.unitCount(), s.group(), budget);
+}
+
+// The table of the indicator and text-and-chart analyses, added at the report's insertion paragraph.
+Table& addUserTable(ReportContext& rc, const UserTableLayout& l, const UserTableSubject& s) {
+    Table& table = addIndicatorTable(rc.document, l.rowCount(int(s.items.size())), l.columnCount());
+    writeUserTableFrame(table, l, s, periodHeaders(rc.app.state), rc.app.state.CompareFullYearBudget);
+    return table;
+}
+
+// The values the table shows: the periods, and the budget comparison and cumulative rows where it has them.
+UserTableValues tableValues(ReportContext& rc, const UserTableLayout& l, const UserTableSubject& s,
+                            ComparisonRow comparison) {
+    Database& db = rc.app.db;
+    const RunState& state = rc.app.state;
+    UserTableValues values = readPeriodValues(db, state, s);
+    if (l.budget) readBudgets(values, db, state, s, comparison);
+    if (l.cumulative) readCumulative(values, db, state, s);
+    return values;
+}
+
+void writeConclusions(ReportContext& rc, const UserTableSubject& s, const QString& font) {
+    const RunState& state = rc.app.state;
+    const ConclusionRun run{rc.app.db, state, rc.document, *rc.sheet, font};
+    if (!s.group())
+        WriteSingleTextAnalysis(run, s.table);
+    else if (state.ShowByIndex)
+        WriteGroupTextAnalysisByIndex(run, s.table);
+    else
+        WriteGroupTextAnalysisByUnit(run, s.table);
+}
+
+// Charts run from the oldest period to the newest; the sheet is put back for whoever reads it next.
+void drawCharts(ReportContext& rc, const UserTableSubject& s, const QString& chartKind,
+                const QString& textChartKind) {
+    const ChartRun run = ChartRun::of(rc.app.state);
+    ReversePeriodColumns(*rc.sheet, run.periodCount, run.groupCorpCount);
+    DrawUserTableCharts(rc.document, *rc.sheet, rc.app.db, run, s.table, chartKind, textChartKind);
+    ReversePeriodColumns(*rc.sheet, run.periodCount, run.groupCorpCount);
+}
+
+ReportOutcome indicatorAnalysis(ReportContext& rc, const UserTableSubject& s) {
+    const QString title = userTableAnalysisTitle(UserTableAnalysisKind::Indicator);
+    const UserTableLayout l = layoutOf(rc.app.state, s, rc.app.state.BudgetAnalysis);
+    Table* table = nullptr;
+    if (!dataStage(rc, [&] {
+            BeginWordReport(rc, s.table, s.units.titleName());
+            table = &addUserTable(rc, l, s);
+        }))
+        return ReportOutcome::Stopped;
+    if (!runPhase(rc, title, text(ValuesFailed), [&] {
+            writeUserTableValues(*table, l, tableValues(rc, l, s, ComparisonRow::Always));
+            mergeItemBlocks(*table, l, int(s.items.size()));
+            EndWordReport(rc);
+        }))
+        return ReportOutcome::Stopped;
+    return ReportOutcome::Completed;
+}
+
+ReportOutcome chartAnalysis(ReportContext& rc, const UserTableSubject& s, const UserTableRequest& request) {
+    const RunState& state = rc.app.state;
+    const UserTableLayout l = layoutOf(state, s, false);
+    if (!dataStage(rc, [&] {
+            writeUserTableSheet(*rc.sheet, state, l, s, readPeriodValues(rc.app.db, state, s), {});
+        }))
+        return ReportOutcome::Stopped;
+    if (!runPhase(rc, userTableAnalysisTitle(request.kind), text(ReportFailed), [&] {
+            BeginWordReport(rc, s.table, s.units.titleName());
+            drawCharts(rc, s, request.chartKind, QString());
+            EndWordReport(rc);
+        }))
+        return ReportOutcome::Stopped;
+    // The scratch workbook of a chart analysis is never shown.
+    rc.deliverSheet = false;
+    return ReportOutcome::Completed;
+}
+
+ReportOutcome textChartAnalysis(ReportContext& rc, const UserTableSubject& s,
+                                const UserTableRequest& request) {
+    const RunState& state = rc.app.state;
+    const QString title = userTableAnalysisTitle(request.kind);
+    const bool budget = state.BudgetAnalysis;
+    const UserTableLayout l = layoutOf(state, s, budget);
+    Table* table = nullptr;
+    UserTableValues values;
+    if (!dataStage(rc, [&] {
+            // The layout dialog of the combined report is not open here: its start choices apply.
+            BeginTextChartReport(rc, s.units.titleName(), s.table, TextChartLayout{});
+            table = &addUserTable(rc, l, s);
+        }))
+        return ReportOutcome::Stopped;
+    if (!runPhase(rc, title, text(ValuesFailed), [&] {
+            // A group reads every unit's actual row; one unit only when it has its budget row.
+            values = tableValues(rc, l, s, s.group() ? ComparisonRow::Always : ComparisonRow::WithBudget);
+            writeUserTableValues(*table, l, values);
+        }))
+        return ReportOutcome::Stopped;
+    if (!runPhase(rc, title, text(ScratchSheetFailed), [&] {
+            UserTableSheetForm form;
+            form.decimals = 4;
+            if (budget) form.budget = UserTableSheetForm::Budget::CellsWithHeaders;
+            writeUserTableSheet(*rc.sheet, state, l, s, values, form);
+            mergeItemBlocks(*table, l, int(s.items.size()));
+            drawCharts(rc, s, QString(), request.chartKind);
+            writeConclusions(rc, s, request.font);
+            EndTextChartReport(rc);
+        }))
+        return ReportOutcome::Stopped;
+    return ReportOutcome::Completed;
+}
+
+ReportOutcome analysis(ReportContext& rc, const UserTableRequest& request) {
+    const std::optional<UserTableSubject> subject = CheckUserTableData(rc.app, request.table);
+    if (!subject) return ReportOutcome::Stopped;
+    switch (request.kind) {
+    case UserTableAnalysisKind::Indicator:
+        return indicatorAnalysis(rc, *subject);
+    case UserTableAnalysisKind::Chart:
+        return chartAnalysis(rc, *subject, request);
+    case UserTableAnalysisKind::Text:
+        break;
+    case UserTableAnalysisKind::TextChart:
+        return textChartAnalysis(rc, *subject, request);
+    }
+    return ReportOutcome::Stopped;
+}
+
+} // namespace
+
+QString userTableAnalysisTitle(UserTableAnalysisKind kind) {
+    switch (kind) {
+    case UserTableAnalysisKind::Indicator:
+        return QStringLiteral("指标分析");
+    case UserTableAnalysisKind::Chart:
+        return QStringLiteral("图形分析");
+    case UserTableAnalysisKind::Text:
+        return QStringLiteral("文字分析");
+    case UserTableAnalysisKind::TextChart:
+        return QStringLiteral("图文分析");
+    }
+    return {};
+}
+
+ReportOutcome RunUserTableAnalysis(ReportContext& rc, const UserTableRequest& request) {
+    ReportOutcome outcome = ReportOutcome::Stopped;
+    try {
+        // One read transaction: every row of the analysis comes from one state of the database.
+        rc.app.db.transaction([&] { outcome = analysis(rc, request); });
+    } catch (const ReportCancelled&) {
+        return ReportOutcome::Cancelled;
+    } catch (const std::exception&) {
+        rc.app.messages.error(text(ReportFailed), userTableAnalysisTitle(request.kind));
+        return ReportOutcome::Stopped;
+    }
+    return outcome;
+}
