@@ -11,6 +11,8 @@
 #include "reports/frame/TopicReportHandler.h"
 #include "reports/indicators/TopicIndicatorReport.h"
 #include "reports/text/OverallEvaluation.h"
+#include "reports/textchart/ComprehensiveTextChartReport.h"
+#include "reports/textchart/ComprehensiveTextReport.h"
 #include "reports/textchart/TextChartReport.h"
 #include "shell/AnalysisChains.h"
 #include "shell/MenuWiring.h"
@@ -19,6 +21,7 @@
 #include "shell/frmDisSelTx.h"
 #include "shell/frmDisSelZb.h"
 
+#include <QAction>
 #include <QStatusBar>
 #include <QWidget>
 #include <memory>
@@ -98,6 +101,18 @@ void wireReports(QWidget* mainWindow, AppContext& ctx) {
                             [runFamilyTopic, family, topic, body] { runFamilyTopic(family, topic, body); });
         }
     }
+
+    // The hidden comprehensive reports of "图文分析" and "文字分析"; the design keeps the latter's item disabled
+    // as well, so only code could start it.
+    connectMenuItem(mainWindow, QStringLiteral("mnuZh_zh"), [mainWindow, &ctx, services] {
+        runReportWithProgress(ctx, services->delivery, mainWindow, QStringLiteral("正在生成图文综合分析报告……"),
+                              ComprehensiveTextChartReport);
+    });
+    connectMenuItem(mainWindow, QStringLiteral("mnuWz_zh"), [mainWindow, &ctx, services] {
+        runReportWithProgress(ctx, services->delivery, mainWindow, QStringLiteral("正在生成文字综合分析报告……"),
+                              ComprehensiveTextReport);
+    });
+    if (auto* item = mainWindow->findChild<QAction*>(QStringLiteral("mnuWz_zh"))) item->setEnabled(false);
 
     // The overall evaluations that close the one-document chains, in the font of the run's layout.
     for (const bool group : {false, true}) {

@@ -32,7 +32,7 @@ std::vector<E> analysisItems(const QString& menuName) {
         out.push_back(E{menuName + "_" + t.suffix, t.menuCaption, 0, {}});
         if (t.id == TopicId::CostExpense) out.push_back(E{menuName + "_fymx", "费用明细分析(&Y)", H, {}});
     }
-    // The comprehensive text report stays disabled: nothing is built behind it.
+    // The comprehensive text report's item is hidden and disabled by design.
     const unsigned zhFlags = menuName == QLatin1String("mnuWz") ? H | MenuEntry::Disabled : H;
     out.push_back(E{menuName + "_zh", "综合分析", zhFlags, {}});
     out.push_back(E{menuName + "_zhnew", "综合分析(&T)", 0, {}});

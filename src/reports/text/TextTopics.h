@@ -36,8 +36,10 @@ struct TextSubject {
     bool isTopic(TopicId id) const { return kind == SubjectKind::Topic && topic == id; }
 };
 
-// The comprehensive sheet's fixed rows per unit.
+// The comprehensive sheet's fixed rows per unit; without cash-flow statements its cash-flow block is left
+// out.
 constexpr int ComprehensiveRows = 98;
+constexpr int ComprehensiveRowsWithoutCashFlow = 76;
 
 // The subject of a name: one of the eleven topic texts exactly, "综合分析", or else a user-defined table,
 // whose N is its column count less the six key columns. A table that does not exist throws DbError.

@@ -63,6 +63,15 @@ QString tableClosingText(const ConclusionRun& run, const QString& table, const I
     return GetLargestItemsText(table, items) + varianceTextOf(table, variance, againstBudget);
 }
 
+// The subject of a writer's name; the comprehensive sheet has no cash-flow rows while no period has a
+// cash-flow statement.
+TextSubject subjectOf(const ConclusionRun& run, const QString& name, bool comprehensiveServed = true) {
+    TextSubject subject = textSubjectOf(run.db, name, comprehensiveServed);
+    if (subject.kind == SubjectKind::Comprehensive && run.state.DataCheckState != 0)
+        subject.fixedRows = ComprehensiveRowsWithoutCashFlow;
+    return subject;
+}
+
 QString endingOf(bool closes) {
     return closes ? QStringLiteral("。") : QStringLiteral("；");
 }
@@ -72,7 +81,7 @@ QString endingOf(bool closes) {
 void WriteSingleTextAnalysis(const ConclusionRun& run, const QString& topic) {
     const RunState& state = run.state;
     Document& doc = run.document;
-    const TextSubject subject = textSubjectOf(run.db, topic);
+    const TextSubject subject = subjectOf(run, topic);
     const SentenceContext context = sentenceContext(state, true);
     const QString corpId = state.GroupCorpCount == 1 ? state.GroupCorps.at(0).CorpId : state.CorpId;
     const PeriodStatements statements = LoadPeriodStatements(run.db, state, corpId);
@@ -109,7 +118,7 @@ void WriteSingleTextAnalysis(const ConclusionRun& run, const QString& topic) {
 void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topic) {
     const RunState& state = run.state;
     Document& doc = run.document;
-    const TextSubject subject = textSubjectOf(run.db, topic);
+    const TextSubject subject = subjectOf(run, topic);
     const SentenceContext context = sentenceContext(state, false);
     const int n = state.GroupCorpCount;
 
@@ -162,7 +171,7 @@ void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const QString& topic
     const RunState& state = run.state;
     Document& doc = run.document;
     // The comprehensive sheet is the by-indicator writer's; here any other name is a table's.
-    const TextSubject subject = textSubjectOf(run.db, topic, false);
+    const TextSubject subject = subjectOf(run, topic, false);
     const SentenceContext context = sentenceContext(state, true);
     const int g = state.GroupCorpCount;
 

@@ -1,0 +1,201 @@
+#include "reports/textchart/ComprehensiveTextChartReport.h"
+
+#include "common/AnalysisDataCheck.h"
+#include "common/AppContext.h"
+#include "common/Database.h"
+#include "common/MessageService.h"
+#include "common/NumberFormat.h"
+#include "common/RunState.h"
+#include "office/Document.h"
+#include "office/Table.h"
+#include "office/Worksheet.h"
+#include "reports/charts/ChartPicture.h"
+#include "reports/charts/ChartSets.h"
+#include "reports/charts/PeriodColumns.h"
+#include "reports/frame/ProgressPhase.h"
+#include "reports/frame/ReportContext.h"
+#include "reports/frame/ReportUnits.h"
+#include "reports/frame/TopicReportHandler.h"
+#include "reports/frame/WordReport.h"
+#include "reports/indicators/UnitPeriodStatements.h"
+#include "reports/text/TextWriters.h"
+#include "reports/textchart/NineTopicLayout.h"
+
+#include <exception>
+
+namespace {
+
+const QString ValuesFailed = QStringLiteral("生成明细分析指标失败！");
+const QString SomeInvalidSentence = QStringLiteral("此指标比较系列中含有非法值，不能生成相应图表！");
+const QString ReportTitle = QStringLiteral("智能商务分析报告");
+
+// The report is the logged-in unit's: the data check, the period reversal, the charts and the conclusions
+// all run as for one unit, and nothing is compared with industry standards, of which the report writes
+// none. The analysis settings are given back when the report ends.
+class LoggedInUnitRun {
+  public:
+    explicit LoggedInUnitRun(RunState& state)
+        : state_(state), groupCorpCount_(state.GroupCorpCount), refTradeIndex_(state.RefTradeIndex) {
+        state.GroupCorpCount = 0;
+        state.RefTradeIndex = false;
+    }
+    ~LoggedInUnitRun() {
+        state_.GroupCorpCount = groupCorpCount_;
+        state_.RefTradeIndex = refTradeIndex_;
+    }
+    LoggedInUnitRun(const LoggedInUnitRun&) = delete;
+    LoggedInUnitRun& operator=(const LoggedInUnitRun&) = delete;
+
+  private:
+    RunState& state_;
+    int groupCorpCount_;
+    bool refTradeIndex_;
+};
+
+// The shown text of a value: the indicator's format; 资产负债率 as a percentage without digit grouping.
+QString shownValue(const IndicatorDef* def, const IndicatorValue& value) {
+    if (!def) return formatIndicatorValue(IndicatorKind::Ratio, value);
+    if (def->topic == TopicId::Solvency && def->numberInTopic == 1 && value.isValid())
+        return formatPercent(*value.number);
+    return formatIndicatorValue(def->kind, value);
+}
+
+// The label of a fixed row: the second income item reads "其它业务利润" like the profit topic's.
+QString tableLabel(int number, const IndicatorDef& def) {
+    if (def.topic == TopicId::Income && def.numberInTopic == 2)
+        return QString::number(number) + QStringLiteral("、其它业务利润");
+    return def.label(number);
+}
+
+// The sheet's labels are the table's, but 产权比例 and 应交税金占流动负债比例 keep a blank after "、".
+QString sheetLabel(int number, const IndicatorDef& def) {
+    const QString label = tableLabel(number, def);
+    if (def.topic == TopicId::CapitalStructure && (def.numberInTopic == 1 || def.numberInTopic == 8))
+        return QString::number(number) + QStringLiteral("、 ") + def.name;
+    return label;
+}
+
+// One chart per self-defined row while column A holds a label: a cylinder column chart of its periods, or
+// the sentence when any period of it is "/0".
+void drawSelfDefCharts(Document& document, Worksheet& sheet, int periods, int firstRow) {
+    for (int row = firstRow; !sheet.text(row, 1).trimmed().isEmpty(); ++row) {
+        bool someInvalid = false;
+        for (int k = 1; k <= periods; ++k)
+            someInvalid = someInvalid || sheet.text(row, 1 + k).trimmed() == InvalidValueMark;
+        const QString label = sheet.text(row, 1);
+        if (someInvalid) {
+            document.appendText(QStringLiteral("\r\r") + label);
+            document.lastParagraph().setAlignment(Alignment::Center);
+            document.appendText(QStringLiteral("\r"));
+            document.lastParagraph().setAlignment(Alignment::Center);
+            document.appendText(SomeInvalidSentence + QStringLiteral("\r"));
+            continue;
+        }
+        ChartPictureInput input;
+        input.row = row;
+        input.fromColumnB = true;
+        input.kind = ChartType::CylinderColumn;
+        input.valueAxisTitle = QStringLiteral("比率");
+        const qsizetype mark = label.indexOf(QStringLiteral("、"));
+        input.seriesName = mark < 0 ? label : label.mid(mark + 1);
+        input.opening = CaptionOpening::SeparatedCentred;
+        input.sheetNumberWithoutCounter = row + 2;
+        int noCounter = 0;
+        AppendChartPicture(document, sheet, periods, input, noCounter);
+    }
+}
+
+ReportOutcome run(ReportContext& rc) {
+    AppContext& app = rc.app;
+    RunState& state = app.state;
+    const QString title = QString::fromUtf16(ComprehensiveTextChartTitle);
+    const LoggedInUnitRun loggedInUnit(state);
+
+    CheckAnalysisDataExists(app);
+    if (state.DataCheckState < 0) return ReportOutcome::Stopped;
+
+    const int periods = state.periodCount();
+    NineTopicLayout layout(true);
+    QList<SelfDefIndex> selfDefs;
+    Table* table = nullptr;
+    Worksheet& sheet = *rc.sheet;
+    const auto both = [&](int row, int column, const QString& text) {
+        table->setText(row, column, text);
+        sheet.setCell(row, column, text);
+    };
+
+    if (!runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
+            ProbeAnalysisData(app);
+            layout = NineTopicLayout(state.DataCheckState == 0);
+            Document& document = rc.document;
+            rc.fileTitle = state.CorpName + ReportTitle;
+            document.appendText(ReportTitle + QStringLiteral("\r\r") + state.CorpName +
+                                QStringLiteral("\r\r综合分析：\r"));
+            selfDefs = loadAllSelfDefIndices(app.db);
+            const int fixed = layout.fixedCount();
+            table = &addIndicatorTable(document, 1 + fixed + int(selfDefs.size()), periods + 1);
+            sheet.setCell(1, 1, QString());
+            for (int k = 1; k <= periods; ++k)
+                both(1, k + 1, periodLabel(state, k));
+            for (int n = 1; n <= fixed; ++n) {
+                const IndicatorDef& def = *layout.fixed()[n - 1];
+                table->setText(n + 1, 1, tableLabel(n, def));
+                sheet.setCell(n + 1, 1, sheetLabel(n, def));
+            }
+            for (int j = 1; j <= selfDefs.size(); ++j)
+                both(fixed + j + 1, 1,
+                     QString::number(fixed + j) + QStringLiteral("、") + selfDefs[j - 1].name);
+        }))
+        return ReportOutcome::Stopped;
+
+    if (!runPhase(rc, title, ValuesFailed, [&] {
+            const int fixed = layout.fixedCount();
+            StatementRowCache cache;
+            for (int k = 1; k <= periods; ++k) {
+                cache.forgetBefore(k);
+                const QList<IndicatorValue> values =
+                    nineTopicValues(app, layout, selfDefs, state.CorpId, k, &cache);
+                for (int n = 1; n <= values.size(); ++n)
+                    both(n + 1, k + 1,
+                         shownValue(n <= fixed ? layout.fixed()[n - 1] : nullptr, values[n - 1]));
+                reportStep(rc.progress, k, periods + 1);
+            }
+
+            const ConclusionRun conclusions{app.db, state, rc.document, sheet, QString()};
+            WriteSingleTextAnalysis(conclusions, QStringLiteral("综合分析"));
+            rc.document.appendText(QStringLiteral("\r\r"));
+
+            const ChartRun chartRun = ChartRun::of(state);
+            ReversePeriodColumns(sheet, periods, 0);
+            for (TopicId topic : layout.topics()) {
+                int sheetCounter = 0;
+                DrawChartSetSingle(rc.document, sheet, chartRun,
+                                   *findTopicChartSet(AnalysisTopics::topic(topic).text),
+                                   layout.firstNumber(topic) + 1, sheetCounter);
+            }
+            drawSelfDefCharts(rc.document, sheet, periods, fixed + 2);
+            EndWordReport(rc);
+            reportStep(rc.progress, periods + 1, periods + 1);
+        }))
+        return ReportOutcome::Stopped;
+    // The scratch workbook of this report is never shown.
+    rc.deliverSheet = false;
+    return ReportOutcome::Completed;
+}
+
+} // namespace
+
+ReportOutcome ComprehensiveTextChartReport(ReportContext& rc) {
+    ReportOutcome outcome = ReportOutcome::Stopped;
+    try {
+        // One read transaction for the report's many statement reads; it writes nothing.
+        rc.app.db.transaction([&] { outcome = run(rc); });
+    } catch (const ReportCancelled&) {
+        return ReportOutcome::Cancelled;
+    } catch (const std::exception&) {
+        rc.app.messages.error(QString::fromUtf16(DocumentFailedMessage),
+                              QString::fromUtf16(ComprehensiveTextChartTitle));
+        return ReportOutcome::Stopped;
+    }
+    return outcome;
+}

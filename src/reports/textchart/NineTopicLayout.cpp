@@ -1,0 +1,41 @@
+#include "reports/textchart/NineTopicLayout.h"
+
+#include "common/AppContext.h"
+#include "common/RunState.h"
+#include "reports/indicators/SelfDefIndex.h"
+#include "reports/indicators/UnitPeriodStatements.h"
+#include "reports/textchart/TextChartRecipes.h"
+
+NineTopicLayout::NineTopicLayout(bool cashFlow) : cashFlow_(cashFlow) {
+    for (TopicId topic : {TopicId::Profit, TopicId::Profitability, TopicId::Solvency, TopicId::Operations,
+                          TopicId::AssetStructure, TopicId::CapitalStructure, TopicId::Income,
+                          TopicId::CostExpense, TopicId::CashFlow}) {
+        if (topic == TopicId::CashFlow && !cashFlow) continue;
+        topics_.append(topic);
+        first_.append(int(fixed_.size()) + 1);
+        fixed_.append(TextChartRecipes::of(topic).fixed);
+    }
+}
+
+int NineTopicLayout::firstNumber(TopicId topic) const {
+    const qsizetype i = topics_.indexOf(topic);
+    return i < 0 ? 0 : first_[i];
+}
+
+QList<IndicatorValue> nineTopicValues(AppContext& app, const NineTopicLayout& layout,
+                                      const QList<SelfDefIndex>& selfDefs, const QString& corpId, int period,
+                                      StatementRowCache* cache) {
+    const RunState& state = app.state;
+    UnitPeriodStatements source(app.db, state, corpId, period, cache);
+    QList<IndicatorValue> values;
+    for (TopicId topic : layout.topics()) {
+        // Days and the safety margin build on the earlier values of their own topic.
+        QList<IndicatorValue> topicValues;
+        for (const IndicatorDef* def : TextChartRecipes::of(topic).fixed)
+            topicValues.append(evaluateIndicator(*def, source, state.PeriodDays, topicValues));
+        values.append(topicValues);
+    }
+    for (const SelfDefIndex& index : selfDefs)
+        values.append(evaluateSelfDefIndex(index, source, state.DataCheckState == 0));
+    return values;
+}

@@ -1,0 +1,204 @@
+// The two hidden comprehensive reports: the rows of the nine-topic layout in the table and on the sheet, with
+// and without cash-flow statements; the comprehensive text-and-chart report always for the logged-in unit;
+// the comprehensive text report for a unit and a group, standards rescaled; golden files of both on the
+// demonstration data.
+#include "reports/charts/ChartSheets.h"
+#include "reports/indicators/ReportFixture.h"
+
+#include "office/DocumentText.h"
+#include "office/Worksheet.h"
+#include "reports/frame/ReportContext.h"
+#include "reports/textchart/ComprehensiveTextChartReport.h"
+#include "reports/textchart/ComprehensiveTextReport.h"
+#include "reports/textchart/NineTopicLayout.h"
+#include "support/GoldenFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HiddenReportsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { p.loginDemo(); }
+
+    // The demonstration unit and a second unit with changed figures, in another industry.
+    void twoUnitGroup() {
+        f.unit("2", QStringLiteral("第二公司"), QStringLiteral("建筑业"));
+        copyDemoStatementsTo(p.db, QStringLiteral("2"));
+        f.group({{"1", QStringLiteral("演示公司"), QStringLiteral("制造业"), {}},
+                 {"2", QStringLiteral("第二公司"), QStringLiteral("建筑业"), {}}});
+    }
+    void dropCashFlowStatements() { p.db.exec(QStringLiteral("DELETE FROM 现金流量表")); }
+
+    TestProgram p;
+    ReportFixture f{p};
+    ReportContext rc{p.ctx};
+};
+
+TEST(NineTopicLayoutTest, NinetyEightRowsOrSeventySixWithoutCashFlow) {
+    const NineTopicLayout with(true);
+    ASSERT_EQ(with.fixedCount(), NineTopicLayout::WithCashFlow);
+    const struct {
+        int number;
+        const char* name;
+    } rows[] = {
+        {1, "主营业务利润"},  {6, "净利润"},        {7, "营业净利率"},          {20, "资产负债率"},
+        {25, "财务杠杆系数"}, {26, "总资产周转率"}, {44, "现金周转天数"},       {45, "流动资产占总资产比例"},
+        {53, "产权比例"},     {66, "营业收入"},     {70, "盈亏平衡点营业收入"}, {71, "成本费用"},
+        {76, "财务费用"},     {77, "净现金流量"},   {98, "现金利息保障系数"}};
+    for (const auto& r : rows)
+        EXPECT_EQ(with.fixed()[r.number - 1]->name, QString::fromUtf8(r.name)) << r.number;
+    EXPECT_EQ(with.firstNumber(TopicId::Operations), 26);
+    EXPECT_EQ(with.firstNumber(TopicId::CashFlow), 77);
+    EXPECT_EQ(with.firstNumber(TopicId::Risk), 0);
+
+    const NineTopicLayout without(false);
+    EXPECT_EQ(without.fixedCount(), NineTopicLayout::WithoutCashFlow);
+    EXPECT_EQ(without.fixed().last()->name, QStringLiteral("财务费用"));
+    EXPECT_EQ(without.firstNumber(TopicId::CashFlow), 0);
+}
+
+TEST_F(HiddenReportsTest, TextChartReportTableAndSheetHoldTheNinetyEightRows) {
+    f.selfDef(QStringLiteral("货币资金比"), QStringLiteral("偿债分析"), QStringLiteral("资产负债表"),
+              QStringLiteral("货币资金"), QStringLiteral("资产负债表"), QStringLiteral("资产总计"));
+    p.state.ExportExcel = true; // the report keeps its sheet hidden all the same
+    ASSERT_EQ(ComprehensiveTextChartReport(rc), ReportOutcome::Completed)
+        << p.messages.texts().join('|').toStdString();
+    EXPECT_FALSE(rc.deliverSheet);
+    const QList<QStringList> rows = tableRows(rc.document);
+    ASSERT_EQ(rows.size(), 1 + 98 + 1);
+    EXPECT_EQ(rows[0], (QStringList{QString(), QStringLiteral("2013年12月"), QStringLiteral("2012年12月"),
+                                    QStringLiteral("2011年12月")}));
+    EXPECT_EQ(rows[1][0], QStringLiteral("1、主营业务利润"));
+    EXPECT_EQ(rows[25][0], QStringLiteral("25、财务杠杆系数"));
+    EXPECT_EQ(rows[53][0], QStringLiteral("53、产权比例"));
+    EXPECT_EQ(rows[67][0], QStringLiteral("67、其它业务利润"));
+    EXPECT_EQ(rows[70][0], QStringLiteral("70、盈亏平衡点营业收入"));
+    EXPECT_EQ(rows[98][0], QStringLiteral("98、现金利息保障系数"));
+    EXPECT_EQ(rows[99][0], QStringLiteral("99、货币资金比"));
+    // The sheet carries the same values; its two labels keep their blank.
+    const Worksheet& sheet = *rc.sheet;
+    EXPECT_EQ(sheet.text(54, 1), QStringLiteral("53、 产权比例"));
+    EXPECT_EQ(sheet.text(61, 1), QStringLiteral("60、 应交税金占流动负债比例"));
+    EXPECT_EQ(sheet.text(1, 5), QString()) << "no 行业标准 column";
+    // The debt ratio without digit grouping, like every other value the same text in both.
+    EXPECT_EQ(rows[20][0], QStringLiteral("20、资产负债率"));
+    EXPECT_TRUE(rows[20][1].endsWith(QLatin1Char('%')));
+    // The sheet's period columns stay reversed after the charts: period 1 is the last.
+    EXPECT_EQ(rows[20][1], rc.sheet->text(21, 4));
+    const QStringList text = chartsheets::paragraphTexts(rc.document);
+    EXPECT_TRUE(text.contains(QStringLiteral("99、货币资金比")));
+    EXPECT_TRUE(text.contains(QStringLiteral("98、现金利息保障系数")));
+}
+
+TEST_F(HiddenReportsTest, TextChartReportWithoutCashFlowHasSeventySixRowsAndConcludes) {
+    dropCashFlowStatements();
+    f.selfDef(QStringLiteral("现金比"), QStringLiteral("现金流量分析"), QStringLiteral("现金流量表"),
+              QStringLiteral("现金及现金等价物净增加额"), QStringLiteral("资产负债表"),
+              QStringLiteral("资产总计"));
+    ASSERT_EQ(ComprehensiveTextChartReport(rc), ReportOutcome::Completed)
+        << p.messages.texts().join('|').toStdString();
+    const QList<QStringList> rows = tableRows(rc.document);
+    ASSERT_EQ(rows.size(), 1 + 76 + 1);
+    EXPECT_EQ(rows[76][0], QStringLiteral("76、财务费用"));
+    EXPECT_EQ(rows[77], (QStringList{QStringLiteral("77、现金比"), QStringLiteral("/0"), QStringLiteral("/0"),
+                                     QStringLiteral("/0")}));
+    // The conclusions read the 76 rows: they end with the cost-and-expense rows, and no cash-flow text.
+    const QString text = documentPlainText(rc.document);
+    EXPECT_TRUE(text.contains(QStringLiteral("财务费用2013年12月31日为"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("净现金流量")));
+    EXPECT_TRUE(text.contains(QStringLiteral("此指标比较系列中含有非法值，不能生成相应图表！")));
+}
+
+TEST_F(HiddenReportsTest, TextChartReportIsTheLoggedInUnitsWhateverTheGroup) {
+    twoUnitGroup();
+    p.db.exec(QStringLiteral("DELETE FROM 资产负债表 WHERE corp_id = 2")); // the group could not be checked
+    p.state.RefTradeIndex = true;
+    ASSERT_EQ(ComprehensiveTextChartReport(rc), ReportOutcome::Completed)
+        << p.messages.texts().join('|').toStdString();
+    EXPECT_TRUE(p.messages.empty());
+    const QString text = documentPlainText(rc.document);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("智能商务分析报告\n\n演示公司\n\n综合分析：")))
+        << text.left(80).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("第二公司")));
+    EXPECT_FALSE(text.contains(QStringLiteral("行业标准")));
+    // The analysis settings are as they were.
+    EXPECT_EQ(p.state.GroupCorpCount, 2);
+    EXPECT_TRUE(p.state.RefTradeIndex);
+}
+
+TEST_F(HiddenReportsTest, TextChartReportStopsAfterTheCheckOfTheLoggedInUnit) {
+    p.db.exec(QStringLiteral("DELETE FROM 利润表 WHERE corp_id = 1 AND sy_year = '2012'"));
+    EXPECT_EQ(ComprehensiveTextChartReport(rc), ReportOutcome::Stopped);
+    ASSERT_EQ(p.messages.messages.size(), 1);
+    EXPECT_EQ(p.messages.last().title, QStringLiteral("检索数据"));
+}
+
+TEST_F(HiddenReportsTest, TextReportOfAGroupWritesEachUnitsStandardsRescaled) {
+    twoUnitGroup();
+    p.state.PeriodDays = 90; // quarters: a day standard of a 365-day year is divided by 4
+    f.standard(QStringLiteral("制造业"), QStringLiteral("存货周转天数"), 60);
+    f.standard(QStringLiteral("建筑业"), QStringLiteral("存货周转天数"), 100);
+    f.standard(QStringLiteral("制造业"), QStringLiteral("存货周转率"), 3);
+    p.state.ExportExcel = true;
+    ASSERT_EQ(ComprehensiveTextReport(rc), ReportOutcome::Completed)
+        << p.messages.texts().join('|').toStdString();
+    EXPECT_FALSE(rc.deliverSheet);
+    const Worksheet& sheet = *rc.sheet;
+    // 存货周转天数 is indicator 39: block rows 78 and 79; standards in column P + 3 = 6.
+    EXPECT_EQ(sheet.text(78, 1), QStringLiteral("39、存货周转天数"));
+    EXPECT_EQ(sheet.text(78, 2), QStringLiteral("演示公司"));
+    EXPECT_EQ(sheet.text(79, 2), QStringLiteral("第二公司"));
+    EXPECT_EQ(sheet.text(1, 6), QStringLiteral("行业标准"));
+    EXPECT_EQ(sheet.value(78, 6).number, 15.0);
+    EXPECT_EQ(sheet.value(79, 6).number, 25.0);
+    EXPECT_EQ(sheet.value(76, 6).number, 3.0) << "rates are never rescaled";
+    // Row 68 of a unit is the second income indicator, under the catalogue's name.
+    EXPECT_EQ(sheet.text(2 * 67 + 1, 1), QStringLiteral("67、其他业务利润"));
+    // The cash-flow block, then the end of the fixed rows.
+    EXPECT_EQ(sheet.text(2 * 97 + 2, 1), QStringLiteral("98、现金利息保障系数"));
+    EXPECT_TRUE(sheet.text(2 * 98 + 2, 1).isEmpty());
+    const QString text = documentPlainText(rc.document);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("智能商务分析报告\n\n演示公司\n第二公司\n")))
+        << text.left(60).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("第二公司的")));
+}
+
+TEST_F(HiddenReportsTest, TextReportWithoutCashFlowReadsSeventySixRows) {
+    dropCashFlowStatements();
+    ASSERT_EQ(ComprehensiveTextReport(rc), ReportOutcome::Completed)
+        << p.messages.texts().join('|').toStdString();
+    const QString text = documentPlainText(rc.document);
+    EXPECT_TRUE(text.contains(QStringLiteral("财务费用2013年12月31日为")));
+    EXPECT_FALSE(text.contains(QStringLiteral("净现金流量")));
+}
+
+TEST_F(HiddenReportsTest, TextReportStopsWithTheSheetMessageWithoutStandardsRow) {
+    p.db.exec(QStringLiteral("DELETE FROM tradeindex WHERE trade = '制造业' AND isdefault = 0"));
+    EXPECT_EQ(ComprehensiveTextReport(rc), ReportOutcome::Stopped);
+    ASSERT_FALSE(p.messages.empty());
+    EXPECT_EQ(p.messages.last().text, QStringLiteral("辅助excel表格操作失败！"));
+    EXPECT_EQ(p.messages.last().title, QStringLiteral("文字综合分析"));
+}
+
+TEST_F(HiddenReportsTest, GoldenFilesOfBothReports) {
+    {
+        p.state.ExportExcel = true;
+        ReportContext chart(p.ctx);
+        ASSERT_EQ(ComprehensiveTextChartReport(chart), ReportOutcome::Completed);
+        expectGoldenText(QStringLiteral("textchart/zh-textchart-unit.txt"),
+                         documentPlainText(chart.document));
+    }
+    {
+        ReportContext text(p.ctx);
+        ASSERT_EQ(ComprehensiveTextReport(text), ReportOutcome::Completed);
+        expectGoldenText(QStringLiteral("textchart/zh-text-unit.txt"), documentPlainText(text.document));
+    }
+    twoUnitGroup();
+    p.state.RefTradeIndex = true;
+    ReportContext group(p.ctx);
+    ASSERT_EQ(ComprehensiveTextReport(group), ReportOutcome::Completed);
+    expectGoldenText(QStringLiteral("textchart/zh-text-group.txt"), documentPlainText(group.document));
+}
+
+} // namespace
