@@ -2,15 +2,18 @@
 
 #include "common/AnalysisTopic.h"
 #include "common/AppContext.h"
+#include "common/RunState.h"
 #include "office/DesktopReportDelivery.h"
 #include "reports/charts/ComprehensiveChartReport.h"
 #include "reports/charts/TopicChartReport.h"
 #include "reports/comprehensive/ComprehensiveDelivery.h"
 #include "reports/comprehensive/ComprehensiveIndicatorReport.h"
 #include "reports/frame/ReportRunner.h"
+#include "reports/frame/SectionChain.h"
 #include "reports/frame/TopicReportHandler.h"
 #include "reports/indicators/TopicIndicatorReport.h"
 #include "reports/text/OverallEvaluation.h"
+#include "reports/text/TextReport.h"
 #include "reports/textchart/ComprehensiveTextChartReport.h"
 #include "reports/textchart/ComprehensiveTextReport.h"
 #include "reports/textchart/TextChartReport.h"
@@ -19,6 +22,7 @@
 #include "shell/OneDocumentRun.h"
 #include "shell/ReportProgressDialog.h"
 #include "shell/frmDisSelTx.h"
+#include "shell/frmDisSelWz.h"
 #include "shell/frmDisSelZb.h"
 
 #include <QAction>
@@ -60,21 +64,27 @@ struct ReportServices {
     StatusLineNotifier notifier;
     DesktopReportDelivery delivery;
     OneDocumentRun oneDocument;
+    // The line spacing and font of the text reports: the text layout dialog's while its run goes on, else
+    // its start values.
+    TextChartLayout textLayout;
 };
 
 // The body of a family's report of a topic; empty while that report is not built, and its item stays
 // disabled.
-TopicReportBody topicReportBody(ReportFamily family, TopicId) {
+TopicReportBody topicReportBody(ReportFamily family, TopicId,
+                                const std::shared_ptr<ReportServices>& services) {
     switch (family) {
     case ReportFamily::Indicator:
         return TopicIndicatorBody;
+    case ReportFamily::Text:
+        return [services](ReportContext& rc, const AnalysisTopic& topic) {
+            return TopicTextBody(rc, topic, services->textLayout);
+        };
     case ReportFamily::TextChart:
         // Run from the menu, the layout dialog's start choices apply.
         return textChartBody();
     case ReportFamily::Chart:
         return TopicChartBody;
-    case ReportFamily::Text:
-        break;
     }
     return {};
 }
@@ -95,7 +105,7 @@ void wireReports(QWidget* mainWindow, AppContext& ctx) {
     for (const ReportFamilyRules& rules : AnalysisTopics::families()) {
         for (const AnalysisTopic& topic : AnalysisTopics::all()) {
             const ReportFamily family = rules.family;
-            const TopicReportBody body = topicReportBody(family, topic.id);
+            const TopicReportBody body = topicReportBody(family, topic.id, services);
             if (!body) continue;
             connectMenuItem(mainWindow, topic.menuItem(family),
                             [runFamilyTopic, family, topic, body] { runFamilyTopic(family, topic, body); });
@@ -115,18 +125,54 @@ void wireReports(QWidget* mainWindow, AppContext& ctx) {
     if (auto* item = mainWindow->findChild<QAction*>(QStringLiteral("mnuWz_zh"))) item->setEnabled(false);
 
     // The overall evaluations that close the one-document chains, in the font of the run's layout.
-    for (const bool group : {false, true}) {
-        connectMenuItem(
-            mainWindow, QLatin1String(group ? WriteGroupOverallEvaluationItem : WriteOverallEvaluationItem),
-            [services, group] {
-                OneDocumentRun& run = services->oneDocument;
-                run.close([&run, group](ReportContext& rc) {
-                    const QString font = run.layout().fontName;
-                    group ? WriteGroupOverallEvaluation(rc, font) : WriteOverallEvaluation(rc, font);
-                    return ReportOutcome::Completed;
-                });
+    const auto closeOneDocument = [services](bool group) {
+        OneDocumentRun& run = services->oneDocument;
+        return run.close([&run, group](ReportContext& rc) {
+            const QString font = run.layout().fontName;
+            group ? WriteGroupOverallEvaluation(rc, font) : WriteOverallEvaluation(rc, font);
+            return ReportOutcome::Completed;
+        });
+    };
+    for (const bool group : {false, true})
+        connectMenuItem(mainWindow,
+                        QLatin1String(group ? WriteGroupOverallEvaluationItem : WriteOverallEvaluationItem),
+                        [closeOneDocument, group] { closeOneDocument(group); });
+
+    // "文字分析": the sections of the text report of all topics in one document, run one after another
+    // through their hidden items (toolbar button 8 and the layout dialog), the profit section opening it.
+    const auto textSection = [services](const AnalysisTopic& topic) {
+        const OneDocumentRun::Step step = [services, topic](ReportContext& rc) {
+            return TextReportSection(rc, topic, services->oneDocument.layout());
+        };
+        if (topic.id != AnalysisTopics::all().first().id) return services->oneDocument.append(step);
+        return services->oneDocument.open(QStringLiteral("正在生成文字综合分析报告……"), services->textLayout,
+                                          step);
+    };
+    for (const AnalysisTopic& topic : AnalysisTopics::all())
+        connectMenuItem(mainWindow, QStringLiteral("fmnuWz_") + topic.suffix + QStringLiteral("1"),
+                        [textSection, topic] { textSection(topic); });
+    // The layout dialog's run: its choices hold while the run goes on, the start values again afterwards.
+    // A data check that stops the one document keeps the dialog open with the user's choices.
+    const auto runTextChoice = [&ctx, services, runFamilyTopic, textSection, closeOneDocument](
+                                   ComprehensiveDelivery choice, const TextChartLayout& layout) {
+        services->textLayout = layout;
+        bool done = true;
+        if (choice == ComprehensiveDelivery::OneDocument) {
+            runChain(ctx.state, ChainSteps{textSection, closeOneDocument});
+            done = ctx.state.DataCheckState >= 0;
+        } else {
+            done = runComprehensiveDelivery(choice, ctx.state, {}, [&](TopicId id) {
+                return runFamilyTopic(ReportFamily::Text, AnalysisTopics::topic(id),
+                                      topicReportBody(ReportFamily::Text, id, services));
             });
-    }
+        }
+        services->textLayout = TextChartLayout();
+        return done;
+    };
+    connectMenuItem(mainWindow, QStringLiteral("mnuWz_zhnew"), [mainWindow, runTextChoice] {
+        frmDisSelWz dialog(runTextChoice, mainWindow);
+        dialog.exec();
+    });
 
     // "图形分析": one chart report per topic; the comprehensive chart report (the hidden item, also toolbar
     // button 7); "综合分析(&T)" asks for one document or one per topic.

@@ -477,3 +477,15 @@ TEST_F(EvaluationSection, AnUnbuiltSheetIsNotJudgedAndTheDocumentIsStillFinished
     EXPECT_FALSE(documentPlainText(rc.document).contains(QStringLiteral("企业整体评价")));
     EXPECT_EQ(rc.document.headerPageNumber(), Alignment::Right);
 }
+
+TEST_F(EvaluationSection, ComparesTheSheetsValuesWithTheStoredStandards) {
+    p.state.RefTradeIndex = true;
+    // The demonstration unit's debt ratio is 40.70 % and its current ratio 1.80 in the newest period.
+    f.standard(p.state.CorpTrade, QStringLiteral("资产负债率"), 0.5);
+    f.standard(p.state.CorpTrade, QStringLiteral("流动比率"), 2);
+    WriteOverallEvaluation(rc, QString());
+    EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(rc.document.lastParagraph().text().contains(
+        QStringLiteral("与行业水平对比，长期偿债能力较强，短期偿债能力较弱。")))
+        << rc.document.lastParagraph().text().toStdString();
+}

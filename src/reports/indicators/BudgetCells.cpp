@@ -1,0 +1,79 @@
+#include "reports/indicators/BudgetCells.h"
+
+#include "common/DbError.h"
+#include "common/RunState.h"
+#include "model/StatementRow.h"
+#include "reports/indicators/IndicatorCatalogue.h"
+#include "reports/indicators/UnitPeriodStatements.h"
+
+#include <optional>
+
+namespace {
+
+const QString Invalid = QStringLiteral("/0");
+
+// The formula's amount over one stored row; nothing when one of its items holds no amount.
+std::optional<Amount> sumOver(const ItemSum& sum, const StatementRow& row) {
+    Amount total;
+    for (const Term& t : sum.terms) {
+        const std::optional<Amount> a = row.value(t.column);
+        if (!a) return std::nullopt;
+        total += t.sign < 0 ? -*a : *a;
+    }
+    return total;
+}
+
+} // namespace
+
+QList<const IndicatorDef*> budgetIndicators(TopicId topic) {
+    QList<const char16_t*> names;
+    switch (topic) {
+    case TopicId::Profit:
+        names = {u"利润总额"};
+        break;
+    case TopicId::Income:
+        names = {u"营业收入"};
+        break;
+    case TopicId::CostExpense:
+        names = {u"成本费用", u"营业成本", u"营业费用", u"管理费用"};
+        break;
+    default:
+        break;
+    }
+    QList<const IndicatorDef*> defs;
+    for (const char16_t* name : names)
+        if (const IndicatorDef* def = IndicatorCatalogue::find(topic, QString::fromUtf16(name))) defs << def;
+    return defs;
+}
+
+int budgetCellColumn(const RunState& state, bool group) {
+    const int p = state.periodCount();
+    const int periodArea = state.ShowGrowth ? 3 * p - 2 : p;
+    return (group ? 2 : 1) + periodArea + (state.RefTradeIndex ? 1 : 0) + 1;
+}
+
+BudgetCellTexts budgetComparison(Database& db, const RunState& state, const QString& corpId,
+                                 const IndicatorDef& def) {
+    const AnalysisPeriod& first = state.PeriodTable.at(0);
+    StatementKey key;
+    key.corpId = corpId;
+    key.year = first.SXYear;
+    key.month = state.CompareFullYearBudget ? QStringLiteral("12") : first.SXMonth;
+    key.period = state.CompareFullYearBudget ? QStringLiteral("年") : state.PeriodType;
+    key.ysorsj = QStringLiteral("预算数");
+    // None, or more than one budget row, is no budget to compare with.
+    const std::optional<StatementRow> budgetRow = StatementRow::load(db, StatementKind::Income, key);
+    if (!budgetRow) return {Invalid, Invalid, Invalid};
+    const std::optional<Amount> budget = sumOver(def.formula.numerator, *budgetRow);
+    if (!budget) return {Invalid, Invalid, Invalid};
+
+    const StatementKey actualKey = UnitPeriodStatements::keyOf(state, StatementKind::Income, corpId, 1);
+    const std::optional<StatementRow> actualRow = StatementRow::load(db, StatementKind::Income, actualKey);
+    if (!actualRow) throw DbError(QStringLiteral("no income statement of period 1 for unit ") + corpId);
+    const std::optional<Amount> actual = sumOver(def.formula.numerator, *actualRow);
+    if (!actual) throw DbError(QStringLiteral("an empty amount in the income statement of period 1"));
+    const QString difference = (*actual - *budget).toShortString();
+    if (budget->isZero()) return {QStringLiteral("0"), difference, Invalid};
+    return {budget->toShortString(), difference,
+            QString::number(actual->toDouble() / budget->toDouble(), 'g', 15)};
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/AnalysisTopic.h"
+
+#include <QList>
+#include <QString>
+
+class Database;
+struct IndicatorDef;
+struct RunState;
+
+// The budget comparison of period 1 that the profit, income and cost-and-expense topics keep beside their
+// amount rows in the scratch sheet, for the conclusion writers to quote: three cells after the label (and a
+// group's unit-name) column, the periods, the growth columns when shown and the standard column when the
+// standards are compared.
+
+// The indicators of a topic that carry budget cells, in row order; none for the other topics.
+QList<const IndicatorDef*> budgetIndicators(TopicId topic);
+
+// The first of the three budget columns.
+int budgetCellColumn(const RunState& state, bool group);
+
+// The three cells of one row: the budget figure, the actual figure less the budget, the actual figure over
+// the budget, as unformatted numbers. "/0" in all three when the unit has no budget income statement for
+// the comparison period, or more than one, or the budget row lacks an amount of the formula; "0", the
+// difference and "/0" for a budget of 0.
+struct BudgetCellTexts {
+    QString budget;
+    QString difference;
+    QString ratio;
+};
+
+// The comparison period is period 1: its own budget row (same month and period kind), or the full-year
+// budget of its year (month "12", period "年") when CompareFullYearBudget is on. The figure is the amount
+// formula of `def` over period 1's actual income statement and over the budget row. A failed query throws.
+BudgetCellTexts budgetComparison(Database& db, const RunState& state, const QString& corpId,
+                                 const IndicatorDef& def);

@@ -1,0 +1,187 @@
+#include "reports/text/TextReport.h"
+
+#include "common/AnalysisDataCheck.h"
+#include "common/AppContext.h"
+#include "common/Database.h"
+#include "common/MessageService.h"
+#include "common/RunState.h"
+#include "office/Document.h"
+#include "office/Worksheet.h"
+#include "reports/frame/ReportContext.h"
+#include "reports/frame/ReportUnits.h"
+#include "reports/frame/TopicReportHandler.h"
+#include "reports/frame/WordReport.h"
+#include "reports/indicators/BudgetCells.h"
+#include "reports/indicators/TopicIndicatorGrid.h"
+#include "reports/text/TextWriters.h"
+
+namespace {
+
+const QString SheetFailedMessage = QStringLiteral("辅助excel表格操作失败！");
+
+// The budget cells of the topic's budget rows, for every unit: compared with period 1's budget.
+void writeBudgetCells(AppContext& app, const TopicIndicatorGrid& grid, const CellWriter& write) {
+    const QList<const IndicatorDef*> defs = budgetIndicators(grid.topic);
+    if (defs.isEmpty()) return;
+    const int column = budgetCellColumn(app.state, grid.layout.group);
+    for (int unit = 1; unit <= grid.units.count(); ++unit) {
+        const QString corpId = grid.units.units.at(unit - 1).id;
+        for (const IndicatorDef* def : defs) {
+            const BudgetCellTexts cells = budgetComparison(app.db, app.state, corpId, *def);
+            const int row = grid.layout.row(def->numberInTopic, unit);
+            write(row, column, cells.budget);
+            write(row, column + 1, cells.difference);
+            write(row, column + 2, cells.ratio);
+        }
+    }
+}
+
+// The writer the units call for, appending at the end of the document.
+void writeConclusions(ReportContext& rc, const QString& topic, const TextChartLayout& layout) {
+    const RunState& state = rc.app.state;
+    const ConclusionRun run{rc.app.db, state, rc.document, *rc.sheet, fontChoiceOf(layout)};
+    if (state.GroupCorpCount <= 1)
+        WriteSingleTextAnalysis(run, topic);
+    else if (state.ShowByIndex)
+        WriteGroupTextAnalysisByIndex(run, topic);
+    else
+        WriteGroupTextAnalysisByUnit(run, topic);
+}
+
+// The title paragraph, bold, 18 pt and centred in the layout's font, with the layout's line spacing that
+// every later paragraph takes over; then the period line and, for a group, the unit lines.
+void writeTitleBlock(Document& document, const RunState& state, const QString& title,
+                     const TextChartLayout& layout) {
+    document.lastParagraph().setLineSpacing(layout.lineSpacing);
+    document.appendText(title);
+    Paragraph& titleParagraph = document.lastParagraph();
+    titleParagraph.toggleBold();
+    if (!layout.fontName.isEmpty()) titleParagraph.setFontName(layout.fontName);
+    titleParagraph.setFontSize(18);
+    titleParagraph.setAlignment(Alignment::Center);
+    const AnalysisPeriod& first = state.PeriodTable.at(0);
+    document.appendText(QStringLiteral("\r（") + first.ZcfzYear + QStringLiteral("年") + first.ZcfzMonth +
+                        QStringLiteral("月）"));
+    document.lastParagraph().setFontSize(12);
+    document.appendText(QStringLiteral("\r\r"));
+    document.lastParagraph().setAlignment(Alignment::Left);
+    if (state.GroupCorpCount > 1)
+        for (const ReportUnit& u : reportUnits(state).units)
+            document.appendText(u.name + QLatin1Char('\r'));
+}
+
+// A section's heading at the end of the document, 14 pt in the layout's font; the paragraph after it, where
+// the conclusions go, has its bold toggled.
+void writeSectionHeading(Document& document, const QString& topic, const TextChartLayout& layout) {
+    document.lastParagraph().setFontSize(14);
+    document.appendText(topic + QLatin1Char('\r'));
+    if (!layout.fontName.isEmpty())
+        document.paragraph(document.paragraphCount() - 1).setFontName(layout.fontName);
+    document.lastParagraph().toggleBold();
+}
+
+// What a section does after a failure while writing: the paragraph is ended and its bold toggled, so the
+// next section starts on a line of its own.
+void closeFailedSection(Document& document) {
+    document.appendText(QStringLiteral("\r\n"));
+    document.lastParagraph().toggleBold();
+}
+
+// The section body: the sheet, then (the first section) the opening, the heading and the conclusions.
+ReportOutcome sectionBody(ReportContext& rc, const AnalysisTopic& topic, const TextChartLayout& layout,
+                          bool first) {
+    const QString title = topic.messageTitle(ReportFamily::Text);
+    if (!runPhase(rc, title, SheetFailedMessage, [&] { buildTopicTextSheet(rc, topic.id); }))
+        return ReportOutcome::Stopped;
+    Document& document = rc.document;
+    if (!runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
+            const RunState& state = rc.app.state;
+            if (first) {
+                const QString reportTitle =
+                    textReportTitle(state.GroupCorpCount, reportUnits(state).titleName());
+                rc.fileTitle = reportTitle;
+                writeTitleBlock(document, state, reportTitle, layout);
+            } else {
+                document.appendText(QStringLiteral("\r\r"));
+            }
+            writeSectionHeading(document, topic.text, layout);
+            writeConclusions(rc, topic.text, layout);
+        }))
+        closeFailedSection(document);
+    // The section's sheet is closed unsaved.
+    rc.sheet = std::make_unique<Worksheet>();
+    return ReportOutcome::Completed;
+}
+
+} // namespace
+
+QString textReportTitle(int groupCorpCount, const QString& unitName) {
+    return groupCorpCount > 1 ? QStringLiteral("集团财务分析报告")
+                              : unitName + QStringLiteral("财务分析报告");
+}
+
+QString fontChoiceOf(const TextChartLayout& layout) {
+    return layout.fontName == QStringLiteral("楷体_GB2312") ? QStringLiteral("楷体") : layout.fontName;
+}
+
+void buildTopicTextSheet(ReportContext& rc, TopicId topic) {
+    AppContext& app = rc.app;
+    rc.sheet = std::make_unique<Worksheet>();
+    Worksheet& sheet = *rc.sheet;
+    const CellWriter write = [&sheet](int row, int column, const QString& text) {
+        sheet.setCell(row, column, text);
+    };
+    const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic);
+    grid.writeFrame(app, write, QString(), QString());
+    grid.writeValues(app, write, rc.progress);
+    writeBudgetCells(app, grid, write);
+}
+
+void CreateTextReport(ReportContext& rc, const QString& topic, const QString& unitName,
+                      const TextChartLayout& layout) {
+    const RunState& state = rc.app.state;
+    Document& document = rc.document;
+    const QString title = reportTitle(state, unitName);
+    const QString heading = topic + QStringLiteral("结论");
+    rc.fileTitle = title + heading;
+    writeTitleBlock(document, state, title, layout);
+    document.lastParagraph().setFontSize(14);
+    document.appendText(heading + QLatin1Char('\r'));
+    document.paragraph(document.paragraphCount() - 1).setAlignment(Alignment::Center);
+    document.lastParagraph().toggleBold();
+    writeConclusions(rc, topic, layout);
+}
+
+ReportOutcome TopicTextBody(ReportContext& rc, const AnalysisTopic& topic, const TextChartLayout& layout) {
+    const QString title = topic.messageTitle(ReportFamily::Text);
+    if (!runPhase(rc, title, SheetFailedMessage, [&] { buildTopicTextSheet(rc, topic.id); }))
+        return ReportOutcome::Stopped;
+    if (!runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
+            CreateTextReport(rc, topic.text, reportUnits(rc.app.state).titleName(), layout);
+            // The scratch sheet stays hidden: it is never delivered with a text report.
+            rc.sheet = std::make_unique<Worksheet>();
+            rc.deliverSheet = false;
+            EndWordReport(rc);
+        }))
+        return ReportOutcome::Stopped;
+    return ReportOutcome::Completed;
+}
+
+ReportOutcome TextReportSection(ReportContext& rc, const AnalysisTopic& topic,
+                                const TextChartLayout& layout) {
+    if (topic.id == AnalysisTopics::all().first().id)
+        return runTopicReport(
+            rc, ReportFamily::Text, topic,
+            [&layout](ReportContext& c, const AnalysisTopic& t) { return sectionBody(c, t, layout, true); });
+    ReportOutcome outcome = ReportOutcome::Stopped;
+    try {
+        rc.app.db.transaction([&] { outcome = sectionBody(rc, topic, layout, false); });
+    } catch (const ReportCancelled&) {
+        return ReportOutcome::Cancelled;
+    } catch (const std::exception&) {
+        rc.app.messages.error(QString::fromUtf16(DocumentFailedMessage),
+                              topic.messageTitle(ReportFamily::Text));
+        return ReportOutcome::Stopped;
+    }
+    return outcome;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/AnalysisTopic.h"
+#include "reports/frame/ProgressPhase.h"
+#include "reports/frame/ReportProgress.h"
+#include "reports/frame/TextChartFrame.h"
+
+#include <QString>
+
+struct ReportContext;
+
+// The text reports of the topics ("文字分析"): a report of one topic in a document of its own, and the
+// sections of the report of all topics in one document. Both build the topic's scratch sheet (the indicator
+// grid of the topic, with the budget comparison of the budget topics) and let the text writers turn it into
+// conclusions. The layout is the text layout dialog's choice of line spacing and font (its start values
+// when it was not shown).
+
+// The sheet phase: rc.sheet becomes a fresh scratch sheet of the topic for the run-time state's units and
+// periods. Throws on a database failure or an industry without standards.
+void buildTopicTextSheet(ReportContext& rc, TopicId topic);
+
+// Opens the document of a one-topic text report and writes the conclusions from rc.sheet: line spacing, the
+// title ("集团分析报告" for a group, else the unit name and "分析报告") in the chosen font, the period line,
+// a group's unit lines, the centred heading (the topic, or a user-defined table's name, and "结论"), then the
+// writer the units call for (one unit; a group by indicator with ShowByIndex on, else by unit).
+void CreateTextReport(ReportContext& rc, const QString& topic, const QString& unitName,
+                      const TextChartLayout& layout);
+
+// The body of a topic's text report in the one handler of the report families: the sheet phase (failure
+// "辅助excel表格操作失败！"), then the document (failure "生成word格式分析报告失败！"), each under the title
+// "文字" and the topic; Completed when the document is finished with its page number.
+ReportOutcome TopicTextBody(ReportContext& rc, const AnalysisTopic& topic, const TextChartLayout& layout);
+
+// A section of the report of all topics in one document, written into rc. The profit section comes first:
+// it runs the data check, builds its sheet and opens the document (title "…财务分析报告", line spacing and
+// font of the layout); it returns Stopped when the check stops the report or the sheet fails, so nothing is
+// open for the later sections. A later section builds its sheet (a failure leaves its topic out and the
+// document as it was), appends its heading and its conclusions. A failure while writing shows its message,
+// ends the paragraph and leaves the document open for the next section.
+ReportOutcome TextReportSection(ReportContext& rc, const AnalysisTopic& topic, const TextChartLayout& layout);
+
+// The title of the one-document text report: "集团财务分析报告" for a group, else the unit name and
+// "财务分析报告".
+QString textReportTitle(int groupCorpCount, const QString& unitName);
+
+// The font choice the text writers take ("宋体", "楷体", "隶书", or empty) for a layout's font name.
+QString fontChoiceOf(const TextChartLayout& layout);

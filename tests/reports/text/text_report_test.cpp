@@ -1,0 +1,371 @@
+// The text reports: the report of one topic and the report of all topics in one document, on the
+// demonstration data (compared whole with their golden files under tests/fixtures/golden/textreports/,
+// FA_UPDATE_GOLDEN=1 rewrites them) for the demonstration unit and for the test group of the indicator
+// reports; the document's head and sections; the scratch sheet of a topic with its budget cells.
+#include "QtPrinters.h"
+#include "common/RunState.h"
+#include "office/Document.h"
+#include "office/DocumentText.h"
+#include "office/Worksheet.h"
+#include "reports/frame/ReportContext.h"
+#include "reports/frame/SectionChain.h"
+#include "reports/frame/TopicReportHandler.h"
+#include "reports/indicators/BudgetCells.h"
+#include "reports/indicators/IndicatorCatalogue.h"
+#include "reports/indicators/ReportFixture.h"
+#include "reports/text/OverallEvaluation.h"
+#include "reports/text/TextReport.h"
+#include "support/GoldenFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The second unit and the group of the indicator reports' golden files, compared with the standards and
+// with a self-defined index under the topic.
+void makeTestGroup(TestProgram& p, ReportFixture& f, const QString& selfDefTopic) {
+    f.unit("2", QStringLiteral("第二公司"), QStringLiteral("建筑业"));
+    copyDemoStatementsTo(p.db, QStringLiteral("2"));
+    f.group({{"1", QStringLiteral("演示公司"), QStringLiteral("制造业"), {}},
+             {"2", QStringLiteral("第二公司"), QStringLiteral("建筑业"), {}}});
+    p.state.RefTradeIndex = true;
+    for (const QString& topic : selfDefTopic.isEmpty() ? AnalysisTopics::texts() : QStringList{selfDefTopic})
+        f.selfDef(QStringLiteral("货币资金比"), topic, QStringLiteral("资产负债表"),
+                  QStringLiteral("货币资金"), QStringLiteral("资产负债表"), QStringLiteral("资产总计"));
+}
+
+ReportOutcome topicTextReport(ReportContext& rc, const AnalysisTopic& topic,
+                              const TextChartLayout& layout = {}) {
+    return runTopicReport(rc, ReportFamily::Text, topic, [&layout](ReportContext& c, const AnalysisTopic& t) {
+        return TopicTextBody(c, t, layout);
+    });
+}
+
+// The one-document report as the chain runs it.
+ReportOutcome oneDocumentReport(ReportContext& rc, const TextChartLayout& layout = {}) {
+    SectionChain chain;
+    chain.section = [&layout](ReportContext& c, const AnalysisTopic& topic) {
+        return TextReportSection(c, topic, layout);
+    };
+    chain.close = [&layout](ReportContext& c, bool group) {
+        group ? WriteGroupOverallEvaluation(c, layout.fontName) : WriteOverallEvaluation(c, layout.fontName);
+        return ReportOutcome::Completed;
+    };
+    return runSectionChain(rc, chain);
+}
+
+QStringList paragraphTexts(const Document& document) {
+    QStringList texts;
+    for (int i = 1; i <= document.paragraphCount(); ++i)
+        texts << document.paragraph(i).text();
+    return texts;
+}
+
+// ---- golden files
+
+struct GoldenCase {
+    const AnalysisTopic* topic; // nullptr: the report of all topics in one document
+    bool group;
+};
+
+QString caseName(const GoldenCase& c) {
+    return (c.topic ? c.topic->suffix : QStringLiteral("zh")) +
+           (c.group ? QStringLiteral("-group") : QStringLiteral("-unit"));
+}
+
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << caseName(c).toStdString();
+}
+
+class TextReportGolden : public ::testing::TestWithParam<GoldenCase> {
+  protected:
+    void SetUp() override { p.loginDemo(); }
+    TestProgram p;
+    ReportFixture f{p};
+};
+
+TEST_P(TextReportGolden, ReportTextMatchesItsGoldenFile) {
+    const GoldenCase c = GetParam();
+    if (c.group) makeTestGroup(p, f, c.topic ? c.topic->text : QString());
+    ReportContext rc(p.ctx);
+    const ReportOutcome outcome = c.topic ? topicTextReport(rc, *c.topic) : oneDocumentReport(rc);
+    ASSERT_EQ(outcome, ReportOutcome::Completed) << p.messages.texts().join('|').toStdString();
+    EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('|').toStdString();
+    EXPECT_FALSE(rc.deliverSheet);
+    expectGoldenText(QStringLiteral("textreports/") + caseName(c) + QStringLiteral(".txt"),
+                     rc.fileTitle + QLatin1Char('\n') + documentPlainText(rc.document));
+}
+
+std::vector<GoldenCase> allCases() {
+    std::vector<GoldenCase> cases;
+    for (bool group : {false, true}) {
+        for (const AnalysisTopic& t : AnalysisTopics::all())
+            cases.push_back({&t, group});
+        cases.push_back({nullptr, group});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReport, TextReportGolden, ::testing::ValuesIn(allCases()),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
+                             return caseName(info.param).replace('-', '_').toStdString();
+                         });
+
+// ---- one topic
+
+class TopicTextReport : public ::testing::Test {
+  protected:
+    void SetUp() override { p.loginDemo(); }
+    TestProgram p;
+    ReportFixture f{p};
+    ReportContext rc{p.ctx};
+};
+
+TEST_F(TopicTextReport, OpensWithTheHeadThenTheCentredHeadingAndTheConclusions) {
+    TextChartLayout layout = TextChartLayout::fromChoices(QStringLiteral("2倍行距"), QStringLiteral("楷体"));
+    ASSERT_EQ(topicTextReport(rc, AnalysisTopics::topic(TopicId::Solvency), layout),
+              ReportOutcome::Completed);
+    const QStringList texts = paragraphTexts(rc.document);
+    ASSERT_GE(texts.size(), 6);
+    EXPECT_EQ(texts[0], p.state.CorpName + QStringLiteral("分析报告"));
+    EXPECT_EQ(texts[1], QStringLiteral("（") + p.state.PeriodTable[0].ZcfzYear + QStringLiteral("年") +
+                            p.state.PeriodTable[0].ZcfzMonth + QStringLiteral("月）"));
+    EXPECT_EQ(texts[2], QString());
+    EXPECT_EQ(texts[3], QStringLiteral("偿债分析结论"));
+    EXPECT_TRUE(texts[4].startsWith(QLatin1Char('\t'))) << texts[4].toStdString();
+    const Paragraph& title = rc.document.paragraph(1);
+    EXPECT_EQ(title.uniformFormat().fontName, QStringLiteral("楷体_GB2312"));
+    EXPECT_TRUE(title.uniformFormat().bold);
+    EXPECT_EQ(title.uniformFormat().fontSize, 18);
+    EXPECT_EQ(title.alignment(), Alignment::Center);
+    EXPECT_EQ(title.format().lineSpacing, LineSpacing::Double);
+    const Paragraph& heading = rc.document.paragraph(4);
+    EXPECT_EQ(heading.alignment(), Alignment::Center);
+    EXPECT_EQ(heading.uniformFormat().fontSize, 14);
+    EXPECT_FALSE(rc.document.paragraph(5).uniformFormat().bold);
+    EXPECT_EQ(rc.fileTitle, p.state.CorpName + QStringLiteral("分析报告偿债分析结论"));
+    EXPECT_EQ(rc.document.headerPageNumber(), Alignment::Right);
+}
+
+TEST_F(TopicTextReport, AGroupIsTitledAsOneAndListsItsUnits) {
+    makeTestGroup(p, f, QStringLiteral("利润分析"));
+    ASSERT_EQ(topicTextReport(rc, AnalysisTopics::topic(TopicId::Profit)), ReportOutcome::Completed);
+    const QStringList texts = paragraphTexts(rc.document);
+    ASSERT_GE(texts.size(), 6);
+    EXPECT_EQ(texts[0], QStringLiteral("集团分析报告"));
+    EXPECT_EQ(texts.mid(3, 3), QStringList({"演示公司", "第二公司", "利润分析结论"}));
+}
+
+TEST_F(TopicTextReport, TheCashFlowReportIsRefusedWithoutCashFlowStatements) {
+    p.db.exec(QStringLiteral("DELETE FROM 现金流量表"));
+    EXPECT_EQ(topicTextReport(rc, AnalysisTopics::topic(TopicId::CashFlow)), ReportOutcome::Stopped);
+    ASSERT_EQ(p.messages.messages.size(), 1);
+    EXPECT_EQ(p.messages.last().text, QString::fromUtf16(NoCashFlowMessage));
+    EXPECT_EQ(rc.document.paragraphCount(), 1);
+}
+
+TEST_F(TopicTextReport, AnIndustryWithoutStandardsFailsTheSheetAndMakesNoDocument) {
+    p.state.RefTradeIndex = true;
+    p.state.CorpTrade = QStringLiteral("没有标准的行业");
+    EXPECT_EQ(topicTextReport(rc, AnalysisTopics::topic(TopicId::Growth)), ReportOutcome::Stopped);
+    ASSERT_EQ(p.messages.messages.size(), 1);
+    EXPECT_EQ(p.messages.last().text, QStringLiteral("辅助excel表格操作失败！"));
+    EXPECT_EQ(p.messages.last().title, QStringLiteral("文字成长分析"));
+    EXPECT_EQ(rc.document.paragraphCount(), 1);
+}
+
+TEST_F(TopicTextReport, TheSheetHoldsTheTopicsRowsInOrder) {
+    for (const AnalysisTopic& topic : AnalysisTopics::all()) {
+        buildTopicTextSheet(rc, topic.id);
+        const QList<const IndicatorDef*> defs = IndicatorCatalogue::ofTopic(topic.id);
+        for (int i = 0; i < defs.size(); ++i)
+            EXPECT_EQ(rc.sheet->text(i + 2, 1), QString::number(i + 1) + QStringLiteral("、") + defs[i]->name)
+                << topic.text.toStdString();
+        EXPECT_EQ(rc.sheet->text(1, 1), QString());
+        EXPECT_EQ(rc.sheet->text(1, 2), p.state.PeriodTable[0].ZcfzYear + QStringLiteral("年") +
+                                            p.state.PeriodTable[0].ZcfzMonth + QStringLiteral("月"));
+    }
+}
+
+// ---- budget cells
+
+class BudgetCellsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        p.loginDemo();
+        f.unit("7", QStringLiteral("预算公司"), QStringLiteral("制造业"));
+        p.state.CorpId = "7";
+        p.state.CorpName = QStringLiteral("预算公司");
+        f.analyse({"2013", "2012"});
+        f.periods("7", {"2013", "2012"});
+        p.db.exec(
+            QStringLiteral("UPDATE 利润表 SET \"三、利润总额\" = ? WHERE corp_id = 7 AND sy_year = '2013'"),
+            {Amount::fromDouble(500).toDb()});
+    }
+    // A budget income statement of 2013 in the given month and period kind.
+    void budget(double profit, const QString& month = "12", const QString& period = "年") {
+        p.db.exec(QStringLiteral("INSERT INTO 利润表 (corp_id, sy_year, sy_month, period, ysorsj, "
+                                 "\"三、利润总额\") VALUES (7, '2013', ?, ?, '预算数', ?)"),
+                  {month, period, Amount::fromDouble(profit).toDb()});
+    }
+    QStringList cells() {
+        const BudgetCellTexts c =
+            budgetComparison(p.db, p.state, "7", *budgetIndicators(TopicId::Profit).first());
+        return {c.budget, c.difference, c.ratio};
+    }
+    TestProgram p;
+    ReportFixture f{p};
+};
+
+TEST_F(BudgetCellsTest, TheBudgetTopicsCarryTheirRows) {
+    const auto names = [](TopicId t) {
+        QStringList list;
+        for (const IndicatorDef* d : budgetIndicators(t))
+            list << d->name;
+        return list;
+    };
+    EXPECT_EQ(names(TopicId::Profit), QStringList{"利润总额"});
+    EXPECT_EQ(names(TopicId::Income), QStringList{"营业收入"});
+    EXPECT_EQ(names(TopicId::CostExpense), QStringList({"成本费用", "营业成本", "营业费用", "管理费用"}));
+    EXPECT_TRUE(names(TopicId::Solvency).isEmpty());
+}
+
+TEST_F(BudgetCellsTest, NoBudgetRowGivesNoComparison) {
+    EXPECT_EQ(cells(), QStringList({"/0", "/0", "/0"}));
+}
+
+TEST_F(BudgetCellsTest, TwoBudgetRowsGiveNoComparison) {
+    budget(400);
+    budget(450);
+    EXPECT_EQ(cells(), QStringList({"/0", "/0", "/0"}));
+}
+
+TEST_F(BudgetCellsTest, ABudgetIsComparedWithPeriodOne) {
+    budget(400);
+    EXPECT_EQ(cells(), QStringList({"400", "100", "1.25"}));
+}
+
+TEST_F(BudgetCellsTest, AZeroBudgetGivesZeroTheActualAndNoRatio) {
+    budget(0);
+    EXPECT_EQ(cells(), QStringList({"0", "500", "/0"}));
+}
+
+TEST_F(BudgetCellsTest, TheFullYearBudgetIsTheDecemberYearRow) {
+    budget(400, "6", "月");
+    EXPECT_EQ(cells(), QStringList({"/0", "/0", "/0"}));
+    p.state.CompareFullYearBudget = true;
+    budget(1000);
+    EXPECT_EQ(cells(), QStringList({"1000", "-500", "0.5"}));
+}
+
+TEST_F(BudgetCellsTest, TheCellsFollowThePeriodsGrowthAndStandardColumns) {
+    // Two periods: one unit from column 4; the standard column adds one, the growth columns two more.
+    EXPECT_EQ(budgetCellColumn(p.state, false), 4);
+    EXPECT_EQ(budgetCellColumn(p.state, true), 5);
+    p.state.RefTradeIndex = true;
+    EXPECT_EQ(budgetCellColumn(p.state, false), 5);
+    p.state.ShowGrowth = true;
+    EXPECT_EQ(budgetCellColumn(p.state, false), 7);
+    p.state.RefTradeIndex = false;
+    EXPECT_EQ(budgetCellColumn(p.state, false), 6);
+}
+
+TEST_F(BudgetCellsTest, TheProfitSheetCarriesThemOnItsProfitTotalRow) {
+    budget(400);
+    ReportContext rc(p.ctx);
+    buildTopicTextSheet(rc, TopicId::Profit);
+    EXPECT_EQ(rc.sheet->text(6, 4), QStringLiteral("400"));
+    EXPECT_EQ(rc.sheet->text(6, 5), QStringLiteral("100"));
+    EXPECT_EQ(rc.sheet->text(6, 6), QStringLiteral("1.25"));
+    EXPECT_EQ(rc.sheet->text(5, 4), QString());
+}
+
+// ---- the report of all topics in one document
+
+class OneDocumentTextReport : public ::testing::Test {
+  protected:
+    void SetUp() override { p.loginDemo(); }
+    // The section headings in order: the paragraphs that hold a topic text alone, and the evaluation's.
+    QStringList headings() const {
+        QStringList list;
+        for (const QString& t : paragraphTexts(rc.document))
+            if (AnalysisTopics::byText(t) || t == QStringLiteral("企业整体评价")) list << t;
+        return list;
+    }
+    TestProgram p;
+    ReportFixture f{p};
+    ReportContext rc{p.ctx};
+};
+
+TEST_F(OneDocumentTextReport, SectionsFollowInTopicOrderAndCloseWithTheEvaluation) {
+    ASSERT_EQ(oneDocumentReport(rc), ReportOutcome::Completed) << p.messages.texts().join('|').toStdString();
+    QStringList expected = AnalysisTopics::texts();
+    expected << QStringLiteral("企业整体评价");
+    EXPECT_EQ(headings(), expected);
+    EXPECT_EQ(paragraphTexts(rc.document).first(), p.state.CorpName + QStringLiteral("财务分析报告"));
+    EXPECT_EQ(rc.fileTitle, p.state.CorpName + QStringLiteral("财务分析报告"));
+    EXPECT_EQ(rc.document.headerPageNumber(), Alignment::Right);
+}
+
+TEST_F(OneDocumentTextReport, WithoutCashFlowStatementsTheCashFlowSectionIsLeftOut) {
+    p.db.exec(QStringLiteral("DELETE FROM 现金流量表"));
+    ASSERT_EQ(oneDocumentReport(rc), ReportOutcome::Completed) << p.messages.texts().join('|').toStdString();
+    QStringList expected = AnalysisTopics::texts();
+    expected.removeAll(QStringLiteral("现金流量分析"));
+    expected << QStringLiteral("企业整体评价");
+    EXPECT_EQ(headings(), expected);
+    EXPECT_TRUE(p.messages.empty());
+}
+
+TEST_F(OneDocumentTextReport, AGroupIsTitledAsAGroupAndEvaluatedUnitByUnit) {
+    makeTestGroup(p, f, QString());
+    ASSERT_EQ(oneDocumentReport(rc), ReportOutcome::Completed) << p.messages.texts().join('|').toStdString();
+    const QStringList texts = paragraphTexts(rc.document);
+    EXPECT_EQ(texts.first(), QStringLiteral("集团财务分析报告"));
+    EXPECT_EQ(texts.mid(3, 3), QStringList({"演示公司", "第二公司", "利润分析"}));
+    EXPECT_TRUE(texts.last().startsWith(QStringLiteral("    第二公司：")));
+}
+
+TEST_F(OneDocumentTextReport, AMissingStatementStopsBeforeAnythingIsWritten) {
+    p.db.exec(QStringLiteral("DELETE FROM 利润表 WHERE sy_year = ?"), {p.state.PeriodTable[1].SXYear});
+    EXPECT_EQ(oneDocumentReport(rc), ReportOutcome::Stopped);
+    EXPECT_LT(p.state.DataCheckState, 0);
+    EXPECT_EQ(rc.document.paragraphCount(), 1);
+}
+
+TEST_F(OneDocumentTextReport, AFailedOpeningStopsWithOneMessage) {
+    p.state.RefTradeIndex = true;
+    p.state.CorpTrade = QStringLiteral("没有标准的行业");
+    EXPECT_EQ(TextReportSection(rc, AnalysisTopics::topic(TopicId::Profit), {}), ReportOutcome::Stopped);
+    ASSERT_EQ(p.messages.messages.size(), 1);
+    EXPECT_EQ(p.messages.last().text, QStringLiteral("辅助excel表格操作失败！"));
+    EXPECT_EQ(p.messages.last().title, QStringLiteral("文字利润分析"));
+    EXPECT_EQ(rc.document.paragraphCount(), 1);
+}
+
+TEST_F(OneDocumentTextReport, ALaterSectionWhoseSheetFailsIsLeftOut) {
+    ASSERT_EQ(TextReportSection(rc, AnalysisTopics::topic(TopicId::Profit), {}), ReportOutcome::Completed);
+    const QString before = documentPlainText(rc.document);
+    p.state.RefTradeIndex = true;
+    p.state.CorpTrade = QStringLiteral("没有标准的行业");
+    TextReportSection(rc, AnalysisTopics::topic(TopicId::Profitability), {});
+    ASSERT_EQ(p.messages.messages.size(), 1);
+    EXPECT_EQ(p.messages.last().title, QStringLiteral("文字获利分析"));
+    EXPECT_EQ(documentPlainText(rc.document), before);
+}
+
+TEST_F(OneDocumentTextReport, HeadingsTakeTheLayoutsFont) {
+    const TextChartLayout layout =
+        TextChartLayout::fromChoices(QStringLiteral("单倍行距"), QStringLiteral("隶书"));
+    ASSERT_EQ(oneDocumentReport(rc, layout), ReportOutcome::Completed);
+    for (int i = 1; i <= rc.document.paragraphCount(); ++i) {
+        const Paragraph& para = rc.document.paragraph(i);
+        if (AnalysisTopics::byText(para.text()) || para.text() == QStringLiteral("企业整体评价")) {
+            EXPECT_EQ(para.uniformFormat().fontName, QStringLiteral("隶书")) << para.text().toStdString();
+            EXPECT_EQ(para.uniformFormat().fontSize, 14) << para.text().toStdString();
+        }
+    }
+    EXPECT_EQ(rc.document.paragraph(1).format().lineSpacing, LineSpacing::Single);
+}
+
+} // namespace
