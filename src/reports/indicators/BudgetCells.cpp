@@ -1,9 +1,9 @@
 #include "reports/indicators/BudgetCells.h"
 
-#include "common/DbError.h"
 #include "common/RunState.h"
 #include "model/StatementRow.h"
 #include "reports/indicators/IndicatorCatalogue.h"
+#include "reports/indicators/IndicatorEvaluator.h"
 #include "reports/indicators/UnitPeriodStatements.h"
 
 #include <optional>
@@ -48,13 +48,13 @@ QList<const IndicatorDef*> budgetIndicators(TopicId topic) {
 
 int budgetCellColumn(const RunState& state, bool group) {
     const int p = state.periodCount();
-    const int periodArea = state.ShowGrowth ? 3 * p - 2 : p;
-    return (group ? 2 : 1) + periodArea + (state.RefTradeIndex ? 1 : 0) + 1;
+    const int area = state.ShowGrowth ? 3 * p - 2 : p;
+    return (group ? 2 : 1) + area + (state.RefTradeIndex ? 1 : 0) + 1;
 }
 
 BudgetCellTexts budgetComparison(Database& db, const RunState& state, const QString& corpId,
                                  const IndicatorDef& def) {
-    const AnalysisPeriod& first = state.PeriodTable.at(0);
+    const AnalysisPeriod& first = state.PeriodTable[0];
     StatementKey key;
     key.corpId = corpId;
     key.year = first.SXYear;
@@ -67,13 +67,10 @@ BudgetCellTexts budgetComparison(Database& db, const RunState& state, const QStr
     const std::optional<Amount> budget = sumOver(def.formula.numerator, *budgetRow);
     if (!budget) return {Invalid, Invalid, Invalid};
 
-    const StatementKey actualKey = UnitPeriodStatements::keyOf(state, StatementKind::Income, corpId, 1);
-    const std::optional<StatementRow> actualRow = StatementRow::load(db, StatementKind::Income, actualKey);
-    if (!actualRow) throw DbError(QStringLiteral("no income statement of period 1 for unit ") + corpId);
-    const std::optional<Amount> actual = sumOver(def.formula.numerator, *actualRow);
-    if (!actual) throw DbError(QStringLiteral("an empty amount in the income statement of period 1"));
-    const QString difference = (*actual - *budget).toShortString();
+    UnitPeriodStatements actualStatements(db, state, corpId, 1);
+    const Amount actual = evaluateSum(def.formula.numerator, actualStatements);
+    const QString difference = (actual - *budget).toShortString();
     if (budget->isZero()) return {QStringLiteral("0"), difference, Invalid};
     return {budget->toShortString(), difference,
-            QString::number(actual->toDouble() / budget->toDouble(), 'g', 15)};
+            QString::number(actual.toDouble() / budget->toDouble(), 'g', 15)};
 }

@@ -9,15 +9,16 @@ class Database;
 struct IndicatorDef;
 struct RunState;
 
-// The budget comparison of period 1 that the profit, income and cost-and-expense topics keep beside their
-// amount rows in the scratch sheet, for the conclusion writers to quote: three cells after the label (and a
-// group's unit-name) column, the periods, the growth columns when shown and the standard column when the
-// standards are compared.
+// The budget comparison of period 1 that the profit, income and cost-and-expense text and text-and-chart
+// reports write beside their amount rows in the scratch sheet, for the conclusion writers to quote when
+// budget analysis is on.
 
-// The indicators of a topic that carry budget cells, in row order; none for the other topics.
+// The catalogue indicators of a topic that carry budget cells, in row order; none for the other topics.
 QList<const IndicatorDef*> budgetIndicators(TopicId topic);
 
-// The first of the three budget columns.
+// The first of the three budget columns: after the label (and a group's unit-name) column, the period area
+// (P columns, or 3P - 2 when growth columns are shown, left empty beyond the periods) and, with the
+// standards compared, the place of the standard column.
 int budgetCellColumn(const RunState& state, bool group);
 
 // The three cells of one row: the budget figure, the actual figure less the budget, the actual figure over
@@ -32,6 +33,6 @@ struct BudgetCellTexts {
 
 // The comparison period is period 1: its own budget row (same month and period kind), or the full-year
 // budget of its year (month "12", period "年") when CompareFullYearBudget is on. The figure is the amount
-// formula of `def` over period 1's actual income statement and over the budget row. A failed query throws.
+// formula of `def` over the actual income statement of period 1 and over the budget row.
 BudgetCellTexts budgetComparison(Database& db, const RunState& state, const QString& corpId,
                                  const IndicatorDef& def);

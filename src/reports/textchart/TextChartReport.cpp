@@ -10,10 +10,10 @@
 #include "reports/frame/ProgressPhase.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/WordReport.h"
+#include "reports/indicators/BudgetCells.h"
 #include "reports/indicators/IndustryStandards.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/text/TextWriters.h"
-#include "reports/textchart/TextChartBudget.h"
 #include "reports/textchart/TextChartRecipes.h"
 
 namespace {
@@ -105,7 +105,7 @@ class TextChartWriter {
     void writeBudgetCells() {
         if (!recipe_.hasBudget()) return;
         AppContext& app = rc_.app;
-        const int column = textChartBudgetColumn(app.state, grid_.layout.group);
+        const int column = budgetCellColumn(app.state, grid_.layout.group);
         for (int u = 1; u <= grid_.layout.units; ++u)
             for (int n : recipe_.budgetRows) {
                 const BudgetCellTexts cells =

@@ -10,7 +10,7 @@
 #include "office/DocumentText.h"
 #include "office/Worksheet.h"
 #include "reports/frame/ReportContext.h"
-#include "reports/textchart/TextChartBudget.h"
+#include "reports/indicators/BudgetCells.h"
 #include "reports/textchart/TextChartRecipes.h"
 #include "reports/textchart/TextChartReport.h"
 
@@ -288,7 +288,7 @@ TEST_F(TextChartReportTest, DayStandardsAreRescaledToThePeriod) {
 TEST_F(TextChartReportTest, BudgetCellsOfTheDemonstrationBudget) {
     ASSERT_EQ(report(TopicId::Income), ReportOutcome::Completed);
     // One unit, three periods, no options: the cells are D, E and F of the 营业收入 row (row 2).
-    const int column = textChartBudgetColumn(p.state, false);
+    const int column = budgetCellColumn(p.state, false);
     EXPECT_EQ(column, 5);
     EXPECT_EQ(sheet().value(2, 5).number, 768000000.02);
     EXPECT_NEAR(sheet().value(2, 6).number, 731260000.29 - 768000000.02, 1e-6);
@@ -301,7 +301,7 @@ TEST_F(TextChartReportTest, BudgetCellsWithoutBudgetAndWithAZeroBudget) {
     p.state.RefTradeIndex = true;
     p.db.exec(QStringLiteral("UPDATE 利润表 SET 管理费用 = 0 WHERE ysorsj = '预算数'"));
     ASSERT_EQ(report(TopicId::CostExpense), ReportOutcome::Completed) << messages().join('|').toStdString();
-    const int c = textChartBudgetColumn(p.state, false);
+    const int c = budgetCellColumn(p.state, false);
     ASSERT_EQ(c, 6);
     EXPECT_EQ(sheet().text(6, c), QStringLiteral("0"));
     EXPECT_EQ(sheet().text(6, c + 2), QStringLiteral("/0"));
@@ -322,7 +322,7 @@ TEST_F(TextChartReportTest, GroupBudgetCellsStandOnEachUnitsRow) {
     p.db.exec(QStringLiteral("DELETE FROM 利润表 WHERE corp_id = 2 AND ysorsj = '预算数'"));
     p.state.ShowGrowth = true; // the budget cells keep the place of the growth columns: 3P + 1
     ASSERT_EQ(report(TopicId::Profit), ReportOutcome::Completed);
-    const int c = textChartBudgetColumn(p.state, true);
+    const int c = budgetCellColumn(p.state, true);
     EXPECT_EQ(c, 10);
     // 利润总额 is indicator 5: rows 10 and 11; the second unit has no budget.
     EXPECT_TRUE(sheet().value(10, c).isNumber());
