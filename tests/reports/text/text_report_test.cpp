@@ -368,4 +368,19 @@ TEST_F(OneDocumentTextReport, HeadingsTakeTheLayoutsFont) {
     EXPECT_EQ(rc.document.paragraph(1).format().lineSpacing, LineSpacing::Single);
 }
 
+TEST_F(OneDocumentTextReport, HeadingsAreBoldAndTheirTextsAreNot) {
+    ASSERT_EQ(oneDocumentReport(rc), ReportOutcome::Completed);
+    int headingsSeen = 0;
+    for (int i = 1; i < rc.document.paragraphCount(); ++i) {
+        const Paragraph& para = rc.document.paragraph(i);
+        if (!AnalysisTopics::byText(para.text()) && para.text() != QStringLiteral("企业整体评价")) continue;
+        ++headingsSeen;
+        EXPECT_TRUE(para.uniformFormat().bold) << para.text().toStdString();
+        const Paragraph& body = rc.document.paragraph(i + 1);
+        EXPECT_FALSE(body.uniformFormat().bold) << body.text().toStdString();
+        EXPECT_EQ(body.uniformFormat().fontSize, 12) << body.text().toStdString();
+    }
+    EXPECT_EQ(headingsSeen, 12);
+}
+
 } // namespace
