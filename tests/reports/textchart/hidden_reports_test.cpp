@@ -5,6 +5,7 @@
 #include "reports/charts/ChartSheets.h"
 #include "reports/indicators/ReportFixture.h"
 
+#include "office/ChartSpec.h"
 #include "office/DocumentText.h"
 #include "office/Worksheet.h"
 #include "reports/frame/ReportContext.h"
@@ -89,6 +90,35 @@ TEST_F(HiddenReportsTest, TextChartReportTableAndSheetHoldTheNinetyEightRows) {
     const QStringList text = chartsheets::paragraphTexts(rc.document);
     EXPECT_TRUE(text.contains(QStringLiteral("99、货币资金比")));
     EXPECT_TRUE(text.contains(QStringLiteral("98、现金利息保障系数")));
+}
+
+TEST_F(HiddenReportsTest, SelfDefinedChartsAreCylindersOrTheSentenceForAnyInvalidPeriod) {
+    f.selfDef(QStringLiteral("货币资金比"), QStringLiteral("偿债分析"), QStringLiteral("资产负债表"),
+              QStringLiteral("货币资金"), QStringLiteral("资产负债表"), QStringLiteral("资产总计"));
+    f.selfDef(QStringLiteral("存货比"), QStringLiteral("营运分析"), QStringLiteral("资产负债表"),
+              QStringLiteral("存货"), QStringLiteral("资产负债表"), QStringLiteral("应付票据"));
+    p.db.exec(QStringLiteral("UPDATE 资产负债表 SET 应付票据 = 0 WHERE zcfz_year = '2012'"));
+    p.state.ExportExcel = true;
+    ASSERT_EQ(ComprehensiveTextChartReport(rc), ReportOutcome::Completed)
+        << p.messages.texts().join('|').toStdString();
+    // The first self-defined row (100) is charted on the chart sheet named after row + 2.
+    const QList<Worksheet::ChartSheet>& charts = rc.sheet->chartSheets();
+    ASSERT_FALSE(charts.isEmpty());
+    const Worksheet::ChartSheet& last = charts.last();
+    EXPECT_EQ(last.name, QStringLiteral("sheet102"));
+    EXPECT_EQ(last.chart.type, ChartType::CylinderColumn);
+    EXPECT_EQ(last.chart.valueAxisTitle, QStringLiteral("比率"));
+    ASSERT_EQ(last.chart.series.size(), 1);
+    EXPECT_EQ(last.chart.series[0].name, QStringLiteral("货币资金比"));
+    EXPECT_EQ(last.chart.categories, (QStringList{QStringLiteral("2011年12月"), QStringLiteral("2012年12月"),
+                                                  QStringLiteral("2013年12月")}));
+    // The second has "/0" in one period only: the sentence stands in place of its chart.
+    EXPECT_EQ(tableRows(rc.document)[100][2], QStringLiteral("/0"));
+    const QStringList text = chartsheets::paragraphTexts(rc.document);
+    const qsizetype caption = text.lastIndexOf(QStringLiteral("100、存货比"));
+    ASSERT_GE(caption, 0);
+    EXPECT_TRUE(text.mid(caption).join('|').contains(
+        QStringLiteral("此指标比较系列中含有非法值，不能生成相应图表！")));
 }
 
 TEST_F(HiddenReportsTest, TextChartReportWithoutCashFlowHasSeventySixRowsAndConcludes) {

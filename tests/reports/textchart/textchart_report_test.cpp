@@ -112,6 +112,48 @@ TEST_P(RecipeTest, OneUnitTableSheetChartsAndConclusions) {
     EXPECT_TRUE(afterCharts.contains(QStringLiteral("，"))) << text.toStdString();
 }
 
+TEST_P(RecipeTest, GroupTableSheetAndCharts) {
+    const RecipeCase c = GetParam();
+    const TextChartRecipe& recipe = TextChartRecipes::of(c.topic);
+    twoUnitGroup();
+    ASSERT_EQ(report(c.topic), ReportOutcome::Completed) << messages().join('|').toStdString();
+
+    // A block of two rows per headline indicator, the unit names in column 2.
+    const QList<QStringList> rows = tableRows(rc.document);
+    ASSERT_EQ(rows.size(), 1 + 2 * c.tableNames.size());
+    EXPECT_EQ(rows[0].mid(0, 3), (QStringList{QStringLiteral("指标名称"), QStringLiteral("单位名称"),
+                                              QStringLiteral("2013年12月")}));
+    for (int w = 1; w <= c.tableNames.size(); ++w)
+        for (int u = 1; u <= 2; ++u) {
+            const QStringList& row = rows[(w - 1) * 2 + u];
+            EXPECT_EQ(row[0], c.tableNames[w - 1]);
+            EXPECT_EQ(row[1], u == 1 ? QStringLiteral("演示公司") : QStringLiteral("第二公司"));
+            expectSameCell(sheet(), 1 + (recipe.headline[w - 1] - 1) * 2 + u, 3, row[2]);
+        }
+    // Every sheet block labelled on both rows, with the unit's name.
+    const int last = 1 + recipe.fixedCount() * 2;
+    EXPECT_EQ(sheet().text(last, 1), recipe.fixed.last()->label(recipe.fixedCount()));
+    EXPECT_EQ(sheet().text(last, 2), QStringLiteral("第二公司"));
+    EXPECT_TRUE(sheet().text(last + 1, 1).isEmpty());
+    EXPECT_EQ(sheet().text(1, 6), c.standardHeader ? QStringLiteral("行业标准") : QString());
+
+    // The charts draw the headline blocks, one series per unit.
+    const QList<Worksheet::ChartSheet>& charts = sheet().chartSheets();
+    ASSERT_EQ(charts.size(), c.chartRows.size());
+    for (int i = 0; i < charts.size(); ++i) {
+        const ChartSpec& chart = charts[i].chart;
+        ASSERT_EQ(chart.series.size(), 2);
+        EXPECT_EQ(chart.series[0].name, QStringLiteral("演示公司"));
+        EXPECT_EQ(chart.series[0].sourceRow, 2 * c.chartRows[i] - 2);
+        EXPECT_EQ(chart.series[1].sourceRow, 2 * c.chartRows[i] - 1);
+        EXPECT_EQ(chart.categories.first(),
+                  c.oldestFirst ? QStringLiteral("2011年12月") : QStringLiteral("2013年12月"));
+    }
+    const QString text = documentPlainText(rc.document);
+    EXPECT_TRUE(text.mid(text.lastIndexOf(QStringLiteral("[图片"))).contains(QStringLiteral("第二公司")))
+        << text.toStdString();
+}
+
 std::vector<RecipeCase> recipeCases() {
     return {
         {TopicId::Profit, {QStringLiteral("利润总额")}, {6}, false, false},
