@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include "app/WireCombined.h"
+
 #include "common/AnalysisTopic.h"
 #include "common/AppContext.h"
 #include "common/RunState.h"
@@ -215,4 +217,11 @@ void wireReports(QWidget* mainWindow, AppContext& ctx) {
             mainWindow);
         dialog.exec();
     });
+
+    // "图文分析 > 综合分析(&T)", toolbar button 9 and "自定义分析".
+    wireCombinedReport(mainWindow, ctx, std::shared_ptr<OneDocumentRun>(services, &services->oneDocument),
+                       [runFamilyTopic](TopicId id, const TextChartChoices& choices) {
+                           return runFamilyTopic(ReportFamily::TextChart, AnalysisTopics::topic(id),
+                                                 textChartBody(choices));
+                       });
 }

@@ -23,14 +23,23 @@ QStringList topicChainItems(TopicChain chain) {
 
 void runTopicChain(TopicChain chain, const RunState& state,
                    const std::function<void(const QString&)>& runItem) {
+    QSet<TopicId> every;
+    for (const AnalysisTopic& topic : AnalysisTopics::all())
+        every.insert(topic.id);
+    runTopicChain(chain, state, runItem, every);
+}
+
+bool runTopicChain(TopicChain chain, const RunState& state,
+                   const std::function<void(const QString&)>& runItem, const QSet<TopicId>& chosen) {
     ChainSteps steps;
     steps.section = [&](const AnalysisTopic& topic) {
-        runItem(section(chain, topic));
+        // The profit section always runs: it checks the data and opens the document.
+        if (topic.id == TopicId::Profit || chosen.contains(topic.id)) runItem(section(chain, topic));
         return ReportOutcome::Completed;
     };
     steps.close = [&](bool group) {
         runItem(QLatin1String(group ? WriteGroupOverallEvaluationItem : WriteOverallEvaluationItem));
         return ReportOutcome::Completed;
     };
-    runChain(state, steps);
+    return runChain(state, steps) != ReportOutcome::Stopped;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/AnalysisTopic.h"
+
+#include <QSet>
 #include <QStringList>
 #include <functional>
 
@@ -17,6 +20,10 @@ QStringList topicChainItems(TopicChain chain);
 // evaluation (the group one for a group of more than one unit). runItem runs one item by name.
 void runTopicChain(TopicChain chain, const RunState& state,
                    const std::function<void(const QString&)>& runItem);
+// The same over the profit section and the chosen topics only (the self-chosen analysis). Returns false
+// when the first section's data check stopped the run.
+bool runTopicChain(TopicChain chain, const RunState& state,
+                   const std::function<void(const QString&)>& runItem, const QSet<TopicId>& chosen);
 
 // The hidden actions through which the report area supplies the two overall evaluations.
 inline const char* const WriteOverallEvaluationItem = "WriteOverallEvaluation";

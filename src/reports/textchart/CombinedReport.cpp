@@ -1,0 +1,62 @@
+#include "reports/textchart/CombinedReport.h"
+
+#include "common/AnalysisDataCheck.h"
+#include "common/AppContext.h"
+#include "common/RunState.h"
+#include "office/Worksheet.h"
+#include "reports/frame/ProgressPhase.h"
+#include "reports/frame/ReportContext.h"
+#include "reports/frame/ReportUnits.h"
+#include "reports/frame/SectionChain.h"
+#include "reports/frame/TopicReportHandler.h"
+#include "reports/text/OverallEvaluation.h"
+#include "reports/textchart/CombinedChoices.h"
+#include "reports/textchart/CombinedOpening.h"
+#include "reports/textchart/CombinedSection.h"
+
+#include <memory>
+
+ReportOutcome StartTwReportProfitSection(ReportContext& rc, const CombinedChoices& choices) {
+    AppContext& app = rc.app;
+    CheckAnalysisDataExists(app);
+    if (app.state.DataCheckState < 0) return ReportOutcome::Stopped;
+    const AnalysisTopic& profit = AnalysisTopics::topic(TopicId::Profit);
+    // A document that could not be opened has nothing for the later sections to append to: the run ends
+    // with this one message.
+    if (!runPhase(rc, profit.messageTitle(ReportFamily::TextChart), QString::fromUtf16(DocumentFailedMessage),
+                  [&] {
+                      ProbeAnalysisData(app);
+                      OpenTwCombinedReport(rc, reportUnits(app.state).titleName(), choices.layout());
+                  }))
+        return ReportOutcome::Stopped;
+    rc.sheet = std::make_unique<Worksheet>();
+    rc.deliverSheet = false;
+    runSectionBody(rc, profit, choices);
+    return ReportOutcome::Completed;
+}
+
+void CloseTwCombinedReport(ReportContext& rc, bool group, const CombinedChoices& choices) {
+    // The sections' scratch sheets are never delivered.
+    rc.deliverSheet = false;
+    const QString font = choices.layout().fontName;
+    group ? WriteGroupOverallEvaluation(rc, font) : WriteOverallEvaluation(rc, font);
+}
+
+bool combinedRunWritesTopic(TopicId topic, int dataCheckState, const QSet<TopicId>* chosen) {
+    if (topic == TopicId::Profit) return true;
+    if (chosen && !chosen->contains(topic)) return false;
+    return chainWritesTopic(AnalysisTopics::topic(topic), dataCheckState);
+}
+
+ReportOutcome CombinedTextChartReport(ReportContext& rc, const CombinedChoices& choices,
+                                      const QSet<TopicId>* chosen) {
+    if (StartTwReportProfitSection(rc, choices) != ReportOutcome::Completed) return ReportOutcome::Stopped;
+    const RunState& state = rc.app.state;
+    for (const AnalysisTopic& topic : AnalysisTopics::all()) {
+        if (topic.id == TopicId::Profit || !combinedRunWritesTopic(topic.id, state.DataCheckState, chosen))
+            continue;
+        AppendTwSection(rc, topic.id, choices);
+    }
+    CloseTwCombinedReport(rc, state.GroupCorpCount > 1, choices);
+    return ReportOutcome::Completed;
+}

@@ -1,0 +1,111 @@
+#include "reports/textchart/CombinedSlides.h"
+
+#include "common/AppContext.h"
+#include "common/RunState.h"
+#include "office/SlideDeck.h"
+#include "office/Worksheet.h"
+#include "reports/frame/ReportContext.h"
+#include "reports/text/PeriodStatements.h"
+#include "reports/text/RowText.h"
+#include "reports/text/RuleClauses.h"
+#include "reports/text/SheetTexts.h"
+#include "reports/text/TextTopics.h"
+
+namespace {
+
+// The cost-and-expense row whose text the slide carries: 管理费用.
+constexpr int CostSlideIndicator = 6;
+
+QString costSlideText(const ConclusionRun& run, const PeriodStatements& statements, bool* comparable) {
+    const TextSubject subject = textSubjectOf(run.db, AnalysisTopics::topic(TopicId::CostExpense).text);
+    IndicatorLayout layout;
+    layout.indicators = subject.fixedRows;
+    layout.periods = run.state.periodCount();
+    layout.standard = true;
+    const SentenceContext context{conclusionPeriodLabel(run.state, 1, true),
+                                  conclusionPeriodLabel(run.state, 2, true),
+                                  run.state.UnitIsYuan,
+                                  {run.state.FlatThreshold, run.state.SlightChangeThreshold}};
+    const RowText row =
+        buildRowText(run, WriterKind::Single, {subject, layout, CostSlideIndicator, 1}, statements, context);
+    *comparable = row.sentence.changeComputed;
+    return row.text;
+}
+
+} // namespace
+
+QString clauseSentence(const QString& clause) {
+    QString s = clause;
+    s.remove(QLatin1Char('\r'));
+    s.remove(QLatin1Char('\n'));
+    s = s.trimmed();
+    while (s.startsWith(QStringLiteral("，")) || s.startsWith(QStringLiteral("。")))
+        s = s.mid(1).trimmed();
+    while (s.endsWith(QStringLiteral("，")) || s.endsWith(QStringLiteral("。")))
+        s.chop(1);
+    return s;
+}
+
+QString conclusionSlideText(Database& db, TopicId topic, const Worksheet& sheet, const PeriodStatements& s) {
+    QString text;
+    switch (topic) {
+    case TopicId::Profit:
+        text = clauseSentence(GetProfitSourceClause(s)) + GetProfitGrowthClause(s);
+        break;
+    case TopicId::Profitability:
+        text = clauseSentence(GetDupontClause(db, s));
+        break;
+    case TopicId::Solvency:
+        text = clauseSentence(GetEquityRatioVsRoeClause(db, s)) + GetCashCoverageClause(db, s);
+        break;
+    case TopicId::Operations:
+        text = clauseSentence(GetAssetTurnoverClause(db, s));
+        break;
+    case TopicId::AssetStructure:
+        text = clauseSentence(GetCurrentAssetTurnoverClause(db, s)) + GetAssetLayoutClause(db, s);
+        break;
+    case TopicId::CapitalStructure:
+        text = clauseSentence(GetCapitalStructureClause(db, s));
+        break;
+    case TopicId::Income:
+        text = clauseSentence(GetEarningsQualityClause(db, s));
+        break;
+    case TopicId::CashFlow:
+        text = clauseSentence(GetCashFlowBalanceClause(s));
+        break;
+    case TopicId::Risk:
+        // The leverage text the risk conclusions end with: operating leverage is the topic's third row.
+        text = GetLeverageText({sheet, 4, 2, 1});
+        break;
+    case TopicId::Growth:
+        text = GetGrowthText({sheet, 2, 2, 1});
+        break;
+    case TopicId::CostExpense:
+        break;
+    }
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+
+void writeConclusionSlide(ReportContext& rc, TopicId topic, const QString& corpId, int preparedSlide) {
+    AppContext& app = rc.app;
+    const PeriodStatements statements = LoadPeriodStatements(app.db, app.state, corpId);
+    const QString title = AnalysisTopics::topic(topic).text;
+    SlideDeck& deck = rc.slides;
+    if (topic == TopicId::CostExpense) {
+        if (preparedSlide < 1) return;
+        bool comparable = false;
+        const ConclusionRun run{app.db, app.state, rc.document, *rc.sheet, {}};
+        QString text = costSlideText(run, statements, &comparable);
+        if (!comparable) return;
+        text.remove(QLatin1Char('\r'));
+        text.remove(QLatin1Char('\n'));
+        deck.setTitle(preparedSlide, title);
+        deck.setText(preparedSlide, text);
+        return;
+    }
+    const int position = deck.insertSlide(AnalysisTopics::topic(topic).order());
+    deck.setTitle(position, title);
+    deck.setText(position, conclusionSlideText(app.db, topic, *rc.sheet, statements));
+}

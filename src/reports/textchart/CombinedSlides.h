@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/AnalysisTopic.h"
+
+#include <QString>
+
+class Database;
+class Worksheet;
+struct PeriodStatements;
+struct ReportContext;
+struct RunState;
+
+// The sentence form of a rule clause: without its opening "，" (or the break and indent of a clause that
+// opens a paragraph), its closing "，" or "。", and any line break, so that it reads as one sentence.
+QString clauseSentence(const QString& clause);
+
+// The text of a topic's conclusion slide for one unit, from the unit's statement objects and the section's
+// sheet (one-unit layout, newest period first). The cost-and-expense slide's text comes from its row 6.
+QString conclusionSlideText(Database& db, TopicId topic, const Worksheet& sheet,
+                            const PeriodStatements& statements);
+
+// Fills the topic's slide of the report's deck after its conclusions: every topic but cost and expense adds
+// its slide at its place in topic order (past the end: appended); the cost-and-expense slide was put in
+// place before the conclusions (at preparedSlide) and gets its title and text only when its row 6 could be
+// compared.
+void writeConclusionSlide(ReportContext& rc, TopicId topic, const QString& corpId, int preparedSlide = 0);
