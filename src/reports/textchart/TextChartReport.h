@@ -14,6 +14,12 @@ struct ReportContext;
 struct TextChartChoices {
     TextChartLayout layout;
     ChartPairKinds kinds;
+
+    // From the dialog's four texts: line spacing, font, first and second chart kind.
+    static TextChartChoices fromTexts(const QString& lineSpacing, const QString& font,
+                                      const QString& firstKind, const QString& secondKind) {
+        return {TextChartLayout::fromChoices(lineSpacing, font), {firstKind, secondKind}};
+    }
 };
 
 // The sheet phase's failure message of every text-and-chart report.

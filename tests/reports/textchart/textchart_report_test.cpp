@@ -282,8 +282,9 @@ TEST_F(TextChartReportTest, ChosenKindsAndTheGroupPieOfTheProfitTopic) {
 }
 
 TEST_F(TextChartReportTest, LayoutChoicesReachTheDocument) {
-    TextChartChoices choices;
-    choices.layout = TextChartLayout::fromChoices(QStringLiteral("2倍行距"), QStringLiteral("楷体"));
+    const TextChartChoices choices =
+        TextChartChoices::fromTexts(QStringLiteral("2倍行距"), QStringLiteral("楷体"),
+                                    QStringLiteral("折线图"), QStringLiteral("柱形图"));
     ASSERT_EQ(report(TopicId::Risk, choices), ReportOutcome::Completed);
     EXPECT_EQ(rc.document.paragraph(1).uniformFormat().fontName, QStringLiteral("楷体_GB2312"));
     EXPECT_EQ(rc.document.paragraph(1).format().lineSpacing, LineSpacing::Double);
