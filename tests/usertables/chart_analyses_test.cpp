@@ -120,6 +120,7 @@ TEST_F(ChartAnalyses, BudgetCellsSurviveTheColumnSwapAroundTheCharts) {
     p.state.BudgetAnalysis = true;
     p.state.ShowGrowth = true;
     p.state.ExportExcel = true;
+    p.state.RefTradeIndex = true; // a user-defined table has no standards column to make room for
     ASSERT_EQ(run(UserTableAnalysisKind::TextChart, T, QStringLiteral("柱形图"), QStringLiteral("宋体")),
               ReportOutcome::Completed);
     EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('|').toStdString();

@@ -253,6 +253,18 @@ TEST_F(IndicatorAnalysis, ABudgetItemThatIsNoNumberStopsTheTable) {
     EXPECT_EQ(p.messages.last().text, QStringLiteral("生成明细分析指标失败！"));
 }
 
+TEST_F(IndicatorAnalysis, AGroupOfOneIsTheChosenUnitsOwnReport) {
+    rows("2", {"1", "2"}, {"3", "4"}, {"5", "6"});
+    p.state.GroupCorpCount = 1;
+    p.state.GroupCorps[0] = {"2", QStringLiteral("第二公司"), QStringLiteral("制造业"), {}};
+    p.state.ShowSubtotal = true;
+    ASSERT_EQ(indicator(), ReportOutcome::Completed);
+    EXPECT_EQ(rc->document.paragraph(1).text(), QStringLiteral("第二公司分析报告"));
+    EXPECT_EQ(tableRows(), (QList<QStringList>{{QStringLiteral("指标名称"), Y13, Y12, Y11},
+                                               {Sales, "1.00", "3.00", "5.00"},
+                                               {Amount, "2.00", "4.00", "6.00"}}));
+}
+
 TEST_F(IndicatorAnalysis, AFailedCheckOpensNothing) {
     row(T, "1", "2013", {"1", "1"});
     EXPECT_EQ(indicator(), ReportOutcome::Stopped);
