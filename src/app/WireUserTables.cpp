@@ -42,6 +42,7 @@ void wireUserTables(QWidget* mainWindow, AppContext& ctx) {
     const std::pair<const char*, UserTableAnalysisKind> analyses[] = {
         {"mnuWnzbfx", UserTableAnalysisKind::Indicator},
         {"mnuWntxfx", UserTableAnalysisKind::Chart},
+        {"mnuWnwzfx", UserTableAnalysisKind::Text},
         {"mnuWntwfx", UserTableAnalysisKind::TextChart},
     };
     for (const auto& [item, kind] : analyses) {

@@ -10,8 +10,7 @@
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/TextChartFrame.h"
 #include "reports/frame/WordReport.h"
-#include "reports/text/ConclusionRun.h"
-#include "reports/text/TextWriters.h"
+#include "reports/text/TextReport.h"
 #include "usertables/UserTableChecks.h"
 #include "usertables/UserTableLayout.h"
 #include "usertables/UserTableSheet.h"
@@ -60,17 +59,6 @@ UserTableValues tableValues(ReportContext& rc, const UserTableLayout& l, const U
     return values;
 }
 
-void writeConclusions(ReportContext& rc, const UserTableSubject& s, const QString& font) {
-    const RunState& state = rc.app.state;
-    const ConclusionRun run{rc.app.db, state, rc.document, *rc.sheet, font};
-    if (!s.group())
-        WriteSingleTextAnalysis(run, s.table);
-    else if (state.ShowByIndex)
-        WriteGroupTextAnalysisByIndex(run, s.table);
-    else
-        WriteGroupTextAnalysisByUnit(run, s.table);
-}
-
 // Charts run from the oldest period to the newest; the sheet is put back for whoever reads it next.
 void drawCharts(ReportContext& rc, const UserTableSubject& s, const QString& chartKind,
                 const QString& textChartKind) {
@@ -116,6 +104,31 @@ ReportOutcome chartAnalysis(ReportContext& rc, const UserTableSubject& s, const 
     return ReportOutcome::Completed;
 }
 
+ReportOutcome textAnalysis(ReportContext& rc, const UserTableSubject& s, const UserTableRequest& request) {
+    const RunState& state = rc.app.state;
+    // The sheet carries the budget cells in every run; the writers read them only when budgets are analysed.
+    const UserTableLayout l = layoutOf(state, s, true);
+    if (!dataStage(rc, [&] {
+            UserTableValues values = readPeriodValues(rc.app.db, state, s);
+            readBudgets(values, rc.app.db, state, s, ComparisonRow::Always);
+            UserTableSheetForm form;
+            form.headerWithDay = false;
+            form.budget = UserTableSheetForm::Budget::Cells;
+            writeUserTableSheet(*rc.sheet, state, l, s, values, form);
+        }))
+        return ReportOutcome::Stopped;
+    if (!runPhase(rc, userTableAnalysisTitle(request.kind), text(ReportFailed), [&] {
+            // The text layout dialog is not open here: its start choices apply, the font is this dialog's.
+            CreateTextReport(rc, s.table, s.units.titleName(), TextChartLayout{}, request.font);
+            EndWordReport(rc);
+        }))
+        return ReportOutcome::Stopped;
+    // The scratch workbook of a text analysis is never shown.
+    rc.sheet = std::make_unique<Worksheet>();
+    rc.deliverSheet = false;
+    return ReportOutcome::Completed;
+}
+
 ReportOutcome textChartAnalysis(ReportContext& rc, const UserTableSubject& s,
                                 const UserTableRequest& request) {
     const RunState& state = rc.app.state;
@@ -143,7 +156,7 @@ ReportOutcome textChartAnalysis(ReportContext& rc, const UserTableSubject& s,
             writeUserTableSheet(*rc.sheet, state, l, s, values, form);
             mergeItemBlocks(*table, l, int(s.items.size()));
             drawCharts(rc, s, QString(), request.chartKind);
-            writeConclusions(rc, s, request.font);
+            WriteTextConclusions(rc, s.table, request.font);
             EndTextChartReport(rc);
         }))
         return ReportOutcome::Stopped;
@@ -159,7 +172,7 @@ ReportOutcome analysis(ReportContext& rc, const UserTableRequest& request) {
     case UserTableAnalysisKind::Chart:
         return chartAnalysis(rc, *subject, request);
     case UserTableAnalysisKind::Text:
-        break;
+        return textAnalysis(rc, *subject, request);
     case UserTableAnalysisKind::TextChart:
         return textChartAnalysis(rc, *subject, request);
     }

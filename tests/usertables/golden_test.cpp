@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"indicator-unit.txt", UserTableAnalysisKind::Indicator, false, true, false},
         GoldenCase{"indicator-budget-unit.txt", UserTableAnalysisKind::Indicator, true, false, false},
         GoldenCase{"chart-unit.txt", UserTableAnalysisKind::Chart, false, false, false},
+        GoldenCase{"text-unit.txt", UserTableAnalysisKind::Text, true, false, false},
         GoldenCase{"textchart-unit.txt", UserTableAnalysisKind::TextChart, false, false, false},
         GoldenCase{"textchart-budget-unit.txt", UserTableAnalysisKind::TextChart, true, true, false},
         GoldenCase{"textchart-budget-group.txt", UserTableAnalysisKind::TextChart, true, false, true}),

@@ -38,14 +38,7 @@ void writeBudgetCells(AppContext& app, const TopicIndicatorGrid& grid, const Cel
 
 // The writer the units call for, appending at the end of the document.
 void writeConclusions(ReportContext& rc, const QString& topic, const TextChartLayout& layout) {
-    const RunState& state = rc.app.state;
-    const ConclusionRun run{rc.app.db, state, rc.document, *rc.sheet, fontChoiceOf(layout)};
-    if (state.GroupCorpCount <= 1)
-        WriteSingleTextAnalysis(run, topic);
-    else if (state.ShowByIndex)
-        WriteGroupTextAnalysisByIndex(run, topic);
-    else
-        WriteGroupTextAnalysisByUnit(run, topic);
+    WriteTextConclusions(rc, topic, fontChoiceOf(layout));
 }
 
 // The title paragraph, bold, 18 pt and centred in the layout's font, with the layout's line spacing that
@@ -137,8 +130,19 @@ void buildTopicTextSheet(ReportContext& rc, TopicId topic) {
     writeBudgetCells(app, grid, write);
 }
 
+void WriteTextConclusions(ReportContext& rc, const QString& topic, const QString& fontChoice) {
+    const RunState& state = rc.app.state;
+    const ConclusionRun run{rc.app.db, state, rc.document, *rc.sheet, fontChoice};
+    if (state.GroupCorpCount <= 1)
+        WriteSingleTextAnalysis(run, topic);
+    else if (state.ShowByIndex)
+        WriteGroupTextAnalysisByIndex(run, topic);
+    else
+        WriteGroupTextAnalysisByUnit(run, topic);
+}
+
 void CreateTextReport(ReportContext& rc, const QString& topic, const QString& unitName,
-                      const TextChartLayout& layout) {
+                      const TextChartLayout& layout, const QString& dialogFont) {
     const RunState& state = rc.app.state;
     Document& document = rc.document;
     const QString title = reportTitle(state, unitName);
@@ -149,7 +153,9 @@ void CreateTextReport(ReportContext& rc, const QString& topic, const QString& un
     document.appendText(heading + QLatin1Char('\r'));
     document.paragraph(document.paragraphCount() - 1).setAlignment(Alignment::Center);
     document.lastParagraph().toggleBold();
-    writeConclusions(rc, topic, layout);
+    // The layout's font comes first; without one the writers take the analysis dialog's.
+    const QString font = fontChoiceOf(layout);
+    WriteTextConclusions(rc, topic, font.isEmpty() ? dialogFont : font);
 }
 
 ReportOutcome TopicTextBody(ReportContext& rc, const AnalysisTopic& topic, const TextChartLayout& layout) {

@@ -22,9 +22,15 @@ void buildTopicTextSheet(ReportContext& rc, TopicId topic);
 // Opens the document of a one-topic text report and writes the conclusions from rc.sheet: line spacing, the
 // title ("集团分析报告" for a group, else the unit name and "分析报告") in the chosen font, the period line,
 // a group's unit lines, the centred heading (the topic, or a user-defined table's name, and "结论"), then the
-// writer the units call for (one unit; a group by indicator with ShowByIndex on, else by unit).
+// writer the units call for (one unit; a group by indicator with ShowByIndex on, else by unit). The writers
+// take the layout's font, or when it has none the font choice of the dialog that asked for the report
+// (a user-defined table's text analysis); the title keeps the layout's.
 void CreateTextReport(ReportContext& rc, const QString& topic, const QString& unitName,
-                      const TextChartLayout& layout);
+                      const TextChartLayout& layout, const QString& dialogFont = {});
+
+// The conclusions of a topic or a user-defined table from rc.sheet, at the end of the document, by the
+// writer the units call for, in the font choice given ("宋体", "楷体", "隶书", or empty).
+void WriteTextConclusions(ReportContext& rc, const QString& topic, const QString& fontChoice);
 
 // The body of a topic's text report in the one handler of the report families: the sheet phase (failure
 // "辅助excel表格操作失败！"), then the document (failure "生成word格式分析报告失败！"), each under the title

@@ -1,0 +1,128 @@
+// The text analysis of a user-defined table: the text report's head, one sentence per item comparing the
+// two newest periods, the budget cells that the sheet always carries and the writers read only when budgets
+// are analysed, the font of the dialog, and a group's paragraphs per unit.
+#include "AnalysisFixture.h"
+#include "UserTablesDriver.h"
+
+#include "office/DocumentText.h"
+#include "office/Paragraph.h"
+
+namespace {
+
+const QString T = QStringLiteral("销售日报");
+const QString Sales = QStringLiteral("销量");
+const QString Amount = QStringLiteral("金额");
+
+class TextAnalysis : public AnalysisFixture {
+  protected:
+    void SetUp() override {
+        AnalysisFixture::SetUp();
+        table(T, {Sales, Amount});
+        rows("1", {"150", "40"}, {"100", "50"}, {"50", "60"});
+    }
+    void rows(const QString& unit, const QStringList& y13, const QStringList& y12, const QStringList& y11) {
+        row(T, unit, "2013", y13);
+        row(T, unit, "2012", y12);
+        row(T, unit, "2011", y11);
+    }
+    void budget(const QString& unit, const QStringList& values) {
+        row(T, unit, "2013", values, QStringLiteral("年"), QStringLiteral("预算数"));
+    }
+    ReportOutcome text(const QString& font = QStringLiteral("宋体")) {
+        return run(UserTableAnalysisKind::Text, T, {}, font);
+    }
+    QString plain() const { return documentPlainText(rc->document); }
+    // The paragraph whose text begins with the given text.
+    const Paragraph* paragraphStartingWith(const QString& start) const {
+        for (int i = 1; i <= rc->document.paragraphCount(); ++i)
+            if (rc->document.paragraph(i).text().startsWith(start)) return &rc->document.paragraph(i);
+        return nullptr;
+    }
+};
+
+TEST_F(TextAnalysis, OneUnitGetsASentencePerItemUnderTheTableHeading) {
+    ASSERT_EQ(text(), ReportOutcome::Completed);
+    EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('|').toStdString();
+    EXPECT_EQ(rc->document.paragraph(1).text(), QStringLiteral("演示公司分析报告"));
+    EXPECT_TRUE(rc->document.tables().isEmpty());
+    const QString all = plain();
+    EXPECT_TRUE(all.contains(QStringLiteral("销售日报结论"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("销量2013年12月31日为150.00，2012年12月31日为100.00")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("金额2013年12月31日为40.00，2012年12月31日为50.00")));
+    // The oldest period is in the sheet but no sentence reads it.
+    EXPECT_FALSE(all.contains(QStringLiteral("2011年12月31日")));
+    EXPECT_TRUE(all.contains(QStringLiteral("销售日报中数值最大的两项分别是")));
+    // Budget cells are in the sheet, but without the budget analysis no sentence carries them.
+    budget("1", {"120", "0"});
+    ASSERT_EQ(text(), ReportOutcome::Completed);
+    EXPECT_FALSE(plain().contains(QStringLiteral("预算数")));
+    EXPECT_EQ(rc->document.headerPageNumber(), Alignment::Right);
+    EXPECT_FALSE(rc->deliverSheet);
+}
+
+TEST_F(TextAnalysis, WithBudgetsEachSentenceComparesPeriodOneWithItsBudget) {
+    budget("1", {"120", "0"});
+    p.state.BudgetAnalysis = true;
+    p.state.ShowGrowth = true; // the budget cells stand after the growth columns, which stay empty
+    ASSERT_EQ(text(), ReportOutcome::Completed);
+    const QString all = plain();
+    EXPECT_TRUE(all.contains(QStringLiteral("本期预算数为120，实际数与预算数之差为30，实际数是预算数1.25倍")))
+        << all.toStdString();
+    // A zero budget: the zero wording with the actual figure as the difference.
+    EXPECT_TRUE(all.contains(QStringLiteral("本期预算数为0，实际数与预算数之差为40"))) << all.toStdString();
+}
+
+TEST_F(TextAnalysis, WithoutAUniqueBudgetRowNoSentenceHasABudgetPart) {
+    p.state.BudgetAnalysis = true;
+    ASSERT_EQ(text(), ReportOutcome::Completed);
+    EXPECT_FALSE(plain().contains(QStringLiteral("预算数")));
+    budget("1", {"1", "1"});
+    budget("1", {"2", "2"});
+    ASSERT_EQ(text(), ReportOutcome::Completed);
+    EXPECT_FALSE(plain().contains(QStringLiteral("预算数")));
+}
+
+TEST_F(TextAnalysis, TheFullYearBudgetIsNamedSo) {
+    budget("1", {"300", "80"});
+    p.state.BudgetAnalysis = true;
+    p.state.CompareFullYearBudget = true;
+    ASSERT_EQ(text(), ReportOutcome::Completed);
+    EXPECT_TRUE(
+        plain().contains(QStringLiteral("全年预算数为300，实际数与预算数之差为-150，实际数是预算数0.5倍")))
+        << plain().toStdString();
+}
+
+TEST_F(TextAnalysis, TheDialogsFontSetsTheConclusionsNotTheTitle) {
+    ASSERT_EQ(text(QStringLiteral("楷体")), ReportOutcome::Completed);
+    EXPECT_TRUE(rc->document.paragraph(1).uniformFormat().fontName.isEmpty());
+    const Paragraph* body = paragraphStartingWith(QStringLiteral("\t销量"));
+    ASSERT_NE(body, nullptr) << plain().toStdString();
+    EXPECT_EQ(body->uniformFormat().fontName, QStringLiteral("楷体_GB2312"));
+
+    ASSERT_EQ(text(QStringLiteral("某字体")), ReportOutcome::Completed);
+    body = paragraphStartingWith(QStringLiteral("\t销量"));
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->uniformFormat().fontName.isEmpty());
+}
+
+TEST_F(TextAnalysis, AGroupWritesAParagraphPerUnit) {
+    rows("2", {"15", "4"}, {"10", "5"}, {"5", "6"});
+    groupOfTwo();
+    ASSERT_EQ(text(), ReportOutcome::Completed);
+    const QString all = plain();
+    EXPECT_EQ(rc->document.paragraph(1).text(), QStringLiteral("集团分析报告"));
+    EXPECT_TRUE(all.contains(QStringLiteral("    演示公司：销量2013年12月31日为150.00")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("    第二公司：销量2013年12月31日为15.00"))) << all.toStdString();
+}
+
+TEST_F(TextAnalysis, AMissingActualRowOfTheComparisonFailsTheSheet) {
+    p.state.PeriodTable[0].SXMonth = "11";
+    EXPECT_EQ(text(), ReportOutcome::Stopped);
+    EXPECT_EQ(p.messages.last().text, QStringLiteral("查询分析数据是否存在，数据库操作失败！"));
+    EXPECT_EQ(p.messages.last().title, QStringLiteral("检索数据"));
+    EXPECT_EQ(rc->document.paragraphCount(), 1);
+}
+
+} // namespace
