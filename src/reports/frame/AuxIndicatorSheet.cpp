@@ -7,31 +7,37 @@ void AuxIndicatorSheet::write(const ValueMatrix& matrix, const QString& labelHea
                               const QString& unitHeader) {
     Q_ASSERT(matrix.layout().rowCount() == layout_.rowCount() &&
              matrix.layout().columnCount() == layout_.columnCount());
-    const CellWriter cell = [this](int row, int column, const QString& text) {
-        sheet_.setCell(row, column, text);
+    Q_ASSERT(writable_);
+    Worksheet& sheet = *writable_;
+    const CellWriter cell = [&sheet](int row, int column, const QString& text) {
+        sheet.setCell(row, column, text);
     };
     writeMatrixFrame(matrix, cell, labelHeader, unitHeader);
     writeMatrixValues(matrix, cell);
 }
 
 QString AuxIndicatorSheet::shown(int indicator, int unit, int period) const {
-    return sheet_.text(layout_.row(indicator, unit), layout_.periodColumn(period));
+    return cells_.text(layout_.row(indicator, unit), layout_.periodColumn(period));
+}
+
+CellValue AuxIndicatorSheet::cell(int indicator, int unit, int period) const {
+    return cells_.value(layout_.row(indicator, unit), layout_.periodColumn(period));
 }
 
 std::optional<double> AuxIndicatorSheet::value(int indicator, int unit, int period) const {
     return number(layout_.row(indicator, unit), layout_.periodColumn(period));
 }
 
-QString AuxIndicatorSheet::label(int indicator) const {
-    return sheet_.text(layout_.row(indicator, 1), IndicatorLayout::labelColumn);
+QString AuxIndicatorSheet::label(int indicator, int unit) const {
+    return cells_.text(layout_.row(indicator, unit), IndicatorLayout::labelColumn);
 }
 
-QString AuxIndicatorSheet::unitName(int unit) const {
-    return layout_.group ? sheet_.text(layout_.row(1, unit), IndicatorLayout::unitColumn) : QString();
+QString AuxIndicatorSheet::unitName(int unit, int indicator) const {
+    return layout_.group ? cells_.text(layout_.row(indicator, unit), IndicatorLayout::unitColumn) : QString();
 }
 
 QString AuxIndicatorSheet::standardShown(int indicator, int unit) const {
-    return layout_.standard ? sheet_.text(layout_.row(indicator, unit), layout_.standardColumn()) : QString();
+    return layout_.standard ? cells_.text(layout_.row(indicator, unit), layout_.standardColumn()) : QString();
 }
 
 std::optional<double> AuxIndicatorSheet::standard(int indicator, int unit) const {
@@ -40,7 +46,7 @@ std::optional<double> AuxIndicatorSheet::standard(int indicator, int unit) const
 }
 
 std::optional<double> AuxIndicatorSheet::number(int row, int column) const {
-    const CellValue v = sheet_.value(row, column);
+    const CellValue v = cells_.value(row, column);
     if (!v.isNumber()) return std::nullopt;
     return v.number;
 }

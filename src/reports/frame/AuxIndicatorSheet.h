@@ -1,12 +1,12 @@
 #pragma once
 
+#include "office/Worksheet.h"
 #include "reports/frame/IndicatorLayout.h"
 
 #include <QString>
 #include <optional>
 
 class ValueMatrix;
-class Worksheet;
 
 // The scratch sheet "sheet1" laid out like an indicator table (IndicatorLayout): row 1 the headers, one row
 // per indicator (a block of rows per indicator for a group, unit names in column 2), period k newest first,
@@ -15,17 +15,23 @@ class Worksheet;
 // columns. Indicators, units and periods count from 1; unit 1 is the only unit of a one-unit sheet.
 class AuxIndicatorSheet {
   public:
-    AuxIndicatorSheet(Worksheet& sheet, const IndicatorLayout& layout) : sheet_(sheet), layout_(layout) {}
+    AuxIndicatorSheet(Worksheet& sheet, const IndicatorLayout& layout)
+        : cells_(sheet), writable_(&sheet), layout_(layout) {}
+    // Reads a sheet that its maker filled (the text writers read their caller's sheet this way).
+    AuxIndicatorSheet(const Worksheet& sheet, const IndicatorLayout& layout)
+        : cells_(sheet), writable_(nullptr), layout_(layout) {}
 
     const IndicatorLayout& layout() const { return layout_; }
-    Worksheet& sheet() { return sheet_; }
+    const Worksheet& sheet() const { return cells_; }
 
     // Writes a computed matrix in the one layout (its layout must be this sheet's): headers (empty label and
-    // unit headers unless given), labels, unit names, standards and values.
+    // unit headers unless given), labels, unit names, standards and values. Only on a sheet taken writable.
     void write(const ValueMatrix& matrix, const QString& labelHeader = {}, const QString& unitHeader = {});
 
     // The text shown for indicator j of unit u in period k ("12.34%", "1,234.50", "/0").
     QString shown(int indicator, int unit, int period) const;
+    // The cell there as the sheet keeps it (a number with the format it was written in, or a text).
+    CellValue cell(int indicator, int unit, int period) const;
     // The number the sheet holds there: the shown, rounded value ("12.34%" reads 0.1234, "1,234.50" reads
     // 1234.5); none for "/0", an empty cell or any other text.
     std::optional<double> value(int indicator, int unit, int period) const;
@@ -33,11 +39,12 @@ class AuxIndicatorSheet {
         return value(indicator, unit, period).has_value();
     }
 
-    // The label of indicator j ("3、速动比率") and its name, the text after the first "、" ("速动比率").
-    QString label(int indicator) const;
-    QString name(int indicator) const { return indicatorName(label(indicator)); }
-    // The unit name on a group's rows; for one unit, empty.
-    QString unitName(int unit) const;
+    // The label of indicator j ("3、速动比率") and its name, the text after the first "、" ("速动比率"), as
+    // unit u's row of a group's block shows them (every row of a block carries the label).
+    QString label(int indicator, int unit = 1) const;
+    QString name(int indicator, int unit = 1) const { return indicatorName(label(indicator, unit)); }
+    // The unit name on a group's rows (on the row of indicator j); for one unit, empty.
+    QString unitName(int unit, int indicator = 1) const;
 
     // The standard shown for indicator j of unit u ("无" where there is none), and as a number when it is
     // one. Empty / none when the sheet has no standard column.
@@ -50,6 +57,7 @@ class AuxIndicatorSheet {
   private:
     std::optional<double> number(int row, int column) const;
 
-    Worksheet& sheet_;
+    const Worksheet& cells_;
+    Worksheet* writable_; // nullptr for a reader
     IndicatorLayout layout_;
 };

@@ -1,8 +1,8 @@
 #include "reports/text/BudgetTexts.h"
 
+#include "common/AnalysisTopic.h"
 #include "common/RunState.h"
 #include "office/Worksheet.h"
-#include "common/AnalysisTopic.h"
 #include "reports/text/BudgetClause.h"
 
 namespace {
@@ -27,6 +27,11 @@ QString clauseAt(const ConclusionRun& run, int row, int column) {
 }
 
 } // namespace
+
+CellReading readBudgetCell(const Worksheet& sheet, int row, int column) {
+    const CellValue v = sheet.value(row, column);
+    return v.isNumber() ? CellReading::of(v.number) : CellReading::mark();
+}
 
 int budgetColumn(const ConclusionRun& run, const QString& topic, bool group) {
     const int n = run.state.periodCount();

@@ -1,7 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "reports/text/ChangeWording.h"
 
+#include <QString>
+#include <stdexcept>
+
+class AuxIndicatorSheet;
 class Database;
 class Document;
 class Worksheet;
@@ -17,3 +21,16 @@ struct ConclusionRun {
     const Worksheet& sheet;
     QString fontChoice;
 };
+
+// A conclusion that cannot be written: a sheet cell that holds neither "/0" nor a number, or a statement the
+// rules need is missing. The writer stops there, as the callers' handlers expect, with the text appended so
+// far left in the document.
+class ConclusionError : public std::runtime_error {
+  public:
+    explicit ConclusionError(const QString& what) : std::runtime_error(what.toStdString()) {}
+};
+
+// The value of indicator j of unit u in period k as the writers read it: "/0" is compared as text first,
+// anything else must read as a number (a percentage as its fraction, a grouped amount as its plain number).
+// Throws ConclusionError otherwise.
+CellReading readValue(const AuxIndicatorSheet& sheet, int indicator, int unit, int period);

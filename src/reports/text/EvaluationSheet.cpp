@@ -1,8 +1,7 @@
 #include "reports/text/EvaluationSheet.h"
 
-#include "common/NumberFormat.h"
 #include "reports/indicators/IndicatorCatalogue.h"
-#include "reports/text/SheetCells.h"
+#include "reports/text/ConclusionRun.h"
 
 EvaluationSheet::EvaluationSheet(Worksheet& sheet, const ComprehensiveLayout& layout)
     : layout_(layout), sheet_(sheet, layout.grid()) {}
@@ -15,14 +14,7 @@ int EvaluationSheet::number(TopicId topic, const QString& name) const {
 }
 
 CellReading EvaluationSheet::current(TopicId topic, const QString& name, int unit) const {
-    const int n = number(topic, name);
-    const QString shown = sheet_.shown(n, unit, 1).trimmed();
-    if (shown == InvalidValueMark) return CellReading::mark();
-    if (const std::optional<double> v = sheet_.value(n, unit, 1)) return CellReading::of(*v);
-    throw ConclusionError(QStringLiteral("the comprehensive sheet's %1 of unit %2 holds no number: \"%3\"")
-                              .arg(name)
-                              .arg(unit)
-                              .arg(shown));
+    return readValue(sheet_, number(topic, name), unit, 1);
 }
 
 double EvaluationSheet::standard(TopicId topic, const QString& name, int unit) const {

@@ -1,20 +1,25 @@
 #include "reports/text/GroupRankingTexts.h"
 
 #include "common/RunState.h"
+#include "reports/frame/AuxIndicatorSheet.h"
 #include "reports/text/GroupRanking.h"
-#include "reports/text/SheetCells.h"
 
 QString groupRankingText(const ConclusionRun& run, TopicId topic) {
     const int g = run.state.GroupCorpCount;
     const RankingRoutine* routine = rankingRoutineOf(topic);
     if (g < 2 || !routine) return {};
     const int consolidated = run.state.UseConsolidated ? run.state.consolidatedIndex() : 0;
+    // The group's blocks of the topic's sheet: the rankings read period 1.
+    IndicatorLayout layout;
+    layout.units = g;
+    layout.group = true;
+    layout.periods = run.state.periodCount();
+    const AuxIndicatorSheet cells(run.sheet, layout);
     QStringList parts;
     for (const RankingSpec& spec : routine->rankings) {
         QList<RankingUnit> units;
         for (int u = 1; u <= g; ++u)
-            units.append({run.state.GroupCorps.at(u - 1).CorpName,
-                          readValueCell(run.sheet, 1 + (spec.indicator - 1) * g + u, 3)});
+            units.append({run.state.GroupCorps.at(u - 1).CorpName, readValue(cells, spec.indicator, u, 1)});
         const QString text = rankingText(spec, units, consolidated, run.state.UnitIsYuan);
         if (!text.isEmpty()) parts << text;
     }

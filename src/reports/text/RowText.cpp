@@ -1,5 +1,7 @@
 #include "reports/text/RowText.h"
 
+#include "reports/frame/AuxIndicatorSheet.h"
+
 #include "common/RunState.h"
 #include "office/Document.h"
 #include "office/Worksheet.h"
@@ -10,7 +12,6 @@
 #include "reports/text/ProfitRules.h"
 #include "reports/text/RevenueRules.h"
 #include "reports/text/RuleClauses.h"
-#include "reports/text/SheetCells.h"
 
 #include <cmath>
 
@@ -79,9 +80,9 @@ QString costRule(const PeriodStatements& s, const ChangeSentence& sentence, int 
 QString comprehensiveReasons(const ConclusionRun& run, const IndicatorLayout& layout, int unit) {
     QList<ProfitItem> items;
     for (const ReasonItem& item : comprehensiveReasonItems()) {
-        const int row = layout.row(item.offset + 1, unit);
-        const CellReading c = readValueCell(run.sheet, row, layout.periodColumn(1));
-        const CellReading p = readValueCell(run.sheet, row, layout.periodColumn(2));
+        const AuxIndicatorSheet cells(run.sheet, layout);
+        const CellReading c = readValue(cells, item.offset + 1, unit, 1);
+        const CellReading p = readValue(cells, item.offset + 1, unit, 2);
         // A "/0" item has no amount to compare: it counts as 0, as an empty statement line would.
         items.append({item.name, c.invalid ? 0 : c.number, p.invalid ? 0 : p.number, item.zeroName});
     }
@@ -127,8 +128,7 @@ bool verdictNeedsComparison(WriterKind kind, TopicId topic) {
 }
 
 // The comprehensive sheet mixes kinds: a row shows its values as the sheet shows them.
-ValueClass comprehensiveClass(const Worksheet& sheet, int row, int column) {
-    const CellValue v = sheet.value(row, column);
+ValueClass comprehensiveClass(const CellValue& v) {
     const bool percent = v.isNumber() && (v.format == CellNumberFormat::Percent ||
                                           v.format == CellNumberFormat::PercentDecimal);
     return percent ? ValueClass::Percent : ValueClass::Plain;
@@ -142,13 +142,13 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
     const IndicatorLayout& layout = place.layout;
     const int k = place.indicator;
     const int row = layout.row(k, place.unit);
-    const int col1 = layout.periodColumn(1);
-    const CellReading c = readValueCell(run.sheet, row, col1);
-    const CellReading p = readValueCell(run.sheet, row, col1 + 1);
+    const AuxIndicatorSheet cells(run.sheet, layout);
+    const CellReading c = readValue(cells, k, place.unit, 1);
+    const CellReading p = readValue(cells, k, place.unit, 2);
 
     ValueClass cls = ValueClass::Plain;
     if (subject.kind == SubjectKind::Topic) cls = valueClassOf(subject.topic, k);
-    if (subject.kind == SubjectKind::Comprehensive) cls = comprehensiveClass(run.sheet, row, col1);
+    if (subject.kind == SubjectKind::Comprehensive) cls = comprehensiveClass(cells.cell(k, place.unit, 1));
 
     RowText out;
     out.sentence = valueChangeSentence(c, p, cls, context);
@@ -170,7 +170,7 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
         text += QStringLiteral("，") + comprehensiveReasons(run, layout, place.unit);
 
     if (run.state.RefTradeIndex) {
-        const double standard = readStandardCell(run.sheet, row, layout.standardColumn());
+        const double standard = cells.standard(k, place.unit).value_or(0.0);
         if (subject.kind == SubjectKind::Topic) {
             if (const IndustryRow* ir = industryRowOf(subject.topic, k)) {
                 const bool allowed =

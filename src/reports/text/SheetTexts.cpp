@@ -2,9 +2,9 @@
 
 #include "common/NumberFormat.h"
 #include "common/RunState.h"
-#include "office/Worksheet.h"
+#include "reports/frame/AuxIndicatorSheet.h"
+#include "reports/text/ConclusionRun.h"
 #include "reports/text/RulePhrases.h"
-#include "reports/text/SheetCells.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ ChangeDirection compare(double a, double b) {
 
 QString GetBreakEvenSafetyText(const SheetSpot& at, const PeriodStatements& statements,
                                const RunState& state) {
-    const CellReading breakEven = readValueCell(at.sheet, at.row, at.column);
+    const CellReading breakEven = readValue(at.sheet, at.indicator, at.unit, 1);
     if (breakEven.invalid) return {};
     Amount revenue, costOfSales;
     if (const clsIncome* ic = statements.income(1)) {
@@ -37,11 +37,11 @@ QString GetBreakEvenSafetyText(const SheetSpot& at, const PeriodStatements& stat
     } else if (be < r) {
         text = t(u"平衡-超出") + formatNumber(r - be) +
                (state.UnitIsYuan ? QStringLiteral("元") : QStringLiteral("万元"));
-        const CellReading safety = readValueCell(at.sheet, at.row + at.step, at.column);
+        const CellReading safety = readValue(at.sheet, at.indicator + 1, at.unit, 1);
         if (safety.invalid) {
             text += QStringLiteral("。");
         } else {
-            text += t(u"平衡-安全系数") + at.sheet.text(at.row + at.step, at.column);
+            text += t(u"平衡-安全系数") + at.sheet.shown(at.indicator + 1, at.unit, 1);
             if (safety.number >= state.RiskResistStrongLow)
                 text += t(u"平衡-强");
             else if (safety.number <= state.RiskResistWeakHigh)
@@ -59,30 +59,30 @@ QString GetBreakEvenSafetyText(const SheetSpot& at, const PeriodStatements& stat
 
 QString GetLeverageText(const SheetSpot& at) {
     QString text;
-    const auto half = [&](int row, const QString& lead, const char16_t* key) {
-        const CellReading c = readValueCell(at.sheet, row, at.column);
-        const CellReading p = readValueCell(at.sheet, row, at.column + 1);
+    const auto half = [&](int indicator, const QString& lead, const char16_t* key) {
+        const CellReading c = readValue(at.sheet, indicator, at.unit, 1);
+        const CellReading p = readValue(at.sheet, indicator, at.unit, 2);
         if (c.invalid || p.invalid || p.number == 0) return;
         text += lead + formatNumber(c.number) + rulePhrase(QStringView(key), compare(c.number, p.number));
     };
-    half(at.row, QStringLiteral("本期经营杠杆系数为"), u"经营杠杆");
-    half(at.row + at.step, QStringLiteral("财务杠杆系数为"), u"财务杠杆");
+    half(at.indicator, QStringLiteral("本期经营杠杆系数为"), u"经营杠杆");
+    half(at.indicator + 1, QStringLiteral("财务杠杆系数为"), u"财务杠杆");
     return text;
 }
 
 QString GetGrowthText(const SheetSpot& at) {
-    const CellReading market = readValueCell(at.sheet, at.row, at.column);
+    const CellReading market = readValue(at.sheet, at.indicator, at.unit, 1);
     if (market.invalid) return {};
     const auto dir = [](double x) { return x > 0 ? ChangeDirection::Up : ChangeDirection::Down; };
     const bool expanding = market.number > 0;
     QString text = rulePhrase(u"市场规模", dir(market.number));
-    const CellReading assets = readValueCell(at.sheet, at.row + at.step, at.column);
+    const CellReading assets = readValue(at.sheet, at.indicator + 1, at.unit, 1);
     if (!assets.invalid)
         text +=
             rulePhrase(expanding ? u"总资产规模-随市场扩张" : u"总资产规模-随市场收缩", dir(assets.number));
-    const CellReading capital = readValueCell(at.sheet, at.row + 2 * at.step, at.column);
+    const CellReading capital = readValue(at.sheet, at.indicator + 2, at.unit, 1);
     if (!capital.invalid) text += rulePhrase(u"资本规模", dir(capital.number));
-    const CellReading cost = readValueCell(at.sheet, at.row + 3 * at.step, at.column);
+    const CellReading cost = readValue(at.sheet, at.indicator + 3, at.unit, 1);
     if (!cost.invalid) {
         if (!expanding)
             text += rulePhrase(u"成本费用规模-随市场收缩", dir(cost.number));

@@ -4,17 +4,15 @@
 
 #include <QString>
 
-class Worksheet;
+class AuxIndicatorSheet;
 struct RunState;
 
-// The texts of the risk and growth topics, read from the scratch sheet: the row of the unit's first
-// indicator, the column of period 1 (period 2 to its right) and the step to the unit's next indicator
-// (1 for one unit, the group's size for a group).
+// The texts of the risk and growth topics, read from the scratch sheet: the unit's first indicator of the
+// text and the indicators after it, in periods 1 and 2.
 struct SheetSpot {
-    const Worksheet& sheet;
-    int row;
-    int column;
-    int step = 1;
+    const AuxIndicatorSheet& sheet;
+    int indicator;
+    int unit = 1;
 };
 
 // Break-even revenue against the revenue and cost of sales of period 1, with the safety coefficient and its

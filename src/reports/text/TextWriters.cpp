@@ -3,10 +3,10 @@
 #include "common/RunState.h"
 #include "office/Document.h"
 #include "office/Worksheet.h"
+#include "reports/frame/AuxIndicatorSheet.h"
 #include "reports/text/BudgetTexts.h"
 #include "reports/text/GroupRankingTexts.h"
 #include "reports/text/RowText.h"
-#include "reports/text/SheetCells.h"
 #include "reports/text/SheetTexts.h"
 #include "reports/text/UserTableTexts.h"
 #include "reports/text/VarianceTexts.h"
@@ -35,12 +35,10 @@ IndicatorLayout layoutOf(const RunState& state, const TextSubject& subject, bool
 }
 
 QList<TableItem> tableItems(const ConclusionRun& run, const IndicatorLayout& layout, int unit) {
+    const AuxIndicatorSheet cells(run.sheet, layout);
     QList<TableItem> items;
-    for (int k = 1; k <= layout.indicators; ++k) {
-        const int row = layout.row(k, unit);
-        items.append({labelName(run.sheet, row), readValueCell(run.sheet, row, layout.periodColumn(1)),
-                      readValueCell(run.sheet, row, layout.periodColumn(2))});
-    }
+    for (int k = 1; k <= layout.indicators; ++k)
+        items.append({cells.name(k, unit), readValue(cells, k, unit, 1), readValue(cells, k, unit, 2)});
     return items;
 }
 
@@ -90,12 +88,12 @@ void WriteSingleTextAnalysis(const ConclusionRun& run, const QString& topic) {
     formatConclusionParagraph(run);
 
     const IndicatorLayout layout = layoutOf(state, subject, false);
+    const AuxIndicatorSheet cells(run.sheet, layout);
     const QList<int> texts = textIndicators(subject, false);
     const int closing = closingIndicator(subject);
     for (int k = 1; k <= subject.fixedRows; ++k) {
-        const int row = layout.row(k);
         if (texts.contains(k)) {
-            doc.appendText(labelName(run.sheet, row));
+            doc.appendText(cells.name(k));
             QString text =
                 buildRowText(run, WriterKind::Single, {subject, layout, k, 1}, statements, context).text;
             text += endingOf(k == closing || k == subject.fixedRows);
@@ -103,11 +101,9 @@ void WriteSingleTextAnalysis(const ConclusionRun& run, const QString& topic) {
             doc.appendText(text);
         }
         if (subject.isTopic(TopicId::Risk) && k == 2)
-            doc.appendText(GetBreakEvenSafetyText({run.sheet, layout.row(1), 2, 1}, statements, state));
-        if (subject.isTopic(TopicId::Risk) && k == 4)
-            doc.appendText(GetLeverageText({run.sheet, layout.row(3), 2, 1}));
-        if (subject.isTopic(TopicId::Growth) && k == 4)
-            doc.appendText(GetGrowthText({run.sheet, layout.row(1), 2, 1}));
+            doc.appendText(GetBreakEvenSafetyText({cells, 1}, statements, state));
+        if (subject.isTopic(TopicId::Risk) && k == 4) doc.appendText(GetLeverageText({cells, 3}));
+        if (subject.isTopic(TopicId::Growth) && k == 4) doc.appendText(GetGrowthText({cells, 1}));
     }
     if (subject.kind == SubjectKind::UserTable) doc.appendText(tableClosingText(run, topic, layout, 1));
 
@@ -126,6 +122,7 @@ void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topi
     formatConclusionParagraph(run);
 
     const IndicatorLayout layout = layoutOf(state, subject, true);
+    const AuxIndicatorSheet cells(run.sheet, layout);
     const int lastRow = subject.fixedRows * n + 1;
     const auto corpId = [&](int unit) { return state.GroupCorps.at(unit - 1).CorpId; };
 
@@ -136,14 +133,12 @@ void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topi
                 const PeriodStatements statements = LoadPeriodStatements(run.db, state, corpId(j));
                 QString text;
                 const bool risk = subject.isTopic(TopicId::Risk);
-                if (risk && k == 2)
-                    text = GetBreakEvenSafetyText({run.sheet, r - n, 3, n}, statements, state);
+                if (risk && k == 2) text = GetBreakEvenSafetyText({cells, 1, j}, statements, state);
                 if (k == 4) {
-                    text = risk ? GetLeverageText({run.sheet, r - n, 3, n})
-                                : GetGrowthText({run.sheet, r - 3 * n, 3, n});
+                    text = risk ? GetLeverageText({cells, 3, j}) : GetGrowthText({cells, 1, j});
                     if (!text.isEmpty() && r != lastRow) text += CrLf + QStringLiteral("\t");
                 }
-                if (!text.isEmpty()) text = run.sheet.text(r, 2) + text;
+                if (!text.isEmpty()) text = cells.unitName(j, k) + text;
                 doc.appendText(text);
             }
         }
@@ -153,7 +148,7 @@ void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topi
         for (int k : texts) {
             for (int j = 1; j <= n; ++j) {
                 const int r = layout.row(k, j);
-                doc.appendText(run.sheet.text(r, 2) + QStringLiteral("的") + labelName(run.sheet, r));
+                doc.appendText(cells.unitName(j, k) + QStringLiteral("的") + cells.name(k, j));
                 const PeriodStatements statements = LoadPeriodStatements(run.db, state, corpId(j));
                 QString text =
                     buildRowText(run, WriterKind::ByIndex, {subject, layout, k, j}, statements, context).text;
@@ -178,6 +173,7 @@ void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const QString& topic
     formatConclusionParagraph(run);
 
     const IndicatorLayout layout = layoutOf(state, subject, true);
+    const AuxIndicatorSheet cells(run.sheet, layout);
     const QList<int> texts = textIndicators(subject, true);
     const int closing = closingIndicator(subject);
     for (int u = 1; u <= g; ++u) {
@@ -185,9 +181,8 @@ void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const QString& topic
         doc.appendText(Blanks + corp.CorpName + QStringLiteral("："));
         const PeriodStatements statements = LoadPeriodStatements(run.db, state, corp.CorpId);
         for (int k = 1; k <= subject.fixedRows; ++k) {
-            const int r = layout.row(k, u);
             if (texts.contains(k)) {
-                doc.appendText(labelName(run.sheet, r));
+                doc.appendText(cells.name(k, u));
                 QString text =
                     buildRowText(run, WriterKind::ByUnit, {subject, layout, k, u}, statements, context).text;
                 const bool last = u == g;
@@ -205,13 +200,13 @@ void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const QString& topic
                 doc.appendText(text);
             }
             if (subject.isTopic(TopicId::Risk) && k == 2)
-                doc.appendText(GetBreakEvenSafetyText({run.sheet, r - g, 3, g}, statements, state));
+                doc.appendText(GetBreakEvenSafetyText({cells, 1, u}, statements, state));
             if (subject.isTopic(TopicId::Risk) && k == 4) {
-                const QString text = GetLeverageText({run.sheet, r - g, 3, g});
+                const QString text = GetLeverageText({cells, 3, u});
                 doc.appendText(text.isEmpty() ? text : text + CrLf);
             }
             if (subject.isTopic(TopicId::Growth) && k == 4) {
-                const QString text = GetGrowthText({run.sheet, r - 3 * g, 3, g});
+                const QString text = GetGrowthText({cells, 1, u});
                 doc.appendText(text.isEmpty() ? text : text + CrLf);
             }
         }

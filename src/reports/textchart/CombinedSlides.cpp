@@ -4,6 +4,7 @@
 #include "common/RunState.h"
 #include "office/SlideDeck.h"
 #include "office/Worksheet.h"
+#include "reports/frame/AuxIndicatorSheet.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/text/PeriodStatements.h"
 #include "reports/text/RowText.h"
@@ -47,6 +48,10 @@ QString clauseSentence(const QString& clause) {
 }
 
 QString conclusionSlideText(Database& db, TopicId topic, const Worksheet& sheet, const PeriodStatements& s) {
+    // The slides are one unit's: its section sheet read by indicator, periods 1 and 2.
+    IndicatorLayout layout;
+    layout.periods = 2;
+    const AuxIndicatorSheet oneUnitSheet(sheet, layout);
     QString text;
     switch (topic) {
     case TopicId::Profit:
@@ -75,10 +80,10 @@ QString conclusionSlideText(Database& db, TopicId topic, const Worksheet& sheet,
         break;
     case TopicId::Risk:
         // The leverage text the risk conclusions end with: operating leverage is the topic's third row.
-        text = GetLeverageText({sheet, 4, 2, 1});
+        text = GetLeverageText({oneUnitSheet, 3});
         break;
     case TopicId::Growth:
-        text = GetGrowthText({sheet, 2, 2, 1});
+        text = GetGrowthText({oneUnitSheet, 1});
         break;
     case TopicId::CostExpense:
         break;

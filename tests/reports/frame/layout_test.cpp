@@ -114,6 +114,22 @@ TEST(AuxSheet, ReadersGiveTheShownValuesByIndicatorUnitAndPeriod) {
     EXPECT_DOUBLE_EQ(*aux.standard(1, 2), 0.08);
 }
 
+TEST(AuxSheet, AReaderOfAFilledSheetReadsEachUnitsOwnRow) {
+    Worksheet filled;
+    AuxIndicatorSheet(filled, IndicatorLayout{2, 2, true, 3, true}).write(groupMatrix());
+    // A sheet whose rows were written by hand may label one unit's row differently: each row is read.
+    filled.setCell(5, 1, "2、流动比率（乙）");
+    const Worksheet& sheet = filled;
+    const AuxIndicatorSheet reader(sheet, IndicatorLayout{2, 2, true, 3, true});
+    EXPECT_EQ(reader.name(2, 1), "流动比率");
+    EXPECT_EQ(reader.name(2, 2), "流动比率（乙）");
+    EXPECT_EQ(reader.unitName(2, 2), "甲");
+    EXPECT_EQ(reader.cell(1, 2, 1).format, CellNumberFormat::PercentDecimal);
+    EXPECT_DOUBLE_EQ(reader.cell(1, 2, 1).number, 0.21);
+    EXPECT_TRUE(reader.cell(2, 1, 1).isText());
+    EXPECT_EQ(reader.shown(2, 1, 1), "/0");
+}
+
 TEST(AuxSheet, AOneUnitSheetHasNoUnitColumn) {
     ValueMatrix m(IndicatorLayout{1, 1, false, 2, false}, {"2013年12月", "2012年12月"}, {"演示公司"});
     m.setLabel(1, "1、营业收入");

@@ -11,10 +11,10 @@
 #include "reports/frame/ReportContext.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/indicators/ReportFixture.h"
+#include "reports/text/ConclusionRun.h"
 #include "reports/text/EvaluationSheet.h"
 #include "reports/text/OverallEvaluation.h"
 #include "reports/text/OverallVerdicts.h"
-#include "reports/text/SheetCells.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>

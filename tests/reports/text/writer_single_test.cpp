@@ -1,6 +1,6 @@
 #include "QtPrinters.h"
 #include "TextFixture.h"
-#include "reports/text/SheetCells.h"
+#include "reports/text/ConclusionRun.h"
 #include "reports/text/TextWriters.h"
 
 #include <gtest/gtest.h>
