@@ -147,6 +147,20 @@ TEST_F(TopicTextReport, OpensWithTheHeadThenTheCentredHeadingAndTheConclusions) 
     EXPECT_EQ(rc.document.headerPageNumber(), Alignment::Right);
 }
 
+TEST_F(TopicTextReport, EveryTopicHasItsHeadingThenOneConclusionParagraph) {
+    for (const AnalysisTopic& topic : AnalysisTopics::all()) {
+        ReportContext each(p.ctx);
+        ASSERT_EQ(topicTextReport(each, topic), ReportOutcome::Completed) << topic.text.toStdString();
+        const QStringList texts = paragraphTexts(each.document);
+        ASSERT_GE(texts.size(), 6) << topic.text.toStdString();
+        EXPECT_EQ(texts[3], topic.text + QStringLiteral("结论"));
+        // The conclusions open with a tab and name the topic's first text indicator.
+        EXPECT_TRUE(texts[4].startsWith(QLatin1Char('\t'))) << texts[4].toStdString();
+        EXPECT_GT(texts[4].size(), 20) << topic.text.toStdString();
+        EXPECT_EQ(each.document.lastParagraph().text(), QString()) << topic.text.toStdString();
+    }
+}
+
 TEST_F(TopicTextReport, AGroupIsTitledAsOneAndListsItsUnits) {
     makeTestGroup(p, f, QStringLiteral("利润分析"));
     ASSERT_EQ(topicTextReport(rc, AnalysisTopics::topic(TopicId::Profit)), ReportOutcome::Completed);
