@@ -76,6 +76,16 @@ TEST_F(ChartAnalyses, AGroupChartHasOneSeriesPerUnit) {
     EXPECT_EQ(first.type, ChartType::BarClustered);
 }
 
+TEST_F(ChartAnalyses, AKindTextOfNoKnownKindLeavesTheDefaultChart) {
+    rows("1", {"3", "1"}, {"2", "2"}, {"1", "3"});
+    ASSERT_EQ(run(UserTableAnalysisKind::Chart, T, QStringLiteral("雷达图")), ReportOutcome::Completed);
+    ASSERT_EQ(charts().size(), 2);
+    EXPECT_EQ(charts()[0].chart.effectiveType(), kDefaultChartType);
+    // "饼图" of one unit is a pie.
+    ASSERT_EQ(run(UserTableAnalysisKind::Chart, T, QStringLiteral("饼图")), ReportOutcome::Completed);
+    EXPECT_EQ(charts()[0].chart.type, ChartType::Pie);
+}
+
 TEST_F(ChartAnalyses, TextAndChartsHaveTheTableTheChartsAndTheConclusions) {
     rows("1", {"30", "1234.5"}, {"20", "2"}, {"10", "3"});
     p.state.ExportExcel = true; // the scratch workbook stays for the user to see

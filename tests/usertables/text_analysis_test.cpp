@@ -117,6 +117,16 @@ TEST_F(TextAnalysis, AGroupWritesAParagraphPerUnit) {
     EXPECT_TRUE(all.contains(QStringLiteral("    第二公司：销量2013年12月31日为15.00"))) << all.toStdString();
 }
 
+TEST_F(TextAnalysis, AGroupByIndicatorNamesTheUnitBeforeEachItem) {
+    rows("2", {"15", "4"}, {"10", "5"}, {"5", "6"});
+    groupOfTwo();
+    p.state.ShowByIndex = true;
+    ASSERT_EQ(text(), ReportOutcome::Completed);
+    const QString all = plain();
+    EXPECT_TRUE(all.contains(QStringLiteral("演示公司的销量"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("第二公司的金额"))) << all.toStdString();
+}
+
 TEST_F(TextAnalysis, AMissingActualRowOfTheComparisonFailsTheSheet) {
     p.state.PeriodTable[0].SXMonth = "11";
     EXPECT_EQ(text(), ReportOutcome::Stopped);
