@@ -19,8 +19,12 @@ bool pickWithMouse(QComboBox* list, const QString& text) {
     if (row < 0) return false;
     const QModelIndex index = list->model()->index(row, list->modelColumn(), list->rootModelIndex());
     view->scrollTo(index);
-    // The popup ignores a release that comes as quickly as a double click after it opened.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    return QTest::qWaitFor([view] { return !view->isVisible(); });
+    // The popup ignores a release that comes as quickly as a double click after it opened; on a loaded
+    // machine it may open late, so a click it ignored is given again, as a user would.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        if (QTest::qWaitFor([view] { return !view->isVisible(); }, 2000)) return true;
+    }
+    return false;
 }
