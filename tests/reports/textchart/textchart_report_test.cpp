@@ -373,6 +373,23 @@ TEST_F(TextChartReportTest, GroupBudgetCellsStandOnEachUnitsRow) {
     EXPECT_TRUE(sheet().text(10, 6).isEmpty());
 }
 
+TEST_F(TextChartReportTest, GroupCostBudgetCellsBesideFourBlocks) {
+    twoUnitGroup();
+    ASSERT_EQ(report(TopicId::CostExpense), ReportOutcome::Completed);
+    const int c = budgetCellColumn(p.state, true);
+    EXPECT_EQ(c, 6);
+    // Blocks 1, 2, 4 and 5 (成本费用, 营业成本, 营业费用, 管理费用) of both units; not 营业外支出 nor
+    // 财务费用.
+    for (int block : {1, 2, 4, 5})
+        for (int u = 1; u <= 2; ++u)
+            EXPECT_TRUE(sheet().value(1 + (block - 1) * 2 + u, c).isNumber()) << block << "/" << u;
+    for (int block : {3, 6})
+        EXPECT_TRUE(sheet().text(1 + (block - 1) * 2 + 1, c).isEmpty()) << block;
+    // Actual less budget: period 1's figure of the unit minus its budget.
+    const double actual = sheet().value(4, 3).number;
+    EXPECT_NEAR(sheet().value(4, c + 1).number, actual - sheet().value(4, c).number, 0.005);
+}
+
 TEST_F(TextChartReportTest, BudgetSentenceWithBudgetAnalysis) {
     p.state.BudgetAnalysis = true;
     ASSERT_EQ(report(TopicId::Profit), ReportOutcome::Completed);
