@@ -14,8 +14,8 @@
 
 namespace {
 
-// The cost-and-expense row whose text the slide carries: 管理费用.
-constexpr int CostSlideIndicator = 6;
+// The cost-and-expense row whose text the slide carries: 管理费用, the topic's fifth indicator (sheet row 6).
+constexpr int CostSlideIndicator = 5;
 
 QString costSlideText(const ConclusionRun& run, const PeriodStatements& statements, bool* comparable) {
     const TextSubject subject = textSubjectOf(run.db, AnalysisTopics::topic(TopicId::CostExpense).text);

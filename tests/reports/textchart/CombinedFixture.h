@@ -31,7 +31,7 @@ class CombinedFixture : public ::testing::Test {
     void budgetRow(const QString& year, const QString& month, const QString& kind,
                    const QList<QPair<QString, double>>& amounts) {
         p.db.exec(QStringLiteral("CREATE TEMP TABLE budgetrow AS SELECT * FROM 利润表 WHERE corp_id = 1 AND "
-                                 "sy_year = ? AND sy_month = '12'"),
+                                 "sy_year = ? AND sy_month = '12' AND ysorsj = '实际数'"),
                   {year});
         p.db.exec(QStringLiteral("UPDATE budgetrow SET ysorsj = '预算数', sy_month = ?, period = ?"),
                   {month, kind});
