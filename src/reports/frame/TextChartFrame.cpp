@@ -37,12 +37,7 @@ int BeginTextChartReport(ReportContext& rc, const QString& unitName, const QStri
 
     const QString title = reportTitle(state, unitName);
     rc.fileTitle = title + topicText;
-    document.appendText(title);
-    Paragraph& titleParagraph = document.lastParagraph();
-    titleParagraph.toggleBold();
-    if (!layout.fontName.isEmpty()) titleParagraph.setFontName(layout.fontName);
-    titleParagraph.setFontSize(18);
-    titleParagraph.setAlignment(Alignment::Center);
+    writeReportTitle(document, title, layout.fontName);
     writeHeadAfterTitle(document, state, topicText);
 
     rc.sheet = std::make_unique<Worksheet>();

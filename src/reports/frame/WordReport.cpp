@@ -14,18 +14,33 @@ QString reportTitle(const RunState& state, const QString& unitName) {
     return state.GroupCorpCount > 1 ? QStringLiteral("集团分析报告") : unitName + QStringLiteral("分析报告");
 }
 
-void writeHeadAfterTitle(Document& document, const RunState& state, const QString& heading) {
+void writeReportTitle(Document& document, const QString& title, const QString& fontName) {
+    document.appendText(title);
+    Paragraph& titleParagraph = document.lastParagraph();
+    titleParagraph.toggleBold();
+    if (!fontName.isEmpty()) titleParagraph.setFontName(fontName);
+    titleParagraph.setFontSize(18);
+    titleParagraph.setAlignment(Alignment::Center);
+}
+
+QString reportPeriodLine(const RunState& state) {
     const AnalysisPeriod& first = state.PeriodTable.at(0);
-    document.appendText(QStringLiteral("\r（") + first.ZcfzYear + QStringLiteral("年") + first.ZcfzMonth +
-                        QStringLiteral("月）"));
+    return QStringLiteral("（") + first.ZcfzYear + QStringLiteral("年") + first.ZcfzMonth +
+           QStringLiteral("月）");
+}
+
+void writePeriodAndUnitLines(Document& document, const RunState& state, const QString& periodLine) {
+    document.appendText(QLatin1Char('\r') + periodLine);
     document.lastParagraph().setFontSize(12);
     document.appendText(QStringLiteral("\r\r"));
     document.lastParagraph().setAlignment(Alignment::Left);
-    if (state.GroupCorpCount > 1) {
-        const ReportUnits units = reportUnits(state);
-        for (const ReportUnit& u : units.units)
+    if (state.GroupCorpCount > 1)
+        for (const ReportUnit& u : reportUnits(state).units)
             document.appendText(u.name + QLatin1Char('\r'));
-    }
+}
+
+void writeHeadAfterTitle(Document& document, const RunState& state, const QString& heading) {
+    writePeriodAndUnitLines(document, state, reportPeriodLine(state));
     document.lastParagraph().setFontSize(14);
     document.appendText(heading + QLatin1Char('\r'));
     Paragraph& insertion = document.lastParagraph();
@@ -37,14 +52,8 @@ void BeginWordReport(ReportContext& rc, const QString& heading, const QString& u
     const RunState& state = rc.app.state;
     const QString title = reportTitle(state, unitName);
     rc.fileTitle = title + heading;
-    Document& document = rc.document;
-    document.appendText(title);
-    Paragraph& titleParagraph = document.lastParagraph();
-    titleParagraph.toggleBold();
-    titleParagraph.setFontName(headFont);
-    titleParagraph.setFontSize(18);
-    titleParagraph.setAlignment(Alignment::Center);
-    writeHeadAfterTitle(document, state, heading);
+    writeReportTitle(rc.document, title, headFont);
+    writeHeadAfterTitle(rc.document, state, heading);
 }
 
 void EndWordReport(ReportContext& rc) {

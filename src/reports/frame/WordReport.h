@@ -21,6 +21,17 @@ void EndWordReport(ReportContext& rc);
 // group's unit lines, heading, insertion paragraph.
 void writeHeadAfterTitle(Document& document, const RunState& state, const QString& heading);
 
+// The title paragraph at the end of the document: bold, 18 pt, centred, in the font given (empty: the
+// document's font). Text appended later takes its format over until it is changed.
+void writeReportTitle(Document& document, const QString& title, const QString& fontName);
+
+// Period 1 as the report heads show it: "（2013年12月）".
+QString reportPeriodLine(const RunState& state);
+
+// The lines after the title: the period line (12 pt), a blank line, left-aligned, and for a group one line
+// per unit.
+void writePeriodAndUnitLines(Document& document, const RunState& state, const QString& periodLine);
+
 // The title text of a report for the current units.
 QString reportTitle(const RunState& state, const QString& unitName);
 

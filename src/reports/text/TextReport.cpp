@@ -46,21 +46,8 @@ void writeConclusions(ReportContext& rc, const QString& topic, const TextChartLa
 void writeTitleBlock(Document& document, const RunState& state, const QString& title,
                      const TextChartLayout& layout) {
     document.lastParagraph().setLineSpacing(layout.lineSpacing);
-    document.appendText(title);
-    Paragraph& titleParagraph = document.lastParagraph();
-    titleParagraph.toggleBold();
-    if (!layout.fontName.isEmpty()) titleParagraph.setFontName(layout.fontName);
-    titleParagraph.setFontSize(18);
-    titleParagraph.setAlignment(Alignment::Center);
-    const AnalysisPeriod& first = state.PeriodTable.at(0);
-    document.appendText(QStringLiteral("\r（") + first.ZcfzYear + QStringLiteral("年") + first.ZcfzMonth +
-                        QStringLiteral("月）"));
-    document.lastParagraph().setFontSize(12);
-    document.appendText(QStringLiteral("\r\r"));
-    document.lastParagraph().setAlignment(Alignment::Left);
-    if (state.GroupCorpCount > 1)
-        for (const ReportUnit& u : reportUnits(state).units)
-            document.appendText(u.name + QLatin1Char('\r'));
+    writeReportTitle(document, title, layout.fontName);
+    writePeriodAndUnitLines(document, state, reportPeriodLine(state));
 }
 
 // A section's heading at the end of the document, 14 pt in the layout's font; the paragraph after it, where
