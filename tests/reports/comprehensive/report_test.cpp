@@ -34,12 +34,6 @@ class ComprehensiveReportTest : public ::testing::Test {
   protected:
     void SetUp() override { p.loginDemo(); }
 
-    void testGroup() {
-        f.unit("2", QStringLiteral("第二公司"), QStringLiteral("建筑业"));
-        copyDemoStatementsTo(p.db, QStringLiteral("2"));
-        f.group({{"1", QStringLiteral("演示公司"), QStringLiteral("制造业"), {}},
-                 {"2", QStringLiteral("第二公司"), QStringLiteral("建筑业"), {}}});
-    }
     void removeCashFlowStatements() { p.db.exec("DELETE FROM 现金流量表"); }
 
     // The comprehensive report's table; empty when it did not complete.
@@ -90,7 +84,7 @@ TEST_F(ComprehensiveReportTest, WithoutCashFlowStatementsTheCashFlowRowsAreLeftO
 }
 
 TEST_F(ComprehensiveReportTest, GroupWithoutCashFlowStatementsIsWarnedAndLeavesThemOut) {
-    testGroup();
+    f.testGroup();
     removeCashFlowStatements();
     const QList<QStringList> rows = comprehensive();
     ASSERT_EQ(rows.size(), 82 * 2 + 1) << p.messages.texts().join('|').toStdString();
@@ -182,7 +176,7 @@ class FamilyComparison : public ComprehensiveReportTest, public ::testing::WithP
 
 TEST_P(FamilyComparison, EveryValueEqualsTheTopicReports) {
     const Units s = GetParam();
-    if (s.group) testGroup();
+    if (s.group) f.testGroup();
     p.state.RefTradeIndex = s.standards;
     // A self-defined index under three topics: the comprehensive report lists them all after the fixed rows.
     const QStringList selfDefTopics{"利润分析", "营运分析", "成长分析"};
@@ -280,9 +274,7 @@ TEST_F(ComprehensiveReportTest, GoldenDemonstrationUnit) {
 }
 
 TEST_F(ComprehensiveReportTest, GoldenTestGroup) {
-    testGroup();
-    p.state.RefTradeIndex = true;
-    f.selfDef("货币资金比", "营运分析", "资产负债表", "货币资金", "资产负债表", "资产总计");
+    f.goldenTestGroup({QStringLiteral("营运分析")});
     ReportContext rc(p.ctx);
     ASSERT_EQ(ComprehensiveIndicatorReport(rc), ReportOutcome::Completed)
         << p.messages.texts().join('|').toStdString();

@@ -10,8 +10,41 @@
 #include <QHash>
 #include <QSqlRecord>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
+
+// Copies every statement row of the demonstration unit to the unit `id`, each amount column scaled by a
+// factor of its own, so that the second unit's ratios differ from the first one's.
+inline void copyDemoStatementsTo(Database& db, const QString& id) {
+    for (StatementKind kind : {StatementKind::BalanceSheet, StatementKind::Income, StatementKind::CashFlow}) {
+        const StatementDefinition& def = StandardAccounts::statement(kind);
+        const QStringList columns = def.allColumns();
+        QStringList quoted, marks;
+        for (const QString& c : columns) {
+            quoted << Database::quoteIdentifier(c);
+            marks << QStringLiteral("?");
+        }
+        const DbRows rows = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE corp_id = 1")
+                                         .arg(quoted.join(','), Database::quoteIdentifier(def.tableName)));
+        for (const QSqlRecord& r : rows) {
+            QVariantList values;
+            for (int i = 0; i < columns.size(); ++i) {
+                const QVariant v = r.value(i);
+                if (columns[i] == QLatin1String("corp_id"))
+                    values << id.toInt();
+                else if (i < def.keyColumns.size() || v.isNull())
+                    values << v;
+                else
+                    values << QVariant::fromValue<qlonglong>(
+                        qRound64(v.toLongLong() * (0.7 + 0.05 * (i % 9))));
+            }
+            db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(Database::quoteIdentifier(def.tableName), quoted.join(','), marks.join(',')),
+                    values);
+        }
+    }
+}
 
 // Statements of test units for the indicator reports: every amount column not named holds 0.
 struct ReportFixture {
@@ -83,6 +116,25 @@ struct ReportFixture {
             p.state.GroupCorps[i] = units[i];
     }
 
+    // The test group of the reports' golden files: the demonstration unit and a second unit "2 第二公司" of
+    // another industry whose statements are scaled copies of the demonstration unit's.
+    void testGroup() {
+        unit("2", QStringLiteral("第二公司"), QStringLiteral("建筑业"));
+        copyDemoStatementsTo(p.db, QStringLiteral("2"));
+        group({{"1", QStringLiteral("演示公司"), QStringLiteral("制造业"), {}},
+               {"2", QStringLiteral("第二公司"), QStringLiteral("建筑业"), {}}});
+    }
+
+    // The test group as the golden files show it: compared with the industry standards, with the
+    // self-defined index "货币资金比" (cash over total assets) under each topic given.
+    void goldenTestGroup(const QStringList& selfDefTopics) {
+        testGroup();
+        p.state.RefTradeIndex = true;
+        for (const QString& topic : selfDefTopics)
+            selfDef(QStringLiteral("货币资金比"), topic, QStringLiteral("资产负债表"),
+                    QStringLiteral("货币资金"), QStringLiteral("资产负债表"), QStringLiteral("资产总计"));
+    }
+
     void selfDef(const QString& name, const QString& topic, const QString& numeTable, const QString& numeAcct,
                  const QString& denoTable, const QString& denoAcct) {
         p.db.exec(
@@ -98,44 +150,9 @@ struct ReportFixture {
     }
 };
 
-// Copies every statement row of the demonstration unit to the unit `id`, each amount column scaled by a
-// factor of its own, so that the second unit's ratios differ from the first one's.
-inline void copyDemoStatementsTo(Database& db, const QString& id) {
-    for (StatementKind kind : {StatementKind::BalanceSheet, StatementKind::Income, StatementKind::CashFlow}) {
-        const StatementDefinition& def = StandardAccounts::statement(kind);
-        const QStringList columns = def.allColumns();
-        QStringList quoted, marks;
-        for (const QString& c : columns) {
-            quoted << Database::quoteIdentifier(c);
-            marks << QStringLiteral("?");
-        }
-        const DbRows rows = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE corp_id = 1")
-                                         .arg(quoted.join(','), Database::quoteIdentifier(def.tableName)));
-        for (const QSqlRecord& r : rows) {
-            QVariantList values;
-            for (int i = 0; i < columns.size(); ++i) {
-                const QVariant v = r.value(i);
-                if (columns[i] == QLatin1String("corp_id"))
-                    values << id.toInt();
-                else if (i < def.keyColumns.size() || v.isNull())
-                    values << v;
-                else
-                    values << QVariant::fromValue<qlonglong>(
-                        qRound64(v.toLongLong() * (0.7 + 0.05 * (i % 9))));
-            }
-            db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(Database::quoteIdentifier(def.tableName), quoted.join(','), marks.join(',')),
-                    values);
-        }
-    }
-}
-
-// The rows of the document's only table, each a list of cell texts.
-inline QList<QStringList> tableRows(const Document& d) {
+// The cells of a table, row by row, each a list of cell texts.
+inline QList<QStringList> tableCells(const Table& t) {
     QList<QStringList> rows;
-    const QList<const Table*> tables = d.tables();
-    if (tables.size() != 1) return rows;
-    const Table& t = *tables.first();
     for (int r = 1; r <= t.rowCount(); ++r) {
         QStringList row;
         for (int c = 1; c <= t.columnCount(); ++c)
@@ -144,3 +161,19 @@ inline QList<QStringList> tableRows(const Document& d) {
     }
     return rows;
 }
+
+// The rows of the document's only table; none when it holds no table or more than one.
+inline QList<QStringList> tableRows(const Document& d) {
+    const QList<const Table*> tables = d.tables();
+    if (tables.size() != 1) return {};
+    return tableCells(*tables.first());
+}
+
+// A test with the demonstration unit logged in and the statements fixture at hand; Base is ::testing::Test or
+// a ::testing::TestWithParam.
+template <class Base = ::testing::Test> class DemoReportTest : public Base {
+  protected:
+    void SetUp() override { p.loginDemo(); }
+    TestProgram p;
+    ReportFixture f{p};
+};

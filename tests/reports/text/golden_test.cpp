@@ -53,12 +53,7 @@ void addSecondUnit(TestProgram& p, ReportFixture& f) {
                        "\"四、净利润\" = \"四、净利润\" / 2, 管理费用 = 管理费用 * 3 / 2 WHERE corp_id = 2"));
 }
 
-class TextGolden : public ::testing::TestWithParam<GoldenCase> {
-  protected:
-    void SetUp() override { p.loginDemo(); }
-    TestProgram p;
-    ReportFixture f{p};
-};
+class TextGolden : public DemoReportTest<::testing::TestWithParam<GoldenCase>> {};
 
 TEST_P(TextGolden, ConclusionsMatchTheirGoldenFile) {
     const GoldenCase c = GetParam();

@@ -13,6 +13,7 @@
 #include "reports/indicators/BudgetCells.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/indicators/ReportFixture.h"
+#include "reports/indicators/TopicGoldenCases.h"
 #include "reports/text/OverallEvaluation.h"
 #include "reports/text/TextReport.h"
 #include "support/GoldenFile.h"
@@ -21,17 +22,10 @@
 
 namespace {
 
-// The second unit and the group of the indicator reports' golden files, compared with the standards and
-// with a self-defined index under the topic.
-void makeTestGroup(TestProgram& p, ReportFixture& f, const QString& selfDefTopic) {
-    f.unit("2", QStringLiteral("第二公司"), QStringLiteral("建筑业"));
-    copyDemoStatementsTo(p.db, QStringLiteral("2"));
-    f.group({{"1", QStringLiteral("演示公司"), QStringLiteral("制造业"), {}},
-             {"2", QStringLiteral("第二公司"), QStringLiteral("建筑业"), {}}});
-    p.state.RefTradeIndex = true;
-    for (const QString& topic : selfDefTopic.isEmpty() ? AnalysisTopics::texts() : QStringList{selfDefTopic})
-        f.selfDef(QStringLiteral("货币资金比"), topic, QStringLiteral("资产负债表"),
-                  QStringLiteral("货币资金"), QStringLiteral("资产负债表"), QStringLiteral("资产总计"));
+// The test group of the indicator reports' golden files, compared with the standards and with a self-defined
+// index under the topic (every topic when none is given).
+void makeTestGroup(ReportFixture& f, const QString& selfDefTopic) {
+    f.goldenTestGroup(selfDefTopic.isEmpty() ? AnalysisTopics::texts() : QStringList{selfDefTopic});
 }
 
 ReportOutcome topicTextReport(ReportContext& rc, const AnalysisTopic& topic,
@@ -63,61 +57,27 @@ QStringList paragraphTexts(const Document& document) {
 
 // ---- golden files
 
-struct GoldenCase {
-    const AnalysisTopic* topic; // nullptr: the report of all topics in one document
-    bool group;
-};
-
-QString caseName(const GoldenCase& c) {
-    return (c.topic ? c.topic->suffix : QStringLiteral("zh")) +
-           (c.group ? QStringLiteral("-group") : QStringLiteral("-unit"));
-}
-
-void PrintTo(const GoldenCase& c, std::ostream* os) {
-    *os << caseName(c).toStdString();
-}
-
-class TextReportGolden : public ::testing::TestWithParam<GoldenCase> {
-  protected:
-    void SetUp() override { p.loginDemo(); }
-    TestProgram p;
-    ReportFixture f{p};
-};
+class TextReportGolden : public DemoReportTest<::testing::TestWithParam<TopicGoldenCase>> {};
 
 TEST_P(TextReportGolden, ReportTextMatchesItsGoldenFile) {
-    const GoldenCase c = GetParam();
-    if (c.group) makeTestGroup(p, f, c.topic ? c.topic->text : QString());
+    const TopicGoldenCase c = GetParam();
+    if (c.group) makeTestGroup(f, c.topic ? c.topic->text : QString());
     ReportContext rc(p.ctx);
     const ReportOutcome outcome = c.topic ? topicTextReport(rc, *c.topic) : oneDocumentReport(rc);
     ASSERT_EQ(outcome, ReportOutcome::Completed) << p.messages.texts().join('|').toStdString();
     EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('|').toStdString();
     EXPECT_FALSE(rc.deliverSheet);
-    expectGoldenText(QStringLiteral("textreports/") + caseName(c) + QStringLiteral(".txt"),
+    expectGoldenText(QStringLiteral("textreports/") + goldenCaseName(c) + QStringLiteral(".txt"),
                      rc.fileTitle + QLatin1Char('\n') + documentPlainText(rc.document));
 }
 
-std::vector<GoldenCase> allCases() {
-    std::vector<GoldenCase> cases;
-    for (bool group : {false, true}) {
-        for (const AnalysisTopic& t : AnalysisTopics::all())
-            cases.push_back({&t, group});
-        cases.push_back({nullptr, group});
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryReport, TextReportGolden, ::testing::ValuesIn(allCases()),
-                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
-                             return caseName(info.param).replace('-', '_').toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryReport, TextReportGolden, ::testing::ValuesIn(topicGoldenCases(true)),
+                         goldenTestName);
 
 // ---- one topic
 
-class TopicTextReport : public ::testing::Test {
+class TopicTextReport : public DemoReportTest<> {
   protected:
-    void SetUp() override { p.loginDemo(); }
-    TestProgram p;
-    ReportFixture f{p};
     ReportContext rc{p.ctx};
 };
 
@@ -162,7 +122,7 @@ TEST_F(TopicTextReport, EveryTopicHasItsHeadingThenOneConclusionParagraph) {
 }
 
 TEST_F(TopicTextReport, AGroupIsTitledAsOneAndListsItsUnits) {
-    makeTestGroup(p, f, QStringLiteral("利润分析"));
+    makeTestGroup(f, QStringLiteral("利润分析"));
     ASSERT_EQ(topicTextReport(rc, AnalysisTopics::topic(TopicId::Profit)), ReportOutcome::Completed);
     const QStringList texts = paragraphTexts(rc.document);
     ASSERT_GE(texts.size(), 6);
@@ -296,9 +256,8 @@ TEST_F(BudgetCellsTest, TheProfitSheetCarriesThemOnItsProfitTotalRow) {
 
 // ---- the report of all topics in one document
 
-class OneDocumentTextReport : public ::testing::Test {
+class OneDocumentTextReport : public DemoReportTest<> {
   protected:
-    void SetUp() override { p.loginDemo(); }
     // The section headings in order: the paragraphs that hold a topic text alone, and the evaluation's.
     QStringList headings() const {
         QStringList list;
@@ -306,8 +265,6 @@ class OneDocumentTextReport : public ::testing::Test {
             if (AnalysisTopics::byText(t) || t == QStringLiteral("企业整体评价")) list << t;
         return list;
     }
-    TestProgram p;
-    ReportFixture f{p};
     ReportContext rc{p.ctx};
 };
 
@@ -332,7 +289,7 @@ TEST_F(OneDocumentTextReport, WithoutCashFlowStatementsTheCashFlowSectionIsLeftO
 }
 
 TEST_F(OneDocumentTextReport, AGroupIsTitledAsAGroupAndEvaluatedUnitByUnit) {
-    makeTestGroup(p, f, QString());
+    makeTestGroup(f, QString());
     ASSERT_EQ(oneDocumentReport(rc), ReportOutcome::Completed) << p.messages.texts().join('|').toStdString();
     const QStringList texts = paragraphTexts(rc.document);
     EXPECT_EQ(texts.first(), QStringLiteral("集团财务分析报告"));
