@@ -3,8 +3,8 @@
 #include "common/Database.h"
 #include "common/RunState.h"
 #include "office/Document.h"
-#include "office/Table.h"
 #include "reports/frame/ReportContext.h"
+#include "reports/indicators/ReportFixture.h"
 #include "support/TestProgram.h"
 #include "usertables/UserTableAnalyses.h"
 #include "usertables/UserTableCreation.h"
@@ -19,8 +19,7 @@ class AnalysisFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         p.loginDemo();
-        p.db.exec(
-            "INSERT INTO corporation (corp_id, corp_name, corp_trade) VALUES (2, '第二公司', '制造业')");
+        f.unit("2", QStringLiteral("第二公司"), QStringLiteral("制造业"));
         years({"2013", "2012", "2011"});
     }
 
@@ -43,21 +42,11 @@ class AnalysisFixture : public ::testing::Test {
     }
 
     // The analysis periods: year ends of the given years, newest first, in the period kind "年".
-    void years(const QStringList& list) {
-        p.state.PeriodCount = QString::number(list.size());
-        for (int i = 0; i < list.size(); ++i) {
-            AnalysisPeriod& a = p.state.PeriodTable[i];
-            a.ZcfzYear = a.SXYear = list[i];
-            a.ZcfzMonth = a.SXMonth = "12";
-            a.ZcfzDate = "31";
-            a.Ysorsj = QStringLiteral("实际数");
-        }
-    }
+    void years(const QStringList& list) { f.analyse(list); }
 
     void groupOfTwo() {
-        p.state.GroupCorpCount = 2;
-        p.state.GroupCorps[0] = {"1", QStringLiteral("演示公司"), QStringLiteral("制造业"), {}};
-        p.state.GroupCorps[1] = {"2", QStringLiteral("第二公司"), QStringLiteral("制造业"), {}};
+        f.group({{"1", QStringLiteral("演示公司"), QStringLiteral("制造业"), {}},
+                 {"2", QStringLiteral("第二公司"), QStringLiteral("制造业"), {}}});
     }
 
     ReportOutcome run(UserTableAnalysisKind kind, const QString& table, const QString& chartKind = {},
@@ -67,20 +56,32 @@ class AnalysisFixture : public ::testing::Test {
     }
 
     // The rows of the document's only table, each a list of cell texts.
-    QList<QStringList> tableRows() const {
-        QList<QStringList> rows;
-        const QList<const Table*> tables = rc->document.tables();
-        if (tables.size() != 1) return rows;
-        const Table& t = *tables.first();
-        for (int r = 1; r <= t.rowCount(); ++r) {
-            QStringList row;
-            for (int c = 1; c <= t.columnCount(); ++c)
-                row << t.text(r, c);
-            rows << row;
-        }
-        return rows;
-    }
+    QList<QStringList> tableRows() const { return ::tableRows(rc->document); }
 
     TestProgram p;
+    ReportFixture f{p};
     std::unique_ptr<ReportContext> rc;
+};
+
+// The table most analyses' tests work on: "销售日报" with the items 销量 and 金额.
+class SalesTableFixture : public AnalysisFixture {
+  protected:
+    inline static const QString T = QStringLiteral("销售日报");
+    inline static const QString Sales = QStringLiteral("销量");
+    inline static const QString Amount = QStringLiteral("金额");
+
+    void SetUp() override {
+        AnalysisFixture::SetUp();
+        table(T, {Sales, Amount});
+    }
+    // Rows of the unit for 2013, 2012 and 2011: the values of 销量 and 金额 per year.
+    void rows(const QString& unit, const QStringList& y13, const QStringList& y12, const QStringList& y11) {
+        row(T, unit, "2013", y13);
+        row(T, unit, "2012", y12);
+        row(T, unit, "2011", y11);
+    }
+    // The unit's budget row of 2013.
+    void budget(const QString& unit, const QStringList& values) {
+        row(T, unit, "2013", values, QStringLiteral("年"), QStringLiteral("预算数"));
+    }
 };

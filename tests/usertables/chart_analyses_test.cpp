@@ -11,21 +11,8 @@ namespace {
 
 using chartsheets::paragraphTexts;
 
-const QString T = QStringLiteral("销售日报");
-const QString Sales = QStringLiteral("销量");
-const QString Amount = QStringLiteral("金额");
-
-class ChartAnalyses : public AnalysisFixture {
+class ChartAnalyses : public SalesTableFixture {
   protected:
-    void SetUp() override {
-        AnalysisFixture::SetUp();
-        table(T, {Sales, Amount});
-    }
-    void rows(const QString& unit, const QStringList& y13, const QStringList& y12, const QStringList& y11) {
-        row(T, unit, "2013", y13);
-        row(T, unit, "2012", y12);
-        row(T, unit, "2011", y11);
-    }
     // Captions and pictures after the report head (the heading is the table's name).
     QStringList body() const {
         const QStringList texts = paragraphTexts(rc->document);

@@ -8,16 +8,11 @@
 
 namespace {
 
-const QString T = QStringLiteral("销售日报");
 const QString DataFailed = QStringLiteral("查询分析数据是否存在，数据库操作失败！");
 const QString NotNumeric = QStringLiteral("报表中存在不是数值的项目，不能在此进行分析，请使用万能查询功能");
 
-class DataChecks : public AnalysisFixture {
+class DataChecks : public SalesTableFixture {
   protected:
-    void SetUp() override {
-        AnalysisFixture::SetUp();
-        table(T, {QStringLiteral("销量"), QStringLiteral("金额")});
-    }
     void allRows(const QString& unit) {
         for (const QString y : {"2013", "2012", "2011"})
             row(T, unit, y, {"1", "2"});

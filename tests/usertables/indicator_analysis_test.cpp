@@ -5,28 +5,12 @@
 
 namespace {
 
-const QString T = QStringLiteral("销售日报");
 const QString Y13 = QStringLiteral("2013年12月31日");
 const QString Y12 = QStringLiteral("2012年12月31日");
 const QString Y11 = QStringLiteral("2011年12月31日");
-const QString Sales = QStringLiteral("销量");
-const QString Amount = QStringLiteral("金额");
 
-class IndicatorAnalysis : public AnalysisFixture {
+class IndicatorAnalysis : public SalesTableFixture {
   protected:
-    void SetUp() override {
-        AnalysisFixture::SetUp();
-        table(T, {Sales, Amount});
-    }
-    // Rows of the unit for 2013, 2012 and 2011: the values of 销量 and 金额 per year.
-    void rows(const QString& unit, const QStringList& y13, const QStringList& y12, const QStringList& y11) {
-        row(T, unit, "2013", y13);
-        row(T, unit, "2012", y12);
-        row(T, unit, "2011", y11);
-    }
-    void budget(const QString& unit, const QStringList& values) {
-        row(T, unit, "2013", values, QStringLiteral("年"), QStringLiteral("预算数"));
-    }
     ReportOutcome indicator() { return run(UserTableAnalysisKind::Indicator, T); }
 };
 

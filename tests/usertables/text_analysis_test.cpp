@@ -9,24 +9,11 @@
 
 namespace {
 
-const QString T = QStringLiteral("销售日报");
-const QString Sales = QStringLiteral("销量");
-const QString Amount = QStringLiteral("金额");
-
-class TextAnalysis : public AnalysisFixture {
+class TextAnalysis : public SalesTableFixture {
   protected:
     void SetUp() override {
-        AnalysisFixture::SetUp();
-        table(T, {Sales, Amount});
+        SalesTableFixture::SetUp();
         rows("1", {"150", "40"}, {"100", "50"}, {"50", "60"});
-    }
-    void rows(const QString& unit, const QStringList& y13, const QStringList& y12, const QStringList& y11) {
-        row(T, unit, "2013", y13);
-        row(T, unit, "2012", y12);
-        row(T, unit, "2011", y11);
-    }
-    void budget(const QString& unit, const QStringList& values) {
-        row(T, unit, "2013", values, QStringLiteral("年"), QStringLiteral("预算数"));
     }
     ReportOutcome text(const QString& font = QStringLiteral("宋体")) {
         return run(UserTableAnalysisKind::Text, T, {}, font);
