@@ -1,9 +1,9 @@
 #include "shell/frmDisSelZb.h"
 
-#include <QButtonGroup>
+#include "shell/ReportStyleParts.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -13,36 +13,14 @@ frmDisSelZb::frmDisSelZb(Runner run, QWidget* parent)
     setWindowTitle(QStringLiteral("指标分析"));
     setModal(true);
 
-    auto* frame = new QGroupBox(QStringLiteral("分析报告样式"), this);
-    frame->setObjectName("Frame1");
-    optSingle_ = new QRadioButton(QStringLiteral("统一综合显示（生成单一分析报告）"), frame);
-    optSingle_->setObjectName("optSingle");
-    optMulti_ = new QRadioButton(QStringLiteral("拆分显示（生成多份分析报告）"), frame);
-    optMulti_->setObjectName("optMulti");
-    auto* group = new QButtonGroup(this);
-    group->addButton(optSingle_);
-    group->addButton(optMulti_);
-    optSingle_->setChecked(true);
-    auto* options = new QVBoxLayout(frame);
-    options->addWidget(optSingle_);
-    options->addWidget(optMulti_);
+    const StyleOptions style = addStyleOptions(this, QStringLiteral("统一综合显示（生成单一分析报告）"),
+                                               QStringLiteral("拆分显示（生成多份分析报告）"));
+    optSingle_ = style.first;
+    optMulti_ = style.second;
 
-    auto* ok = new QPushButton(QStringLiteral("确认"), this);
-    ok->setObjectName("cmdOk");
-    ok->setDefault(true);
-    auto* quit = new QPushButton(QStringLiteral("取消"), this);
-    quit->setObjectName("cmdQuit");
-    connect(ok, &QPushButton::clicked, this, &frmDisSelZb::confirm);
-    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(quit);
-    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addWidget(style.frame);
+    layout->addLayout(addConfirmButtons(this, [this] { confirm(); }));
     // About the size the design gives it; the layout may widen it for larger fonts.
     resize(274, 160);
 }
