@@ -78,6 +78,13 @@ class Evaluation : public ::testing::Test {
         p.state.RefTradeIndex = true;
     }
     QString text(const HandSheet& s, int unit = 1) { return overallEvaluationText(p.ctx, s.sheet, unit); }
+    // A unit "7" chosen for the run, with only its receivables of 2013 and 2012 stored.
+    void receivables(double now, double before) {
+        f.unit("7", QStringLiteral("测试公司"), QStringLiteral("制造业"));
+        p.state.CorpId = "7";
+        f.statement(StatementKind::BalanceSheet, "7", "2013", {{u"应收账款", now}});
+        f.statement(StatementKind::BalanceSheet, "7", "2012", {{u"应收账款", before}});
+    }
 
     TestProgram p;
     ReportFixture f{p};
@@ -377,10 +384,7 @@ class ProfitBase : public Evaluation, public ::testing::WithParamInterface<Profi
 TEST_P(ProfitBase, JudgesTheGrowthOfReceivablesAgainstRevenue) {
     const ProfitBaseCase& c = GetParam();
     p.state.RefTradeIndex = false;
-    f.unit("7", QStringLiteral("测试公司"), QStringLiteral("制造业"));
-    p.state.CorpId = "7";
-    f.statement(StatementKind::BalanceSheet, "7", "2013", {{u"应收账款", c.receivablesNow}});
-    f.statement(StatementKind::BalanceSheet, "7", "2012", {{u"应收账款", c.receivablesBefore}});
+    receivables(c.receivablesNow, c.receivablesBefore);
     HandSheet s;
     s.set(TopicId::Profit, u"利润总额", c.profit);
     s.set(TopicId::Income, u"营业收入", "1,000.00");
@@ -402,10 +406,7 @@ INSTANTIATE_TEST_SUITE_P(Sentences, ProfitBase, ::testing::ValuesIn(profitBaseCa
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Evaluation, TheProfitBaseSentenceComesBeforeTheComparison) {
-    f.unit("7", QStringLiteral("测试公司"), QStringLiteral("制造业"));
-    p.state.CorpId = "7";
-    f.statement(StatementKind::BalanceSheet, "7", "2013", {{u"应收账款", 300}});
-    f.statement(StatementKind::BalanceSheet, "7", "2012", {{u"应收账款", 100}});
+    receivables(300, 100);
     HandSheet s;
     s.set(TopicId::Profit, u"利润总额", "50.00");
     s.set(TopicId::Income, u"营业收入", "1,000.00");
