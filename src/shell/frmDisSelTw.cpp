@@ -19,6 +19,9 @@ QComboBox* addChoice(QWidget* parent, QFormLayout* form, const QString& name, co
     combo->setObjectName(name);
     combo->setEditable(true);
     combo->addItems(items);
+    // Wide enough for the longest item ("1.5倍行距") without clipping.
+    combo->setMinimumContentsLength(6);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setEditText(startText);
     auto* caption = new QLabel(label, parent);
     caption->setObjectName(QStringLiteral("Label") + name.mid(5));

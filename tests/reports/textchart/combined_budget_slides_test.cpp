@@ -2,8 +2,11 @@
 // slides of one unit, and the future financing-need section.
 #include "CombinedFixture.h"
 #include "office/SlideDeck.h"
+#include "office/Worksheet.h"
 #include "reports/textchart/CombinedBudget.h"
 #include "reports/textchart/CombinedOpening.h"
+#include "reports/textchart/CombinedRecipe.h"
+#include "reports/textchart/CombinedSection.h"
 #include "reports/textchart/CombinedSlides.h"
 #include "reports/textchart/FinancingNeedSection.h"
 
@@ -236,6 +239,22 @@ TEST_F(FinancingNeed, AGroupUnitWithoutItsRowStopsTheSectionWithItsMessage) {
     ASSERT_EQ(rc->document.tables().size(), 2);
     EXPECT_EQ(rc->document.tables().first()->text(11, 3), "1.00");
     EXPECT_EQ(rc->document.tables().last()->text(2, 1), "第二公司");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CombinedBudget, TheBudgetSectionsChartTheOldestPeriodFirstLikeEveryOtherChart) {
+    budgetRow("2013", "12", "年", {{"一、营业收入", 700000000}});
+    ReportContext rc(p.ctx);
+    writeCombinedSectionBody(rc, combinedSectionRecipe(TopicId::Income), choices);
+    const QList<Worksheet::ChartSheet>& charts = rc.sheet->chartSheets();
+    ASSERT_EQ(charts.size(), 1);
+    EXPECT_EQ(charts.first().chart.categories, (QStringList{"2011年12月", "2012年12月", "2013年12月"}));
+    // The conclusions read the newest period first again, with the budget cells where they were written.
+    EXPECT_EQ(rc.sheet->text(1, 2), "2013年12月");
+    EXPECT_EQ(rc.sheet->text(2, 5), "700000000");
 }
 
 } // namespace
