@@ -3,7 +3,6 @@
 #include "common/AnalysisDataCheck.h"
 #include "common/AppContext.h"
 #include "common/Database.h"
-#include "common/MessageService.h"
 #include "common/NumberFormat.h"
 #include "common/RunState.h"
 #include "office/Document.h"
@@ -20,8 +19,6 @@
 #include "reports/indicators/UnitPeriodStatements.h"
 #include "reports/text/TextWriters.h"
 #include "reports/textchart/NineTopicLayout.h"
-
-#include <exception>
 
 namespace {
 
@@ -186,16 +183,5 @@ ReportOutcome run(ReportContext& rc) {
 } // namespace
 
 ReportOutcome ComprehensiveTextChartReport(ReportContext& rc) {
-    ReportOutcome outcome = ReportOutcome::Stopped;
-    try {
-        // One read transaction for the report's many statement reads; it writes nothing.
-        rc.app.db.transaction([&] { outcome = run(rc); });
-    } catch (const ReportCancelled&) {
-        return ReportOutcome::Cancelled;
-    } catch (const std::exception&) {
-        rc.app.messages.error(QString::fromUtf16(DocumentFailedMessage),
-                              QString::fromUtf16(ComprehensiveTextChartTitle));
-        return ReportOutcome::Stopped;
-    }
-    return outcome;
+    return runReadingReport(rc, QString::fromUtf16(ComprehensiveTextChartTitle), [&] { return run(rc); });
 }

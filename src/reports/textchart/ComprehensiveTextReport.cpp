@@ -3,7 +3,6 @@
 #include "common/AnalysisDataCheck.h"
 #include "common/AppContext.h"
 #include "common/Database.h"
-#include "common/MessageService.h"
 #include "common/RunState.h"
 #include "office/Document.h"
 #include "office/Worksheet.h"
@@ -18,8 +17,6 @@
 #include "reports/text/TextWriters.h"
 #include "reports/textchart/NineTopicLayout.h"
 #include "reports/textchart/TextChartReport.h"
-
-#include <exception>
 
 namespace {
 
@@ -118,16 +115,5 @@ ReportOutcome run(ReportContext& rc) {
 } // namespace
 
 ReportOutcome ComprehensiveTextReport(ReportContext& rc) {
-    ReportOutcome outcome = ReportOutcome::Stopped;
-    try {
-        // One read transaction for the report's many statement reads; it writes nothing.
-        rc.app.db.transaction([&] { outcome = run(rc); });
-    } catch (const ReportCancelled&) {
-        return ReportOutcome::Cancelled;
-    } catch (const std::exception&) {
-        rc.app.messages.error(QString::fromUtf16(DocumentFailedMessage),
-                              QString::fromUtf16(ComprehensiveTextTitle));
-        return ReportOutcome::Stopped;
-    }
-    return outcome;
+    return runReadingReport(rc, QString::fromUtf16(ComprehensiveTextTitle), [&] { return run(rc); });
 }
