@@ -18,21 +18,10 @@
 
 namespace {
 
-class HiddenReportsTest : public ::testing::Test {
+class HiddenReportsTest : public DemoReportTest<> {
   protected:
-    void SetUp() override { p.loginDemo(); }
-
-    // The demonstration unit and a second unit with changed figures, in another industry.
-    void twoUnitGroup() {
-        f.unit("2", QStringLiteral("第二公司"), QStringLiteral("建筑业"));
-        copyDemoStatementsTo(p.db, QStringLiteral("2"));
-        f.group({{"1", QStringLiteral("演示公司"), QStringLiteral("制造业"), {}},
-                 {"2", QStringLiteral("第二公司"), QStringLiteral("建筑业"), {}}});
-    }
     void dropCashFlowStatements() { p.db.exec(QStringLiteral("DELETE FROM 现金流量表")); }
 
-    TestProgram p;
-    ReportFixture f{p};
     ReportContext rc{p.ctx};
 };
 
@@ -141,7 +130,7 @@ TEST_F(HiddenReportsTest, TextChartReportWithoutCashFlowHasSeventySixRowsAndConc
 }
 
 TEST_F(HiddenReportsTest, TextChartReportIsTheLoggedInUnitsWhateverTheGroup) {
-    twoUnitGroup();
+    f.testGroup();
     p.db.exec(QStringLiteral("DELETE FROM 资产负债表 WHERE corp_id = 2")); // the group could not be checked
     p.state.RefTradeIndex = true;
     ASSERT_EQ(ComprehensiveTextChartReport(rc), ReportOutcome::Completed)
@@ -165,7 +154,7 @@ TEST_F(HiddenReportsTest, TextChartReportStopsAfterTheCheckOfTheLoggedInUnit) {
 }
 
 TEST_F(HiddenReportsTest, TextReportOfAGroupWritesEachUnitsStandardsRescaled) {
-    twoUnitGroup();
+    f.testGroup();
     p.state.PeriodDays = 90; // quarters: a day standard of a 365-day year is divided by 4
     f.standard(QStringLiteral("制造业"), QStringLiteral("存货周转天数"), 60);
     f.standard(QStringLiteral("建筑业"), QStringLiteral("存货周转天数"), 100);
@@ -224,7 +213,7 @@ TEST_F(HiddenReportsTest, GoldenFilesOfBothReports) {
         ASSERT_EQ(ComprehensiveTextReport(text), ReportOutcome::Completed);
         expectGoldenText(QStringLiteral("textchart/zh-text-unit.txt"), documentPlainText(text.document));
     }
-    twoUnitGroup();
+    f.testGroup();
     p.state.RefTradeIndex = true;
     ReportContext group(p.ctx);
     ASSERT_EQ(ComprehensiveTextReport(group), ReportOutcome::Completed);

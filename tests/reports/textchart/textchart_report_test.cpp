@@ -29,19 +29,12 @@ void expectSameCell(const Worksheet& sheet, int row, int column, const QString& 
         EXPECT_EQ(sheet.text(row, column), text) << row << "," << column;
 }
 
-class TextChartReportTest : public ::testing::Test {
+class TextChartReportTest : public DemoReportTest<> {
   protected:
     void SetUp() override {
-        p.loginDemo();
+        DemoReportTest::SetUp();
         // The scratch workbook stays with the report, so its cells and charts can be read.
         p.state.ExportExcel = true;
-    }
-
-    void twoUnitGroup() {
-        f.unit("2", QStringLiteral("第二公司"), QStringLiteral("建筑业"));
-        copyDemoStatementsTo(p.db, QStringLiteral("2"));
-        f.group({{"1", QStringLiteral("演示公司"), QStringLiteral("制造业"), {}},
-                 {"2", QStringLiteral("第二公司"), QStringLiteral("建筑业"), {}}});
     }
 
     ReportOutcome report(TopicId topic, const TextChartChoices& choices = {}) {
@@ -50,8 +43,6 @@ class TextChartReportTest : public ::testing::Test {
     const Worksheet& sheet() const { return *rc.sheet; }
     QStringList messages() const { return p.messages.texts(); }
 
-    TestProgram p;
-    ReportFixture f{p};
     ReportContext rc{p.ctx};
 };
 
@@ -115,7 +106,7 @@ TEST_P(RecipeTest, OneUnitTableSheetChartsAndConclusions) {
 TEST_P(RecipeTest, GroupTableSheetAndCharts) {
     const RecipeCase c = GetParam();
     const TextChartRecipe& recipe = TextChartRecipes::of(c.topic);
-    twoUnitGroup();
+    f.testGroup();
     ASSERT_EQ(report(c.topic), ReportOutcome::Completed) << messages().join('|').toStdString();
 
     // A block of two rows per headline indicator, the unit names in column 2.
@@ -211,10 +202,7 @@ TEST(TextChartRecipesTest, SheetIndicatorsOfTheTopics) {
 }
 
 TEST_F(TextChartReportTest, GroupTableHasABlockPerHeadlineIndicatorWithTheUnitsNames) {
-    twoUnitGroup();
-    p.state.RefTradeIndex = true;
-    f.selfDef(QStringLiteral("货币资金比"), QStringLiteral("偿债分析"), QStringLiteral("资产负债表"),
-              QStringLiteral("货币资金"), QStringLiteral("资产负债表"), QStringLiteral("资产总计"));
+    f.goldenTestGroup({QStringLiteral("偿债分析")});
     ASSERT_EQ(report(TopicId::Solvency), ReportOutcome::Completed) << messages().join('|').toStdString();
     const QList<QStringList> rows = tableRows(rc.document);
     ASSERT_EQ(rows.size(), 5);
@@ -245,7 +233,7 @@ TEST_F(TextChartReportTest, GroupTableHasABlockPerHeadlineIndicatorWithTheUnitsN
 }
 
 TEST_F(TextChartReportTest, GroupConclusionsByIndexWhenAsked) {
-    twoUnitGroup();
+    f.testGroup();
     p.state.ShowByIndex = true;
     ASSERT_EQ(report(TopicId::AssetStructure), ReportOutcome::Completed);
     const QString text = documentPlainText(rc.document);
@@ -253,7 +241,7 @@ TEST_F(TextChartReportTest, GroupConclusionsByIndexWhenAsked) {
 }
 
 TEST_F(TextChartReportTest, OneChosenUnitIsReportedLikeTheLoggedInUnit) {
-    twoUnitGroup();
+    f.testGroup();
     f.group({{"2", QStringLiteral("第二公司"), QStringLiteral("建筑业"), {}}});
     ASSERT_EQ(report(TopicId::Growth), ReportOutcome::Completed);
     EXPECT_TRUE(documentPlainText(rc.document).startsWith(QStringLiteral("第二公司分析报告")));
@@ -271,7 +259,7 @@ TEST_F(TextChartReportTest, ChosenKindsAndTheGroupPieOfTheProfitTopic) {
     EXPECT_EQ(sheet().chartSheets()[0].chart.type, ChartType::ColumnClustered);
     EXPECT_EQ(sheet().chartSheets()[1].chart.type, ChartType::BarClustered);
 
-    twoUnitGroup();
+    f.testGroup();
     choices.kinds.first = QStringLiteral("饼图");
     ReportContext group(p.ctx);
     ASSERT_EQ(TextChartReport(group, TopicId::Profit, choices), ReportOutcome::Completed);
@@ -361,7 +349,7 @@ TEST_F(TextChartReportTest, BudgetCellsWithoutBudgetAndWithAZeroBudget) {
 }
 
 TEST_F(TextChartReportTest, GroupBudgetCellsStandOnEachUnitsRow) {
-    twoUnitGroup();
+    f.testGroup();
     p.db.exec(QStringLiteral("DELETE FROM 利润表 WHERE corp_id = 2 AND ysorsj = '预算数'"));
     p.state.ShowGrowth = true; // the budget cells keep the place of the growth columns: 3P + 1
     ASSERT_EQ(report(TopicId::Profit), ReportOutcome::Completed);
@@ -374,7 +362,7 @@ TEST_F(TextChartReportTest, GroupBudgetCellsStandOnEachUnitsRow) {
 }
 
 TEST_F(TextChartReportTest, GroupCostBudgetCellsBesideFourBlocks) {
-    twoUnitGroup();
+    f.testGroup();
     ASSERT_EQ(report(TopicId::CostExpense), ReportOutcome::Completed);
     const int c = budgetCellColumn(p.state, true);
     EXPECT_EQ(c, 6);
