@@ -13,16 +13,10 @@
 #include "reports/indicators/BudgetCells.h"
 #include "reports/indicators/IndustryStandards.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
-#include "reports/text/TextWriters.h"
+#include "reports/text/TextReport.h"
 #include "reports/textchart/TextChartRecipes.h"
 
 namespace {
-
-// The font text the conclusion writers take ("宋体", "楷体", "隶书"), from the document font of the layout.
-QString conclusionFontChoice(const TextChartLayout& layout) {
-    if (layout.fontName == QStringLiteral("楷体_GB2312")) return QStringLiteral("楷体");
-    return layout.fontName;
-}
 
 // The topic's grid with the recipe's sheet indicators in place of the catalogue's.
 TopicIndicatorGrid recipeGrid(AppContext& app, const TextChartRecipe& recipe) {
@@ -181,13 +175,7 @@ ReportOutcome TextChartBody(ReportContext& rc, const AnalysisTopic& topic, const
             if (recipe.reversePeriods)
                 ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
 
-            const ConclusionRun run{app.db, state, rc.document, sheet, conclusionFontChoice(choices.layout)};
-            if (!grid.layout.group)
-                WriteSingleTextAnalysis(run, topic.text);
-            else if (state.ShowByIndex)
-                WriteGroupTextAnalysisByIndex(run, topic.text);
-            else
-                WriteGroupTextAnalysisByUnit(run, topic.text);
+            WriteTextConclusions(rc, topic.text, fontChoiceOf(choices.layout));
             EndTextChartReport(rc);
         }))
         return ReportOutcome::Stopped;
