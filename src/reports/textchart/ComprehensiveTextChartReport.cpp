@@ -11,6 +11,7 @@
 #include "reports/charts/ChartPicture.h"
 #include "reports/charts/ChartSets.h"
 #include "reports/charts/PeriodColumns.h"
+#include "reports/frame/AuxIndicatorSheet.h"
 #include "reports/frame/ProgressPhase.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/ReportUnits.h"
@@ -93,8 +94,7 @@ void drawSelfDefCharts(Document& document, Worksheet& sheet, int periods, int fi
         input.fromColumnB = true;
         input.kind = ChartType::CylinderColumn;
         input.valueAxisTitle = QStringLiteral("比率");
-        const qsizetype mark = label.indexOf(QStringLiteral("、"));
-        input.seriesName = mark < 0 ? label : label.mid(mark + 1);
+        input.seriesName = AuxIndicatorSheet::indicatorName(label);
         input.opening = CaptionOpening::SeparatedCentred;
         input.sheetNumberWithoutCounter = row + 2;
         int noCounter = 0;
