@@ -4,6 +4,7 @@
 #include "office/ChartPictures.h"
 #include "office/Document.h"
 #include "office/Worksheet.h"
+#include "reports/frame/AuxIndicatorSheet.h"
 
 namespace {
 
@@ -55,10 +56,7 @@ PlannedChartPicture planChartPicture(Worksheet& sheet, int periodCount, const Ch
                                      int& sheetCounter) {
     PlannedChartPicture planned;
     planned.caption = sheet.text(input.row, 1);
-    if (input.captionAfterMark) {
-        const qsizetype mark = planned.caption.indexOf(QStringLiteral("、"));
-        if (mark >= 0) planned.caption = planned.caption.mid(mark + 1);
-    }
+    if (input.captionAfterMark) planned.caption = AuxIndicatorSheet::indicatorName(planned.caption);
     planned.opening = input.opening;
     planned.firstOfSet = input.isFirstInSet;
     planned.markAfterSentence = input.markAfterSentence;

@@ -1,6 +1,7 @@
 #include "reports/charts/SelfDefIndexCharts.h"
 
 #include "office/Worksheet.h"
+#include "reports/frame/AuxIndicatorSheet.h"
 
 int SelfDefIndexRowOffset(const QString& topic, int dataCheckState) {
     if (topic == QStringLiteral("综合分析")) {
@@ -29,9 +30,7 @@ void DrawSelfDefIndexCharts(Document& document, Worksheet& sheet, const ChartRun
         input.valueAxisTitle = QStringLiteral("比率");
         input.sheetNumberWithoutCounter = row + 2;
         if (!group) {
-            const QString label = sheet.text(row, 1);
-            const qsizetype mark = label.indexOf(QStringLiteral("、"));
-            input.seriesName = mark < 0 ? label : label.mid(mark + 1);
+            input.seriesName = AuxIndicatorSheet::indicatorName(sheet.text(row, 1));
         }
         pictures.append(planChartPicture(sheet, run.periodCount, input, noCounter));
     }

@@ -166,15 +166,6 @@ ReportOutcome TextReportSection(ReportContext& rc, const AnalysisTopic& topic,
         return runTopicReport(
             rc, ReportFamily::Text, topic,
             [&layout](ReportContext& c, const AnalysisTopic& t) { return sectionBody(c, t, layout, true); });
-    ReportOutcome outcome = ReportOutcome::Stopped;
-    try {
-        rc.app.db.transaction([&] { outcome = sectionBody(rc, topic, layout, false); });
-    } catch (const ReportCancelled&) {
-        return ReportOutcome::Cancelled;
-    } catch (const std::exception&) {
-        rc.app.messages.error(QString::fromUtf16(DocumentFailedMessage),
-                              topic.messageTitle(ReportFamily::Text));
-        return ReportOutcome::Stopped;
-    }
-    return outcome;
+    return runReadingReport(rc, topic.messageTitle(ReportFamily::Text),
+                            [&] { return sectionBody(rc, topic, layout, false); });
 }
