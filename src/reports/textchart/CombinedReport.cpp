@@ -16,7 +16,9 @@
 
 #include <memory>
 
-ReportOutcome StartTwReportProfitSection(ReportContext& rc, const CombinedChoices& choices) {
+namespace {
+
+ReportOutcome startReport(ReportContext& rc, const CombinedChoices& choices) {
     AppContext& app = rc.app;
     CheckAnalysisDataExists(app);
     if (app.state.DataCheckState < 0) return ReportOutcome::Stopped;
@@ -35,6 +37,17 @@ ReportOutcome StartTwReportProfitSection(ReportContext& rc, const CombinedChoice
     return ReportOutcome::Completed;
 }
 
+} // namespace
+
+ReportOutcome StartTwReportProfitSection(ReportContext& rc, const CombinedChoices& choices) {
+    try {
+        return startReport(rc, choices);
+    } catch (const ReportCancelled&) {
+        // The user cancelled at the progress dialog: the run drops the document.
+        return ReportOutcome::Cancelled;
+    }
+}
+
 void CloseTwCombinedReport(ReportContext& rc, bool group, const CombinedChoices& choices) {
     // The sections' scratch sheets are never delivered.
     rc.deliverSheet = false;
@@ -50,12 +63,14 @@ bool combinedRunWritesTopic(TopicId topic, int dataCheckState, const QSet<TopicI
 
 ReportOutcome CombinedTextChartReport(ReportContext& rc, const CombinedChoices& choices,
                                       const QSet<TopicId>* chosen) {
-    if (StartTwReportProfitSection(rc, choices) != ReportOutcome::Completed) return ReportOutcome::Stopped;
+    const ReportOutcome first = StartTwReportProfitSection(rc, choices);
+    if (first != ReportOutcome::Completed) return first;
     const RunState& state = rc.app.state;
     for (const AnalysisTopic& topic : AnalysisTopics::all()) {
         if (topic.id == TopicId::Profit || !combinedRunWritesTopic(topic.id, state.DataCheckState, chosen))
             continue;
-        AppendTwSection(rc, topic.id, choices);
+        if (AppendTwSection(rc, topic.id, choices) == ReportOutcome::Cancelled)
+            return ReportOutcome::Cancelled;
     }
     CloseTwCombinedReport(rc, state.GroupCorpCount > 1, choices);
     return ReportOutcome::Completed;

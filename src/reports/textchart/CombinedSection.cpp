@@ -204,8 +204,14 @@ ReportOutcome runSectionBody(ReportContext& rc, const AnalysisTopic& topic, cons
 
 ReportOutcome AppendTwSection(ReportContext& rc, TopicId id, const CombinedChoices& choices) {
     const AnalysisTopic& topic = AnalysisTopics::topic(id);
-    if (!runPhase(rc, topic.messageTitle(ReportFamily::TextChart), QString::fromUtf16(DocumentFailedMessage),
-                  [&] { BeginTextChartSection(rc, topic.text, choices.layout()); }))
-        return ReportOutcome::Stopped;
-    return runSectionBody(rc, topic, choices);
+    try {
+        if (!runPhase(rc, topic.messageTitle(ReportFamily::TextChart),
+                      QString::fromUtf16(DocumentFailedMessage),
+                      [&] { BeginTextChartSection(rc, topic.text, choices.layout()); }))
+            return ReportOutcome::Stopped;
+        return runSectionBody(rc, topic, choices);
+    } catch (const ReportCancelled&) {
+        // The user cancelled at the progress dialog: the run drops the document.
+        return ReportOutcome::Cancelled;
+    }
 }

@@ -281,3 +281,16 @@ INSTANTIATE_TEST_SUITE_P(Demonstration, CombinedGolden,
                          });
 
 } // namespace
+
+namespace {
+
+TEST_F(CombinedFixture, CancellingAtTheProgressEndsTheRunAsCancelled) {
+    int steps = 0;
+    // The user cancels once the second section is under way.
+    ReportContext rc(p.ctx, [&steps](int, int) { return ++steps < 5; });
+    EXPECT_EQ(run(rc), ReportOutcome::Cancelled);
+    EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('|').toStdString();
+    EXPECT_FALSE(rc.document.headerPageNumber().has_value());
+}
+
+} // namespace
