@@ -156,7 +156,8 @@ class ChartBuilder {
         if (low == high) high = low + 1;
         axis->setRange(low, high);
         axis->applyNiceNumbers();
-        axis->setLabelFormat(percent_ ? QStringLiteral("%.0f%%") : QStringLiteral("%.8g"));
+        // Amounts of hundreds of millions read in full, not as "4e+08".
+        axis->setLabelFormat(percent_ ? QStringLiteral("%.0f%%") : QStringLiteral("%.15g"));
         styleAxis(axis, spec_.valueAxisTitle, scale_);
         chart_->addAxis(axis, where);
         return axis;

@@ -19,6 +19,7 @@ QColor seriesColor(int index) {
 
 void styleAxis(QAbstractAxis* axis, const QString& title, double scale) {
     axis->setLabelsFont(chartFont(12, scale));
+    axis->setTruncateLabels(false); // a period "2013年12月31日" is read whole, never cut to "2013年12月3..."
     axis->setTitleFont(chartFont(13, scale));
     axis->setTitleText(title);
     axis->setTitleVisible(!title.isEmpty());
