@@ -5,6 +5,7 @@
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/ReportUnits.h"
 #include "reports/frame/TextChartFrame.h"
+#include "reports/text/TextReport.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "reports/indicators/IndustryStandards.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/indicators/UnitPeriodStatements.h"
-#include "reports/text/TextWriters.h"
+#include "reports/text/TextReport.h"
 #include "reports/textchart/CombinedBudget.h"
 #include "reports/textchart/CombinedChoices.h"
 #include "reports/textchart/CombinedRecipe.h"
@@ -129,21 +129,11 @@ void writeHeadlines(AppContext& app, Table& table, const SectionTableLayout& tl,
 
 void writeConclusions(ReportContext& rc, const AnalysisTopic& topic, const CombinedChoices& choices,
                       const ReportUnits& units) {
-    AppContext& app = rc.app;
-    const RunState& state = app.state;
-    const ConclusionRun run{app.db, state, rc.document, *rc.sheet, choices.font};
-    if (units.isGroup) {
-        if (state.ShowByIndex)
-            WriteGroupTextAnalysisByIndex(run, topic.text);
-        else
-            WriteGroupTextAnalysisByUnit(run, topic.text);
-        return;
-    }
-    const bool slides = state.GeneratePpt;
+    const bool slides = !units.isGroup && rc.app.state.GeneratePpt;
     // The cost-and-expense slide is put in place before the conclusions and filled with them.
     int prepared = 0;
     if (slides && topic.id == TopicId::CostExpense) prepared = rc.slides.insertSlide(topic.order());
-    WriteSingleTextAnalysis(run, topic.text);
+    WriteTextConclusions(rc, topic.text, choices.font);
     if (slides) writeConclusionSlide(rc, topic.id, units.units.first().id, prepared);
 }
 
