@@ -1,12 +1,12 @@
 #include "shell/frmDisSelTw.h"
 
-#include <QButtonGroup>
+#include "shell/ReportStyleParts.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -38,19 +38,11 @@ frmDisSelTw::frmDisSelTw(Runner run, QWidget* parent)
     setWindowTitle(QStringLiteral("图文分析"));
     setModal(true);
 
-    auto* frame = new QGroupBox(QStringLiteral("分析报告样式"), this);
-    frame->setObjectName("Frame1");
-    optSingle_ = new QRadioButton(QStringLiteral("统一综合显示（生成单一分析报告）"), frame);
-    optSingle_->setObjectName("optSingle");
-    optMulti_ = new QRadioButton(QStringLiteral("拆分显示（生成多份分析报告）"), frame);
-    optMulti_->setObjectName("optMulti");
-    auto* group = new QButtonGroup(this);
-    group->addButton(optSingle_);
-    group->addButton(optMulti_);
-    optSingle_->setChecked(true);
-    auto* options = new QVBoxLayout(frame);
-    options->addWidget(optSingle_);
-    options->addWidget(optMulti_);
+    const StyleOptions style = addStyleOptions(this, QStringLiteral("统一综合显示（生成单一分析报告）"),
+                                               QStringLiteral("拆分显示（生成多份分析报告）"));
+    QGroupBox* frame = style.frame;
+    optSingle_ = style.first;
+    optMulti_ = style.second;
 
     const CombinedChoices start;
     const QStringList kinds{QStringLiteral("折线图"), QStringLiteral("柱形图"), QStringLiteral("饼图"),
@@ -69,22 +61,10 @@ frmDisSelTw::frmDisSelTw(Runner run, QWidget* parent)
     secondChart_ =
         addChoice(this, form, "Combo4", QStringLiteral("第二图形选择"), secondKinds, start.secondChart);
 
-    auto* ok = new QPushButton(QStringLiteral("确认"), this);
-    ok->setObjectName("cmdOk");
-    ok->setDefault(true);
-    auto* quit = new QPushButton(QStringLiteral("取消"), this);
-    quit->setObjectName("cmdQuit");
-    connect(ok, &QPushButton::clicked, this, &frmDisSelTw::confirm);
-    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* top = new QHBoxLayout;
     top->addWidget(frame);
     top->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(quit);
-    buttons->addStretch();
+    QHBoxLayout* buttons = addConfirmButtons(this, [this] { confirm(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);

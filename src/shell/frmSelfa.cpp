@@ -1,11 +1,11 @@
 #include "shell/frmSelfa.h"
 
-#include <QButtonGroup>
+#include "shell/ReportStyleParts.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -43,33 +43,14 @@ frmSelfa::frmSelfa(Runner run, bool slidesWanted, QWidget* parent)
     for (int i = 0; i < boxes.size(); ++i)
         grid->addWidget(boxes[i], i % 6, i / 6);
 
-    auto* frame = new QGroupBox(QStringLiteral("分析报告样式"), this);
-    frame->setObjectName("Frame1");
-    optSingle_ = new QRadioButton(QStringLiteral("自定义文字分析"), frame);
-    optSingle_->setObjectName("optSingle");
-    optMulti_ = new QRadioButton(QStringLiteral("自定义图文分析"), frame);
-    optMulti_->setObjectName("optMulti");
-    auto* group = new QButtonGroup(this);
-    group->addButton(optSingle_);
-    group->addButton(optMulti_);
-    optSingle_->setChecked(true);
+    const StyleOptions style = addStyleOptions(this, QStringLiteral("自定义文字分析"),
+                                               QStringLiteral("自定义图文分析"), Qt::Horizontal);
+    QGroupBox* frame = style.frame;
+    optSingle_ = style.first;
+    optMulti_ = style.second;
     optMulti_->setEnabled(!slidesWanted);
-    auto* options = new QHBoxLayout(frame);
-    options->addWidget(optSingle_);
-    options->addWidget(optMulti_);
 
-    auto* ok = new QPushButton(QStringLiteral("确认"), this);
-    ok->setObjectName("cmdOk");
-    ok->setDefault(true);
-    auto* quit = new QPushButton(QStringLiteral("取消"), this);
-    quit->setObjectName("cmdQuit");
-    connect(ok, &QPushButton::clicked, this, &frmSelfa::confirm);
-    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(quit);
-    buttons->addStretch();
+    QHBoxLayout* buttons = addConfirmButtons(this, [this] { confirm(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

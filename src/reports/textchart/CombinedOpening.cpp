@@ -5,6 +5,7 @@
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/ReportUnits.h"
 #include "reports/frame/TextChartFrame.h"
+#include "reports/frame/WordReport.h"
 #include "reports/text/TextReport.h"
 
 namespace {
@@ -54,13 +55,7 @@ void OpenTwCombinedReport(ReportContext& rc, const QString& unitName, const Text
     titleParagraph.setAlignment(Alignment::Center);
 
     // Appended text takes the format in force at the end, so the lines below stay bold until the heading.
-    document.appendText(QLatin1Char('\r') + combinedPeriodLine(state));
-    document.lastParagraph().setFontSize(12);
-    document.appendText(QStringLiteral("\r\r"));
-    document.lastParagraph().setAlignment(Alignment::Left);
-    if (state.GroupCorpCount > 1)
-        for (const ReportUnit& u : reportUnits(state).units)
-            document.appendText(u.name + QLatin1Char('\r'));
+    writePeriodAndUnitLines(document, state, combinedPeriodLine(state));
 
     document.lastParagraph().setFontSize(14);
     const int heading = document.paragraphCount();

@@ -60,18 +60,6 @@ inline QStringList topicHeadings(const Document& d) {
     return headings;
 }
 
-// The cells of a table, row by row.
-inline QList<QStringList> cellsOf(const Table& t) {
-    QList<QStringList> rows;
-    for (int r = 1; r <= t.rowCount(); ++r) {
-        QStringList row;
-        for (int c = 1; c <= t.columnCount(); ++c)
-            row << t.text(r, c);
-        rows << row;
-    }
-    return rows;
-}
-
 // The table of a topic's section: the first table after the topic's heading.
 inline const Table* sectionTable(const Document& d, const QString& topic) {
     bool inSection = false;

@@ -43,7 +43,7 @@ class CombinedBudget : public CombinedFixture {
 TEST_F(CombinedBudget, WithoutABudgetRowEveryBudgetCellIsInvalid) {
     runReport();
     const Table& income = table("收入分析");
-    EXPECT_EQ(cellsOf(income)[0].mid(4), (QStringList{"本期预算", "实际-预算", "实际/预算"}));
+    EXPECT_EQ(tableCells(income)[0].mid(4), (QStringList{"本期预算", "实际-预算", "实际/预算"}));
     EXPECT_EQ(budgetCells(income, 2), (QStringList{"/0", "/0", "/0"}));
     const Table& profit = table("利润分析");
     EXPECT_EQ(budgetCells(profit, 2), (QStringList{"/0", "/0", "/0"}));
@@ -208,7 +208,7 @@ TEST_F(FinancingNeed, OneTableOfTheUnitsItemsUnderTheNumberedHeading) {
     EXPECT_TRUE(p.messages.empty());
     EXPECT_TRUE(documentPlainText(rc->document).contains("十二、未来融资额分析"));
     ASSERT_EQ(rc->document.tables().size(), 1);
-    const QList<QStringList> rows = cellsOf(*rc->document.tables().first());
+    const QList<QStringList> rows = tableCells(*rc->document.tables().first());
     ASSERT_EQ(rows.size(), 12);
     EXPECT_EQ(rows[0], (QStringList{"单位名称", "项目名称", "金额"}));
     EXPECT_EQ(rows[1], (QStringList{"演示公司", "期初现金", "1,500,000.00"}));

@@ -59,7 +59,7 @@ TEST_F(CombinedFixture, AGroupIsTitledAsTheGroupAndListsItsUnitsBeforeTheFirstHe
     const Table* profit = sectionTable(rc.document, "利润分析");
     ASSERT_NE(profit, nullptr);
     EXPECT_EQ(profit->rowCount(), 5);
-    EXPECT_EQ(cellsOf(*profit)[0],
+    EXPECT_EQ(tableCells(*profit)[0],
               (QStringList{"指标名称", "单位名称", "2013年12月", "2012年12月", "2011年12月"}));
     EXPECT_EQ(profit->text(2, 1), "利润总额");
     EXPECT_EQ(profit->text(3, 2), "第二公司");
@@ -161,7 +161,7 @@ TEST_F(CombinedFixture, GrowthAndStandardColumnsOfTheHeadlineTables) {
     ASSERT_EQ(run(rc), ReportOutcome::Completed);
     const Table* solvency = sectionTable(rc.document, "偿债分析");
     ASSERT_NE(solvency, nullptr);
-    const QList<QStringList> rows = cellsOf(*solvency);
+    const QList<QStringList> rows = tableCells(*solvency);
     EXPECT_EQ(rows[0], (QStringList{"指标名称", "2013年12月", "增长额", "增长率", "2012年12月", "增长额",
                                     "增长率", "2011年12月", "行业标准"}));
     // The difference of the two ratios and its rate over the older one, from the unrounded ratios.
