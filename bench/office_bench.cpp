@@ -65,12 +65,13 @@ void writeReport(Document& doc, const Worksheet& sheet) {
             doc.appendText(QStringLiteral("\r"));
             doc.lastParagraph().setAlignment(Alignment::Center);
             doc.appendParagraph(sheet.text(row, 1));
-            ChartSpec chartSpec = ChartSpec::fromRange(sheet, QStringLiteral("A1:G1,A%1:G%1").arg(row));
-            chartSpec.type = charts % 2 ? ChartType::ColumnClustered : ChartType::LineMarkers;
-            chartSpec.valueAxisTitle = QStringLiteral("比率");
-            chartSpec.categoryAxisTitle = QStringLiteral("时间");
-            chartSpec.dataLabels = true;
-            doc.addPicture(renderChartPng(chartSpec), kReportChartPoints);
+            ChartDefinition chartDefinition =
+                ChartDefinition::fromRange(sheet, QStringLiteral("A1:G1,A%1:G%1").arg(row));
+            chartDefinition.type = charts % 2 ? ChartType::ColumnClustered : ChartType::LineMarkers;
+            chartDefinition.valueAxisTitle = QStringLiteral("比率");
+            chartDefinition.categoryAxisTitle = QStringLiteral("时间");
+            chartDefinition.dataLabels = true;
+            doc.addPicture(renderChartPng(chartDefinition), kReportChartPoints);
             paragraphs += 2;
         }
         doc.appendText(QStringLiteral("\r"));
@@ -116,30 +117,31 @@ QByteArray qtPng(const QImage& image) {
     return bytes;
 }
 
-QList<ChartSpec> reportCharts(int count) {
+QList<ChartDefinition> reportCharts(int count) {
     const Worksheet sheet = indicatorSheet();
-    QList<ChartSpec> charts;
+    QList<ChartDefinition> charts;
     for (int i = 0; i < count; ++i) {
         const int row = 2 + i % 80;
-        ChartSpec chartSpec = ChartSpec::fromRange(sheet, QStringLiteral("A1:G1,A%1:G%1").arg(row));
-        chartSpec.type = i % 2 ? ChartType::ColumnClustered : ChartType::LineMarkers;
-        chartSpec.valueAxisTitle = QStringLiteral("比率");
-        chartSpec.categoryAxisTitle = QStringLiteral("时间");
-        chartSpec.dataLabels = true;
-        charts.append(chartSpec);
+        ChartDefinition chartDefinition =
+            ChartDefinition::fromRange(sheet, QStringLiteral("A1:G1,A%1:G%1").arg(row));
+        chartDefinition.type = i % 2 ? ChartType::ColumnClustered : ChartType::LineMarkers;
+        chartDefinition.valueAxisTitle = QStringLiteral("比率");
+        chartDefinition.categoryAxisTitle = QStringLiteral("时间");
+        chartDefinition.dataLabels = true;
+        charts.append(chartDefinition);
     }
     return charts;
 }
 
 void BM_RenderOneChart(benchmark::State& state, ChartPath path) {
-    const QList<ChartSpec> charts = reportCharts(int(state.range(0)));
+    const QList<ChartDefinition> charts = reportCharts(int(state.range(0)));
     qint64 bytes = 0;
     const double cpuBefore = processCpuMs();
     for (auto _ : state) {
         QList<QByteArray> pngs;
         if (path == ChartPath::QtPngOneByOne)
-            for (const ChartSpec& chartSpec : charts)
-                pngs.append(qtPng(renderChart(chartSpec)));
+            for (const ChartDefinition& chartDefinition : charts)
+                pngs.append(qtPng(renderChart(chartDefinition)));
         else
             pngs = renderChartPngs(charts);
         bytes = 0;

@@ -100,9 +100,9 @@ void frmModIndustry::onOk() {
     accept();
 }
 
-GridSpec industryGridSpec(const QString& windowName, const QString& windowCaption, const QString& gridCaption,
-                          const QString& messageTitle) {
-    GridSpec s;
+GridSetup industryGridSetup(const QString& windowName, const QString& windowCaption,
+                            const QString& gridCaption, const QString& messageTitle) {
+    GridSetup s;
     s.windowName = windowName;
     s.windowCaption = windowCaption;
     s.gridName = "dtgrdIndustry";
@@ -119,8 +119,8 @@ GridSpec industryGridSpec(const QString& windowName, const QString& windowCaptio
 
 GridWindow* makeQueryIndustry(AppContext& ctx, QWidget* parent) {
     auto* w = new GridWindow(ctx,
-                             industryGridSpec("frmQueryIndustry", QStringLiteral("查询行业"),
-                                              QStringLiteral("行业查询"), QStringLiteral("查询行业")),
+                             industryGridSetup("frmQueryIndustry", QStringLiteral("查询行业"),
+                                               QStringLiteral("行业查询"), QStringLiteral("查询行业")),
                              parent);
     w->addCloseButton("cmdQuit", QStringLiteral("退出"));
     return w;
@@ -128,7 +128,7 @@ GridWindow* makeQueryIndustry(AppContext& ctx, QWidget* parent) {
 
 frmModifyIndustry::frmModifyIndustry(AppContext& ctx, QWidget* parent)
     : GridWindow(ctx,
-                 industryGridSpec("frmModifyIndustry", ModifyTitle, QStringLiteral("行业修改"), ModifyTitle),
+                 industryGridSetup("frmModifyIndustry", ModifyTitle, QStringLiteral("行业修改"), ModifyTitle),
                  parent) {
     connect(addButton("cmdModify", QStringLiteral("修改"), true), &QPushButton::clicked, this,
             &frmModifyIndustry::onModify);
@@ -157,7 +157,7 @@ void frmModifyIndustry::onModify() {
 
 frmDeleteIndustry::frmDeleteIndustry(AppContext& ctx, QWidget* parent)
     : GridWindow(ctx,
-                 industryGridSpec("frmDeleteIndustry", DeleteTitle, QStringLiteral("行业删除"), DeleteTitle),
+                 industryGridSetup("frmDeleteIndustry", DeleteTitle, QStringLiteral("行业删除"), DeleteTitle),
                  parent) {
     connect(addButton("cmdDel", QStringLiteral("删除"), true), &QPushButton::clicked, this,
             &frmDeleteIndustry::onDelete);

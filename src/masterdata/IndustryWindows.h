@@ -35,8 +35,8 @@ class frmModIndustry : public QDialog {
     QLineEdit* industryName_;
 };
 
-GridSpec industryGridSpec(const QString& windowName, const QString& windowCaption, const QString& gridCaption,
-                          const QString& messageTitle);
+GridSetup industryGridSetup(const QString& windowName, const QString& windowCaption,
+                            const QString& gridCaption, const QString& messageTitle);
 
 // "查询行业": the industries, read-only.
 GridWindow* makeQueryIndustry(AppContext& ctx, QWidget* parent = nullptr);

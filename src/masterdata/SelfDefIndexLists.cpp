@@ -7,15 +7,15 @@
 
 namespace {
 
-GridSpec indexGrid(const QString& windowName, const QString& windowCaption, const QString& gridCaption) {
-    GridSpec gridSpec;
-    gridSpec.windowName = windowName;
-    gridSpec.windowCaption = windowCaption;
-    gridSpec.gridName = "dtgrdIndex";
-    gridSpec.sourceName = "adoIndex";
-    gridSpec.query = QStringLiteral("select * from selfdefindex where isselfdef = 1");
-    gridSpec.gridCaption = gridCaption;
-    gridSpec.columns = {
+GridSetup indexGrid(const QString& windowName, const QString& windowCaption, const QString& gridCaption) {
+    GridSetup gridSetup;
+    gridSetup.windowName = windowName;
+    gridSetup.windowCaption = windowCaption;
+    gridSetup.gridName = "dtgrdIndex";
+    gridSetup.sourceName = "adoIndex";
+    gridSetup.query = QStringLiteral("select * from selfdefindex where isselfdef = 1");
+    gridSetup.gridCaption = gridCaption;
+    gridSetup.columns = {
         {"index_name", QStringLiteral("指标名称")},
         {"index_type", QStringLiteral("指标类型")},
         {"nume_table_type", QStringLiteral("指标分子相所属报表")},
@@ -26,9 +26,9 @@ GridSpec indexGrid(const QString& windowName, const QString& windowCaption, cons
         {"deno_chn_acct", QStringLiteral("分母项科目名称")},
         {"isselfdef", QStringLiteral("是否自定义指标"), 0, true},
     };
-    gridSpec.loadFailureMessage = QStringLiteral("查询自定义指标数据失败！");
-    gridSpec.messageTitle = QStringLiteral("查询自定义指标");
-    return gridSpec;
+    gridSetup.loadFailureMessage = QStringLiteral("查询自定义指标数据失败！");
+    gridSetup.messageTitle = QStringLiteral("查询自定义指标");
+    return gridSetup;
 }
 
 } // namespace

@@ -17,9 +17,9 @@ GridFormat formatOf(TradeIndexKind kind) {
 
 } // namespace
 
-GridSpec tradeIndexGridSpec(const QString& windowName, const QString& windowCaption,
-                            const QString& gridCaption, bool editable) {
-    GridSpec s;
+GridSetup tradeIndexGridSetup(const QString& windowName, const QString& windowCaption,
+                              const QString& gridCaption, bool editable) {
+    GridSetup s;
     s.windowName = windowName;
     s.windowCaption = windowCaption;
     s.gridName = "dtgrdIndex";
@@ -45,8 +45,8 @@ GridSpec tradeIndexGridSpec(const QString& windowName, const QString& windowCapt
 
 GridWindow* makeQueryTradeIndex(AppContext& ctx, QWidget* parent) {
     auto* w = new GridWindow(ctx,
-                             tradeIndexGridSpec("frmQueryTradeIndex", QStringLiteral("查询行业标准"),
-                                                QStringLiteral("行业标准查询"), false),
+                             tradeIndexGridSetup("frmQueryTradeIndex", QStringLiteral("查询行业标准"),
+                                                 QStringLiteral("行业标准查询"), false),
                              parent);
     w->addCloseButton("cmdQuit", QStringLiteral("退出"));
     return w;
@@ -54,8 +54,8 @@ GridWindow* makeQueryTradeIndex(AppContext& ctx, QWidget* parent) {
 
 frmModifyTradeIndex::frmModifyTradeIndex(AppContext& ctx, QWidget* parent)
     : GridWindow(ctx,
-                 tradeIndexGridSpec("frmModifyTradeIndex", QStringLiteral("行业标准修订"),
-                                    QStringLiteral("行业标准修改"), true),
+                 tradeIndexGridSetup("frmModifyTradeIndex", QStringLiteral("行业标准修订"),
+                                     QStringLiteral("行业标准修改"), true),
                  parent) {
     const struct {
         const char* name;

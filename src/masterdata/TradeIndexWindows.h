@@ -6,8 +6,8 @@
 // The industry standards windows: the read-only query grid and the editable revision grid of the rows in
 // force (isdefault 0), one row per industry.
 
-GridSpec tradeIndexGridSpec(const QString& windowName, const QString& windowCaption,
-                            const QString& gridCaption, bool editable);
+GridSetup tradeIndexGridSetup(const QString& windowName, const QString& windowCaption,
+                              const QString& gridCaption, bool editable);
 
 // "查询行业标准": read-only.
 GridWindow* makeQueryTradeIndex(AppContext& ctx, QWidget* parent = nullptr);

@@ -144,9 +144,9 @@ void frmModCorp::onOk() {
     accept();
 }
 
-GridSpec corpGridSpec(const QString& windowName, const QString& windowCaption, const QString& gridCaption,
-                      const QString& messageTitle) {
-    GridSpec s;
+GridSetup corpGridSetup(const QString& windowName, const QString& windowCaption, const QString& gridCaption,
+                        const QString& messageTitle) {
+    GridSetup s;
     s.windowName = windowName;
     s.windowCaption = windowCaption;
     s.gridName = "dtgrdCorp";
@@ -164,8 +164,8 @@ GridSpec corpGridSpec(const QString& windowName, const QString& windowCaption, c
 
 GridWindow* makeQueryCorp(AppContext& ctx, QWidget* parent) {
     auto* w = new GridWindow(ctx,
-                             corpGridSpec("frmQueryCorp", QStringLiteral("查询分析单位"),
-                                          QStringLiteral("单位查询"), QStringLiteral("查询单位")),
+                             corpGridSetup("frmQueryCorp", QStringLiteral("查询分析单位"),
+                                           QStringLiteral("单位查询"), QStringLiteral("查询单位")),
                              parent);
     w->addCloseButton("cmdQuit", QStringLiteral("退出"));
     return w;
@@ -173,8 +173,8 @@ GridWindow* makeQueryCorp(AppContext& ctx, QWidget* parent) {
 
 frmModifyCorp::frmModifyCorp(AppContext& ctx, QWidget* parent)
     : GridWindow(ctx,
-                 corpGridSpec("frmModifyCorp", QStringLiteral("分析单位修改"), QStringLiteral("单位修改"),
-                              ModifyTitle),
+                 corpGridSetup("frmModifyCorp", QStringLiteral("分析单位修改"), QStringLiteral("单位修改"),
+                               ModifyTitle),
                  parent) {
     connect(addButton("cmdModify", QStringLiteral("修改"), true), &QPushButton::clicked, this,
             &frmModifyCorp::onModify);
@@ -199,8 +199,8 @@ void frmModifyCorp::onModify() {
 
 frmDeleteCorp::frmDeleteCorp(AppContext& ctx, QWidget* parent)
     : GridWindow(ctx,
-                 corpGridSpec("frmDeleteCorp", QStringLiteral("删除分析单位"), QStringLiteral("单位删除"),
-                              DeleteTitle),
+                 corpGridSetup("frmDeleteCorp", QStringLiteral("删除分析单位"), QStringLiteral("单位删除"),
+                               DeleteTitle),
                  parent) {
     connect(addButton("cmdDel", QStringLiteral("删除"), true), &QPushButton::clicked, this,
             &frmDeleteCorp::onDelete);

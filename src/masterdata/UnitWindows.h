@@ -38,8 +38,8 @@ class frmModCorp : public QDialog {
     QComboBox* cmbCorpTrade_;
 };
 
-GridSpec corpGridSpec(const QString& windowName, const QString& windowCaption, const QString& gridCaption,
-                      const QString& messageTitle);
+GridSetup corpGridSetup(const QString& windowName, const QString& windowCaption, const QString& gridCaption,
+                        const QString& messageTitle);
 
 // "查询分析单位": the units, read-only.
 GridWindow* makeQueryCorp(AppContext& ctx, QWidget* parent = nullptr);

@@ -143,9 +143,9 @@ void frmModUser2::onOk() {
     accept();
 }
 
-GridSpec userGridSpec(const QString& windowName, const QString& windowCaption, const QString& gridCaption,
-                      const QString& messageTitle) {
-    GridSpec s;
+GridSetup userGridSetup(const QString& windowName, const QString& windowCaption, const QString& gridCaption,
+                        const QString& messageTitle) {
+    GridSetup s;
     s.windowName = windowName;
     s.windowCaption = windowCaption;
     s.gridName = "dtgrdUser";
@@ -162,15 +162,15 @@ GridSpec userGridSpec(const QString& windowName, const QString& windowCaption, c
 
 GridWindow* makeQueryUser(AppContext& ctx, QWidget* parent) {
     auto* w = new GridWindow(ctx,
-                             userGridSpec("frmQueryUser", QStringLiteral("查询用户"),
-                                          QStringLiteral("用户查询"), QStringLiteral("查询用户")),
+                             userGridSetup("frmQueryUser", QStringLiteral("查询用户"),
+                                           QStringLiteral("用户查询"), QStringLiteral("查询用户")),
                              parent);
     w->addCloseButton("cmdQuit", QStringLiteral("退出"));
     return w;
 }
 
 frmModUser1::frmModUser1(AppContext& ctx, QWidget* parent)
-    : GridWindow(ctx, userGridSpec("frmModUser1", ModifyTitle, QStringLiteral("用户修改"), ModifyTitle),
+    : GridWindow(ctx, userGridSetup("frmModUser1", ModifyTitle, QStringLiteral("用户修改"), ModifyTitle),
                  parent) {
     connect(addButton("cmdModify", QStringLiteral("修改"), true), &QPushButton::clicked, this,
             &frmModUser1::onModify);
@@ -207,7 +207,7 @@ void frmModUser1::onModify() {
 frmDeleteUser::frmDeleteUser(AppContext& ctx, QWidget* parent)
     : GridWindow(
           ctx,
-          userGridSpec("frmDeleteUser", QStringLiteral("删除用户"), QStringLiteral("用户删除"), DeleteTitle),
+          userGridSetup("frmDeleteUser", QStringLiteral("删除用户"), QStringLiteral("用户删除"), DeleteTitle),
           parent) {
     connect(addButton("cmdDel", QStringLiteral("删除"), true), &QPushButton::clicked, this,
             &frmDeleteUser::onDelete);

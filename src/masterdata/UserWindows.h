@@ -41,8 +41,8 @@ class frmModUser2 : public QDialog {
     QLineEdit* txtNewPwd2_;
 };
 
-GridSpec userGridSpec(const QString& windowName, const QString& windowCaption, const QString& gridCaption,
-                      const QString& messageTitle);
+GridSetup userGridSetup(const QString& windowName, const QString& windowCaption, const QString& gridCaption,
+                        const QString& messageTitle);
 
 // "查询用户": the users, read-only.
 GridWindow* makeQueryUser(AppContext& ctx, QWidget* parent = nullptr);

@@ -70,7 +70,7 @@ QByteArray encodeChartPng(const QImage& image) {
     return png;
 }
 
-QList<QByteArray> renderChartPngs(const QList<ChartSpec>& charts, const QSize& size) {
+QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts, const QSize& size) {
     if (charts.size() == 1) return {renderChartPng(charts.front(), size)}; // nothing to overlap
     // A pool of its own: the application's global pool may be busy with other work, and its threads end
     // with this call. Encoding costs about as much as drawing, so a few workers keep up with the drawing

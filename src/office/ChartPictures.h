@@ -15,4 +15,5 @@ QByteArray encodeChartPng(const QImage& image);
 // The pictures of many charts, in their order: each chart is drawn on the calling thread (Qt Charts
 // needs the application's thread) while worker threads encode the ones already drawn. Same bytes as
 // renderChartPng of each chart.
-QList<QByteArray> renderChartPngs(const QList<ChartSpec>& charts, const QSize& size = kReportChartPixels);
+QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts,
+                                  const QSize& size = kReportChartPixels);

@@ -60,11 +60,11 @@ struct Label {
 
 class ChartBuilder {
   public:
-    ChartBuilder(const ChartSpec& chartSpec, QChart* chart, double scale)
-        : spec_(chartSpec), chart_(chart), percent_(allPercent(chartSpec)), scale_(scale) {}
+    ChartBuilder(const ChartDefinition& chartDefinition, QChart* chart, double scale)
+        : definition_(chartDefinition), chart_(chart), percent_(allPercent(chartDefinition)), scale_(scale) {}
 
     void build() {
-        switch (formOf(spec_.effectiveType())) {
+        switch (formOf(definition_.effectiveType())) {
         case Form::Line:
             lines();
             break;
@@ -108,9 +108,9 @@ class ChartBuilder {
     }
 
   private:
-    static bool allPercent(const ChartSpec& chartSpec) {
+    static bool allPercent(const ChartDefinition& chartDefinition) {
         bool any = false;
-        for (const ChartSeries& s : chartSpec.series)
+        for (const ChartSeries& s : chartDefinition.series)
             for (const CellValue& v : s.points) {
                 if (!v.isNumber()) continue;
                 if (v.format != CellNumberFormat::Percent && v.format != CellNumberFormat::PercentDecimal)
@@ -129,7 +129,7 @@ class ChartBuilder {
     QString labelText(const CellValue& v) const { return shownCellText(v); }
 
     QColor colorOf(int index) const {
-        const ChartSeries& s = spec_.series[index];
+        const ChartSeries& s = definition_.series[index];
         if (s.schemeColor) {
             const QColor c = schemeColor(*s.schemeColor);
             if (c.isValid()) return c;
@@ -138,7 +138,7 @@ class ChartBuilder {
     }
 
     QBrush brushOf(int index, bool horizontalBars) const {
-        const ChartSeries& s = spec_.series[index];
+        const ChartSeries& s = definition_.series[index];
         if (!s.gradient) return QBrush(colorOf(index));
         return oneColourGradient(colorOf(index), *s.gradient, horizontalBars);
     }
@@ -146,7 +146,7 @@ class ChartBuilder {
     QBarCategoryAxis* categoryAxis(Qt::Alignment where) {
         auto* axis = new QBarCategoryAxis;
         axis->append(categoriesOrBlanks());
-        styleAxis(axis, spec_.categoryAxisTitle, scale_);
+        styleAxis(axis, definition_.categoryAxisTitle, scale_);
         chart_->addAxis(axis, where);
         return axis;
     }
@@ -158,13 +158,13 @@ class ChartBuilder {
         axis->applyNiceNumbers();
         // Amounts of hundreds of millions read in full, not as "4e+08".
         axis->setLabelFormat(percent_ ? QStringLiteral("%.0f%%") : QStringLiteral("%.15g"));
-        styleAxis(axis, spec_.valueAxisTitle, scale_);
+        styleAxis(axis, definition_.valueAxisTitle, scale_);
         chart_->addAxis(axis, where);
         return axis;
     }
 
     QStringList categoriesOrBlanks() const {
-        QStringList c = spec_.categories;
+        QStringList c = definition_.categories;
         // Distinct entries: a category axis merges equal names.
         for (qsizetype i = 0; i < c.size(); ++i)
             if (c[i].isEmpty() || c.indexOf(c[i]) != i) c[i] = c[i] + QString(int(i) + 1, QChar(0x200B));
@@ -174,10 +174,10 @@ class ChartBuilder {
     void valueBounds(double& low, double& high, bool stacked) const {
         low = 0;
         high = 0;
-        const qsizetype n = spec_.categories.size();
+        const qsizetype n = definition_.categories.size();
         for (qsizetype x = 0; x < n; ++x) {
             double sum = 0;
-            for (const ChartSeries& s : spec_.series) {
+            for (const ChartSeries& s : definition_.series) {
                 const auto v = x < s.points.size() ? plotted(s.points[x]) : std::nullopt;
                 if (!v) continue;
                 sum = stacked ? sum + *v : *v;
@@ -202,7 +202,7 @@ class ChartBuilder {
     QList<QList<QPointF>> segments(const ChartSeries& s, const QList<double>* base = nullptr) const {
         QList<QList<QPointF>> runs;
         QList<QPointF> run;
-        for (qsizetype x = 0; x < spec_.categories.size(); ++x) {
+        for (qsizetype x = 0; x < definition_.categories.size(); ++x) {
             const auto v = x < s.points.size() ? plotted(s.points[x]) : std::nullopt;
             if (!v) {
                 if (!run.isEmpty()) runs.append(run);
@@ -220,8 +220,8 @@ class ChartBuilder {
         valueBounds(low, high, false);
         auto* x = categoryAxis(Qt::AlignBottom);
         auto* y = valueAxis(Qt::AlignLeft, low, high);
-        for (int i = 0; i < spec_.series.size(); ++i) {
-            const ChartSeries& s = spec_.series[i];
+        for (int i = 0; i < definition_.series.size(); ++i) {
+            const ChartSeries& s = definition_.series[i];
             QList<QList<QPointF>> runs = segments(s);
             if (runs.isEmpty()) runs.append(QList<QPointF>());
             // A gap splits the line; the pieces share the series' look and its one legend entry.
@@ -245,11 +245,11 @@ class ChartBuilder {
         valueBounds(low, high, false);
         QAbstractBarSeries* series = horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
                                                 : static_cast<QAbstractBarSeries*>(new QBarSeries);
-        const int n = int(spec_.series.size());
+        const int n = int(definition_.series.size());
         for (int i = 0; i < n; ++i) {
-            const ChartSeries& s = spec_.series[i];
+            const ChartSeries& s = definition_.series[i];
             auto* set = new QBarSet(s.name);
-            for (qsizetype x = 0; x < spec_.categories.size(); ++x) {
+            for (qsizetype x = 0; x < definition_.categories.size(); ++x) {
                 // A gap draws no bar: zero height, and no label.
                 const auto v = x < s.points.size() ? plotted(s.points[x]) : std::nullopt;
                 set->append(v.value_or(0));
@@ -266,8 +266,8 @@ class ChartBuilder {
             attach(series, categories, values);
         const double width = series->barWidth();
         for (int i = 0; i < n; ++i) {
-            const ChartSeries& s = spec_.series[i];
-            for (qsizetype x = 0; x < spec_.categories.size(); ++x) {
+            const ChartSeries& s = definition_.series[i];
+            for (qsizetype x = 0; x < definition_.categories.size(); ++x) {
                 const auto v = x < s.points.size() ? plotted(s.points[x]) : std::nullopt;
                 if (!v) continue;
                 const double centre = double(x) - width / 2 + (i + 0.5) * width / n;
@@ -284,9 +284,9 @@ class ChartBuilder {
         valueBounds(low, high, stacked);
         auto* x = categoryAxis(Qt::AlignBottom);
         auto* y = valueAxis(Qt::AlignLeft, low, high);
-        QList<double> base(spec_.categories.size(), 0.0);
-        for (int i = 0; i < spec_.series.size(); ++i) {
-            const ChartSeries& s = spec_.series[i];
+        QList<double> base(definition_.categories.size(), 0.0);
+        for (int i = 0; i < definition_.series.size(); ++i) {
+            const ChartSeries& s = definition_.series[i];
             QList<QList<QPointF>> runs = segments(s, stacked ? &base : nullptr);
             if (runs.isEmpty()) runs.append(QList<QPointF>());
             for (qsizetype k = 0; k < runs.size(); ++k) {
@@ -335,16 +335,16 @@ class ChartBuilder {
         series->setHoleSize(hole);
         series->setPieSize(0.7);
         chart_->addSeries(series);
-        if (spec_.series.isEmpty()) return;
+        if (definition_.series.isEmpty()) return;
         // A pie shows the first series only, as the chart application does.
-        const ChartSeries& s = spec_.series.front();
-        for (qsizetype x = 0; x < spec_.categories.size() && x < s.points.size(); ++x) {
+        const ChartSeries& s = definition_.series.front();
+        for (qsizetype x = 0; x < definition_.categories.size() && x < s.points.size(); ++x) {
             const auto v = plotted(s.points[x]);
             if (!v || *v == 0) continue;
-            auto* slice = series->append(spec_.categories[x], std::fabs(*v));
+            auto* slice = series->append(definition_.categories[x], std::fabs(*v));
             slice->setBrush(seriesColor(int(x)));
             slice->setPen(QPen(Qt::white, 1));
-            if (spec_.dataLabels) {
+            if (definition_.dataLabels) {
                 slice->setLabel(labelText(s.points[x]));
                 slice->setLabelVisible(true);
                 slice->setLabelFont(chartFont(11, scale_));
@@ -353,9 +353,10 @@ class ChartBuilder {
         // The legend names the categories even when the slices carry values.
         const QList<QLegendMarker*> markers = chart_->legend()->markers(series);
         qsizetype m = 0;
-        for (qsizetype x = 0; x < spec_.categories.size() && x < s.points.size() && m < markers.size(); ++x) {
+        for (qsizetype x = 0; x < definition_.categories.size() && x < s.points.size() && m < markers.size();
+             ++x) {
             const auto v = plotted(s.points[x]);
-            if (v && *v != 0) markers[m++]->setLabel(spec_.categories[x]);
+            if (v && *v != 0) markers[m++]->setLabel(definition_.categories[x]);
         }
     }
 
@@ -364,11 +365,11 @@ class ChartBuilder {
     }
     void addLabel(const ChartSeries& s, qsizetype index, const QPointF& p, QAbstractSeries* on,
                   Qt::Alignment side) {
-        if (!spec_.dataLabels || index < 0 || index >= s.points.size()) return;
+        if (!definition_.dataLabels || index < 0 || index >= s.points.size()) return;
         labels_.append(Label{p, on, labelText(s.points[index]), side});
     }
 
-    const ChartSpec& spec_;
+    const ChartDefinition& definition_;
     QChart* chart_;
     bool percent_;
     double scale_;
@@ -377,7 +378,7 @@ class ChartBuilder {
 
 } // namespace
 
-void drawChartOn(const ChartSpec& chartSpec, QImage& canvas) {
+void drawChartOn(const ChartDefinition& chartDefinition, QImage& canvas) {
     const QSize size = canvas.size();
     QGraphicsScene scene;
     auto* chart = new QChart;
@@ -386,14 +387,14 @@ void drawChartOn(const ChartSpec& chartSpec, QImage& canvas) {
     chart->setBackgroundBrush(Qt::white);
     chart->setBackgroundRoundness(0);
     chart->setDropShadowEnabled(false);
-    chart->setPlotAreaBackgroundVisible(!chartSpec.transparentPlotArea);
+    chart->setPlotAreaBackgroundVisible(!chartDefinition.transparentPlotArea);
     chart->setPlotAreaBackgroundBrush(QColor(0xC0, 0xC0, 0xC0));
     // Text and lines grow with the picture, so a big chart shown small in a page stays readable.
     const double scale = std::max(1.0, std::min(size.width() / 480.0, size.height() / 300.0));
     chart->legend()->setFont(chartFont(12, scale));
     chart->legend()->setAlignment(Qt::AlignBottom); // leaves the width to the categories
 
-    ChartBuilder builder(chartSpec, chart, scale);
+    ChartBuilder builder(chartDefinition, chart, scale);
     builder.build();
     chart->resize(QSizeF(size));
     chart->layout()->activate();
@@ -407,16 +408,16 @@ void drawChartOn(const ChartSpec& chartSpec, QImage& canvas) {
     painter.end();
 }
 
-QImage drawChart(const ChartSpec& chartSpec, const QSize& size) {
+QImage drawChart(const ChartDefinition& chartDefinition, const QSize& size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    drawChartOn(chartSpec, image);
+    drawChartOn(chartDefinition, image);
     return image;
 }
 
-QImage renderChart(const ChartSpec& chartSpec, const QSize& size) {
-    return drawChart(chartSpec, size).convertToFormat(QImage::Format_RGB32);
+QImage renderChart(const ChartDefinition& chartDefinition, const QSize& size) {
+    return drawChart(chartDefinition, size).convertToFormat(QImage::Format_RGB32);
 }
 
-QByteArray renderChartPng(const ChartSpec& chartSpec, const QSize& size) {
-    return encodeChartPng(drawChart(chartSpec, size));
+QByteArray renderChartPng(const ChartDefinition& chartDefinition, const QSize& size) {
+    return encodeChartPng(drawChart(chartDefinition, size));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office/ChartSpec.h"
+#include "office/ChartDefinition.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -14,11 +14,11 @@ inline constexpr QSizeF kReportChartPoints{415, 250};
 
 // Draws a chart off screen with Qt Charts, on a white ground with a CJK font. Needs a QApplication and
 // its thread. The image is opaque, in the painter's own format (no conversion after drawing).
-QImage drawChart(const ChartSpec& chart, const QSize& size = kReportChartPixels);
+QImage drawChart(const ChartDefinition& chart, const QSize& size = kReportChartPixels);
 // The same, drawn over the whole of a canvas of the size wanted (ARGB32_Premultiplied). Reusing a canvas
 // spares a fresh image's memory, whose first filling costs as much as the drawing.
-void drawChartOn(const ChartSpec& chart, QImage& canvas);
+void drawChartOn(const ChartDefinition& chart, QImage& canvas);
 // The same picture as RGB32.
-QImage renderChart(const ChartSpec& chart, const QSize& size = kReportChartPixels);
+QImage renderChart(const ChartDefinition& chart, const QSize& size = kReportChartPixels);
 // The same, as PNG bytes (see encodeChartPng; for many charts renderChartPngs overlaps the work).
-QByteArray renderChartPng(const ChartSpec& chart, const QSize& size = kReportChartPixels);
+QByteArray renderChartPng(const ChartDefinition& chart, const QSize& size = kReportChartPixels);

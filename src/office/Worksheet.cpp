@@ -114,7 +114,7 @@ QList<Worksheet::CellEntry> Worksheet::cells() const {
     return list;
 }
 
-void Worksheet::addChartSheet(const QString& name, const ChartSpec& chart) {
+void Worksheet::addChartSheet(const QString& name, const ChartDefinition& chart) {
     bool taken = name.compare(name_, Qt::CaseInsensitive) == 0 || name.trimmed().isEmpty();
     for (const ChartSheet& c : charts_)
         taken = taken || c.name.compare(name, Qt::CaseInsensitive) == 0;

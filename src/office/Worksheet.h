@@ -2,7 +2,7 @@
 
 #include "office/CellRange.h"
 #include "office/CellValue.h"
-#include "office/ChartSpec.h"
+#include "office/ChartDefinition.h"
 
 #include <QHash>
 #include <QList>
@@ -50,10 +50,10 @@ class Worksheet {
     // Charts kept as chart sheets of the workbook, in the order added.
     struct ChartSheet {
         QString name;
-        ChartSpec chart;
+        ChartDefinition chart;
     };
     // A name already taken by a sheet of the workbook (in any letter case) is refused, as Excel refuses it.
-    void addChartSheet(const QString& name, const ChartSpec& chart);
+    void addChartSheet(const QString& name, const ChartDefinition& chart);
     const QList<ChartSheet>& chartSheets() const { return charts_; }
 
   private:

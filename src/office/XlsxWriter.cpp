@@ -113,18 +113,18 @@ bool writeXlsx(const Worksheet& sheet, const QString& path, QString* error) {
     }
 
     for (qsizetype i = 0; i < charts.size(); ++i) {
-        const ChartSpec& chartSpec = charts[i].chart;
-        const ChartType type = chartSpec.effectiveType();
+        const ChartDefinition& chartDefinition = charts[i].chart;
+        const ChartType type = chartDefinition.effectiveType();
         lxw_chart* chart = workbook_add_chart(book, libraryType(type));
         // The chart shows what its picture showed: categories, names and points are copied to the data
         // sheet as they stood when the chart was made (the report may reorder sheet1 afterwards).
         const int categoryRow = dataRow++;
-        for (qsizetype c = 0; c < chartSpec.categories.size(); ++c)
+        for (qsizetype c = 0; c < chartDefinition.categories.size(); ++c)
             worksheet_write_string(data, lxw_row_t(categoryRow), lxw_col_t(c + 1),
-                                   chartSpec.categories[c].toUtf8().constData(), nullptr);
-        const lxw_col_t lastColumn = lxw_col_t(std::max<qsizetype>(chartSpec.categories.size(), 1));
-        for (qsizetype s = 0; s < chartSpec.series.size(); ++s) {
-            const ChartSeries& series = chartSpec.series[s];
+                                   chartDefinition.categories[c].toUtf8().constData(), nullptr);
+        const lxw_col_t lastColumn = lxw_col_t(std::max<qsizetype>(chartDefinition.categories.size(), 1));
+        for (qsizetype s = 0; s < chartDefinition.series.size(); ++s) {
+            const ChartSeries& series = chartDefinition.series[s];
             if (isPie(type) && s > 0) break;
             const lxw_row_t row = lxw_row_t(dataRow++);
             worksheet_write_string(data, row, 0, series.name.toUtf8().constData(), nullptr);
@@ -140,7 +140,7 @@ bool writeXlsx(const Worksheet& sheet, const QString& path, QString* error) {
                                         lxw_row_t(categoryRow), lastColumn);
             chart_series_set_values(ls, dataName.constData(), row, 1, row, lastColumn);
             chart_series_set_name_range(ls, dataName.constData(), row, 0);
-            if (chartSpec.dataLabels) {
+            if (chartDefinition.dataLabels) {
                 chart_series_set_labels(ls);
                 if (labelFormat) chart_series_set_labels_num_format(ls, labelFormat);
             }
@@ -153,12 +153,12 @@ bool writeXlsx(const Worksheet& sheet, const QString& path, QString* error) {
             if (s == 0 && labelFormat && !isPie(type)) chart_axis_set_num_format(chart->y_axis, labelFormat);
         }
         if (!isPie(type)) {
-            if (!chartSpec.categoryAxisTitle.isEmpty())
-                chart_axis_set_name(chart->x_axis, chartSpec.categoryAxisTitle.toUtf8().constData());
-            if (!chartSpec.valueAxisTitle.isEmpty())
-                chart_axis_set_name(chart->y_axis, chartSpec.valueAxisTitle.toUtf8().constData());
+            if (!chartDefinition.categoryAxisTitle.isEmpty())
+                chart_axis_set_name(chart->x_axis, chartDefinition.categoryAxisTitle.toUtf8().constData());
+            if (!chartDefinition.valueAxisTitle.isEmpty())
+                chart_axis_set_name(chart->y_axis, chartDefinition.valueAxisTitle.toUtf8().constData());
         }
-        if (chartSpec.transparentPlotArea) {
+        if (chartDefinition.transparentPlotArea) {
             lxw_chart_fill none{};
             none.none = 1;
             chart_plotarea_set_fill(chart, &none);

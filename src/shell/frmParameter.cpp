@@ -12,7 +12,7 @@
 
 namespace {
 
-struct ComboSpec {
+struct ComboChoice {
     const char* name;
     const char* label;
     int last;    // list items 1..last ...
@@ -22,7 +22,7 @@ struct ComboSpec {
 };
 
 // The list items are written without trailing zeros ("1", "1.1", "15").
-const ComboSpec comboSpecs[5] = {
+const ComboChoice comboChoices[5] = {
     {"Combo1", "基本持平语句参数绝对值(%)", 50, 0.1, "5", true},
     {"Combo2", "略有增减语句参数绝对值(%)", 150, 0.1, "10", true},
     {"Combo3", "  利润形成基础稳固性参数", 20, 0.01, "0.2", false},
@@ -44,7 +44,7 @@ frmParameter::frmParameter(AppContext& ctx, QWidget* parent) : QDialog(parent), 
 
     auto* grid = new QGridLayout;
     for (int c = 0; c < 5; ++c) {
-        const ComboSpec& s = comboSpecs[c];
+        const ComboChoice& s = comboChoices[c];
         auto* combo = new QComboBox(this);
         combo->setObjectName(s.name);
         combo->setEditable(true);

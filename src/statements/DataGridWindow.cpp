@@ -20,47 +20,47 @@ namespace {
 const QString EntryTitle = QStringLiteral("手工录入数据");
 const QString ModificationTitle = QStringLiteral("修改数据");
 
-GridSpec specFor(AppContext& ctx, DataGridWindow::Mode mode, const StatementData::DataTable& table,
-                 const StatementData::RowKey& key, const QString& unitName) {
+GridSetup setupFor(AppContext& ctx, DataGridWindow::Mode mode, const StatementData::DataTable& table,
+                   const StatementData::RowKey& key, const QString& unitName) {
     const bool entry = mode == DataGridWindow::Mode::Entry;
-    GridSpec gridSpec;
-    gridSpec.windowName = entry ? "frmInsertData" : "frmEditData";
-    gridSpec.windowCaption = entry ? QStringLiteral("录入数据") : QStringLiteral("修改数据");
-    gridSpec.gridName = "dtgrdTable";
-    gridSpec.sourceName = "adoTable";
-    gridSpec.table = "fieldsattribute";
-    gridSpec.sortColumn = "field_id";
-    gridSpec.keyColumns = {"field_id"};
-    gridSpec.editable = true;
-    gridSpec.statementSize = true;
-    gridSpec.messageTitle = entry ? EntryTitle : ModificationTitle;
-    gridSpec.loadFailureMessage =
+    GridSetup gridSetup;
+    gridSetup.windowName = entry ? "frmInsertData" : "frmEditData";
+    gridSetup.windowCaption = entry ? QStringLiteral("录入数据") : QStringLiteral("修改数据");
+    gridSetup.gridName = "dtgrdTable";
+    gridSetup.sourceName = "adoTable";
+    gridSetup.table = "fieldsattribute";
+    gridSetup.sortColumn = "field_id";
+    gridSetup.keyColumns = {"field_id"};
+    gridSetup.editable = true;
+    gridSetup.statementSize = true;
+    gridSetup.messageTitle = entry ? EntryTitle : ModificationTitle;
+    gridSetup.loadFailureMessage =
         entry ? QStringLiteral("手工录入报表数据失败！") : QStringLiteral("修改数据报表数据失败！");
-    gridSpec.gridCaption = DataGridWindow::gridCaption(mode, table, key, unitName, ctx.state.UnitIsYuan);
-    gridSpec.filter = QStringLiteral("0");
+    gridSetup.gridCaption = DataGridWindow::gridCaption(mode, table, key, unitName, ctx.state.UnitIsYuan);
+    gridSetup.filter = QStringLiteral("0");
     for (const char* hidden :
          {"field_id", "id_in_table", "field_name_abbr", "statement_name", "field_tmp_value1",
           "field_tmp_value2", "field_tmp_value3", "field_tmp_value4"})
-        gridSpec.columns.append({QString::fromLatin1(hidden), {}, 0, true});
-    gridSpec.columns.append(
+        gridSetup.columns.append({QString::fromLatin1(hidden), {}, 0, true});
+    gridSetup.columns.append(
         {"field_name_cn", QStringLiteral("项目名称"), 0.5, false, GridFormat::None, true});
-    gridSpec.columns.append(
+    gridSetup.columns.append(
         {"field_tmp_value", table.holdsAmounts() ? QStringLiteral("期末数") : QStringLiteral("数值/项目内容"),
          0.43, false, table.holdsAmounts() ? GridFormat::Number : GridFormat::None, false});
     try {
         if (entry) ctx.db.transaction([&] { ItemDictionary::resetScratch(ctx.db, table.dictionary); });
-        gridSpec.filter = ItemDictionary::rowFilter(ItemDictionary::items(ctx.db, table.dictionary));
+        gridSetup.filter = ItemDictionary::rowFilter(ItemDictionary::items(ctx.db, table.dictionary));
     } catch (const std::exception&) {
-        ctx.messages.error(gridSpec.loadFailureMessage, gridSpec.messageTitle);
+        ctx.messages.error(gridSetup.loadFailureMessage, gridSetup.messageTitle);
     }
-    return gridSpec;
+    return gridSetup;
 }
 
 } // namespace
 
 DataGridWindow::DataGridWindow(AppContext& ctx, Mode mode, StatementData::DataTable table,
                                StatementData::RowKey key, const QString& unitName, QWidget* parent)
-    : GridWindow(ctx, specFor(ctx, mode, table, key, unitName), parent), mode_(mode),
+    : GridWindow(ctx, setupFor(ctx, mode, table, key, unitName), parent), mode_(mode),
       table_(std::move(table)), key_(std::move(key)) {
     lblStatementName_ = StatementForms::addStatementHeading(
         this,

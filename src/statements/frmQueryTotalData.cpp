@@ -21,37 +21,37 @@ namespace {
 
 const QString Title = QStringLiteral("查询全部期间");
 
-GridSpec specFor(AppContext& ctx, const AllPeriodsQuery::Input& input) {
-    GridSpec gridSpec;
-    gridSpec.windowName = "frmShowTotalData";
-    gridSpec.windowCaption = Title;
-    gridSpec.gridName = "dtgrdTable";
-    gridSpec.sourceName = "adoTable";
-    gridSpec.messageTitle = QStringLiteral("查询全部数据期间");
-    gridSpec.loadFailureMessage = QStringLiteral("查询报表数据期间失败！");
-    gridSpec.query = QStringLiteral("SELECT NULL WHERE 0");
+GridSetup setupFor(AppContext& ctx, const AllPeriodsQuery::Input& input) {
+    GridSetup gridSetup;
+    gridSetup.windowName = "frmShowTotalData";
+    gridSetup.windowCaption = Title;
+    gridSetup.gridName = "dtgrdTable";
+    gridSetup.sourceName = "adoTable";
+    gridSetup.messageTitle = QStringLiteral("查询全部数据期间");
+    gridSetup.loadFailureMessage = QStringLiteral("查询报表数据期间失败！");
+    gridSetup.query = QStringLiteral("SELECT NULL WHERE 0");
     if (!AllPeriodsQuery::isAllUnits(input))
-        gridSpec.gridCaption =
+        gridSetup.gridCaption =
             QStringLiteral("编制单位：") + StatementData::unitNameOfEntry(input.unitEntry) + QString(10, ' ');
     try {
         const AllPeriodsQuery::View view = AllPeriodsQuery::view(ctx.db, input);
-        gridSpec.query = view.sql;
+        gridSetup.query = view.sql;
         for (int i = 0; i < view.columns.size(); ++i)
-            gridSpec.columns.append({view.columns[i], view.captions[i]});
+            gridSetup.columns.append({view.columns[i], view.captions[i]});
     } catch (const std::exception&) {
-        ctx.messages.error(gridSpec.loadFailureMessage, gridSpec.messageTitle);
+        ctx.messages.error(gridSetup.loadFailureMessage, gridSetup.messageTitle);
     }
-    return gridSpec;
+    return gridSetup;
 }
 
 } // namespace
 
 frmShowTotalData::frmShowTotalData(AppContext& ctx, const AllPeriodsQuery::Input& input, QWidget* parent)
-    : GridWindow(ctx, specFor(ctx, input), parent) {
+    : GridWindow(ctx, setupFor(ctx, input), parent) {
     StatementForms::addStatementHeading(this, input.table);
     // Every column of the dates is centred.
     QStringList columns;
-    for (const GridColumn& column : gridSpec().columns)
+    for (const GridColumn& column : gridSetup().columns)
         columns << column.name;
     DataCellDelegate::install(*this, columns, false, Qt::AlignCenter);
     addCloseButton("cmdQuit", QStringLiteral("退出"));

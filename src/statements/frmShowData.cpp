@@ -13,25 +13,25 @@
 
 namespace {
 
-GridSpec specFor(AppContext& ctx, const PeriodQuery::Input& input) {
+GridSetup setupFor(AppContext& ctx, const PeriodQuery::Input& input) {
     const StatementData::DataTable table = StatementData::dataTableOf(input.table);
     const int n = PeriodQuery::timeCount(input.periodCount);
-    GridSpec gridSpec;
-    gridSpec.windowName = "frmShowData";
-    gridSpec.windowCaption = QStringLiteral("查询数据");
-    gridSpec.gridName = "dtgrdTable";
-    gridSpec.sourceName = "adoTable";
-    gridSpec.table = "fieldsattribute";
-    gridSpec.sortColumn = "field_id";
-    gridSpec.filter = QStringLiteral("0");
-    gridSpec.messageTitle = QStringLiteral("查询数据");
-    gridSpec.loadFailureMessage = QStringLiteral("查询报表数据失败！");
-    gridSpec.statementSize = true;
-    gridSpec.gridCaption =
+    GridSetup gridSetup;
+    gridSetup.windowName = "frmShowData";
+    gridSetup.windowCaption = QStringLiteral("查询数据");
+    gridSetup.gridName = "dtgrdTable";
+    gridSetup.sourceName = "adoTable";
+    gridSetup.table = "fieldsattribute";
+    gridSetup.sortColumn = "field_id";
+    gridSetup.filter = QStringLiteral("0");
+    gridSetup.messageTitle = QStringLiteral("查询数据");
+    gridSetup.loadFailureMessage = QStringLiteral("查询报表数据失败！");
+    gridSetup.statementSize = true;
+    gridSetup.gridCaption =
         frmShowData::titleLine(table, StatementData::unitNameOfEntry(input.unitEntry), ctx.state.UnitIsYuan);
     for (const char* hidden : {"field_id", "id_in_table", "field_name_abbr", "statement_name"})
-        gridSpec.columns.append({QString::fromLatin1(hidden), {}, 0, true});
-    gridSpec.columns.append({"field_name_cn", QStringLiteral("项目名称"), 0.25});
+        gridSetup.columns.append({QString::fromLatin1(hidden), {}, 0, true});
+    gridSetup.columns.append({"field_name_cn", QStringLiteral("项目名称"), 0.25});
     for (int k = 0; k < PeriodQuery::MaxTimes; ++k) {
         GridColumn column{ItemDictionary::scratchColumn(k), {}, 0, k >= n};
         if (k < n) {
@@ -39,20 +39,20 @@ GridSpec specFor(AppContext& ctx, const PeriodQuery::Input& input) {
             column.width = 0.75 / n; // the periods share what the item names leave
             column.format = table.holdsAmounts() ? GridFormat::Number : GridFormat::None;
         }
-        gridSpec.columns.append(column);
+        gridSetup.columns.append(column);
     }
     try {
-        gridSpec.filter = ItemDictionary::rowFilter(ItemDictionary::items(ctx.db, table.dictionary));
+        gridSetup.filter = ItemDictionary::rowFilter(ItemDictionary::items(ctx.db, table.dictionary));
     } catch (const std::exception&) {
-        ctx.messages.error(gridSpec.loadFailureMessage, gridSpec.messageTitle);
+        ctx.messages.error(gridSetup.loadFailureMessage, gridSetup.messageTitle);
     }
-    return gridSpec;
+    return gridSetup;
 }
 
 } // namespace
 
 frmShowData::frmShowData(AppContext& ctx, const PeriodQuery::Input& input, QWidget* parent)
-    : GridWindow(ctx, specFor(ctx, input), parent) {
+    : GridWindow(ctx, setupFor(ctx, input), parent) {
     StatementForms::addStatementHeading(this, input.table);
     QStringList values;
     for (int k = 0; k < PeriodQuery::MaxTimes; ++k)

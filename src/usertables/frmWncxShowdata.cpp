@@ -2,8 +2,8 @@
 
 namespace {
 
-GridSpec resultGridSpec(const UserTableQuery::Statement& rows, const QString& unitName) {
-    GridSpec s;
+GridSetup resultGridSetup(const UserTableQuery::Statement& rows, const QString& unitName) {
+    GridSetup s;
     s.windowName = "frmWncxShowdata";
     s.windowCaption = QStringLiteral("万能查询");
     s.gridName = "dtgrdTable";
@@ -24,7 +24,7 @@ GridSpec resultGridSpec(const UserTableQuery::Statement& rows, const QString& un
 
 frmWncxShowdata::frmWncxShowdata(AppContext& ctx, const UserTableQuery::Statement& rows,
                                  const QString& unitName, QWidget* parent)
-    : GridWindow(ctx, resultGridSpec(rows, unitName), parent) {
+    : GridWindow(ctx, resultGridSetup(rows, unitName), parent) {
     addCloseButton("cmdQuit", QStringLiteral("退出"));
 }
 

@@ -82,7 +82,7 @@ class FormatDelegate : public QStyledItemDelegate {
     }
 };
 
-// A table source whose editing follows the window's GridSpec: all read-only unless editable, then read-only
+// A table source whose editing follows the window's GridSetup: all read-only unless editable, then read-only
 // per listed column; reports each edit the user makes.
 class GridTableModel : public QSqlTableModel {
   public:
@@ -125,9 +125,9 @@ class GridTableModel : public QSqlTableModel {
 };
 
 // Runs the query source with its bound values.
-bool runQuery(QSqlQuery& query, const GridSpec& spec) {
-    if (!query.prepare(spec.query)) return false;
-    for (const QVariant& value : spec.queryParams)
+bool runQuery(QSqlQuery& query, const GridSetup& setup) {
+    if (!query.prepare(setup.query)) return false;
+    for (const QVariant& value : setup.queryParams)
         query.addBindValue(value);
     return query.exec();
 }
@@ -139,21 +139,21 @@ void fetchAll(QSqlQueryModel* model) {
 
 } // namespace
 
-GridWindow::GridWindow(AppContext& ctx, GridSpec gridSpec, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), spec_(std::move(gridSpec)) {
-    setObjectName(spec_.windowName);
-    setWindowTitle(spec_.windowCaption);
+GridWindow::GridWindow(AppContext& ctx, GridSetup gridSetup, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), setup_(std::move(gridSetup)) {
+    setObjectName(setup_.windowName);
+    setWindowTitle(setup_.windowCaption);
     setModal(true);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
 
-    caption_ = new QLabel(spec_.gridCaption, this);
-    caption_->setObjectName(spec_.gridName + "Caption");
+    caption_ = new QLabel(setup_.gridCaption, this);
+    caption_->setObjectName(setup_.gridName + "Caption");
     grid_ = new QTableView(this);
-    grid_->setObjectName(spec_.gridName);
+    grid_->setObjectName(setup_.gridName);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(spec_.editable ? QAbstractItemView::AllEditTriggers
-                                          : QAbstractItemView::NoEditTriggers);
+    grid_->setEditTriggers(setup_.editable ? QAbstractItemView::AllEditTriggers
+                                           : QAbstractItemView::NoEditTriggers);
     grid_->setItemDelegate(new FormatDelegate(grid_));
     grid_->viewport()->installEventFilter(this);
     caption_->setBuddy(grid_);
@@ -165,7 +165,7 @@ GridWindow::GridWindow(AppContext& ctx, GridSpec gridSpec, QWidget* parent)
     layout->addWidget(grid_);
     layout->addLayout(buttons_);
     resize(720, 420);
-    if (spec_.statementSize) openStatementSized();
+    if (setup_.statementSize) openStatementSized();
 
     reload();
 }
@@ -208,7 +208,7 @@ bool GridWindow::reload() {
         return true;
     } catch (const std::exception&) {
         updateButtons();
-        ctx_.messages.error(spec_.loadFailureMessage, spec_.messageTitle);
+        ctx_.messages.error(setup_.loadFailureMessage, setup_.messageTitle);
         return false;
     }
 }
@@ -216,22 +216,22 @@ bool GridWindow::reload() {
 void GridWindow::bind() {
     if (connection_.isEmpty()) {
         const QSqlDatabase db =
-            ctx_.db.openSecondConnection(spec_.windowName.isEmpty() ? "grid" : spec_.windowName);
+            ctx_.db.openSecondConnection(setup_.windowName.isEmpty() ? "grid" : setup_.windowName);
         connection_ = db.connectionName();
     }
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!model_) {
-        if (spec_.query.isEmpty()) {
+        if (setup_.query.isEmpty()) {
             auto* table = new GridTableModel(this, db);
             table->setEditStrategy(QSqlTableModel::OnRowChange);
-            table->editable = spec_.editable;
+            table->editable = setup_.editable;
             model_ = table;
         } else {
             model_ = new QSqlQueryModel(this);
         }
-        model_->setObjectName(spec_.sourceName);
+        model_->setObjectName(setup_.sourceName);
         grid_->setModel(model_);
-        if (spec_.editable) {
+        if (setup_.editable) {
             // Leaving a row writes its edits, as a bound grid does.
             connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                     [this](const QModelIndex&, const QModelIndex& previous) {
@@ -240,20 +240,20 @@ void GridWindow::bind() {
         }
     }
     if (auto* table = tableModel()) {
-        table->setTable(spec_.table);
+        table->setTable(setup_.table);
         if (table->lastError().isValid() || table->record().isEmpty())
-            throw DbError("no such table: " + spec_.table);
-        static_cast<GridTableModel*>(table)->useKey(spec_.keyColumns);
-        table->setFilter(spec_.filter);
-        if (!spec_.sortColumn.isEmpty()) {
-            const int sort = table->record().indexOf(spec_.sortColumn);
-            if (sort < 0) throw DbError("no such column: " + spec_.sortColumn);
+            throw DbError("no such table: " + setup_.table);
+        static_cast<GridTableModel*>(table)->useKey(setup_.keyColumns);
+        table->setFilter(setup_.filter);
+        if (!setup_.sortColumn.isEmpty()) {
+            const int sort = table->record().indexOf(setup_.sortColumn);
+            if (sort < 0) throw DbError("no such column: " + setup_.sortColumn);
             table->setSort(sort, Qt::AscendingOrder);
         }
         if (!table->select()) throw DbError(table->lastError().text());
     } else {
         QSqlQuery query(db);
-        if (!runQuery(query, spec_)) throw DbError(query.lastError().text());
+        if (!runQuery(query, setup_)) throw DbError(query.lastError().text());
         model_->setQuery(std::move(query));
         if (model_->lastError().isValid()) throw DbError(model_->lastError().text());
     }
@@ -267,7 +267,7 @@ void GridWindow::applyColumns() {
     QList<int> readOnly;
     for (int c = 0; c < model_->columnCount(); ++c)
         grid_->setColumnHidden(c, false);
-    for (const GridColumn& column : spec_.columns) {
+    for (const GridColumn& column : setup_.columns) {
         const int c = columnIndex(column.name);
         if (c < 0) throw DbError("no such column: " + column.name);
         if (!column.caption.isEmpty()) model_->setHeaderData(c, Qt::Horizontal, column.caption);
@@ -283,7 +283,7 @@ void GridWindow::applyColumns() {
 void GridWindow::fitUnsizedColumns() {
     if (!model_) return;
     QList<int> sized;
-    for (const GridColumn& column : spec_.columns)
+    for (const GridColumn& column : setup_.columns)
         if (column.width > 0) sized.append(columnIndex(column.name));
     // A column the window gives no width shows its whole caption and its longest value.
     for (int c = 0; c < model_->columnCount(); ++c)
@@ -294,11 +294,11 @@ void GridWindow::applyWidths() {
     if (!model_) return;
     const int total = grid_->viewport()->width();
     double scale = 1.0;
-    if (spec_.statementSize) {
+    if (setup_.statementSize) {
         // The sized columns take what the others leave, so no width is left empty.
         QList<int> sized;
         double fractions = 0;
-        for (const GridColumn& column : spec_.columns) {
+        for (const GridColumn& column : setup_.columns) {
             const int c = columnIndex(column.name);
             if (c < 0 || column.width <= 0) continue;
             sized.append(c);
@@ -309,7 +309,7 @@ void GridWindow::applyWidths() {
             if (!sized.contains(c) && !grid_->isColumnHidden(c)) others += grid_->columnWidth(c);
         if (fractions > 0 && total > 0) scale = std::max(0.0, double(total - others) / (total * fractions));
     }
-    for (const GridColumn& column : spec_.columns) {
+    for (const GridColumn& column : setup_.columns) {
         const int c = columnIndex(column.name);
         if (c >= 0 && column.width > 0)
             grid_->setColumnWidth(c, static_cast<int>(total * column.width * scale));
@@ -329,7 +329,7 @@ bool GridWindow::refresh() {
         ok = table->select();
     } else {
         QSqlQuery query(QSqlDatabase::database(connection_, false));
-        ok = runQuery(query, spec_);
+        ok = runQuery(query, setup_);
         if (ok) model_->setQuery(std::move(query));
     }
     fetchAll(model_);
@@ -379,7 +379,7 @@ QVariant GridWindow::currentValue(const QString& column) const {
 
 QString GridWindow::shownText(int row, const QString& column) const {
     GridFormat format = GridFormat::None;
-    for (const GridColumn& c : spec_.columns)
+    for (const GridColumn& c : setup_.columns)
         if (c.name == column) format = c.format;
     return formatCell(value(row, column), format);
 }

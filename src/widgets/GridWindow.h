@@ -22,7 +22,7 @@ enum class GridFormat {
     Percent, // "0.00%": 0.125 shows "12.50%"
 };
 
-// One column of a grid window, found by its name in the data source. Columns the GridSpec lists nothing for
+// One column of a grid window, found by its name in the data source. Columns the GridSetup lists nothing for
 // keep their name as caption and the grid's own width.
 struct GridColumn {
     QString name;        // bound column of the data source
@@ -37,7 +37,7 @@ struct GridColumn {
 //  - table (+ optional filter and sortColumn): a QSqlTableModel; needed when the grid edits rows.
 //    The filter is fixed SQL text of the window (never a user value).
 //  - query: a read-only SELECT (QSqlQueryModel), e.g. to leave a column out of the grid entirely.
-struct GridSpec {
+struct GridSetup {
     QString windowName;    // object name of the dialog (frmQueryCorp)
     QString windowCaption; // window title ("查询分析单位")
     QString gridName;      // object name of the QTableView (dtgrdCorp)
@@ -61,7 +61,7 @@ struct GridSpec {
 // The modal window pattern of every data grid in the program: a QTableView over a model that runs on the
 // window's own named database connection (Database::openSecondConnection), closed when the window closes.
 //
-// Use: construct with the GridSpec (the grid loads at once), add buttons, connect them, exec(). Buttons made
+// Use: construct with the GridSetup (the grid loads at once), add buttons, connect them, exec(). Buttons made
 // with needsRow = true are disabled while the data source holds no row. Handlers read the current row
 // with currentValue(), do their work through a store on ctx.db (in one transaction), then call refresh().
 // Editable grids (QSqlTableModel, OnRowChange) write a row's edits when the user moves to another row or
@@ -71,7 +71,7 @@ struct GridSpec {
 class GridWindow : public QDialog {
     Q_OBJECT
   public:
-    GridWindow(AppContext& ctx, GridSpec gridSpec, QWidget* parent = nullptr);
+    GridWindow(AppContext& ctx, GridSetup gridSetup, QWidget* parent = nullptr);
     ~GridWindow() override;
 
     // A button in the button row (left to right in the order added). needsRow: disabled while empty.
@@ -106,7 +106,7 @@ class GridWindow : public QDialog {
     QSqlQueryModel* model() const { return model_; }
     QSqlTableModel* tableModel() const; // null for a query source
     QString connectionName() const { return connection_; }
-    const GridSpec& gridSpec() const { return spec_; }
+    const GridSetup& gridSetup() const { return setup_; }
     AppContext& context() const { return ctx_; }
 
     // Enables the needsRow buttons by whether rows exist; handlers call it after a change.
@@ -131,7 +131,7 @@ class GridWindow : public QDialog {
     void openStatementSized();
     void releaseConnection();
 
-    GridSpec spec_;
+    GridSetup setup_;
     QTableView* grid_ = nullptr;
     QLabel* caption_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;

@@ -15,8 +15,8 @@
 
 namespace {
 
-GridSpec corpSpec() {
-    GridSpec s;
+GridSetup corpSetup() {
+    GridSetup s;
     s.windowName = "frmTestGrid";
     s.windowCaption = "测试";
     s.gridName = "dtgrdTest";
@@ -34,7 +34,7 @@ TEST(GridWindow, ShowsCaptionsOnItsOwnConnectionAndClosesIt) {
     TestProgram p;
     QString connection;
     {
-        GridWindow w(p.ctx, corpSpec());
+        GridWindow w(p.ctx, corpSetup());
         EXPECT_TRUE(p.messages.empty());
         connection = w.connectionName();
         EXPECT_FALSE(connection.isEmpty());
@@ -57,7 +57,7 @@ TEST(GridWindow, ShowsCaptionsOnItsOwnConnectionAndClosesIt) {
 TEST(GridWindow, ActionButtonFollowsRows) {
     TestProgram p;
     p.db.exec("DELETE FROM corporation");
-    GridWindow w(p.ctx, corpSpec());
+    GridWindow w(p.ctx, corpSetup());
     QPushButton* act = w.addButton("cmdAct", "动作", true);
     QPushButton* plain = w.addButton("cmdOther", "其它");
     EXPECT_FALSE(act->isEnabled());
@@ -71,7 +71,7 @@ TEST(GridWindow, ActionButtonFollowsRows) {
 
 TEST(GridWindow, LoadFailureShowsTheWindowsMessage) {
     TestProgram p;
-    GridSpec s = corpSpec();
+    GridSetup s = corpSetup();
     s.columns.append(GridColumn{"no_such_column", "x"});
     GridWindow w(p.ctx, s);
     ASSERT_EQ(p.messages.messages.size(), 1);
@@ -79,7 +79,7 @@ TEST(GridWindow, LoadFailureShowsTheWindowsMessage) {
     EXPECT_EQ(p.messages.last().title, "查询单位");
     EXPECT_EQ(p.messages.last().icon, MessageService::Icon::Error);
 
-    GridSpec missing = corpSpec();
+    GridSetup missing = corpSetup();
     missing.table = "no_such_table";
     GridWindow w2(p.ctx, missing);
     EXPECT_EQ(p.messages.messages.size(), 2);
@@ -87,7 +87,7 @@ TEST(GridWindow, LoadFailureShowsTheWindowsMessage) {
 
 TEST(GridWindow, QuerySourceHidesAndFormatsColumns) {
     TestProgram p;
-    GridSpec s;
+    GridSetup s;
     s.windowName = "frmFmt";
     s.gridName = "dtgrdFmt";
     s.query = "SELECT 'x' AS name, 0.125 AS ratio, 1234.5 AS amount, '无' AS none, 7 AS secret";
@@ -109,7 +109,7 @@ TEST(GridWindow, QuerySourceHidesAndFormatsColumns) {
 TEST(GridWindow, EditableGridWritesWhenTheRowIsLeft) {
     TestProgram p;
     p.db.exec("INSERT INTO corporation VALUES (2, 'B', '商业')");
-    GridSpec s = corpSpec();
+    GridSetup s = corpSetup();
     s.editable = true;
     s.keyColumns = {"corp_id"};
     s.columns[0].readOnly = true;
@@ -139,7 +139,7 @@ TEST(GridWindow, NumberEditorKeepsEveryDigit) {
     TestProgram p;
     p.db.exec("CREATE TABLE t (k INTEGER, ratio REAL)");
     p.db.exec("INSERT INTO t VALUES (1, 0.125)");
-    GridSpec s;
+    GridSetup s;
     s.windowName = "frmNum";
     s.gridName = "dtgrdNum";
     s.table = "t";
@@ -175,15 +175,15 @@ TEST(GridWindow, RefreshKeepsCaptionsAndHiddenColumns) {
     TestProgram p;
     p.db.exec("CREATE TABLE t (k INTEGER, name TEXT, secret TEXT)");
     p.db.exec("INSERT INTO t VALUES (1, 'a', 'x')");
-    GridSpec table;
+    GridSetup table;
     table.windowName = "frmTable";
     table.gridName = "dtgrdTable";
     table.table = "t";
-    GridSpec query = table;
+    GridSetup query = table;
     query.windowName = "frmQuery";
     query.table.clear();
     query.query = "SELECT k, name, secret FROM t";
-    for (GridSpec* s : {&table, &query}) {
+    for (GridSetup* s : {&table, &query}) {
         SCOPED_TRACE(s->windowName.toStdString());
         s->columns = {{"name", "名称"}, {"secret", "", 0, true}};
         GridWindow w(p.ctx, *s);
@@ -210,7 +210,7 @@ namespace {
 // submitted, so an edit the user then discards never reaches the table.
 TEST(GridWindow, EnterInAnEditorLeavesTheRowPending) {
     TestProgram p;
-    GridSpec s = corpSpec();
+    GridSetup s = corpSetup();
     s.editable = true;
     s.keyColumns = {"corp_id"};
     GridWindow w(p.ctx, s);
@@ -235,7 +235,7 @@ TEST(GridWindow, EnterInAnEditorLeavesTheRowPending) {
 // refresh brings a longer one.
 TEST(GridWindow, ColumnsWithoutAWidthShowTheirWholeText) {
     TestProgram p;
-    GridWindow w(p.ctx, corpSpec());
+    GridWindow w(p.ctx, corpSetup());
     w.resize(400, 300);
     w.show();
     const int trade = w.columnIndex("corp_trade");

@@ -7,7 +7,7 @@
 
 namespace {
 
-QList<ChartSpec> differentCharts() {
+QList<ChartDefinition> differentCharts() {
     Worksheet sheet;
     sheet.setCell(1, 2, QStringLiteral("2012年12月"));
     sheet.setCell(1, 3, QStringLiteral("2013年12月"));
@@ -18,13 +18,14 @@ QList<ChartSpec> differentCharts() {
     }
     const ChartType kinds[] = {ChartType::LineMarkers, ChartType::ColumnClustered, ChartType::Pie,
                                ChartType::AreaStacked};
-    QList<ChartSpec> charts;
+    QList<ChartDefinition> charts;
     for (int r = 2; r <= 5; ++r) {
-        ChartSpec chartSpec = ChartSpec::fromRange(sheet, QStringLiteral("A1:C1,A%1:C%1").arg(r));
-        chartSpec.type = kinds[r - 2];
-        chartSpec.dataLabels = true;
-        chartSpec.valueAxisTitle = QStringLiteral("金额");
-        charts.append(chartSpec);
+        ChartDefinition chartDefinition =
+            ChartDefinition::fromRange(sheet, QStringLiteral("A1:C1,A%1:C%1").arg(r));
+        chartDefinition.type = kinds[r - 2];
+        chartDefinition.dataLabels = true;
+        chartDefinition.valueAxisTitle = QStringLiteral("金额");
+        charts.append(chartDefinition);
     }
     return charts;
 }
@@ -37,10 +38,10 @@ QImage decoded(const QByteArray& png) {
 
 TEST(ChartPictures, ThePngHoldsExactlyTheDrawnPixels) {
     const QSize size(420, 260);
-    for (const ChartSpec& chartSpec : differentCharts()) {
-        SCOPED_TRACE(int(chartSpec.effectiveType()));
-        const QImage drawn = renderChart(chartSpec, size);
-        const QByteArray png = renderChartPng(chartSpec, size);
+    for (const ChartDefinition& chartDefinition : differentCharts()) {
+        SCOPED_TRACE(int(chartDefinition.effectiveType()));
+        const QImage drawn = renderChart(chartDefinition, size);
+        const QByteArray png = renderChartPng(chartDefinition, size);
         ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
         EXPECT_EQ(decoded(png), drawn);
     }
@@ -48,7 +49,7 @@ TEST(ChartPictures, ThePngHoldsExactlyTheDrawnPixels) {
 
 TEST(ChartPictures, ManyChartsComeBackInTheirOrderWithTheSameBytes) {
     const QSize size(300, 200);
-    const QList<ChartSpec> charts = differentCharts();
+    const QList<ChartDefinition> charts = differentCharts();
     const QList<QByteArray> pngs = renderChartPngs(charts, size);
     ASSERT_EQ(pngs.size(), charts.size());
     for (qsizetype i = 0; i < charts.size(); ++i) {

@@ -50,48 +50,49 @@ Worksheet groupSheet() {
     return sheet;
 }
 
-TEST(ChartSpec, PlotsByRowsFromAUnionRange) {
+TEST(ChartDefinition, PlotsByRowsFromAUnionRange) {
     const Worksheet sheet = unitSheet();
-    const ChartSpec chartSpec = ChartSpec::fromRange(sheet, QStringLiteral("A1:D1,A2:D2"));
-    EXPECT_EQ(chartSpec.categories, (QStringList{QStringLiteral("2011年12月"), QStringLiteral("2012年12月"),
-                                                 QStringLiteral("2013年12月")}));
-    ASSERT_EQ(chartSpec.series.size(), 1);
-    EXPECT_EQ(chartSpec.series[0].name, QStringLiteral("1、资产负债率"));
-    ASSERT_EQ(chartSpec.series[0].points.size(), 3);
-    EXPECT_NEAR(chartSpec.series[0].points[0].number, 0.452, 1e-12);
-    EXPECT_TRUE(chartSpec.series[0].points[1].isText()); // "/0": a gap
-    EXPECT_FALSE(chartSpec.type);
-    EXPECT_EQ(chartSpec.effectiveType(), ChartType::ColumnClustered);
+    const ChartDefinition chartDefinition = ChartDefinition::fromRange(sheet, QStringLiteral("A1:D1,A2:D2"));
+    EXPECT_EQ(chartDefinition.categories,
+              (QStringList{QStringLiteral("2011年12月"), QStringLiteral("2012年12月"),
+                           QStringLiteral("2013年12月")}));
+    ASSERT_EQ(chartDefinition.series.size(), 1);
+    EXPECT_EQ(chartDefinition.series[0].name, QStringLiteral("1、资产负债率"));
+    ASSERT_EQ(chartDefinition.series[0].points.size(), 3);
+    EXPECT_NEAR(chartDefinition.series[0].points[0].number, 0.452, 1e-12);
+    EXPECT_TRUE(chartDefinition.series[0].points[1].isText()); // "/0": a gap
+    EXPECT_FALSE(chartDefinition.type);
+    EXPECT_EQ(chartDefinition.effectiveType(), ChartType::ColumnClustered);
 
     // With the standard column the range reaches one column further.
-    const ChartSpec withStandard = ChartSpec::fromRange(sheet, QStringLiteral("A1:E1,A3:E3"));
+    const ChartDefinition withStandard = ChartDefinition::fromRange(sheet, QStringLiteral("A1:E1,A3:E3"));
     EXPECT_EQ(withStandard.categories.back(), QStringLiteral("行业标准"));
     EXPECT_EQ(withStandard.series[0].points.size(), 4);
 }
 
-TEST(ChartSpec, GroupRangeTakesVisibleRowsOnlyNamedByTheirUnit) {
+TEST(ChartDefinition, GroupRangeTakesVisibleRowsOnlyNamedByTheirUnit) {
     Worksheet sheet = groupSheet();
     sheet.hideRows(2, 4);
-    const ChartSpec chartSpec = ChartSpec::fromRange(sheet, QStringLiteral("B1:D7"));
-    EXPECT_EQ(chartSpec.categories,
+    const ChartDefinition chartDefinition = ChartDefinition::fromRange(sheet, QStringLiteral("B1:D7"));
+    EXPECT_EQ(chartDefinition.categories,
               (QStringList{QStringLiteral("2012年12月"), QStringLiteral("2013年12月")}));
-    ASSERT_EQ(chartSpec.series.size(), 3);
-    EXPECT_EQ(chartSpec.series[0].name, QStringLiteral("甲公司"));
-    EXPECT_EQ(chartSpec.series[2].name, QStringLiteral("丙公司"));
-    EXPECT_EQ(chartSpec.series[0].sourceRow, 5);
-    EXPECT_NEAR(chartSpec.series[0].points[0].number, 11.5, 1e-12);
+    ASSERT_EQ(chartDefinition.series.size(), 3);
+    EXPECT_EQ(chartDefinition.series[0].name, QStringLiteral("甲公司"));
+    EXPECT_EQ(chartDefinition.series[2].name, QStringLiteral("丙公司"));
+    EXPECT_EQ(chartDefinition.series[0].sourceRow, 5);
+    EXPECT_NEAR(chartDefinition.series[0].points[0].number, 11.5, 1e-12);
 }
 
-TEST(ChartSpec, SeriesNamesAndFills) {
-    ChartSpec chartSpec = ChartSpec::fromRange(unitSheet(), QStringLiteral("A1:D1,A6:D6"));
-    chartSpec.setSeriesName(0, QStringLiteral("=\" 产权比例\""));
-    EXPECT_EQ(chartSpec.series[0].name, QStringLiteral(" 产权比例"));
-    chartSpec.setSeriesName(0, QStringLiteral("营业收入"));
-    EXPECT_EQ(chartSpec.series[0].name, QStringLiteral("营业收入"));
-    EXPECT_THROW(chartSpec.setSeriesName(1, QStringLiteral("x")), OfficeError);
-    chartSpec.setGradientFill(0, 28);
-    EXPECT_EQ(chartSpec.series[0].schemeColor, 28);
-    EXPECT_DOUBLE_EQ(chartSpec.series[0].gradient->degree, 0.231372549019608);
+TEST(ChartDefinition, SeriesNamesAndFills) {
+    ChartDefinition chartDefinition = ChartDefinition::fromRange(unitSheet(), QStringLiteral("A1:D1,A6:D6"));
+    chartDefinition.setSeriesName(0, QStringLiteral("=\" 产权比例\""));
+    EXPECT_EQ(chartDefinition.series[0].name, QStringLiteral(" 产权比例"));
+    chartDefinition.setSeriesName(0, QStringLiteral("营业收入"));
+    EXPECT_EQ(chartDefinition.series[0].name, QStringLiteral("营业收入"));
+    EXPECT_THROW(chartDefinition.setSeriesName(1, QStringLiteral("x")), OfficeError);
+    chartDefinition.setGradientFill(0, 28);
+    EXPECT_EQ(chartDefinition.series[0].schemeColor, 28);
+    EXPECT_DOUBLE_EQ(chartDefinition.series[0].gradient->degree, 0.231372549019608);
     EXPECT_EQ(chartTypeFromCode(-4102), ChartType::Pie3D);
     EXPECT_FALSE(chartTypeFromCode(4));
 }
@@ -125,14 +126,14 @@ TEST(ChartRenderer, EveryKindRendersAPictureOfTheAskedSize) {
     const QSize size(480, 300);
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind ? int(*kind) : 0);
-        ChartSpec chartSpec = ChartSpec::fromRange(sheet, QStringLiteral("B1:D4"));
-        chartSpec.type = kind;
-        chartSpec.valueAxisTitle = QStringLiteral("金额");
-        chartSpec.categoryAxisTitle = QStringLiteral("时间");
-        chartSpec.dataLabels = true;
-        chartSpec.transparentPlotArea = true;
-        chartSpec.setGradientFill(1, 27);
-        const QByteArray png = renderChartPng(chartSpec, size);
+        ChartDefinition chartDefinition = ChartDefinition::fromRange(sheet, QStringLiteral("B1:D4"));
+        chartDefinition.type = kind;
+        chartDefinition.valueAxisTitle = QStringLiteral("金额");
+        chartDefinition.categoryAxisTitle = QStringLiteral("时间");
+        chartDefinition.dataLabels = true;
+        chartDefinition.transparentPlotArea = true;
+        chartDefinition.setGradientFill(1, 27);
+        const QByteArray png = renderChartPng(chartDefinition, size);
         ASSERT_FALSE(png.isEmpty());
         QImage image;
         ASSERT_TRUE(image.loadFromData(png, "PNG"));
@@ -151,9 +152,9 @@ TEST(ChartRenderer, ChartsWithoutPointsStillRender) {
     for (ChartType kind : {ChartType::LineMarkers, ChartType::ColumnClustered, ChartType::BarClustered,
                            ChartType::Pie, ChartType::AreaStacked}) {
         SCOPED_TRACE(int(kind));
-        ChartSpec empty;
+        ChartDefinition empty;
         empty.type = kind;
-        ChartSpec gaps = ChartSpec::fromRange(sheet, QStringLiteral("A1:D1,A4:D4"));
+        ChartDefinition gaps = ChartDefinition::fromRange(sheet, QStringLiteral("A1:D1,A4:D4"));
         gaps.type = kind;
         gaps.dataLabels = true;
         EXPECT_EQ(renderChart(empty, QSize(200, 150)).size(), QSize(200, 150));
@@ -173,9 +174,9 @@ TEST(ChartRenderer, AGapIsNotDrawnAsZero) {
         sheet.setCell(3, c, c == 3 ? QStringLiteral("0.00") : QStringLiteral("100.00"));
     }
     auto render = [&](const char* range) {
-        ChartSpec chartSpec = ChartSpec::fromRange(sheet, QLatin1String(range));
-        chartSpec.type = ChartType::LineMarkers;
-        return renderChart(chartSpec, QSize(400, 300));
+        ChartDefinition chartDefinition = ChartDefinition::fromRange(sheet, QLatin1String(range));
+        chartDefinition.type = ChartType::LineMarkers;
+        return renderChart(chartDefinition, QSize(400, 300));
     };
     const QImage gap = render("A1:D1,A2:D2");
     const QImage zero = render("A1:D1,A3:D3");

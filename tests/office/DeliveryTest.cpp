@@ -127,7 +127,7 @@ TEST(RecordingDelivery, KeepsWhatWasDelivered) {
     doc.addTable(1, 1).setText(1, 1, QStringLiteral("格"));
     Worksheet sheet;
     sheet.setCell(1, 2, QStringLiteral("2013年12月"));
-    sheet.addChartSheet(QStringLiteral("sheet4"), ChartSpec{});
+    sheet.addChartSheet(QStringLiteral("sheet4"), ChartDefinition{});
     const DeliveryResult r = fake.deliver({&doc, QStringLiteral("甲公司分析报告"), &sheet, nullptr});
     EXPECT_TRUE(r.saved);
     ASSERT_EQ(fake.delivered.size(), 1);

@@ -99,7 +99,7 @@ void appendChart(SampleReport& r, int row, ChartType type, const QString& series
     doc.lastParagraph().setAlignment(Alignment::Center);
     const QString label = r.sheet.text(row, 1);
     doc.appendParagraph(label.mid(label.indexOf(QStringLiteral("、")) + 1));
-    ChartSpec chart = ChartSpec::fromRange(r.sheet, QStringLiteral("A1:E1,A%1:E%1").arg(row));
+    ChartDefinition chart = ChartDefinition::fromRange(r.sheet, QStringLiteral("A1:E1,A%1:E%1").arg(row));
     chart.type = type;
     chart.valueAxisTitle = QStringLiteral("比率");
     chart.categoryAxisTitle = QStringLiteral("时间");

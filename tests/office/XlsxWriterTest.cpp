@@ -24,14 +24,14 @@ TEST(XlsxWriter, CellsHiddenRowsAndNativeCharts) {
     sheet.setCell(3, 2, QStringLiteral("1,234.56"));
     sheet.setCell(3, 3, QStringLiteral("2,000.00"));
     sheet.hideRow(2);
-    ChartSpec line = ChartSpec::fromRange(sheet, QStringLiteral("A1:C1,A3:C3"));
+    ChartDefinition line = ChartDefinition::fromRange(sheet, QStringLiteral("A1:C1,A3:C3"));
     line.type = ChartType::LineMarkers;
     line.valueAxisTitle = QStringLiteral("金额");
     line.categoryAxisTitle = QStringLiteral("时间");
     line.dataLabels = true;
     line.setSeriesName(0, QStringLiteral("=\"营业收入\""));
     sheet.addChartSheet(QStringLiteral("sheet5"), line);
-    ChartSpec cone = ChartSpec::fromRange(sheet, QStringLiteral("A1:C1,A3:C3"));
+    ChartDefinition cone = ChartDefinition::fromRange(sheet, QStringLiteral("A1:C1,A3:C3"));
     cone.type = ChartType::ConeColumn;
     sheet.addChartSheet(QStringLiteral("sheet6"), cone);
     EXPECT_THROW(sheet.addChartSheet(QStringLiteral("SHEET5"), cone), OfficeError);

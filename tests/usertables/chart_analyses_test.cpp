@@ -33,7 +33,7 @@ TEST_F(ChartAnalyses, OneChartPerItemWithThePeriodsOldestFirst) {
     EXPECT_TRUE(rc->document.tables().isEmpty());
     EXPECT_EQ(body(), (QStringList{Sales, QStringLiteral("[图]"), Amount, QStringLiteral("[图]")}));
     ASSERT_EQ(charts().size(), 2);
-    const ChartSpec& first = charts()[0].chart;
+    const ChartDefinition& first = charts()[0].chart;
     EXPECT_EQ(first.type, ChartType::LineMarkers);
     EXPECT_EQ(first.categories,
               (QStringList{QStringLiteral("2011年12月31日"), QStringLiteral("2012年12月31日"),
@@ -54,7 +54,7 @@ TEST_F(ChartAnalyses, AGroupChartHasOneSeriesPerUnit) {
     ASSERT_EQ(run(UserTableAnalysisKind::Chart, T, QStringLiteral("饼图")), ReportOutcome::Completed);
     EXPECT_EQ(rc->document.paragraph(1).text(), QStringLiteral("集团分析报告"));
     ASSERT_EQ(charts().size(), 2);
-    const ChartSpec& first = charts()[0].chart;
+    const ChartDefinition& first = charts()[0].chart;
     ASSERT_EQ(first.series.size(), 2);
     EXPECT_EQ(first.series[0].name, QStringLiteral("演示公司"));
     EXPECT_EQ(first.series[1].name, QStringLiteral("第二公司"));

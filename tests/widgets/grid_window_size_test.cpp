@@ -10,8 +10,8 @@
 namespace {
 
 // The balance sheet's 60 lines with the name column and one value column, as the data grids show them.
-GridSpec statementSpec(bool statementSize) {
-    GridSpec s;
+GridSetup statementSetup(bool statementSize) {
+    GridSetup s;
     s.windowName = "frmTestStatement";
     s.gridName = "dtgrdTest";
     s.query = "SELECT field_id, field_name_cn, field_tmp_value FROM fieldsattribute "
@@ -33,7 +33,7 @@ int visibleWidth(const QTableView* grid) {
 
 TEST(GridWindowSize, AStatementGridOpensTallResizableAndFillsItsWidth) {
     TestProgram p;
-    GridWindow w(p.ctx, statementSpec(true));
+    GridWindow w(p.ctx, statementSetup(true));
     ASSERT_TRUE(p.messages.empty()) << p.messages.last().text.toStdString();
     EXPECT_EQ(w.rowCount(), 60);
     w.show();
@@ -54,7 +54,7 @@ TEST(GridWindowSize, AStatementGridOpensTallResizableAndFillsItsWidth) {
 
 TEST(GridWindowSize, OtherGridsKeepTheirSizeAndWidths) {
     TestProgram p;
-    GridWindow w(p.ctx, statementSpec(false));
+    GridWindow w(p.ctx, statementSetup(false));
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.size(), QSize(720, 420));

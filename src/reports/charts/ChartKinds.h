@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office/ChartSpec.h"
+#include "office/ChartDefinition.h"
 
 #include <QString>
 #include <QStringList>

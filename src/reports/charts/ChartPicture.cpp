@@ -72,7 +72,7 @@ PlannedChartPicture planChartPicture(Worksheet& sheet, int periodCount, const Ch
     ChartPictureInput withLabels = effective;
     withLabels.fromColumnB = false;
     withLabels.groupRectangle = false;
-    ChartSpec chart = ChartSpec::fromRange(sheet, chartRangeText(withLabels, periodCount));
+    ChartDefinition chart = ChartDefinition::fromRange(sheet, chartRangeText(withLabels, periodCount));
     chart.type = input.kind;
     if (!input.valueAxisTitle.isEmpty()) {
         chart.valueAxisTitle = input.valueAxisTitle;
@@ -91,7 +91,7 @@ PlannedChartPicture planChartPicture(Worksheet& sheet, int periodCount, const Ch
 }
 
 void writeChartPictures(Document& document, const QList<PlannedChartPicture>& pictures) {
-    QList<ChartSpec> charts;
+    QList<ChartDefinition> charts;
     for (const PlannedChartPicture& p : pictures)
         if (p.chart) charts.append(*p.chart);
     const QList<QByteArray> pngs = renderChartPngs(charts, kReportChartPixels);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "office/ChartSpec.h"
+#include "office/ChartDefinition.h"
 
 #include <QList>
 #include <QString>
@@ -52,7 +52,7 @@ struct PlannedChartPicture {
     QString caption;
     CaptionOpening opening = CaptionOpening::Formatted;
     bool firstOfSet = false;
-    std::optional<ChartSpec> chart;
+    std::optional<ChartDefinition> chart;
     bool markAfterSentence = false;
     bool lineBreakAfter = false;
 };

@@ -6,10 +6,10 @@
 
 namespace {
 
-using O = RankingSpec::Order;
-using S = RankingSpec::Shown;
+using O = RankingRule::Order;
+using S = RankingRule::Shown;
 
-RankingSpec rankingOf(int indicator, O order, S shown, const char16_t* two, const char16_t* three,
+RankingRule rankingOf(int indicator, O order, S shown, const char16_t* two, const char16_t* three,
                       const char16_t* values, const char16_t* share = u"") {
     return {indicator,
             order,
@@ -101,7 +101,7 @@ int namedUnitCount(int g, bool consolidated) {
     return g <= 2 ? 2 : 3;
 }
 
-QString rankingText(const RankingSpec& ranking, const QList<RankingUnit>& units, int consolidatedIndex,
+QString rankingText(const RankingRule& ranking, const QList<RankingUnit>& units, int consolidatedIndex,
                     bool unitIsYuan) {
     struct Ranked {
         int position;
@@ -121,7 +121,7 @@ QString rankingText(const RankingSpec& ranking, const QList<RankingUnit>& units,
         total = c.invalid ? 0 : c.number;
     }
     std::stable_sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) {
-        return ranking.order == RankingSpec::Order::HighestFirst ? a.value > b.value : a.value < b.value;
+        return ranking.order == RankingRule::Order::HighestFirst ? a.value > b.value : a.value < b.value;
     });
     const int wanted = namedUnitCount(int(units.size()), consolidatedIndex > 0);
     ranked = ranked.mid(0, wanted);
@@ -138,8 +138,8 @@ QString rankingText(const RankingSpec& ranking, const QList<RankingUnit>& units,
         one ? single(ranking.topTwo) : (ranked.size() == 2 ? ranking.topTwo : ranking.topThree);
     QString s = lead + names.join(QStringLiteral("、")) +
                 (one ? single(ranking.valuesLead) : ranking.valuesLead) + values.join(QStringLiteral("、"));
-    if (ranking.shown == RankingSpec::Shown::Days) s += QStringLiteral("天");
-    if (ranking.shown == RankingSpec::Shown::AmountWithShare) {
+    if (ranking.shown == RankingRule::Shown::Days) s += QStringLiteral("天");
+    if (ranking.shown == RankingRule::Shown::AmountWithShare) {
         s += unitIsYuan ? QStringLiteral("元") : QStringLiteral("万元");
         if (!shares.isEmpty())
             s += (one ? single(ranking.shareLead) : ranking.shareLead) + shares.join(QStringLiteral("、"));

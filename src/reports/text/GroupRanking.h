@@ -14,7 +14,7 @@ struct RankingUnit {
 };
 
 // One ranking: which indicator, which way, how values are shown, and its key phrases.
-struct RankingSpec {
+struct RankingRule {
     int indicator = 1; // within the topic's block layout
     enum class Order { HighestFirst, LowestFirst } order = Order::HighestFirst;
     enum class Shown { AmountWithShare, Percent, Days, Number } shown = Shown::Percent;
@@ -29,7 +29,7 @@ struct RankingSpec {
 struct RankingRoutine {
     TopicId topic;
     QString heading; // "集团利润贡献分析："
-    QList<RankingSpec> rankings;
+    QList<RankingRule> rankings;
 };
 
 // The routine of a topic; nullptr for a topic without one.
@@ -41,5 +41,5 @@ int namedUnitCount(int g, bool consolidated);
 
 // One ranking's text ("" when no unit has a value). consolidatedIndex is the 1-based position of the unit
 // that stands for the group, 0 when none does.
-QString rankingText(const RankingSpec& spec, const QList<RankingUnit>& units, int consolidatedIndex,
+QString rankingText(const RankingRule& rule, const QList<RankingUnit>& units, int consolidatedIndex,
                     bool unitIsYuan);

@@ -16,11 +16,11 @@ QString groupRankingText(const ConclusionRun& run, TopicId topic) {
     layout.periods = run.state.periodCount();
     const AuxIndicatorSheet cells(run.sheet, layout);
     QStringList parts;
-    for (const RankingSpec& spec : routine->rankings) {
+    for (const RankingRule& rule : routine->rankings) {
         QList<RankingUnit> units;
         for (int u = 1; u <= g; ++u)
-            units.append({run.state.GroupCorps.at(u - 1).CorpName, readValue(cells, spec.indicator, u, 1)});
-        const QString text = rankingText(spec, units, consolidated, run.state.UnitIsYuan);
+            units.append({run.state.GroupCorps.at(u - 1).CorpName, readValue(cells, rule.indicator, u, 1)});
+        const QString text = rankingText(rule, units, consolidated, run.state.UnitIsYuan);
         if (!text.isEmpty()) parts << text;
     }
     if (parts.isEmpty()) return {};

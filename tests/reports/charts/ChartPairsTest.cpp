@@ -68,8 +68,8 @@ TEST(DrawTopicChartPair, CostAndExpenseDrawsALineAndAFilledColumnChartThenCrLf) 
     ASSERT_EQ(sheet.chartSheets().size(), 2);
     EXPECT_EQ(sheet.chartSheets()[0].name, QStringLiteral("sheet7"));
     EXPECT_EQ(sheet.chartSheets()[1].name, QStringLiteral("sheet8"));
-    const ChartSpec& first = sheet.chartSheets()[0].chart;
-    const ChartSpec& second = sheet.chartSheets()[1].chart;
+    const ChartDefinition& first = sheet.chartSheets()[0].chart;
+    const ChartDefinition& second = sheet.chartSheets()[1].chart;
     EXPECT_EQ(first.effectiveType(), ChartType::LineMarkers);
     EXPECT_EQ(first.series[0].name, QStringLiteral("营业费用"));
     EXPECT_FALSE(first.series[0].gradient.has_value());
@@ -98,7 +98,7 @@ TEST(DrawTopicChartPair, AOneUnitPieHasNoAxesAndNoFill) {
     Document doc;
     DrawTopicChartPair(doc, sheet, ChartRun{2, 1, false, 0}, pair("现金流量分析"),
                        {QStringLiteral("柱形图"), QStringLiteral("饼图")}, nullptr);
-    const ChartSpec& pie = sheet.chartSheets()[1].chart;
+    const ChartDefinition& pie = sheet.chartSheets()[1].chart;
     EXPECT_EQ(pie.effectiveType(), ChartType::Pie3D);
     EXPECT_TRUE(pie.valueAxisTitle.isEmpty());
     EXPECT_FALSE(pie.series[0].gradient.has_value());
@@ -182,7 +182,7 @@ TEST_F(UserTableChartsTest, OneChartPerItemWithTheWholeNameAndAnEmptySeriesName)
     ASSERT_EQ(sheet.chartSheets().size(), 2);
     EXPECT_EQ(sheet.chartSheets()[0].name, QStringLiteral("sheet4"));
     EXPECT_EQ(sheet.chartSheets()[1].name, QStringLiteral("sheet6"));
-    const ChartSpec& chart = sheet.chartSheets()[0].chart;
+    const ChartDefinition& chart = sheet.chartSheets()[0].chart;
     EXPECT_EQ(chart.effectiveType(), ChartType::ColumnClustered); // the second dialog's kind wins
     EXPECT_EQ(chart.valueAxisTitle, QStringLiteral("单位"));
     EXPECT_EQ(chart.series[0].name, QString());
@@ -200,7 +200,7 @@ TEST_F(UserTableChartsTest, AGroupTakesEveryUnitWithoutHidingRows) {
                         QStringLiteral("饼图"));
     ASSERT_EQ(sheet.chartSheets().size(), 3);
     EXPECT_TRUE(sheet.hiddenRows().isEmpty());
-    const ChartSpec& second = sheet.chartSheets()[1].chart;
+    const ChartDefinition& second = sheet.chartSheets()[1].chart;
     EXPECT_EQ(second.effectiveType(), ChartType::BarClustered);
     EXPECT_EQ(second.valueAxisTitle, QStringLiteral("单位"));
     ASSERT_EQ(second.series.size(), 3);

@@ -77,7 +77,7 @@ TEST(AppendChartPicture, WritesACentredSongCaptionAndThePictureBelowIt) {
     ASSERT_EQ(sheet.chartSheets().size(), 1);
     const Worksheet::ChartSheet& made = sheet.chartSheets().front();
     EXPECT_EQ(made.name, QStringLiteral("sheet4"));
-    const ChartSpec& chart = made.chart;
+    const ChartDefinition& chart = made.chart;
     EXPECT_EQ(chart.effectiveType(), ChartType::ColumnClustered);
     EXPECT_EQ(chart.valueAxisTitle, QStringLiteral("金额"));
     EXPECT_EQ(chart.categoryAxisTitle, QStringLiteral("时间"));
@@ -177,7 +177,7 @@ TEST(AppendChartPicture, AGroupBlockChartsEveryUnitAndHidesTheRowsAboveIt) {
     input.withStandard = true;
     AppendChartPicture(doc, sheet, 2, input, counter);
     EXPECT_EQ(sheet.hiddenRows(), (QList<int>{2, 3, 4}));
-    const ChartSpec& chart = sheet.chartSheets()[0].chart;
+    const ChartDefinition& chart = sheet.chartSheets()[0].chart;
     ASSERT_EQ(chart.series.size(), 3);
     EXPECT_EQ(chart.series[0].name, QStringLiteral("单位1"));
     EXPECT_EQ(chart.series[2].name, QStringLiteral("单位3"));

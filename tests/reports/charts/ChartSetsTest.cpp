@@ -70,7 +70,7 @@ TEST(DrawChartSetSingle, ProfitChartsAlternateKindsAndAreNamedAfterTheirRows) {
                            QStringLiteral("sheet7"), QStringLiteral("sheet8"), QStringLiteral("sheet9")}));
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        const ChartSpec& chart = sheet.chartSheets()[i].chart;
+        const ChartDefinition& chart = sheet.chartSheets()[i].chart;
         EXPECT_EQ(chart.effectiveType(), i % 2 == 0 ? ChartType::LineMarkers : ChartType::ColumnClustered);
         EXPECT_EQ(chart.series[0].gradient.has_value(), i % 2 == 1);
         // Amount charts never take the standard, whatever the option says.
@@ -129,7 +129,7 @@ TEST(DrawChartSetGroup, SolvencyBlocksHideTheRowsAboveAndNameSheetsByPlace) {
     EXPECT_EQ(sheetNames(sheet),
               (QStringList{QStringLiteral("sheet4"), QStringLiteral("sheet5"), QStringLiteral("sheet6"),
                            QStringLiteral("sheet7"), QStringLiteral("sheet8")}));
-    const ChartSpec& second = sheet.chartSheets()[1].chart;
+    const ChartDefinition& second = sheet.chartSheets()[1].chart;
     EXPECT_EQ(second.series.size(), 3);
     EXPECT_EQ(second.series[0].sourceRow, 5);
     EXPECT_EQ(second.categories.last(), QStringLiteral("行业标准"));

@@ -55,7 +55,7 @@ QStringList paragraphTexts(const Document& document) {
 }
 
 QString describeChartSheet(const Worksheet::ChartSheet& chartSheet) {
-    const ChartSpec& c = chartSheet.chart;
+    const ChartDefinition& c = chartSheet.chart;
     QStringList series;
     for (const ChartSeries& s : c.series) {
         QStringList points;

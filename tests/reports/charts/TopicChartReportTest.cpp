@@ -70,7 +70,7 @@ TEST_F(TopicChartReportTest, ProfitOfTheDemonstrationUnitHasSixCaptionedCharts) 
     EXPECT_EQ(rc.document.headerPageNumber(), Alignment::Right);
     // Periods run oldest first on every chart; the profit charts never show the standard.
     ASSERT_FALSE(rc.sheet->chartSheets().isEmpty());
-    const ChartSpec& operating = rc.sheet->chartSheets()[0].chart;
+    const ChartDefinition& operating = rc.sheet->chartSheets()[0].chart;
     EXPECT_EQ(operating.categories, (QStringList{QStringLiteral("2011年12月"), QStringLiteral("2012年12月"),
                                                  QStringLiteral("2013年12月")}));
 }
@@ -96,7 +96,7 @@ TEST_F(TopicChartReportTest, RatiosTakeTheStandardWhenTheReportComparesWithIt) {
     p.state.RefTradeIndex = true;
     f.standard(QStringLiteral("制造业"), QStringLiteral("资产负债率"), 0.5);
     ASSERT_EQ(TopicChartReport(rc, TopicId::Solvency), ReportOutcome::Completed);
-    const ChartSpec& debt = rc.sheet->chartSheets()[0].chart;
+    const ChartDefinition& debt = rc.sheet->chartSheets()[0].chart;
     EXPECT_EQ(debt.categories.last(), QStringLiteral("行业标准"));
     EXPECT_EQ(shownCellText(debt.series[0].points.last()), QStringLiteral("50.00%"));
 }

@@ -12,31 +12,31 @@ QList<RankingUnit> units(std::initializer_list<std::pair<const char*, double>> l
     return out;
 }
 
-const RankingSpec& profitSpec() {
+const RankingRule& profitRule() {
     return rankingRoutineOf(TopicId::Profit)->rankings.first();
 }
 
 TEST(ProfitContribution, WithoutConsolidatedTheSumIsTheTotal) {
-    EXPECT_EQ(rankingText(profitSpec(), units({{"甲", 100}, {"乙", 300}}), 0, true),
+    EXPECT_EQ(rankingText(profitRule(), units({{"甲", 100}, {"乙", 300}}), 0, true),
               QStringLiteral("贡献处于前两位的单位分别是乙、甲，利润总额分别为300.00、100.00元，"
                              "占集团利润总额的比例分别为75.00%、25.00%"));
     EXPECT_EQ(
-        rankingText(profitSpec(), units({{"甲", 100}, {"乙", 300}, {"丙", 200}, {"丁", 400}}), 0, false),
+        rankingText(profitRule(), units({{"甲", 100}, {"乙", 300}, {"丙", 200}, {"丁", 400}}), 0, false),
         QStringLiteral("贡献处于前三位的单位分别是丁、乙、丙，利润总额分别为400.00、300.00、200.00万元，"
                        "占集团利润总额的比例分别为40.00%、30.00%、20.00%"));
 }
 
 TEST(ProfitContribution, TheConsolidatedUnitIsTheTotalAndIsNotNamed) {
     // Two units: only the other one is named.
-    EXPECT_EQ(rankingText(profitSpec(), units({{"集团", 500}, {"乙", 300}}), 1, true),
+    EXPECT_EQ(rankingText(profitRule(), units({{"集团", 500}, {"乙", 300}}), 1, true),
               QStringLiteral("贡献处于首位的单位是乙，利润总额为300.00元，占集团利润总额的比例为60.00%"));
-    EXPECT_EQ(rankingText(profitSpec(), units({{"甲", 100}, {"集团", 500}, {"丙", 300}}), 2, true),
+    EXPECT_EQ(rankingText(profitRule(), units({{"甲", 100}, {"集团", 500}, {"丙", 300}}), 2, true),
               QStringLiteral("贡献处于前两位的单位分别是丙、甲，利润总额分别为300.00、100.00元，"
                              "占集团利润总额的比例分别为60.00%、20.00%"));
 }
 
 TEST(Rankings, LowestFirstDaysAndInvalidUnitsLeftOut) {
-    const RankingSpec& days = rankingRoutineOf(TopicId::Operations)->rankings.first();
+    const RankingRule& days = rankingRoutineOf(TopicId::Operations)->rankings.first();
     QList<RankingUnit> list = units({{"甲", 120}, {"乙", 80}, {"丙", 100}});
     list[2].value = CellReading::mark();
     EXPECT_EQ(rankingText(days, list, 0, true),
@@ -66,7 +66,7 @@ TEST(Rankings, NamedCounts) {
 TEST(Rankings, NothingToRank) {
     QList<RankingUnit> list = units({{"甲", 1}, {"乙", 2}});
     list[0].value = list[1].value = CellReading::mark();
-    EXPECT_EQ(rankingText(profitSpec(), list, 0, true), QString());
+    EXPECT_EQ(rankingText(profitRule(), list, 0, true), QString());
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "reports/charts/ChartSheets.h"
 #include "reports/indicators/ReportFixture.h"
 
-#include "office/ChartSpec.h"
+#include "office/ChartDefinition.h"
 #include "office/DocumentText.h"
 #include "office/Worksheet.h"
 #include "reports/frame/ReportContext.h"

@@ -6,7 +6,7 @@
 #include "reports/indicators/ReportFixture.h"
 
 #include "office/CellValue.h"
-#include "office/ChartSpec.h"
+#include "office/ChartDefinition.h"
 #include "office/DocumentText.h"
 #include "office/Worksheet.h"
 #include "reports/frame/ReportContext.h"
@@ -90,7 +90,7 @@ TEST_P(RecipeTest, OneUnitTableSheetChartsAndConclusions) {
     const QList<Worksheet::ChartSheet>& charts = sheet().chartSheets();
     ASSERT_EQ(charts.size(), c.chartRows.size());
     for (int i = 0; i < charts.size(); ++i) {
-        const ChartSpec& chart = charts[i].chart;
+        const ChartDefinition& chart = charts[i].chart;
         ASSERT_EQ(chart.series.size(), 1);
         EXPECT_EQ(chart.series[0].sourceRow, c.chartRows[i]);
         EXPECT_EQ(chart.categories.first(),
@@ -132,7 +132,7 @@ TEST_P(RecipeTest, GroupTableSheetAndCharts) {
     const QList<Worksheet::ChartSheet>& charts = sheet().chartSheets();
     ASSERT_EQ(charts.size(), c.chartRows.size());
     for (int i = 0; i < charts.size(); ++i) {
-        const ChartSpec& chart = charts[i].chart;
+        const ChartDefinition& chart = charts[i].chart;
         ASSERT_EQ(chart.series.size(), 2);
         EXPECT_EQ(chart.series[0].name, QStringLiteral("演示公司"));
         EXPECT_EQ(chart.series[0].sourceRow, 2 * c.chartRows[i] - 2);

@@ -53,7 +53,7 @@ struct ChartSeries {
 };
 
 // A chart description, as built in the chart application from a source range and then formatted.
-struct ChartSpec {
+struct ChartDefinition {
     std::optional<ChartType> type; // nothing: the default type
     QStringList categories;
     QList<ChartSeries> series;
@@ -70,7 +70,7 @@ struct ChartSpec {
 
     // Plots the range by rows: categories from the range's first row, one series per visible row below
     // it, named by the row's first cell, its points from the following columns.
-    static ChartSpec fromRange(const Worksheet& sheet, const QString& rangeText);
+    static ChartDefinition fromRange(const Worksheet& sheet, const QString& rangeText);
 
     // Sets a series' name (0-based); a formula text such as ="营业收入" names it by the text between quotes.
     void setSeriesName(int index, const QString& name);

@@ -1,4 +1,4 @@
-#include "office/ChartSpec.h"
+#include "office/ChartDefinition.h"
 
 #include "office/OfficeError.h"
 #include "office/Worksheet.h"
@@ -23,19 +23,20 @@ std::optional<ChartType> chartTypeFromCode(int code) {
     }
 }
 
-ChartSpec ChartSpec::fromRange(const Worksheet& sheet, const QString& rangeText) {
+ChartDefinition ChartDefinition::fromRange(const Worksheet& sheet, const QString& rangeText) {
     const CellRange range = parseCellRange(rangeText);
     const QList<int> rows = range.rows();
     const QList<int> columns = range.columns();
-    ChartSpec chartSpec;
-    chartSpec.sourceSheet = sheet.name();
-    if (rows.isEmpty() || columns.isEmpty()) return chartSpec;
+    ChartDefinition chartDefinition;
+    chartDefinition.sourceSheet = sheet.name();
+    if (rows.isEmpty() || columns.isEmpty()) return chartDefinition;
     const int nameColumn = columns.front();
     const QList<int> dataColumns = columns.mid(1);
-    chartSpec.categoryRow = rows.front();
+    chartDefinition.categoryRow = rows.front();
     for (int c : dataColumns)
-        chartSpec.categories.append(
-            range.contains(chartSpec.categoryRow, c) ? sheet.text(chartSpec.categoryRow, c) : QString());
+        chartDefinition.categories.append(range.contains(chartDefinition.categoryRow, c)
+                                              ? sheet.text(chartDefinition.categoryRow, c)
+                                              : QString());
     for (int r : rows.mid(1)) {
         // Hidden rows are left out: a chart plots the visible cells only.
         if (sheet.isRowHidden(r)) continue;
@@ -46,12 +47,12 @@ ChartSpec ChartSpec::fromRange(const Worksheet& sheet, const QString& rangeText)
         s.sourceColumns = dataColumns;
         for (int c : dataColumns)
             s.points.append(range.contains(r, c) ? sheet.value(r, c) : CellValue{});
-        chartSpec.series.append(s);
+        chartDefinition.series.append(s);
     }
-    return chartSpec;
+    return chartDefinition;
 }
 
-void ChartSpec::setSeriesName(int index, const QString& name) {
+void ChartDefinition::setSeriesName(int index, const QString& name) {
     if (index < 0 || index >= series.size())
         throw OfficeError("the chart has no series " + std::to_string(index + 1));
     QString plain = name;
@@ -61,7 +62,7 @@ void ChartSpec::setSeriesName(int index, const QString& name) {
     series[index].nameIsLiteral = true;
 }
 
-void ChartSpec::setGradientFill(int index, std::optional<int> color, const GradientFill& fill) {
+void ChartDefinition::setGradientFill(int index, std::optional<int> color, const GradientFill& fill) {
     if (index < 0 || index >= series.size())
         throw OfficeError("the chart has no series " + std::to_string(index + 1));
     series[index].gradient = fill;
