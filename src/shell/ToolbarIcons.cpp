@@ -1,5 +1,9 @@
 #include "shell/ToolbarIcons.h"
 
+#include <QAction>
+#include <QMainWindow>
+#include <QToolBar>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -210,4 +214,16 @@ QIcon toolbarIcon(int button) {
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+QToolBar* addFixedToolbar(QMainWindow* window) {
+    QToolBar* toolbar = window->addToolBar(QString());
+    toolbar->setObjectName("Toolbar1");
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar->setIconSize(QSize(32, 32));
+    toolbar->toggleViewAction()->setEnabled(false);
+    window->setContextMenuPolicy(Qt::NoContextMenu);
+    return toolbar;
 }

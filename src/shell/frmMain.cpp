@@ -152,14 +152,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
 frmMain::~frmMain() = default;
 
 void frmMain::createToolbar() {
-    toolbar_ = addToolBar(QString());
-    toolbar_->setObjectName("Toolbar1");
-    toolbar_->setMovable(false);
-    toolbar_->setFloatable(false);
-    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolbar_->setIconSize(QSize(32, 32));
-    toolbar_->toggleViewAction()->setEnabled(false);
-    setContextMenuPolicy(Qt::NoContextMenu);
+    toolbar_ = addFixedToolbar(this);
     for (int position = 1; position <= ToolbarButtons; ++position) {
         const QString caption = QString::fromUtf8(toolbarCaptions[position - 1]);
         QAction* a = toolbar_->addAction(toolbarIcon(position), caption);

@@ -130,14 +130,7 @@ void frmMain1::buildTree() {
 }
 
 void frmMain1::buildToolbar() {
-    toolbar_ = addToolBar(QString());
-    toolbar_->setObjectName("Toolbar1");
-    toolbar_->setMovable(false);
-    toolbar_->setFloatable(false);
-    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolbar_->setIconSize(QSize(32, 32));
-    toolbar_->toggleViewAction()->setEnabled(false);
-    setContextMenuPolicy(Qt::NoContextMenu);
+    toolbar_ = addFixedToolbar(this);
     const std::vector<TreeToolbarButton>& buttons = treeToolbarButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const TreeToolbarButton& b = buttons[i];
