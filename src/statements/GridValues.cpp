@@ -77,7 +77,7 @@ void fillFromRow(Database& db, const DataTable& table, const QSqlRecord& row) {
     const QList<ItemDictionary::Item> items = ItemDictionary::items(db, table.dictionary);
     db.transaction([&] {
         for (const ItemDictionary::Item& item : items) {
-            const int field = row.indexOf(item.column.trimmed());
+            const int field = StoredRows::fieldIndex(row, item.column);
             if (field < 0) throw DbError("no column " + item.column + " in " + table.dataTable);
             ItemDictionary::writeScratch(db, 0, item.column,
                                          StoredRows::scratchText(table, row.value(field)));

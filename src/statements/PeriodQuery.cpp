@@ -128,7 +128,7 @@ void FillFieldsAttributeTmpValues(Database& db, const DataTable& table, const QL
     db.transaction([&] {
         for (const ItemDictionary::Item& item : items) {
             for (int k = 0; k < rows.size(); ++k) {
-                const int field = rows[k].indexOf(item.column.trimmed());
+                const int field = StoredRows::fieldIndex(rows[k], item.column);
                 if (field < 0) throw DbError("no column " + item.column);
                 ItemDictionary::writeScratch(db, k, item.column,
                                              StoredRows::scratchText(table, rows[k].value(field)));

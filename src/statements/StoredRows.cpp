@@ -68,6 +68,12 @@ int remove(Database& db, const DataTable& table, const RowKey& key) {
     return db.exec("DELETE FROM " + StatementData::quotedDataTable(db, table) + c.sql, c.params);
 }
 
+int fieldIndex(const QSqlRecord& row, const QString& column) {
+    for (int i = 0; i < row.count(); ++i)
+        if (row.fieldName(i) == column) return i;
+    return -1;
+}
+
 QString scratchText(const DataTable& table, const QVariant& stored) {
     if (stored.isNull()) return {};
     if (!table.holdsAmounts()) return stored.toString();

@@ -31,6 +31,11 @@ int update(Database& db, const StatementData::DataTable& table, const StatementD
            const QList<ColumnValue>& values);
 int remove(Database& db, const StatementData::DataTable& table, const StatementData::RowKey& key);
 
+// The field of a stored row named exactly as the column, -1 when there is none. Item names of a
+// user-defined table may differ only in blanks or in a letter's case outside ASCII, which a trimmed or
+// case-blind lookup (QSqlRecord::indexOf) would take for another item's column.
+int fieldIndex(const QSqlRecord& row, const QString& column);
+
 // A stored value as the grids' scratch text: an amount as its plain number ("1234.5"), a text as it is,
 // Null as the empty text.
 QString scratchText(const StatementData::DataTable& table, const QVariant& stored);

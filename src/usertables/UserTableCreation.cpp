@@ -28,6 +28,8 @@ Outcome outcome(Result result) {
     case Result::EmptyItem:
         o.message = QStringLiteral("字段不能为空，请录入内容");
         break;
+    case Result::BlankedItem:
+        break; // the message names the item
     case Result::EqualItems:
         o.message = QStringLiteral("字段名称不能相同");
         break;
@@ -41,6 +43,14 @@ Outcome outcome(Result result) {
         break;
     }
     return o;
+}
+
+// An item whose name begins or ends with a blank (any white space, the ideographic space included). Such
+// a name is a column of its own that a user cannot tell from the name without the blank; -1 when none has.
+qsizetype blankedItem(const QStringList& items) {
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (UserTableNames::hasOuterBlanks(items[i])) return i;
+    return -1;
 }
 
 bool hasEqualPair(const QStringList& items) {
@@ -101,6 +111,13 @@ Outcome create(Database& db, const Request& request) {
             o.focusFirstItem = n == 1;
             return o;
         }
+        if (const qsizetype blanked = blankedItem(items); blanked >= 0) {
+            Outcome o = outcome(Result::BlankedItem);
+            o.message = QStringLiteral("项目%1名称的前后不能有空格，请删去空格后重新创建").arg(blanked + 1);
+            o.focusItem = int(blanked);
+            return o;
+        }
+        // With no outer blanks left, names equal after trimming are equal as typed.
         if (hasEqualPair(items)) return outcome(Result::EqualItems);
 
         createTable(db, UserTableNames::trimBlanks(request.name), items);

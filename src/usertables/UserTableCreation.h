@@ -27,6 +27,7 @@ enum class Result {
     NameExists,   // a table of exactly that name exists
     CountIgnored, // the count text is no count: nothing is done and nothing is shown
     EmptyItem,    // an item name within the count is empty
+    BlankedItem,  // an item name within the count begins or ends with a blank
     EqualItems,   // two item names within the count are equal
     Failed,       // a refused name, or the database refused the work: nothing was written
     Created,
@@ -38,6 +39,7 @@ struct Outcome {
     QString title;
     bool focusName = false;      // the focus goes to the name box
     bool focusFirstItem = false; // the focus goes to the first item box
+    int focusItem = -1;          // the focus goes to this item box (0-based)
 };
 
 // Runs the creation's checks in order and, when they pass, creates the table. Never throws.

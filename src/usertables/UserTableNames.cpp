@@ -46,6 +46,10 @@ QString trimBlanks(const QString& name) {
     return name.mid(first, last - first);
 }
 
+bool hasOuterBlanks(const QString& name) {
+    return !name.isEmpty() && (name.front().isSpace() || name.back().isSpace());
+}
+
 bool sameIdentifier(const QString& a, const QString& b) {
     return foldAscii(a) == foldAscii(b);
 }
@@ -62,7 +66,8 @@ QStringList refusedItemNames(const QStringList& items) {
     QStringList refused;
     QStringList seen = StandardAccounts::universalTableKeyColumns();
     for (const QString& item : items) {
-        if (blankOrControl(item) || containsIdentifier(seen, item)) refused.append(item);
+        if (blankOrControl(item) || hasOuterBlanks(item) || containsIdentifier(seen, item))
+            refused.append(item);
         seen.append(item);
     }
     return refused;

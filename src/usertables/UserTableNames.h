@@ -15,9 +15,13 @@ const QStringList& statementCodes();
 // a name the database keeps for its own tables; also a name of blanks only or with control characters.
 bool isRefusedTableName(const QString& name);
 
-// The refused item names of a new table: a name of blanks only, one with control characters, a key column
-// name, or a second name that the database takes as the same column. Empty when all are acceptable.
+// The refused item names of a new table: a name of blanks only, one with control characters or with blanks
+// at either end, a key column name, or a second name that the database takes as the same column. Empty
+// when all are acceptable.
 QStringList refusedItemNames(const QStringList& items);
+
+// True when the name begins or ends with white space (the ideographic space included).
+bool hasOuterBlanks(const QString& name);
 
 // The name without leading and trailing blanks (the space character only; other white space stays).
 QString trimBlanks(const QString& name);

@@ -108,6 +108,7 @@ void frmAddTable::onOk() {
     ctx_.messages.info(o.message, o.title);
     if (o.focusName) Text1_->setFocus();
     if (o.focusFirstItem) Text2_[0]->setFocus();
+    if (o.focusItem >= 0) Text2_[o.focusItem]->setFocus();
 }
 
 void frmAddTable::onClear() {

@@ -116,6 +116,20 @@ inline ShownCell shownCell(GridWindow& grid, int row, int column) {
     return {option.text, option.displayAlignment};
 }
 
+// A user-defined table as an earlier version let users create it, whatever its item names (blanks at
+// either end included): its six key columns, one text column per item and the items' dictionary rows.
+inline void storeUserTable(Database& db, const QString& table, const QStringList& items) {
+    QString columns = "corp_id TEXT, year TEXT, month TEXT, day TEXT, period TEXT, ysorsj TEXT";
+    for (const QString& item : items)
+        columns += ", " + Database::quoteIdentifier(item) + " TEXT";
+    db.exec("CREATE TABLE " + Database::quoteIdentifier(table) + " (" + columns + ")");
+    const qint64 base = db.count("SELECT MAX(field_id) FROM fieldsattribute") + 1;
+    for (int k = 0; k < items.size(); ++k)
+        db.exec("INSERT INTO fieldsattribute (field_id, id_in_table, field_name_abbr, field_name_cn, "
+                "statement_name) VALUES (?, ?, ?, ?, ?)",
+                {base + k, qint64(k + 1), items[k], items[k], table});
+}
+
 inline QString cellText(QSqlQueryModel* model, int row) {
     return model->index(row, model->record().indexOf("field_tmp_value")).data(Qt::EditRole).toString();
 }

@@ -162,4 +162,46 @@ TEST_F(Modification, UserDefinedTableValuesAreTexts) {
               "2129.92");
 }
 
+// Tables stored before item names with outer blanks were refused: each item keeps its own column, both in
+// what the grid shows and in what the save writes.
+TEST_F(Modification, ItemsDifferingOnlyByOuterBlanksKeepTheirOwnValues) {
+    const QString table = QStringLiteral("销量表");
+    storeUserTable(p.db, table, {QStringLiteral("销量"), QStringLiteral("销量 ")});
+    p.db.exec("INSERT INTO 销量表 VALUES ('1', '2014', '12', '31', '年', '实际数', '100', '200')");
+    const QString stored = "SELECT \"销量\", \"销量 \" FROM 销量表";
+    modify(table, "2014", "12", "31", [&](DataGridWindow& grid) {
+        ASSERT_EQ(grid.rowCount(), 2);
+        EXPECT_EQ(cellText(grid.model(), gridRowOf(grid.model(), QStringLiteral("销量"))), "100");
+        EXPECT_EQ(cellText(grid.model(), gridRowOf(grid.model(), QStringLiteral("销量 "))), "200");
+        p.messages.answerNext(true);
+        click(grid, "cmdSave"); // nothing edited
+    });
+    ASSERT_TRUE(gridShown);
+    const QSqlRecord after = p.db.query(stored).first();
+    EXPECT_EQ(values(after), (QList<QVariant>{"100", "200"}));
+
+    modify(table, "2014", "12", "31", [&](DataGridWindow& grid) {
+        ASSERT_TRUE(typeCell(grid, gridRowOf(grid.model(), QStringLiteral("销量 ")), "250"));
+        p.messages.answerNext(true);
+        click(grid, "cmdSave");
+    });
+    EXPECT_EQ(values(p.db.query(stored).first()), (QList<QVariant>{"100", "250"}));
+}
+
+TEST_F(Modification, ATableWhoseOnlyItemHasALeadingBlankCanBeModified) {
+    const QString table = QStringLiteral("收入表");
+    storeUserTable(p.db, table, {QStringLiteral(" 收入")});
+    p.db.exec("INSERT INTO 收入表 VALUES ('1', '2014', '12', '31', '年', '实际数', '300')");
+    modify(table, "2014", "12", "31", [&](DataGridWindow& grid) {
+        ASSERT_EQ(grid.rowCount(), 1);
+        EXPECT_EQ(cellText(grid.model(), 0), "300");
+        ASSERT_TRUE(typeCell(grid, 0, "310"));
+        p.messages.answerNext(true);
+        click(grid, "cmdSave");
+    });
+    ASSERT_TRUE(gridShown) << p.messages.texts().join('|').toStdString();
+    EXPECT_FALSE(p.messages.texts().contains(QStringLiteral("修改数据失败！")));
+    EXPECT_EQ(p.db.scalar("SELECT \" 收入\" FROM 收入表").toString(), "310");
+}
+
 } // namespace

@@ -211,4 +211,14 @@ TEST_F(PeriodQueryDialog, FillWritesEachQueryTimeIntoItsScratchColumn) {
     EXPECT_EQ(Amount::parse(r.value("field_tmp_value1").toString()), Amount::fromDb(bs.value(0)));
 }
 
+TEST_F(PeriodQueryDialog, ItemsDifferingOnlyByOuterBlanksShowTheirOwnValues) {
+    const QString table = QStringLiteral("销量表");
+    storeUserTable(p.db, table, {QStringLiteral(" 收入"), QStringLiteral("销量"), QStringLiteral("销量 ")});
+    p.db.exec("INSERT INTO 销量表 VALUES ('1', '2014', '12', '31', '年', '实际数', '50', '100', '200')");
+    p.db.exec("INSERT INTO 销量表 VALUES ('1', '2013', '12', '31', '年', '实际数', '40', '90', '190')");
+    const Shown shown = query(table, "2", {{"2014", "12", "31"}, {"2013", "12", "31"}});
+    ASSERT_TRUE(shown.shown) << p.messages.texts().join('|').toStdString();
+    EXPECT_EQ(shown.texts, (QList<QStringList>{{"50", "100", "200"}, {"40", "90", "190"}}));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/StandardAccounts.h"
 #include "support/TestProgram.h"
 #include "usertables/UserTableCreation.h"
+#include "usertables/UserTableNames.h"
 #include "usertables/frmAddTable.h"
 
 #include <QLabel>
@@ -225,11 +226,78 @@ TEST_F(Creation, EqualItemsWithinTheCountAreRefused) {
     EXPECT_FALSE(p.db.tableExists(QStringLiteral("万能表")));
 }
 
-TEST_F(Creation, ItemsDifferingByABlankAreDifferentColumnsAndBlanksInsideAreKept) {
-    const QStringList items{QStringLiteral("收入"), QStringLiteral("收入 "), QStringLiteral("营业 收入")};
+// An item name with a blank at either end would be a column of its own that looks like the name without
+// it; the modification grid then could not tell the two apart. Refused before anything is written, with
+// the focus on the box that holds it.
+struct BlankedItems {
+    const char* label;
+    QStringList items;
+    int blankedBox; // 0-based
+};
+void PrintTo(const BlankedItems& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class BlankedItem : public Creation, public ::testing::WithParamInterface<BlankedItems> {};
+
+TEST_P(BlankedItem, IsRefusedNamingItsBoxAndNothingIsWritten) {
+    const qint64 before = dictionarySize();
+    const QStringList tables = p.db.tables();
+    const BlankedItems& c = GetParam();
+    dialog.show();
+    create(QStringLiteral("万能表"), c.items);
+    EXPECT_EQ(p.messages.texts(),
+              QStringList{
+                  QStringLiteral("项目%1名称的前后不能有空格，请删去空格后重新创建").arg(c.blankedBox + 1)});
+    EXPECT_EQ(p.messages.last().title, QString());
+    EXPECT_EQ(p.messages.last().icon, MessageService::Icon::Information);
+    EXPECT_EQ(dialog.focusWidget(), itemBox(dialog, c.blankedBox));
+    EXPECT_EQ(p.db.tables(), tables);
+    EXPECT_EQ(dictionarySize(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, BlankedItem,
+    ::testing::Values(
+        BlankedItems{"TrailingBlankBesideTheSameName", {QStringLiteral("销量"), QStringLiteral("销量 ")}, 1},
+        BlankedItems{"LeadingBlankOnlyItem", {QStringLiteral(" 收入")}, 0},
+        BlankedItems{"EqualAfterTrimming",
+                     {QStringLiteral("成本"), QStringLiteral(" 销量"), QStringLiteral("销量 ")},
+                     1},
+        BlankedItems{"IdeographicSpace", {QStringLiteral("收入"), QStringLiteral("销量\u3000")}, 1},
+        BlankedItems{"NoBreakSpace", {QStringLiteral("\u00a0收入")}, 0},
+        BlankedItems{
+            "BlanksOnly", {QStringLiteral("收入"), QStringLiteral("成本"), QStringLiteral("   ")}, 2}),
+    [](const ::testing::TestParamInfo<BlankedItems>& info) { return std::string(info.param.label); });
+
+TEST_F(Creation, AnEmptyItemIsNamedBeforeABlankedOneAndABlankedOneBeforeEqualItems) {
+    create(QStringLiteral("万能表"), {QStringLiteral("销量 "), QString()});
+    EXPECT_EQ(p.messages.texts(), QStringList{QStringLiteral("字段不能为空，请录入内容")});
+    p.messages.clear();
+    create(QStringLiteral("万能表"),
+           {QStringLiteral("收入"), QStringLiteral("收入"), QStringLiteral("成本 ")});
+    EXPECT_EQ(p.messages.texts(),
+              QStringList{QStringLiteral("项目3名称的前后不能有空格，请删去空格后重新创建")});
+    EXPECT_FALSE(p.db.tableExists(QStringLiteral("万能表")));
+}
+
+TEST_F(Creation, BlanksInsideAnItemNameAreKept) {
+    const QStringList items{QStringLiteral("收入"), QStringLiteral("营业 收入"), QStringLiteral("营业收入")};
     create(QStringLiteral("万能表"), items);
     EXPECT_EQ(p.messages.texts(), QStringList{Created});
     EXPECT_EQ(p.db.columns(QStringLiteral("万能表")).mid(6), items);
+}
+
+TEST(ItemNames, WithOuterBlanksAreRefusedAlsoWhenTheTableIsMadeDirectly) {
+    EXPECT_EQ(UserTableNames::refusedItemNames({QStringLiteral("销量"), QStringLiteral("销量 ")}),
+              QStringList{QStringLiteral("销量 ")});
+    EXPECT_EQ(UserTableNames::refusedItemNames({QStringLiteral(" 收入")}),
+              QStringList{QStringLiteral(" 收入")});
+    EXPECT_TRUE(UserTableNames::refusedItemNames({QStringLiteral("营业 收入")}).isEmpty());
+    TestProgram p;
+    EXPECT_THROW(UserTableCreation::createTable(p.db, QStringLiteral("万能表"), {QStringLiteral(" 收入")}),
+                 DbError);
+    EXPECT_FALSE(p.db.tableExists(QStringLiteral("万能表")));
 }
 
 TEST_F(Creation, QuotesAndSymbolsInNamesAreStoredAsTypedAndRunNothing) {
@@ -294,7 +362,6 @@ TEST_F(Creation, ItemNamesTheDatabaseWouldMistakeAreRefused) {
     const QList<QStringList> cases = {
         {QStringLiteral("收入"), "corp_id"},
         {"Year"},
-        {QStringLiteral("收入"), "   "},
         {QStringLiteral("收\n入")},
         {"Sales", "sales"},
         {QStringLiteral("收入"), "PERIOD", QStringLiteral("成本")},
