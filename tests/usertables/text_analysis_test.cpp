@@ -54,10 +54,12 @@ TEST_F(TextAnalysis, WithBudgetsEachSentenceComparesPeriodOneWithItsBudget) {
     p.state.ShowGrowth = true; // the budget cells stand after the growth columns, which stay empty
     ASSERT_EQ(text(), ReportOutcome::Completed);
     const QString all = plain();
-    EXPECT_TRUE(all.contains(QStringLiteral("本期预算数为120，实际数与预算数之差为30，实际数是预算数1.25倍")))
+    EXPECT_TRUE(
+        all.contains(QStringLiteral("本期预算数为120.00，实际数与预算数之差为30.00，实际数是预算数1.25倍")))
         << all.toStdString();
     // A zero budget: the zero wording with the actual figure as the difference.
-    EXPECT_TRUE(all.contains(QStringLiteral("本期预算数为0，实际数与预算数之差为40"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("本期预算数为0，实际数与预算数之差为40.00")))
+        << all.toStdString();
 }
 
 TEST_F(TextAnalysis, WithoutAUniqueBudgetRowNoSentenceHasABudgetPart) {
@@ -75,8 +77,8 @@ TEST_F(TextAnalysis, TheFullYearBudgetIsNamedSo) {
     p.state.BudgetAnalysis = true;
     p.state.CompareFullYearBudget = true;
     ASSERT_EQ(text(), ReportOutcome::Completed);
-    EXPECT_TRUE(
-        plain().contains(QStringLiteral("全年预算数为300，实际数与预算数之差为-150，实际数是预算数0.5倍")))
+    EXPECT_TRUE(plain().contains(
+        QStringLiteral("全年预算数为300.00，实际数与预算数之差为-150.00，实际数是预算数0.50倍")))
         << plain().toStdString();
 }
 

@@ -22,7 +22,7 @@ BudgetSubject budgetSubjectOf(const QString& topic) {
 
 QString clauseAt(const ConclusionRun& run, int row, int column) {
     return budgetComparisonClause(
-        {run.sheet.text(row, column), run.sheet.text(row, column + 1), run.sheet.text(row, column + 2)},
+        {run.sheet.value(row, column), run.sheet.value(row, column + 1), run.sheet.value(row, column + 2)},
         run.state.CompareFullYearBudget);
 }
 

@@ -145,17 +145,55 @@ TEST(Dupont, NotDrawnWithoutRevenueOrBalances) {
     EXPECT_TRUE(dupontDiagram({100, 0, 0, 10, 5, 5}).contains(QStringLiteral("0.00%")));
 }
 
+BudgetCells budgetCells(const QString& budget, const QString& difference, const QString& ratio) {
+    return {coerceCellText(budget), coerceCellText(difference), coerceCellText(ratio)};
+}
+
 TEST(Budget, ThreeShapes) {
-    EXPECT_EQ(budgetComparisonClause({"1,000.00", "200.00", "1.20"}, false),
+    EXPECT_EQ(budgetComparisonClause(budgetCells("1,000.00", "200.00", "1.20"), false),
               QStringLiteral("，本期预算数为1,000.00，实际数与预算数之差为200.00，实际数是预算数1.20倍"));
-    EXPECT_EQ(budgetComparisonClause({"1,000.00", "200.00", "1.20"}, true),
+    EXPECT_EQ(budgetComparisonClause(budgetCells("1,000.00", "200.00", "1.20"), true),
               QStringLiteral("，全年预算数为1,000.00，实际数与预算数之差为200.00，实际数是预算数1.20倍"));
-    EXPECT_EQ(budgetComparisonClause({"0", "1,200.00", "/0"}, false),
+    EXPECT_EQ(budgetComparisonClause(budgetCells("0", "1,200.00", "/0"), false),
               QStringLiteral("，本期预算数为0，实际数与预算数之差为1,200.00"));
-    EXPECT_EQ(budgetComparisonClause({"0.00", "1,200.00", "/0"}, true),
+    EXPECT_EQ(budgetComparisonClause(budgetCells("0.00", "1,200.00", "/0"), true),
               QStringLiteral("，全年预算数为0，实际数与预算数之差为1,200.00"));
-    EXPECT_EQ(budgetComparisonClause({"/0", "1", "1"}, false), QString());
-    EXPECT_EQ(budgetComparisonClause({"", "", ""}, false), QString());
+    EXPECT_EQ(budgetComparisonClause(budgetCells("/0", "1", "1"), false), QString());
+    EXPECT_EQ(budgetComparisonClause(budgetCells("", "", ""), false), QString());
+}
+
+// The sheet holds the figures unformatted (a ratio with all its digits); the clause writes each with two
+// decimals, a leading zero, a minus sign and digit grouping.
+TEST(Budget, EveryNumberIsWrittenWithTwoDecimalsAndGrouping) {
+    struct Case {
+        double budget, difference, ratio;
+        const char16_t* clause;
+    };
+    const Case cases[] = {
+        {48500, -1200, 0.975257731958763,
+         u"，本期预算数为48,500.00，实际数与预算数之差为-1,200.00，实际数是预算数0.98倍"},
+        {341925000, -10352000, 0.969724354902391,
+         u"，本期预算数为341,925,000.00，实际数与预算数之差为-10,352,000.00，实际数是预算数0.97倍"},
+        {5150, 55, 1.01067961165049,
+         u"，本期预算数为5,150.00，实际数与预算数之差为55.00，实际数是预算数1.01倍"},
+        {0.5, -0.004, 0.992, u"，本期预算数为0.50，实际数与预算数之差为0.00，实际数是预算数0.99倍"},
+        {-2000, 4500.125, -1.2500625,
+         u"，本期预算数为-2,000.00，实际数与预算数之差为4,500.13，实际数是预算数-1.25倍"},
+        {1000, 1234567, 1235.567,
+         u"，本期预算数为1,000.00，实际数与预算数之差为1,234,567.00，实际数是预算数1,235.57倍"},
+    };
+    const auto number = [](double v) {
+        CellValue c;
+        c.kind = CellValue::Kind::Number;
+        c.number = v;
+        return c;
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(budgetComparisonClause({number(c.budget), number(c.difference), number(c.ratio)}, false),
+                  QString::fromUtf16(c.clause));
+    // A budget of 0: the difference alone, formatted as well.
+    EXPECT_EQ(budgetComparisonClause({number(0), number(-1234.5), coerceCellText("/0")}, true),
+              QStringLiteral("，全年预算数为0，实际数与预算数之差为-1,234.50"));
 }
 
 } // namespace

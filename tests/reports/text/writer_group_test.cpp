@@ -309,7 +309,7 @@ TEST_F(GroupWriters, BudgetClausesByUnitOnlyAndOnlyWhereABudgetStands) {
     WriteGroupTextAnalysisByUnit(x.run(), "收入分析");
     QStringList body = x.body();
     EXPECT_TRUE(body[0].contains(QStringLiteral(
-        "有较大幅度增长，全年预算数为1,000.00，实际数与预算数之差为1,100.00，实际数是预算数1.1倍")))
+        "有较大幅度增长，全年预算数为1,000.00，实际数与预算数之差为1,100.00，实际数是预算数1.10倍")))
         << body[0].toStdString();
     EXPECT_FALSE(body[1].contains(QStringLiteral("预算数")));
 

@@ -201,15 +201,15 @@ TEST_F(SingleWriter, ABudgetClauseFollowsTheSentence) {
     x.p.state.BudgetAnalysis = true;
     x.p.state.RefTradeIndex = true; // the budget cells then stand after "行业标准"
     x.row(2, "1、营业收入", "1,000.00", "800.00", "无");
-    // Numbers stand as the cells show them: a grouped amount keeps its form, "100.00" shows as 100.
-    x.sheet.setCell(2, 5, "1,900.00");
+    // Every number of the clause is written with two decimals and grouping, whatever form its cell has.
+    x.sheet.setCell(2, 5, "1900");
     x.sheet.setCell(2, 6, "100.00");
-    x.sheet.setCell(2, 7, "1.11");
+    x.sheet.setCell(2, 7, "1.1052631578947");
     WriteSingleTextAnalysis(x.run(), "收入分析");
     EXPECT_TRUE(x.body().first().startsWith(QStringLiteral(
         "\t营业收入2013年12月31日为1,000.00元，2012年12月31日为800.00元，本期比上期增长了200."
         "00元，增长率为25.00%，"
-        "有较大幅度增长，本期预算数为1,900.00，实际数与预算数之差为100，实际数是预算数1.11倍")))
+        "有较大幅度增长，本期预算数为1,900.00，实际数与预算数之差为100.00，实际数是预算数1.11倍")))
         << x.body().first().toStdString();
 }
 

@@ -74,8 +74,8 @@ TEST_F(CombinedBudget, AnOrdinaryBudgetShowsBudgetDifferenceAndRatio) {
     // 管理费用 is the third headline of the cost section.
     EXPECT_EQ(budgetCells(table("成本费用分析"), 4), (QStringList{"40,000,000.00", "2,764,706.89", "1.07"}));
     // The conclusions quote the comparison of the sheet's cells.
-    EXPECT_TRUE(
-        documentPlainText(rc->document).contains("，本期预算数为700000000，实际数与预算数之差为31260000.29"))
+    EXPECT_TRUE(documentPlainText(rc->document)
+                    .contains("，本期预算数为700,000,000.00，实际数与预算数之差为31,260,000.29"))
         << documentPlainText(rc->document).toStdString();
 }
 
