@@ -9,10 +9,15 @@
 #include "reports/indicators/UnitPeriodStatements.h"
 
 TopicIndicatorGrid TopicIndicatorGrid::plan(AppContext& app, TopicId topic) {
+    return plan(app, topic, IndicatorCatalogue::ofTopic(topic));
+}
+
+TopicIndicatorGrid TopicIndicatorGrid::plan(AppContext& app, TopicId topic,
+                                            QList<const IndicatorDef*> fixed) {
     const RunState& state = app.state;
     TopicIndicatorGrid grid;
     grid.topic = topic;
-    grid.fixed = IndicatorCatalogue::ofTopic(topic);
+    grid.fixed = std::move(fixed);
     const QString text = AnalysisTopics::topic(topic).text;
     if (countSelfDefIndices(app.db, text) > 0) grid.selfDefs = loadSelfDefIndices(app.db, text);
     grid.units = reportUnits(state);

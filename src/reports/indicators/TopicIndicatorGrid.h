@@ -27,6 +27,8 @@ struct TopicIndicatorGrid {
     // The topic's fixed indicators and stored self-defined indices for the run-time state's units and
     // periods; the standard column when RefTradeIndex is on.
     static TopicIndicatorGrid plan(AppContext& app, TopicId topic);
+    // The same with other fixed rows in place of the catalogue's (a scratch sheet's own rows).
+    static TopicIndicatorGrid plan(AppContext& app, TopicId topic, QList<const IndicatorDef*> fixed);
 
     // The matrix with everything but the values: period headers, labels, a group's unit names and, with
     // the standard column, the standards ("无" for self-defined rows). Throws DbError when an industry has no

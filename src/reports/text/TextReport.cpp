@@ -12,6 +12,7 @@
 #include "reports/frame/TopicReportHandler.h"
 #include "reports/frame/WordReport.h"
 #include "reports/indicators/BudgetCells.h"
+#include "reports/indicators/TextSheetIndicators.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/text/TextWriters.h"
 
@@ -111,7 +112,7 @@ void buildTopicTextSheet(ReportContext& rc, TopicId topic) {
     const CellWriter write = [&sheet](int row, int column, const QString& text) {
         sheet.setCell(row, column, text);
     };
-    const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic);
+    const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic, textSheetIndicators(topic));
     grid.writeFrame(app, write, QString(), QString());
     grid.writeValues(app, write, rc.progress);
     writeBudgetCells(app, grid, write);

@@ -1,5 +1,7 @@
 #include "reports/textchart/TextChartRecipes.h"
 
+#include "reports/indicators/TextSheetIndicators.h"
+
 namespace {
 
 QList<const IndicatorDef*> catalogue(TopicId topic) {
@@ -25,17 +27,14 @@ QList<TextChartRecipe> makeRecipes() {
     add(TopicId::Profitability, catalogue(TopicId::Profitability), {1, 5});
 
     // The sheet carries the financial leverage after the five solvency ratios.
-    QList<const IndicatorDef*> solvency = catalogue(TopicId::Solvency);
-    solvency.append(IndicatorCatalogue::find(TopicId::Risk, QStringLiteral("财务杠杆系数")));
-    add(TopicId::Solvency, solvency, {1, 2});
+    add(TopicId::Solvency, textSheetIndicators(TopicId::Solvency), {1, 2});
 
     add(TopicId::Operations, catalogue(TopicId::Operations), {2, 14, 16});
     add(TopicId::AssetStructure, catalogue(TopicId::AssetStructure), {1});
     add(TopicId::CapitalStructure, catalogue(TopicId::CapitalStructure), {1});
 
-    QList<const IndicatorDef*> income = catalogue(TopicId::Income);
-    income.append(&TextChartRecipes::plainBreakEven());
-    TextChartRecipe* incomeRecipe = add(TopicId::Income, income, {1});
+    // The sheet carries the income topic's own break-even revenue after its four amounts.
+    TextChartRecipe* incomeRecipe = add(TopicId::Income, textSheetIndicators(TopicId::Income), {1});
     incomeRecipe->sheetStandards = SheetStandards::HeaderOnly;
     incomeRecipe->reversePeriods = false;
     incomeRecipe->budgetRows = {1};
@@ -54,16 +53,6 @@ QList<TextChartRecipe> makeRecipes() {
     return list;
 }
 
-IndicatorDef makePlainBreakEven() {
-    const IndicatorDef& risk = *IndicatorCatalogue::find(TopicId::Risk, QStringLiteral("盈亏平衡点营业收入"));
-    IndicatorDef d = risk;
-    d.topic = TopicId::Income;
-    d.numberInTopic = IndicatorCatalogue::countOfTopic(TopicId::Income) + 1;
-    d.formula = Formula{};
-    d.formula.kind = FormulaKind::PlainBreakEven;
-    return d;
-}
-
 } // namespace
 
 namespace TextChartRecipes {
@@ -77,11 +66,6 @@ const TextChartRecipe& of(TopicId topic) {
     for (const TextChartRecipe& r : all())
         if (r.topic == topic) return r;
     return all().first();
-}
-
-const IndicatorDef& plainBreakEven() {
-    static const IndicatorDef def = makePlainBreakEven();
-    return def;
 }
 
 } // namespace TextChartRecipes

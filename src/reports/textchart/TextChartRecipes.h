@@ -51,9 +51,4 @@ namespace TextChartRecipes {
 const QList<TextChartRecipe>& all();
 const TextChartRecipe& of(TopicId topic);
 
-// The income topic's break-even revenue: (销售费用 + 管理费用 + 财务费用) / ((R - C) / R) of the income
-// statement, without the cost-split adjustments of the risk topic's; "/0" unless revenue exceeds the cost of
-// sales.
-const IndicatorDef& plainBreakEven();
-
 } // namespace TextChartRecipes

@@ -3,6 +3,7 @@
 // FA_UPDATE_GOLDEN=1 rewrites them) for the demonstration unit and for the test group of the indicator
 // reports; the document's head and sections; the scratch sheet of a topic with its budget cells.
 #include "QtPrinters.h"
+#include "common/Amount.h"
 #include "common/RunState.h"
 #include "office/Document.h"
 #include "office/DocumentText.h"
@@ -151,10 +152,16 @@ TEST_F(TopicTextReport, AnIndustryWithoutStandardsFailsTheSheetAndMakesNoDocumen
 TEST_F(TopicTextReport, TheSheetHoldsTheTopicsRowsInOrder) {
     for (const AnalysisTopic& topic : AnalysisTopics::all()) {
         buildTopicTextSheet(rc, topic.id);
-        const QList<const IndicatorDef*> defs = IndicatorCatalogue::ofTopic(topic.id);
+        QList<const IndicatorDef*> defs = IndicatorCatalogue::ofTopic(topic.id);
+        // Solvency ends with the financial leverage, income with its break-even revenue.
+        if (topic.id == TopicId::Solvency)
+            defs << IndicatorCatalogue::find(TopicId::Risk, QStringLiteral("财务杠杆系数"));
+        if (topic.id == TopicId::Income)
+            defs << IndicatorCatalogue::find(TopicId::Risk, QStringLiteral("盈亏平衡点营业收入"));
         for (int i = 0; i < defs.size(); ++i)
             EXPECT_EQ(rc.sheet->text(i + 2, 1), QString::number(i + 1) + QStringLiteral("、") + defs[i]->name)
                 << topic.text.toStdString();
+        EXPECT_EQ(rc.sheet->text(int(defs.size()) + 2, 1), QString()) << topic.text.toStdString();
         EXPECT_EQ(rc.sheet->text(1, 1), QString());
         EXPECT_EQ(rc.sheet->text(1, 2), p.state.PeriodTable[0].ZcfzYear + QStringLiteral("年") +
                                             p.state.PeriodTable[0].ZcfzMonth + QStringLiteral("月"));
@@ -252,6 +259,104 @@ TEST_F(BudgetCellsTest, TheProfitSheetCarriesThemOnItsProfitTotalRow) {
     EXPECT_EQ(rc.sheet->text(6, 5), QStringLiteral("100"));
     EXPECT_EQ(rc.sheet->text(6, 6), QStringLiteral("1.25"));
     EXPECT_EQ(rc.sheet->text(5, 4), QString());
+}
+
+// ---- the rows the text reports' sheet adds to the catalogue's
+
+// Three periods of hand-made income statements, for one unit and a group of two.
+class TextSheetRows : public ::testing::Test {
+  protected:
+    using K = StatementKind;
+    void SetUp() override {
+        p.loginDemo();
+        f.analyse({"2013", "2012", "2011"});
+        for (const QString id : {"7", "8"}) {
+            f.unit(id, id == "7" ? QStringLiteral("甲公司") : QStringLiteral("乙公司"),
+                   QStringLiteral("制造业"));
+            const double scale = id == "7" ? 1 : 2;
+            // 2013: E = 1000 - 600 - 100 - 50 = 250, leverage 250 / 200; break-even 200 / 0.4.
+            income(id, "2013", 1000 * scale, 600 * scale, 100 * scale, 50 * scale, 50 * scale);
+            // 2012: E equals the financial expenses: no leverage; break-even 300 / 0.375.
+            income(id, "2012", 800 * scale, 500 * scale, 100 * scale, 50 * scale, 150 * scale);
+            // 2011: revenue below cost: no break-even; a negative E is divided as it is, -100 / -110.
+            income(id, "2011", 500 * scale, 600 * scale, 0, 0, 10 * scale);
+            for (const QString year : {"2013", "2012", "2011"})
+                f.statement(K::BalanceSheet, id, year, {{u"货币资金", 100}, {u"资产总计", 400}});
+        }
+        p.state.CorpId = "7";
+        p.state.CorpName = QStringLiteral("甲公司");
+    }
+    void income(const QString& id, const QString& year, double revenue, double cost, double admin,
+                double selling, double finance) {
+        f.statement(K::Income, id, year,
+                    {{u"一、营业收入", revenue},
+                     {u"减：营业成本", cost},
+                     {u"管理费用", admin},
+                     {u"销售费用", selling},
+                     {u"财务费用", finance}});
+    }
+    // The cells of a sheet row as the sheet shows them ("500.00" written shows as 500).
+    QStringList row(int r, int lastColumn) {
+        QStringList cells;
+        for (int c = 1; c <= lastColumn; ++c)
+            cells << rc.sheet->text(r, c);
+        return cells;
+    }
+    TestProgram p;
+    ReportFixture f{p};
+    ReportContext rc{p.ctx};
+};
+
+TEST_F(TextSheetRows, SolvencyEndsWithTheFinancialLeverageAndItsStandard) {
+    p.state.RefTradeIndex = true;
+    // Shown as a number with two decimals, as the row's kind is.
+    f.standard(QStringLiteral("制造业"), QStringLiteral("财务杠杆系数"), 1.456);
+    f.selfDef(QStringLiteral("货币资金比"), QStringLiteral("偿债分析"), QStringLiteral("资产负债表"),
+              QStringLiteral("货币资金"), QStringLiteral("资产负债表"), QStringLiteral("资产总计"));
+    buildTopicTextSheet(rc, TopicId::Solvency);
+    EXPECT_EQ(row(7, 5), (QStringList{QStringLiteral("6、财务杠杆系数"), "1.25", "/0", "0.91", "1.46"}));
+    // The self-defined index follows it, numbered on.
+    EXPECT_EQ(row(8, 5), (QStringList{QStringLiteral("7、货币资金比"), "25.00%", "25.00%", "25.00%",
+                                      QStringLiteral("无")}));
+    EXPECT_EQ(rc.sheet->text(9, 1), QString());
+}
+
+TEST_F(TextSheetRows, IncomeEndsWithItsOwnBreakEvenRevenueWithoutBudgetCells) {
+    p.state.RefTradeIndex = true;
+    p.state.BudgetAnalysis = true;
+    f.standard(QStringLiteral("制造业"), QStringLiteral("盈亏平衡点营业收入"), QStringLiteral("120000"));
+    p.db.exec(QStringLiteral("INSERT INTO 利润表 (corp_id, sy_year, sy_month, period, ysorsj, "
+                             "\"一、营业收入\") VALUES (7, '2013', '12', ?, '预算数', ?)"),
+              {p.state.PeriodType, Amount::fromDouble(800).toDb()});
+    f.selfDef(QStringLiteral("货币资金比"), QStringLiteral("收入分析"), QStringLiteral("资产负债表"),
+              QStringLiteral("货币资金"), QStringLiteral("资产负债表"), QStringLiteral("资产总计"));
+    buildTopicTextSheet(rc, TopicId::Income);
+    const int budget = budgetCellColumn(p.state, false);
+    EXPECT_EQ(row(6, budget + 2), (QStringList{QStringLiteral("5、盈亏平衡点营业收入"), "500", "800", "/0",
+                                               "120000", "", "", ""}));
+    // The budget cells stay on the revenue row.
+    EXPECT_EQ(row(2, budget + 2).mid(budget - 1), (QStringList{"800", "200", "1.25"}));
+    EXPECT_EQ(rc.sheet->text(7, 1), QStringLiteral("6、货币资金比"));
+}
+
+TEST_F(TextSheetRows, AGroupHasEachAddedRowAsABlockOfItsUnits) {
+    f.group({{"7", QStringLiteral("甲公司"), QStringLiteral("制造业"), {}},
+             {"8", QStringLiteral("乙公司"), QStringLiteral("制造业"), {}}});
+    buildTopicTextSheet(rc, TopicId::Solvency);
+    // Indicator 6 of unit u in row 1 + 5 * 2 + u.
+    EXPECT_EQ(row(12, 5), (QStringList{QStringLiteral("6、财务杠杆系数"), QStringLiteral("甲公司"), "1.25",
+                                       "/0", "0.91"}));
+    EXPECT_EQ(row(13, 5), (QStringList{QStringLiteral("6、财务杠杆系数"), QStringLiteral("乙公司"), "1.25",
+                                       "/0", "0.91"}));
+    EXPECT_EQ(rc.sheet->text(14, 1), QString());
+
+    ReportContext income(p.ctx);
+    buildTopicTextSheet(income, TopicId::Income);
+    EXPECT_EQ(income.sheet->text(10, 1), QStringLiteral("5、盈亏平衡点营业收入"));
+    EXPECT_EQ(income.sheet->text(10, 3), "500");
+    EXPECT_EQ(income.sheet->text(11, 3), "1,000.00");
+    EXPECT_EQ(income.sheet->text(11, 4), "1,600.00");
+    EXPECT_EQ(income.sheet->text(11, 5), "/0");
 }
 
 // ---- the report of all topics in one document
