@@ -32,8 +32,8 @@ std::vector<TreeNode> build() {
         leaf("删除用户", 2, "mnuYh_sc"),
         // 20 to 25
         leaf("导入数据", 3, "mnuSj_dr"), leaf("录入数据", 3, "mnuSj_sg"), leaf("查询数据", 3, "mnuSj_cx"),
-        leaf("查询数据全部期间", 3, "mnuSj_qbqjcx"), leaf("修改数据", 3, "mnuSj_xg"),
-        leaf("删除数据", 3, "mnuSj_sc"),
+        leaf("查询数据全部期间", 3, "mnuSj_qbqjcx"),
+        node("修改数据", 3, K::Modeless, QStringLiteral("mnuSj_xg")), leaf("删除数据", 3, "mnuSj_sc"),
         // 26 to 29
         node("时间管理", 4), node("行业标准管理", 4), node("参数管理", 4),
         node("集团分析设置", 4, K::GroupDirect),

@@ -10,6 +10,7 @@ struct TreeNode {
     enum class Kind {
         Branch,      // opens nothing
         MenuItem,    // triggers the main window's item of that object name
+        Modeless,    // the dialog of the main window's item, shown without blocking the other windows
         GroupDirect, // the group dialog itself, without the option dialog before it
         Close,       // closes the tree window
         Switch       // one of the three option switches
@@ -17,7 +18,7 @@ struct TreeNode {
     QString caption;
     int parent = 0; // 0 for a root node
     Kind kind = Kind::Branch;
-    QString item; // the main window's item (MenuItem)
+    QString item; // the main window's item (MenuItem, Modeless)
 };
 
 // The 88 nodes of the tree in creation order.

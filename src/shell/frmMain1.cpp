@@ -8,8 +8,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -95,6 +97,8 @@ frmMain1::frmMain1(AppContext& ctx, QWidget* mainWindow, std::function<void()> o
     setCentralWidget(area);
     buildTree();
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { runNode(item); });
+    // Enter and Space run the focused leaf as a click does.
+    tree_->installEventFilter(this);
 
     // The leaves follow the enabled state of the main window's items.
     if (mainWindow_)
@@ -102,6 +106,28 @@ frmMain1::frmMain1(AppContext& ctx, QWidget* mainWindow, std::function<void()> o
             connect(a, &QAction::changed, this, &frmMain1::refreshEnabled);
     applyStartValues();
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmMain1::setModelessDialog(DialogMaker make) {
+    makeModeless_ = std::move(make);
+    refreshEnabled();
+}
+
+bool frmMain1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tree_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool runKey =
+            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        QTreeWidgetItem* item = tree_->currentItem();
+        // Branches keep the tree's own keys; a held key runs its leaf once.
+        if (runKey && plain && item &&
+            treeNodes()[item->data(0, IndexRole).toInt() - 1].kind != TreeNode::Kind::Branch) {
+            if (!key->isAutoRepeat()) runNode(item);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QAction* frmMain1::mainItem(const QString& name) const {
@@ -165,6 +191,8 @@ void frmMain1::refreshEnabled() {
         bool enabled = true;
         if (n.kind == TreeNode::Kind::MenuItem) {
             enabled = usable(mainItem(n.item));
+        } else if (n.kind == TreeNode::Kind::Modeless) {
+            enabled = usable(mainItem(n.item)) && bool(makeModeless_);
         } else if (n.kind == TreeNode::Kind::GroupDirect) {
             enabled = bool(openGroupDirectly_);
         }
@@ -211,6 +239,9 @@ void frmMain1::runNode(QTreeWidgetItem* item) {
     case TreeNode::Kind::MenuItem:
         if (QAction* target = mainItem(n.item); usable(target)) target->trigger();
         break;
+    case TreeNode::Kind::Modeless:
+        if (usable(mainItem(n.item))) showModeless();
+        break;
     case TreeNode::Kind::GroupDirect:
         if (openGroupDirectly_) openGroupDirectly_();
         break;
@@ -223,6 +254,21 @@ void frmMain1::runNode(QTreeWidgetItem* item) {
     case TreeNode::Kind::Branch:
         break;
     }
+}
+
+void frmMain1::showModeless() {
+    // One dialog at a time: a second run brings the open one to the front, so no two of them edit the
+    // same row.
+    if (!modeless_ && makeModeless_) {
+        modeless_ = makeModeless_(this);
+        if (!modeless_) return;
+        modeless_->setAttribute(Qt::WA_DeleteOnClose);
+        modeless_->setModal(false);
+    }
+    if (!modeless_) return;
+    modeless_->show();
+    modeless_->raise();
+    modeless_->activateWindow();
 }
 
 void frmMain1::toggleSwitch(int index, QTreeWidgetItem* item) {
@@ -238,6 +284,7 @@ void frmMain1::toggleSwitch(int index, QTreeWidgetItem* item) {
 
 void frmMain1::closeEvent(QCloseEvent* event) {
     event->accept();
+    if (modeless_) modeless_->close();
     // The tree window ends the program's windows with it.
     if (mainWindow_ && mainWindow_->isVisible()) mainWindow_->close();
 }

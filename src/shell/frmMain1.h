@@ -6,13 +6,15 @@
 
 struct AppContext;
 class QAction;
+class QDialog;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 // A second main window offering the main window's commands as a tree of topics with its own toolbar and
 // three option switches. Its leaves trigger the main window's items, so they do whatever those items do
-// and are usable exactly when those are. Opening it applies its own start values and three preset
+// and are usable exactly when those are; the "修改数据" leaf shows that item's dialog without blocking.
+// Enter and Space run the focused leaf as a click does. Opening it applies its own start values and three preset
 // periods; closing it closes the main window too.
 class frmMain1 : public QMainWindow {
     Q_OBJECT
@@ -22,18 +24,26 @@ class frmMain1 : public QMainWindow {
     frmMain1(AppContext& ctx, QWidget* mainWindow, std::function<void()> openGroupDirectly = {},
              QWidget* parent = nullptr);
 
+    // Makes the dialog that the "修改数据" leaf shows without blocking: a new dialog, not yet shown, whose
+    // parent is the given window; nullptr when it could not load (it has told the user). Without it the
+    // leaf stays unusable.
+    using DialogMaker = std::function<QDialog*(QWidget* parent)>;
+    void setModelessDialog(DialogMaker make);
+
     // The tree node at a creation index from 1, and the toolbar button at a position from 1.
     QTreeWidgetItem* node(int index) const;
     QAction* toolbarButton(int position) const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildTree();
     void buildToolbar();
     void applyStartValues();
     void runNode(QTreeWidgetItem* item);
+    void showModeless();
     void toggleSwitch(int index, QTreeWidgetItem* item);
     QAction* mainItem(const QString& name) const;
     void refreshEnabled();
@@ -41,6 +51,8 @@ class frmMain1 : public QMainWindow {
     AppContext& ctx_;
     QPointer<QWidget> mainWindow_;
     std::function<void()> openGroupDirectly_;
+    DialogMaker makeModeless_;
+    QPointer<QDialog> modeless_; // the one open modeless dialog
     QTreeWidget* tree_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QList<QTreeWidgetItem*> nodes_;

@@ -16,6 +16,13 @@ frmModifyData::frmModifyData(AppContext& ctx, QWidget* parent)
     showGrid = [](DataGridWindow& grid) { grid.exec(); };
 }
 
+frmModifyData* frmModifyData::createLoaded(AppContext& ctx, QWidget* parent) {
+    auto* dialog = new frmModifyData(ctx, parent);
+    if (dialog->loaded()) return dialog;
+    delete dialog;
+    return nullptr;
+}
+
 void frmModifyData::applyTableEnabling() {
     // Year and month stay enabled here, also for the financing table (they are not read for it).
     cmbDate_->setEnabled(chosenTable().hasDay() || chosenTable().isFinancing());

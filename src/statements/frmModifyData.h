@@ -13,6 +13,10 @@ class frmModifyData : public StatementKeyDialog {
   public:
     explicit frmModifyData(AppContext& ctx, QWidget* parent = nullptr);
 
+    // A new dialog for a window that shows it without blocking (the tree window); nullptr when its lists
+    // could not be loaded (the message has been shown).
+    static frmModifyData* createLoaded(AppContext& ctx, QWidget* parent);
+
     std::function<void(DataGridWindow&)> showGrid;
 
   protected:

@@ -3,9 +3,14 @@
 #include "shell/TreeNavigation.h"
 #include "shell/frmMain.h"
 #include "shell/frmMain1.h"
+#include "statements/frmModifyData.h"
 #include "support/TestProgram.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -167,4 +172,116 @@ TEST(TreeWindow, ClosingEndsTheMainWindowToo) {
     click(tree, 15);
     EXPECT_FALSE(tree.isVisible());
     EXPECT_FALSE(w.main->isVisible());
+}
+
+namespace {
+
+void press(frmMain1& tree, int index, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    auto* view = tree.findChild<QTreeWidget*>("TreeView1");
+    view->expandAll();
+    view->setCurrentItem(tree.node(index));
+    QTest::keyClick(view, key, modifiers);
+}
+
+} // namespace
+
+TEST(TreeWindow, EnterAndSpaceRunTheFocusedLeafAsAClickDoes) {
+    Windows w;
+    int indicatorRuns = 0, unitRuns = 0;
+    connectMenuItem(w.main.get(), "mnuZb_lr", [&] { ++indicatorRuns; });
+    connectMenuItem(w.main.get(), "mnuGs_zj", [&] { ++unitRuns; });
+    frmMain1 tree(w.p.ctx, w.main.get());
+    tree.show();
+    press(tree, 37, Qt::Key_Return);
+    press(tree, 37, Qt::Key_Enter, Qt::KeypadModifier);
+    press(tree, 37, Qt::Key_Space);
+    EXPECT_EQ(indicatorRuns, 3);
+    press(tree, 11, Qt::Key_Return);
+    EXPECT_EQ(unitRuns, 1);
+
+    // A held key runs its leaf once; a key with Ctrl runs nothing.
+    auto* view = tree.findChild<QTreeWidget*>("TreeView1");
+    view->setCurrentItem(tree.node(37));
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(view, &held);
+    press(tree, 37, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(indicatorRuns, 3);
+
+    // A switch switches; a branch and an unusable leaf run nothing.
+    press(tree, 34, Qt::Key_Space);
+    EXPECT_EQ(tree.node(34)->text(0), QStringLiteral("行业标准参考"));
+    EXPECT_FALSE(w.p.state.RefTradeIndex);
+    const qsizetype messages = w.p.messages.messages.size();
+    press(tree, 5, Qt::Key_Return);
+    press(tree, 49, Qt::Key_Return);
+    EXPECT_EQ(w.p.messages.messages.size(), messages);
+    EXPECT_EQ(indicatorRuns, 3);
+}
+
+TEST(TreeWindow, ModifyDataLeafShowsOneDialogThatBlocksNothing) {
+    Windows w;
+    int indicatorRuns = 0;
+    connectMenuItem(w.main.get(), "mnuZb_lr", [&] { ++indicatorRuns; });
+    connectMenuItem(w.main.get(), "mnuSj_xg", [] {});
+    frmMain1 tree(w.p.ctx, w.main.get());
+    tree.show();
+    // Without a dialog to show the leaf is unusable.
+    EXPECT_FALSE(tree.node(24)->flags() & Qt::ItemIsEnabled);
+    int made = 0;
+    tree.setModelessDialog([&](QWidget* parent) -> QDialog* {
+        ++made;
+        return frmModifyData::createLoaded(w.p.ctx, parent);
+    });
+    ASSERT_TRUE(tree.node(24)->flags() & Qt::ItemIsEnabled);
+
+    press(tree, 24, Qt::Key_Return);
+    const QPointer<frmModifyData> dialog = tree.findChild<frmModifyData*>("frmModifyData");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("修改数据"));
+
+    // The tree answers while it is open, and a second run brings back the same dialog.
+    press(tree, 37, Qt::Key_Return);
+    EXPECT_EQ(indicatorRuns, 1);
+    dialog->hide();
+    click(tree, 24);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(tree.findChildren<frmModifyData*>().size(), 1);
+    EXPECT_TRUE(dialog->isVisible());
+
+    // Closed by the user, it is gone; the next run makes a new one.
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialog, nullptr);
+    press(tree, 24, Qt::Key_Space);
+    EXPECT_EQ(made, 2);
+    const QPointer<frmModifyData> second = tree.findChild<frmModifyData*>("frmModifyData");
+    ASSERT_NE(second, nullptr);
+
+    // Closing the tree window closes it with the window.
+    tree.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(second, nullptr);
+}
+
+TEST(TreeWindow, ModifyDataLeafFollowsTheMainWindowsItem) {
+    Windows w;
+    frmMain1 tree(w.p.ctx, w.main.get());
+    int made = 0;
+    tree.setModelessDialog([&](QWidget*) -> QDialog* {
+        ++made;
+        return nullptr;
+    });
+    // The main window's item is connected to nothing here: the leaf is unusable as the item is.
+    EXPECT_FALSE(tree.node(24)->flags() & Qt::ItemIsEnabled);
+    press(tree, 24, Qt::Key_Return);
+    EXPECT_EQ(made, 0);
+    connectMenuItem(w.main.get(), "mnuSj_xg", [] {});
+    EXPECT_TRUE(tree.node(24)->flags() & Qt::ItemIsEnabled);
+    // A dialog that could not load shows nothing, and nothing is left open.
+    press(tree, 24, Qt::Key_Return);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(tree.findChildren<QDialog*>().size(), 0);
 }
