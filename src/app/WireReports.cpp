@@ -30,8 +30,8 @@ void wireReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery)
                             [runs, family, id = topic.id, body] { runs.topic(family, id, body); });
     }
 
-    // The hidden comprehensive reports of "图文分析" and "文字分析"; the design keeps the latter's item disabled
-    // as well, so only code could start it.
+    // The hidden comprehensive reports of "图文分析" and "文字分析"; the design keeps the latter's item
+    // disabled as well, so only code could start it.
     connectMenuItem(mainWindow, QStringLiteral("mnuZh_zh"), [runs] {
         runs.run(QStringLiteral("正在生成图文综合分析报告……"), ComprehensiveTextChartReport);
     });

@@ -94,12 +94,24 @@ TEST_F(ProgramWiring, EveryItemAndToolbarButtonDoesSomethingAUserSees) {
         browsed << url;
         return true;
     };
+    QSet<QString> topicReports;
+    for (const ReportFamilyRules& rules : AnalysisTopics::families())
+        for (const AnalysisTopic& topic : AnalysisTopics::all())
+            topicReports << topic.menuItem(rules.family);
     for (QAction* item : shownItems(*main)) {
+        const QString name = item->objectName();
         // Leaving the program is seen by its windows closing, which ends this test's main window.
-        if (item->objectName() == QStringLiteral("mnuGs_tc")) continue;
+        if (name == QStringLiteral("mnuGs_tc")) continue;
         const Seen seen = run([item] { item->trigger(); });
-        EXPECT_TRUE(seen.anything()) << item->objectName().toStdString();
+        EXPECT_TRUE(seen.anything()) << name.toStdString();
+        // The report of each family and topic is delivered on the demonstration data without a word.
+        if (topicReports.contains(name)) {
+            EXPECT_EQ(seen.delivered, 1) << name.toStdString();
+            EXPECT_EQ(seen.messages, 0) << name.toStdString();
+            topicReports.remove(name);
+        }
     }
+    EXPECT_TRUE(topicReports.isEmpty());
     for (int position = 1; position <= 10; ++position) {
         const Seen seen = run([&] { main->toolbarButton(position)->trigger(); });
         EXPECT_TRUE(seen.anything()) << position;
