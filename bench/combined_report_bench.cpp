@@ -4,9 +4,8 @@
 // the report's cost grows linearly with units x periods.
 #include "GroupProgram.h"
 #include "office/Document.h"
+#include "reports/chain/OneDocumentReport.h"
 #include "reports/frame/ReportContext.h"
-#include "reports/textchart/CombinedChoices.h"
-#include "reports/textchart/CombinedReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +21,7 @@ void runCombined(benchmark::State& st, int units, int periods) {
     int paragraphs = 0;
     for (auto _ : st) {
         ReportContext rc(program.ctx);
-        if (CombinedTextChartReport(rc, CombinedChoices()) != ReportOutcome::Completed) {
+        if (OneDocumentReport(rc, OneDocumentRequest()) != ReportOutcome::Completed) {
             st.SkipWithError(program.messages.last.toUtf8().constData());
             break;
         }

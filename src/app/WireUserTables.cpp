@@ -1,7 +1,6 @@
 #include "app/Wiring.h"
 
 #include "common/AppContext.h"
-#include "office/DesktopReportDelivery.h"
 #include "reports/frame/ReportRunner.h"
 #include "shell/MenuWiring.h"
 #include "shell/ReportProgressDialog.h"
@@ -10,23 +9,9 @@
 #include "usertables/frmWnAnalysis.h"
 #include "usertables/frmWncx.h"
 
-#include <memory>
-
-namespace {
-
-// Where finished analyses go: saved in "分析报告" of the documents folder and opened.
-struct AnalysisDelivery {
-    explicit AnalysisDelivery(AppContext& ctx)
-        : notifier(ctx.messages), delivery(documentsReportFolder(), notifier) {}
-    MessageServiceNotifier notifier;
-    DesktopReportDelivery delivery;
-};
-
-} // namespace
-
 // ---- User-defined tables: creation, deletion, analyses, query ----
 
-void wireUserTables(QWidget* mainWindow, AppContext& ctx) {
+void wireUserTables(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery) {
     // The main window shows its notice on this item first; the dialog follows it.
     connectMenuItem(mainWindow, "mnuWncjbb", [mainWindow, &ctx] {
         frmAddTable dialog(ctx, mainWindow);
@@ -38,7 +23,6 @@ void wireUserTables(QWidget* mainWindow, AppContext& ctx) {
     });
 
     // "万能分析": each item opens its dialog, whose OK runs the analysis while the dialog stays open.
-    const auto delivery = std::make_shared<AnalysisDelivery>(ctx);
     const std::pair<const char*, UserTableAnalysisKind> analyses[] = {
         {"mnuWnzbfx", UserTableAnalysisKind::Indicator},
         {"mnuWntxfx", UserTableAnalysisKind::Chart},
@@ -46,13 +30,13 @@ void wireUserTables(QWidget* mainWindow, AppContext& ctx) {
         {"mnuWntwfx", UserTableAnalysisKind::TextChart},
     };
     for (const auto& [item, kind] : analyses) {
-        connectMenuItem(mainWindow, item, [mainWindow, &ctx, delivery, kind] {
+        connectMenuItem(mainWindow, item, [mainWindow, &ctx, &delivery, kind] {
             frmWnAnalysis* shown = nullptr;
             frmWnAnalysis dialog(
                 ctx, kind,
-                [&ctx, delivery, &shown](const UserTableRequest& request) {
+                [&ctx, &delivery, &shown](const UserTableRequest& request) {
                     runReportWithProgress(
-                        ctx, delivery->delivery, shown,
+                        ctx, delivery, shown,
                         QStringLiteral("正在生成万能") + userTableAnalysisTitle(request.kind) +
                             QStringLiteral("报告……"),
                         [request](ReportContext& rc) { return RunUserTableAnalysis(rc, request); });

@@ -1,21 +1,28 @@
 #pragma once
 
 class QWidget;
+class ReportDelivery;
 struct AppContext;
+
+// Where the program's finished documents go. The program saves them in "分析报告" of the documents folder
+// and opens them; tests record them.
+struct Deliveries {
+    ReportDelivery& reports;   // the analysis reports (their notices stay readable in the status line)
+    ReportDelivery& documents; // the decision models' worked solutions and the user-defined tables' analyses
+};
 
 // Each area of the program connects its windows and reports to the main window's items here.
 void wireMasterData(QWidget* mainWindow, AppContext& ctx);
 void wireAnalysisSettings(QWidget* mainWindow, AppContext& ctx);
 void wireStatements(QWidget* mainWindow, AppContext& ctx);
-void wireReports(QWidget* mainWindow, AppContext& ctx);
-void wireDecisions(QWidget* mainWindow, AppContext& ctx);
-void wireUserTables(QWidget* mainWindow, AppContext& ctx);
+void wireReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery);
+void wireOneDocumentReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery);
+void wireDecisions(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery);
+void wireUserTables(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery);
 
-inline void wireAll(QWidget* mainWindow, AppContext& ctx) {
-    wireMasterData(mainWindow, ctx);
-    wireAnalysisSettings(mainWindow, ctx);
-    wireStatements(mainWindow, ctx);
-    wireReports(mainWindow, ctx);
-    wireDecisions(mainWindow, ctx);
-    wireUserTables(mainWindow, ctx);
-}
+// Connects every area to the main window's items and toolbar, delivering documents to the given places,
+// which must outlive the window.
+void wireAll(QWidget* mainWindow, AppContext& ctx, const Deliveries& deliveries);
+
+// The same with the desktop's deliveries, which live as long as the main window.
+void wireAll(QWidget* mainWindow, AppContext& ctx);

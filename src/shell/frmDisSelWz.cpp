@@ -20,7 +20,7 @@ QComboBox* editableCombo(QWidget* parent, const char* name, const QStringList& i
 
 frmDisSelWz::frmDisSelWz(TextRunner run, QWidget* parent)
     : frmDisSelZb([this, run = std::move(run)](
-                      ComprehensiveDelivery choice) { return !run || run(choice, layoutChoice()); },
+                      ComprehensiveDelivery choice) { return !run || run(choice, choices()); },
                   parent) {
     setObjectName("frmDisSelWz");
     setWindowTitle(QStringLiteral("文字分析"));
@@ -49,6 +49,13 @@ frmDisSelWz::frmDisSelWz(TextRunner run, QWidget* parent)
     resize(300, 230);
 }
 
+CombinedChoices frmDisSelWz::choices() const {
+    CombinedChoices texts;
+    texts.lineSpacing = lineSpacing_->currentText();
+    texts.font = font_->currentText();
+    return texts;
+}
+
 TextChartLayout frmDisSelWz::layoutChoice() const {
-    return TextChartLayout::fromChoices(lineSpacing_->currentText(), font_->currentText());
+    return choices().layout();
 }

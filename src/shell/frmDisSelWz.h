@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/frame/TextChartFrame.h"
+#include "reports/textchart/CombinedChoices.h"
 #include "shell/frmDisSelZb.h"
 
 #include <functional>
@@ -12,11 +13,13 @@ class QComboBox;
 // setting to the document. Every opening starts with one document, "1.5倍行距" and no font.
 class frmDisSelWz : public frmDisSelZb {
   public:
-    // Runs the chosen delivery with the layout of the boxes; returns false to keep the dialog open.
-    using TextRunner = std::function<bool(ComprehensiveDelivery, const TextChartLayout&)>;
+    // Runs the chosen delivery with the texts of the boxes; returns false to keep the dialog open.
+    using TextRunner = std::function<bool(ComprehensiveDelivery, const CombinedChoices&)>;
 
     explicit frmDisSelWz(TextRunner run, QWidget* parent = nullptr);
 
+    // The texts of the two boxes as they stand, typed text included (the chart kinds at their start texts).
+    CombinedChoices choices() const;
     // The line spacing and font the boxes hold.
     TextChartLayout layoutChoice() const;
 

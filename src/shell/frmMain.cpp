@@ -4,7 +4,6 @@
 #include "common/Database.h"
 #include "common/MessageService.h"
 #include "common/RunState.h"
-#include "shell/AnalysisChains.h"
 #include "shell/DatabaseBackup.h"
 #include "shell/HelpPage.h"
 #include "shell/MainMenus.h"
@@ -62,7 +61,8 @@ class Background : public QWidget {
     }
 };
 
-// The items each toolbar button runs; 8, 9, 11 and 12 are handled by the window.
+// The items whose handlers toolbar buttons 1 to 5 and 10 run; the report area connects buttons 6 to 9 to
+// their reports itself, and the window handles 11 and 12.
 const char* toolbarTarget(int position) {
     switch (position) {
     case 1:
@@ -75,10 +75,6 @@ const char* toolbarTarget(int position) {
         return "mnuShij_sd";
     case 5:
         return "mnuFx_jt";
-    case 6:
-        return "mnuZb_zh";
-    case 7:
-        return "mnuTx_zh";
     case 10:
         return "mnuZdyzb_zdy";
     default:
@@ -124,13 +120,6 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
     lblUserAndCorp_->hide(); // the design keeps it out of sight
 
     buildMenus(menuBar(), mainMenuTree());
-    // The hidden routines that close the two toolbar chains; the report area connects them like items.
-    for (const char* name : {WriteOverallEvaluationItem, WriteGroupOverallEvaluationItem}) {
-        auto* a = new QAction(this);
-        a->setObjectName(QLatin1String(name));
-        a->setEnabled(false);
-        a->setVisible(false);
-    }
     createToolbar();
     statusBar()->setObjectName("statusBar");
 
@@ -159,7 +148,8 @@ void frmMain::createToolbar() {
         a->setObjectName(QStringLiteral("Toolbar1_%1").arg(position));
         a->setToolTip(caption);
         a->setEnabled(position >= 11);
-        connect(a, &QAction::triggered, this, [this, position] { runToolbarButton(position); });
+        if (toolbarTarget(position) || position >= 11)
+            connectMenuItem(this, a->objectName(), [this, position] { runToolbarButton(position); });
     }
 }
 
@@ -217,12 +207,6 @@ bool frmMain::anyItemConnected(const QString& menuName) {
     return false;
 }
 
-bool frmMain::allConnected(const QStringList& names) {
-    for (const QString& name : names)
-        if (!isMenuItemConnected(this, name)) return false;
-    return true;
-}
-
 void frmMain::applyEnabled() {
     for (const QString& name : analysisMenuNames())
         if (QMenu* menu = findChild<QMenu*>(name))
@@ -234,31 +218,18 @@ void frmMain::applyEnabled() {
         bool enabled = true;
         if (const char* target = toolbarTarget(position))
             enabled = isMenuItemConnected(this, QLatin1String(target));
-        else if (position == 8)
-            enabled = allConnected(topicChainItems(TopicChain::Text));
-        else if (position == 9)
-            enabled = allConnected(topicChainItems(TopicChain::TextAndChart));
-        if (position >= 6 && position <= 9) enabled = enabled && analysisAllowed_;
+        else if (position >= 6 && position <= 9)
+            enabled = analysisAllowed_ && isMenuItemConnected(this, button->objectName());
         button->setEnabled(enabled);
     }
 }
 
-void frmMain::runItem(const QString& name) {
-    if (QAction* a = findChild<QAction*>(name); a && isMenuItemConnected(this, name)) a->trigger();
-}
-
 void frmMain::runToolbarButton(int position) {
     if (const char* target = toolbarTarget(position)) {
-        runItem(QLatin1String(target));
+        runMenuItemHandler(this, QLatin1String(target));
         return;
     }
     switch (position) {
-    case 8:
-        runTopicChain(TopicChain::Text, ctx_.state, [this](const QString& name) { runItem(name); });
-        break;
-    case 9:
-        runTopicChain(TopicChain::TextAndChart, ctx_.state, [this](const QString& name) { runItem(name); });
-        break;
     case 11:
         openHelp();
         helpKey_->setEnabled(true);

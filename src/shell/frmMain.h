@@ -13,7 +13,9 @@ class QUrl;
 
 // The main window: menus, the twelve-button toolbar, the report options. Every menu item is a QAction named
 // by its item name; the areas of the program connect theirs with connectMenuItem, the window handles the
-// exit, the report options, the parameter dialog, the backup and the help itself.
+// exit, the report options, the parameter dialog, the backup and the help itself. Toolbar buttons 1 to 5 and
+// 10 run the handlers of their items; the report area connects buttons 6 to 9 ("Toolbar1_6" …) to its
+// reports.
 class frmMain : public QMainWindow {
     Q_OBJECT
   public:
@@ -48,11 +50,9 @@ class frmMain : public QMainWindow {
     void createToolbar();
     void connectOwnItems();
     void applyEnabled();
-    void runItem(const QString& name);
     void runToolbarButton(int position);
     void openHelp();
     bool anyItemConnected(const QString& menuName);
-    bool allConnected(const QStringList& names);
 
     AppContext& ctx_;
     QToolBar* toolbar_ = nullptr;

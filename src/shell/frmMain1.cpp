@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/MessageService.h"
 #include "common/RunState.h"
+#include "shell/MenuWiring.h"
 #include "shell/ToolbarIcons.h"
 #include "shell/TreeNavigation.h"
 
@@ -168,7 +169,7 @@ void frmMain1::buildToolbar() {
         connect(a, &QAction::triggered, this, [this, &b] {
             switch (b.kind) {
             case TreeNode::Kind::MenuItem:
-                if (QAction* target = mainItem(b.item); usable(target)) target->trigger();
+                if (usable(mainItem(b.item))) runMenuItemHandler(mainWindow_, b.item);
                 break;
             case TreeNode::Kind::GroupDirect:
                 if (openGroupDirectly_) openGroupDirectly_();
@@ -237,7 +238,7 @@ void frmMain1::runNode(QTreeWidgetItem* item) {
     const TreeNode& n = treeNodes()[index - 1];
     switch (n.kind) {
     case TreeNode::Kind::MenuItem:
-        if (QAction* target = mainItem(n.item); usable(target)) target->trigger();
+        if (usable(mainItem(n.item))) runMenuItemHandler(mainWindow_, n.item);
         break;
     case TreeNode::Kind::Modeless:
         if (usable(mainItem(n.item))) showModeless();

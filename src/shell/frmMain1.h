@@ -12,10 +12,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // A second main window offering the main window's commands as a tree of topics with its own toolbar and
-// three option switches. Its leaves trigger the main window's items, so they do whatever those items do
-// and are usable exactly when those are; the "修改数据" leaf shows that item's dialog without blocking.
-// Enter and Space run the focused leaf as a click does. Opening it applies its own start values and three preset
-// periods; closing it closes the main window too.
+// three option switches. Its leaves run the handlers connected to the main window's items, so they do
+// whatever those items do and are usable exactly when those are; the "修改数据" leaf shows that item's dialog
+// without blocking. Enter and Space run the focused leaf as a click does. Opening it applies its own start
+// values and three preset periods; closing it closes the main window too.
 class frmMain1 : public QMainWindow {
     Q_OBJECT
   public:

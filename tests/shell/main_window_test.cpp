@@ -1,4 +1,3 @@
-#include "shell/AnalysisChains.h"
 #include "shell/MenuWiring.h"
 #include "shell/frmLogin.h"
 #include "shell/frmMain.h"
@@ -353,15 +352,15 @@ TEST_F(MainWindowTest, AnalysisMenusFollowThePeriodsAndTheirConnections) {
             const QString first = item(w, menu)->menu()->actions().first()->objectName();
             ASSERT_TRUE(connectMenuItem(&w, first, [&] { ++runs; }));
         }
-        ASSERT_TRUE(connectMenuItem(&w, "mnuZb_zh", [&] { ++runs; }));
-        ASSERT_TRUE(connectMenuItem(&w, "mnuTx_zh", [&] { ++runs; }));
+        ASSERT_TRUE(connectMenuItem(&w, "Toolbar1_6", [&] { ++runs; }));
+        ASSERT_TRUE(connectMenuItem(&w, "Toolbar1_7", [&] { ++runs; }));
         ASSERT_TRUE(connectMenuItem(&w, "mnuZdyzb_zdy", [&] { ++runs; }));
         QMetaObject::invokeMethod(&w, "refreshAnalysisEnabled");
         for (const QString& menu : AnalysisMenus)
             EXPECT_EQ(item(w, menu)->isEnabled(), c.periods) << menu.toStdString();
         EXPECT_EQ(w.toolbarButton(6)->isEnabled(), c.periods);
         EXPECT_EQ(w.toolbarButton(7)->isEnabled(), c.periods);
-        EXPECT_FALSE(w.toolbarButton(8)->isEnabled()); // its sections are not connected
+        EXPECT_FALSE(w.toolbarButton(8)->isEnabled()); // nothing is connected behind them
         EXPECT_FALSE(w.toolbarButton(9)->isEnabled());
         EXPECT_TRUE(w.toolbarButton(10)->isEnabled());
         EXPECT_TRUE(item(w, "mnuZdyzb")->isEnabled());
@@ -381,9 +380,10 @@ TEST_F(MainWindowTest, AnalysisMenusFollowThePeriodsAndTheirConnections) {
 TEST_F(MainWindowTest, ToolbarButtonsRunTheItemsBehindThem) {
     login("admin", QStringLiteral("演示公司"));
     frmMain w(p.ctx);
-    const std::pair<int, const char*> targets[] = {{1, "mnuGs_zj"},   {2, "mnuYh_zj"},     {3, "mnuSj_dr"},
-                                                   {4, "mnuShij_sd"}, {5, "mnuFx_jt"},     {6, "mnuZb_zh"},
-                                                   {7, "mnuTx_zh"},   {10, "mnuZdyzb_zdy"}};
+    // Buttons 1 to 5 and 10 run the handlers of their items; the report area connects 6 to 9 itself.
+    const std::pair<int, const char*> targets[] = {
+        {1, "mnuGs_zj"},   {2, "mnuYh_zj"},   {3, "mnuSj_dr"},   {4, "mnuShij_sd"}, {5, "mnuFx_jt"},
+        {6, "Toolbar1_6"}, {7, "Toolbar1_7"}, {8, "Toolbar1_8"}, {9, "Toolbar1_9"}, {10, "mnuZdyzb_zdy"}};
     QStringList ran;
     for (const auto& [position, name] : targets) {
         EXPECT_FALSE(w.toolbarButton(position)->isEnabled());
@@ -391,60 +391,13 @@ TEST_F(MainWindowTest, ToolbarButtonsRunTheItemsBehindThem) {
         EXPECT_TRUE(w.toolbarButton(position)->isEnabled()) << position;
         w.toolbarButton(position)->trigger();
         EXPECT_EQ(ran.last(), QString::fromLatin1(name));
+        // The tree window runs the same handlers without the button.
+        EXPECT_TRUE(runMenuItemHandler(&w, w.toolbarButton(position)->objectName()));
+        EXPECT_EQ(ran.last(), QString::fromLatin1(name));
     }
-    EXPECT_EQ(ran.size(), 8);
-}
-
-TEST_F(MainWindowTest, ChainsRunTheSectionsTheDataCheckAllows) {
-    struct Case {
-        const char* what;
-        int checkState; // set by the first section's data check
-        int groupCount;
-        QStringList expectedText; // for button 8; button 9 uses the "fmnuTw_...2" items
-    };
-    const QStringList middle{"hl", "cz", "yy", "zcjg", "zbjg", "sr", "cbfy"};
-    const auto sections = [&](bool cashFlow, const char* evaluation) {
-        QStringList s{"lr"};
-        s << middle;
-        if (cashFlow) s << "xjll";
-        s << "fx"
-          << "chengz" << evaluation;
-        return s;
-    };
-    const Case cases[] = {
-        {"all statements", 0, 0, sections(true, "WriteOverallEvaluation")},
-        {"no cash flow", 1, 1, sections(false, "WriteOverallEvaluation")},
-        {"group of two", 0, 2, sections(true, "WriteGroupOverallEvaluation")},
-        {"missing balance sheet", -1, 0, {"lr"}},
-        {"stopping failure", -2, 3, {"lr"}},
-    };
-    for (const int button : {8, 9}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + " / button " + std::to_string(button));
-            login("admin", QStringLiteral("演示公司"));
-            frmMain w(p.ctx);
-            const TopicChain chain = button == 8 ? TopicChain::Text : TopicChain::TextAndChart;
-            QStringList ran;
-            const QStringList items = topicChainItems(chain);
-            for (const QString& name : items) {
-                EXPECT_FALSE(w.toolbarButton(button)->isEnabled()) << "enabled before " << name.toStdString();
-                connectMenuItem(&w, name, [&, name] {
-                    ran << name;
-                    if (name.endsWith("_lr1") || name.endsWith("_lr2")) p.state.DataCheckState = c.checkState;
-                });
-            }
-            EXPECT_TRUE(w.toolbarButton(button)->isEnabled());
-            p.state.GroupCorpCount = c.groupCount;
-            w.toolbarButton(button)->trigger();
-
-            QStringList expected;
-            for (const QString& s : c.expectedText)
-                expected << (s.startsWith("Write") ? s
-                             : button == 8         ? "fmnuWz_" + s + "1"
-                                                   : "fmnuTw_" + s + "2");
-            EXPECT_EQ(ran.join(' '), expected.join(' '));
-        }
-    }
+    EXPECT_EQ(ran.size(), 20);
+    // A button whose item has nothing connected runs nothing.
+    EXPECT_FALSE(runMenuItemHandler(&w, "mnuZb_zh"));
 }
 
 TEST_F(MainWindowTest, HelpButtonOpensThePageAndOnlyThenF1) {

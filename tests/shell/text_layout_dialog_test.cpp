@@ -15,9 +15,11 @@ struct DialogRun {
     std::optional<ComprehensiveDelivery> asked;
     TextChartLayout layout;
     bool keepOpen = false;
-    frmDisSelWz dialog{[this](ComprehensiveDelivery c, const TextChartLayout& l) {
+    CombinedChoices texts;
+    frmDisSelWz dialog{[this](ComprehensiveDelivery c, const CombinedChoices& t) {
         asked = c;
-        layout = l;
+        texts = t;
+        layout = t.layout();
         return !keepOpen;
     }};
     QComboBox* combo(const char* name) { return dialog.findChild<QComboBox*>(name); }
@@ -53,6 +55,8 @@ TEST(TextLayoutDialog, OkRunsWithTheChosenLayout) {
     QTest::mouseClick(d.button("cmdOk"), Qt::LeftButton);
     ASSERT_TRUE(d.asked.has_value());
     EXPECT_EQ(*d.asked, ComprehensiveDelivery::PerTopic);
+    EXPECT_EQ(d.texts.lineSpacing, "2倍行距");
+    EXPECT_EQ(d.texts.font, "楷体");
     EXPECT_EQ(d.layout.lineSpacing, LineSpacing::Double);
     EXPECT_EQ(d.layout.fontName, "楷体_GB2312");
     EXPECT_FALSE(d.dialog.isVisible());

@@ -91,7 +91,7 @@ TEST(TreeWindow, ReportLeafRunsTheMainWindowsItem) {
 TEST(TreeWindow, ToolbarRunsTheMainWindowsButtons) {
     Windows w;
     int comprehensive = 0, units = 0;
-    connectMenuItem(w.main.get(), "mnuZb_zh", [&] { ++comprehensive; });
+    connectMenuItem(w.main.get(), "Toolbar1_6", [&] { ++comprehensive; });
     connectMenuItem(w.main.get(), "mnuGs_zj", [&] { ++units; });
     int group = 0;
     frmMain1 tree(w.p.ctx, w.main.get(), [&] { ++group; });

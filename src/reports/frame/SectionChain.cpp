@@ -21,8 +21,15 @@ ReportOutcome runChain(const RunState& state, const ChainSteps& steps) {
 }
 
 ReportOutcome runSectionChain(ReportContext& rc, const SectionChain& chain) {
-    ChainSteps steps;
-    steps.section = [&](const AnalysisTopic& topic) { return chain.section(rc, topic); };
-    steps.close = [&](bool group) { return chain.close(rc, group); };
-    return runChain(rc.app.state, steps);
+    const RunState& state = rc.app.state;
+    const QList<AnalysisTopic>& topics = AnalysisTopics::all();
+    // A first section that did not complete left no document for the others to write into.
+    const ReportOutcome first = chain.section(rc, topics.first());
+    if (first != ReportOutcome::Completed) return first;
+    if (state.DataCheckState < 0) return ReportOutcome::Stopped;
+    for (qsizetype i = 1; i < topics.size(); ++i) {
+        if (!chainWritesTopic(topics[i], state.DataCheckState)) continue;
+        if (chain.section(rc, topics[i]) == ReportOutcome::Cancelled) return ReportOutcome::Cancelled;
+    }
+    return chain.close(rc, state.GroupCorpCount > 1);
 }

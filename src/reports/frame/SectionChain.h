@@ -39,6 +39,8 @@ struct SectionChain {
     std::function<ReportOutcome(ReportContext& rc, bool group)> close;
 };
 
-// Runs the chain into rc (see ChainSteps for the order). Completed means rc holds one finished document, with
-// its scratch sheet and slide deck, ready for the handler's single delivery.
+// Runs the chain into rc in the order of ChainSteps, except that a first section that did not complete (the
+// data check stopped the run, or the document could not be opened after its one message, or the user
+// cancelled) ends the run with its outcome: nothing is open for the later sections. Completed means rc holds
+// one finished document, with its scratch sheet and slide deck, ready for the handler's single delivery.
 ReportOutcome runSectionChain(ReportContext& rc, const SectionChain& chain);

@@ -7,7 +7,6 @@
 #include "reports/frame/ProgressPhase.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/ReportUnits.h"
-#include "reports/frame/SectionChain.h"
 #include "reports/frame/TopicReportHandler.h"
 #include "reports/text/OverallEvaluation.h"
 #include "reports/textchart/CombinedChoices.h"
@@ -53,25 +52,4 @@ void CloseTwCombinedReport(ReportContext& rc, bool group, const CombinedChoices&
     rc.deliverSheet = false;
     const QString font = choices.layout().fontName;
     group ? WriteGroupOverallEvaluation(rc, font) : WriteOverallEvaluation(rc, font);
-}
-
-bool combinedRunWritesTopic(TopicId topic, int dataCheckState, const QSet<TopicId>* chosen) {
-    if (topic == TopicId::Profit) return true;
-    if (chosen && !chosen->contains(topic)) return false;
-    return chainWritesTopic(AnalysisTopics::topic(topic), dataCheckState);
-}
-
-ReportOutcome CombinedTextChartReport(ReportContext& rc, const CombinedChoices& choices,
-                                      const QSet<TopicId>* chosen) {
-    const ReportOutcome first = StartTwReportProfitSection(rc, choices);
-    if (first != ReportOutcome::Completed) return first;
-    const RunState& state = rc.app.state;
-    for (const AnalysisTopic& topic : AnalysisTopics::all()) {
-        if (topic.id == TopicId::Profit || !combinedRunWritesTopic(topic.id, state.DataCheckState, chosen))
-            continue;
-        if (AppendTwSection(rc, topic.id, choices) == ReportOutcome::Cancelled)
-            return ReportOutcome::Cancelled;
-    }
-    CloseTwCombinedReport(rc, state.GroupCorpCount > 1, choices);
-    return ReportOutcome::Completed;
 }

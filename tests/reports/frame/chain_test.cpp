@@ -145,6 +145,22 @@ TEST_F(SectionChainTest, TheSlideDeckIsDeliveredWhenSlidesAreAskedFor) {
     EXPECT_EQ(delivery.delivered[0].slides.size(), 11);
 }
 
+TEST_F(SectionChainTest, AFirstSectionThatCouldNotOpenTheDocumentEndsTheRun) {
+    // The data check passed, but the opening failed after its one message: nothing is there to write into.
+    SectionChain chain = headingChain(ran);
+    const auto opening = chain.section;
+    chain.section = [&](ReportContext& rc, const AnalysisTopic& topic) {
+        const ReportOutcome outcome = opening(rc, topic);
+        return topic.id == TopicId::Profit ? ReportOutcome::Stopped : outcome;
+    };
+    const ReportOutcome outcome =
+        runReport(p.ctx, delivery, [&](ReportContext& rc) { return runSectionChain(rc, chain); });
+    EXPECT_EQ(outcome, ReportOutcome::Stopped);
+    EXPECT_GE(p.state.DataCheckState, 0);
+    EXPECT_EQ(ran, QStringList{"lr"});
+    EXPECT_TRUE(delivery.delivered.isEmpty());
+}
+
 TEST(SectionChainSteps, ACancelledSectionEndsTheChain) {
     TestProgram p;
     p.loginDemo();

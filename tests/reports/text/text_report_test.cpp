@@ -8,8 +8,8 @@
 #include "office/Document.h"
 #include "office/DocumentText.h"
 #include "office/Worksheet.h"
+#include "reports/chain/OneDocumentReport.h"
 #include "reports/frame/ReportContext.h"
-#include "reports/frame/SectionChain.h"
 #include "reports/frame/TopicReportHandler.h"
 #include "reports/indicators/BudgetCells.h"
 #include "reports/indicators/IndicatorCatalogue.h"
@@ -36,17 +36,9 @@ ReportOutcome topicTextReport(ReportContext& rc, const AnalysisTopic& topic,
     });
 }
 
-// The one-document report as the chain runs it.
-ReportOutcome oneDocumentReport(ReportContext& rc, const TextChartLayout& layout = {}) {
-    SectionChain chain;
-    chain.section = [&layout](ReportContext& c, const AnalysisTopic& topic) {
-        return TextReportSection(c, topic, layout);
-    };
-    chain.close = [&layout](ReportContext& c, bool group) {
-        group ? WriteGroupOverallEvaluation(c, layout.fontName) : WriteOverallEvaluation(c, layout.fontName);
-        return ReportOutcome::Completed;
-    };
-    return runSectionChain(rc, chain);
+// The one-document report as every run of it writes it, in the text layout dialog's texts.
+ReportOutcome oneDocumentReport(ReportContext& rc, const CombinedChoices& texts = {}) {
+    return OneDocumentReport(rc, {OneDocumentFamily::Text, texts, std::nullopt, false});
 }
 
 QStringList paragraphTexts(const Document& document) {
@@ -431,9 +423,10 @@ TEST_F(OneDocumentTextReport, ALaterSectionWhoseSheetFailsIsLeftOut) {
 }
 
 TEST_F(OneDocumentTextReport, HeadingsTakeTheLayoutsFont) {
-    const TextChartLayout layout =
-        TextChartLayout::fromChoices(QStringLiteral("单倍行距"), QStringLiteral("隶书"));
-    ASSERT_EQ(oneDocumentReport(rc, layout), ReportOutcome::Completed);
+    CombinedChoices texts;
+    texts.lineSpacing = QStringLiteral("单倍行距");
+    texts.font = QStringLiteral("隶书");
+    ASSERT_EQ(oneDocumentReport(rc, texts), ReportOutcome::Completed);
     for (int i = 1; i <= rc.document.paragraphCount(); ++i) {
         const Paragraph& para = rc.document.paragraph(i);
         if (AnalysisTopics::byText(para.text()) || para.text() == QStringLiteral("企业整体评价")) {

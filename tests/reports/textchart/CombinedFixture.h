@@ -4,10 +4,10 @@
 #include "office/Document.h"
 #include "office/DocumentText.h"
 #include "office/Table.h"
+#include "reports/chain/OneDocumentReport.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/indicators/ReportFixture.h"
 #include "reports/textchart/CombinedChoices.h"
-#include "reports/textchart/CombinedReport.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -42,9 +42,11 @@ class CombinedFixture : public ::testing::Test {
         p.db.exec(QStringLiteral("DROP TABLE budgetrow"));
     }
 
-    // The whole combined report into rc.
+    // The whole combined report into rc, as every run of it writes it.
     ReportOutcome run(ReportContext& rc, const QSet<TopicId>* chosen = nullptr) {
-        return CombinedTextChartReport(rc, choices, chosen);
+        OneDocumentRequest request{OneDocumentFamily::TextAndChart, choices, std::nullopt, false};
+        if (chosen) request.chosen = *chosen;
+        return OneDocumentReport(rc, request);
     }
 
     TestProgram p;

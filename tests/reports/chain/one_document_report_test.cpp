@@ -1,0 +1,149 @@
+// The one routine that writes the reports of all topics in one document, for both families, on the
+// demonstration data: the sections it writes and their order, the closing, the chosen topics, the
+// financing-need section of its hidden item, and what stops it. Each run is delivered once.
+#include "office/Document.h"
+#include "office/RecordingReportDelivery.h"
+#include "reports/chain/OneDocumentReport.h"
+#include "reports/frame/ReportContext.h"
+#include "reports/frame/ReportRunner.h"
+#include "reports/indicators/ReportFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Evaluation = QStringLiteral("企业整体评价");
+
+struct RunCase {
+    const char* name;
+    std::optional<QSet<TopicId>> chosen;
+    bool withoutCashFlow = false;
+    bool group = false;
+    QStringList headings; // without the evaluation, which closes every document
+};
+
+QStringList topicsBut(const QString& left) {
+    QStringList texts = AnalysisTopics::texts();
+    texts.removeAll(left);
+    return texts;
+}
+
+class OneDocument : public DemoReportTest<::testing::TestWithParam<OneDocumentFamily>> {
+  protected:
+    // Runs the request as the program does and keeps the headings of the document: the topic texts, the
+    // financing-need heading and the evaluation's, in document order.
+    ReportOutcome run(OneDocumentRequest request) {
+        request.family = GetParam();
+        return runReport(p.ctx, delivery, [&](ReportContext& rc) {
+            const ReportOutcome outcome = OneDocumentReport(rc, request);
+            for (int i = 1; i <= rc.document.paragraphCount(); ++i) {
+                const QString text = rc.document.paragraph(i).text();
+                if (AnalysisTopics::byText(text) || text == Evaluation ||
+                    text.endsWith(QStringLiteral("未来融资额分析")))
+                    headings << text;
+            }
+            return outcome;
+        });
+    }
+
+    RecordingReportDelivery delivery;
+    QStringList headings;
+};
+
+TEST_P(OneDocument, WritesTheChosenSectionsInTopicOrderAndClosesWithTheEvaluation) {
+    const RunCase cases[] = {
+        {"every topic", std::nullopt, false, false, AnalysisTopics::texts()},
+        {"chosen topics",
+         QSet<TopicId>{TopicId::Growth, TopicId::Solvency},
+         false,
+         false,
+         {QStringLiteral("利润分析"), QStringLiteral("偿债分析"), QStringLiteral("成长分析")}},
+        {"a group, nothing chosen", QSet<TopicId>{}, false, true, {QStringLiteral("利润分析")}},
+        {"without cash flow", std::nullopt, true, false, topicsBut(QStringLiteral("现金流量分析"))},
+        {"cash flow chosen without its statements",
+         QSet<TopicId>{TopicId::CashFlow},
+         true,
+         false,
+         {QStringLiteral("利润分析")}},
+    };
+    f.unit("2", QStringLiteral("第二公司"), QStringLiteral("建筑业"));
+    copyDemoStatementsTo(p.db, QStringLiteral("2"));
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.withoutCashFlow) p.db.exec(QStringLiteral("DELETE FROM 现金流量表"));
+        p.state.GroupCorpCount = 0;
+        if (c.group)
+            f.group({{"1", QStringLiteral("演示公司"), QStringLiteral("制造业"), {}},
+                     {"2", QStringLiteral("第二公司"), QStringLiteral("建筑业"), {}}});
+        headings.clear();
+        delivery.delivered.clear();
+        OneDocumentRequest request;
+        request.chosen = c.chosen;
+        ASSERT_EQ(run(request), ReportOutcome::Completed) << p.messages.texts().join('|').toStdString();
+        EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('|').toStdString();
+        QStringList expected = c.headings;
+        expected << Evaluation;
+        EXPECT_EQ(headings, expected);
+        ASSERT_EQ(delivery.delivered.size(), 1);
+        EXPECT_EQ(delivery.delivered[0].title,
+                  c.group ? QStringLiteral("集团财务分析报告") : QStringLiteral("演示公司财务分析报告"));
+        // A group is evaluated unit by unit.
+        EXPECT_EQ(delivery.delivered[0].documentText.contains(QStringLiteral("第二公司：")), c.group);
+    }
+}
+
+TEST_P(OneDocument, AStoppingDataCheckEndsTheRunAfterItsMessageWithNothingDelivered) {
+    p.db.exec(QStringLiteral("DELETE FROM 利润表 WHERE sy_year = '2012'"));
+    EXPECT_EQ(run({}), ReportOutcome::Stopped);
+    EXPECT_LT(p.state.DataCheckState, 0);
+    ASSERT_EQ(p.messages.messages.size(), 1);
+    EXPECT_EQ(p.messages.last().title, QStringLiteral("检索数据"));
+    EXPECT_TRUE(headings.isEmpty());
+    EXPECT_TRUE(delivery.delivered.isEmpty());
+}
+
+TEST_P(OneDocument, CancellingEndsTheRunWithNothingDelivered) {
+    OneDocumentRequest request;
+    int steps = 0;
+    ReportContext rc(p.ctx, [&steps](int, int) { return ++steps < 5; });
+    request.family = GetParam();
+    EXPECT_EQ(OneDocumentReport(rc, request), ReportOutcome::Cancelled);
+    EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('|').toStdString();
+    EXPECT_FALSE(rc.document.headerPageNumber().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFamilies, OneDocument,
+                         ::testing::Values(OneDocumentFamily::Text, OneDocumentFamily::TextAndChart),
+                         [](const ::testing::TestParamInfo<OneDocumentFamily>& info) {
+                             return std::string(info.param == OneDocumentFamily::Text ? "Text"
+                                                                                      : "TextAndChart");
+                         });
+
+TEST(OneDocumentTexts, ProgressLabelsNameTheFamily) {
+    EXPECT_EQ(oneDocumentProgressLabel(OneDocumentFamily::Text),
+              QStringLiteral("正在生成文字综合分析报告……"));
+    EXPECT_EQ(oneDocumentProgressLabel(OneDocumentFamily::TextAndChart),
+              QStringLiteral("正在生成图文综合分析报告……"));
+}
+
+class CombinedFinancingNeed : public DemoReportTest<> {};
+
+TEST_F(CombinedFinancingNeed, ItsSectionFollowsTheLastTopicBeforeTheEvaluation) {
+    p.db.exec("INSERT INTO rze (corp_id, qcxj, xjxssr, xjsrxj, rze, zdxjcyl) VALUES (1, 0, 0, 0, 0, 0)");
+    OneDocumentRequest request;
+    request.chosen = QSet<TopicId>{TopicId::Growth};
+    request.financingNeed = true;
+    ReportContext rc(p.ctx);
+    ASSERT_EQ(OneDocumentReport(rc, request), ReportOutcome::Completed);
+    QStringList order;
+    for (int i = 1; i <= rc.document.paragraphCount(); ++i) {
+        const QString text = rc.document.paragraph(i).text();
+        if (AnalysisTopics::byText(text) || text == Evaluation ||
+            text.contains(QStringLiteral("未来融资额分析")))
+            order << text;
+    }
+    EXPECT_EQ(order, (QStringList{"利润分析", "成长分析", "十二、未来融资额分析", "企业整体评价"}));
+    EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('|').toStdString();
+}
+
+} // namespace
