@@ -1,6 +1,7 @@
 #include "ImportTestSupport.h"
 #include "statements/ImportCheck.h"
 #include "statements/ImportMatching.h"
+#include "statements/ImportMemory.h"
 #include "statements/frmLoadInfo2.h"
 #include "statements/frmMatch.h"
 #include "support/TestProgram.h"
@@ -341,7 +342,8 @@ TEST(MatchDialog, PairsChosenItemsRemembersThemAndAsksBeforeLeavingUnmatched) {
     QVector<int> rows(23, 0);
     for (int k = 3; k <= 23; ++k)
         rows[k - 1] = k;
-    ImportMatchSession session(p.db, 12, check.plan.targets.first(), rows);
+    ImportMemory memory({{"减：营业成本", "别的文字"}, {"存货", "库存"}}, false);
+    ImportMatchSession session(memory, check.plan.targets.first(), rows);
 
     frmMatch m(p.messages, session);
     EXPECT_EQ(m.windowTitle(), "科目匹配");
@@ -372,9 +374,12 @@ TEST(MatchDialog, PairsChosenItemsRemembersThemAndAsksBeforeLeavingUnmatched) {
     EXPECT_EQ(left->count(), 1);
     EXPECT_EQ(right->count(), 1);
     EXPECT_EQ(control<QLineEdit>(m, "txtDbAcctItem")->text(), "");
-    EXPECT_EQ(
-        p.db.scalar("SELECT exacc FROM memory WHERE corp_id = 12 AND dbacc = '减：营业成本'").toString(),
-        "营业 成本");
+    // The pair replaces the account's earlier one in the running import's memory, inner blank kept; the
+    // import stores it with its rows.
+    ASSERT_EQ(memory.pairs().size(), 2);
+    EXPECT_EQ(memory.pairs()[1].account + "=" + memory.pairs()[1].workbookText, "减：营业成本=营业 成本");
+    EXPECT_EQ(memory.newPairs().size(), 1);
+    EXPECT_EQ(p.db.count("SELECT count(*) FROM memory"), 0);
 
     p.messages.answerNext(false);
     click(m, "Command1");
