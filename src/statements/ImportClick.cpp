@@ -3,7 +3,6 @@
 #include "common/Database.h"
 #include "common/MessageService.h"
 #include "statements/ImportCheck.h"
-#include "statements/MatchMemory.h"
 
 #include <exception>
 
@@ -29,18 +28,17 @@ ImportClickOutcome runImportClick(Database& db, MessageService& messages, bool r
         return out;
     }
     try {
-        db.transaction([&] {
-            if (clearMemory) {
-                MatchMemory::clear(db, plan.unitId.toLongLong());
-                messages.info(
-                    "导入数据的公司已有科目匹配记忆信息已被清除\n在本次导入过程中将生成新的科目匹配记忆信息",
-                    "匹配记忆信息");
-            }
+        // Every box and the matching dialog come first and the writes after them, in one short transaction:
+        // the database is never held while the user reads or decides.
+        if (clearMemory)
             messages.info(
-                "请点击“确定”按钮，系统将开始处理数据\n\n系统处理完毕将会给出“导入完毕”提示，请耐心等待！",
-                ImportTitle);
-            writeImport(db, plan, matcher, progress);
-        });
+                "导入数据的公司已有科目匹配记忆信息已被清除\n在本次导入过程中将生成新的科目匹配记忆信息",
+                "匹配记忆信息");
+        messages.info(
+            "请点击“确定”按钮，系统将开始处理数据\n\n系统处理完毕将会给出“导入完毕”提示，请耐心等待！",
+            ImportTitle);
+        const ImportAnswers answers = askImportAnswers(db, plan, clearMemory, matcher, progress);
+        writeImport(db, plan, answers, progress);
     } catch (const std::exception&) {
         messages.error("导入数据错误，请重新设定导入条件，执行“检查”后再导入数据！", ImportTitle);
         out.clearReady = true;

@@ -13,9 +13,10 @@ struct ImportClickOutcome {
     QString focus;              // object name of the control to focus; empty for no change
 };
 
-// The click of "导入": refuses without a passed check for the current conditions, then writes the plan in
-// one transaction (clearing the unit's match memory first when asked). A failure anywhere rolls the whole
-// click back and shows one message, so the next check sees the database as it was.
+// The click of "导入": refuses without a passed check for the current conditions, then asks the user what it
+// needs (the notices and the matching dialog) and writes the plan after the last answer, in one transaction
+// (clearing the unit's match memory first when asked). A failure anywhere writes nothing and shows one
+// message, so the next check sees the database as it was.
 ImportClickOutcome runImportClick(Database& db, MessageService& messages, bool ready,
                                   const ImportConditions& current, const ImportPlan& plan, bool clearMemory,
                                   const ImportMatcher& matcher, const ImportProgress& progress = {});

@@ -1,11 +1,10 @@
 #include "statements/ImportMatching.h"
 
-#include "common/Database.h"
-#include "statements/MatchMemory.h"
+#include "statements/ImportMemory.h"
 
-ImportMatchSession::ImportMatchSession(Database& db, qlonglong unitId, const ImportTargetPlan& target,
+ImportMatchSession::ImportMatchSession(ImportMemory& memory, const ImportTargetPlan& target,
                                        QVector<int>& rowMap)
-    : db_(db), unitId_(unitId), target_(target), rowMap_(rowMap) {}
+    : memory_(memory), target_(target), rowMap_(rowMap) {}
 
 QStringList ImportMatchSession::accountItems() const {
     QStringList items;
@@ -29,10 +28,10 @@ void ImportMatchSession::match(const QString& accountItem, const QString& rowIte
     const int k = accountItem.section(' ', 0, 0).toInt();
     const int r = rowItem.section(' ', 0, 0).toInt();
     if (k < 1 || k > rowMap_.size() || r < target_.block.firstRow || r > target_.block.lastRow)
-        throw DbError("not an item of the matching lists");
+        throw WorkbookError("not an item of the matching lists");
     // The texts after the first blank; inner blanks of the workbook text stay.
     const QString account = accountItem.section(' ', 1);
     const QString workbookText = rowItem.section(' ', 1);
-    MatchMemory::remember(db_, unitId_, account, workbookText);
+    memory_.remember(account, workbookText);
     rowMap_[k - 1] = r;
 }

@@ -5,14 +5,14 @@
 #include <QStringList>
 #include <QVector>
 
-class Database;
+class ImportMemory;
 
 // The accounts of one target that neither their name nor the memory matched, and the workbook rows still
 // free: what the matching dialog shows and changes. The rows it assigns take effect at once in the
-// running import, and each pair is remembered for the unit.
+// running import, and each pair goes into the import's memory, which the import stores with its rows.
 class ImportMatchSession {
   public:
-    ImportMatchSession(Database& db, qlonglong unitId, const ImportTargetPlan& target, QVector<int>& rowMap);
+    ImportMatchSession(ImportMemory& memory, const ImportTargetPlan& target, QVector<int>& rowMap);
 
     const QString& statementName() const { return target_.matchName; }
     // "k text" for each account still without a row (k from 1).
@@ -20,15 +20,14 @@ class ImportMatchSession {
     // "r text" for each named block row that no account has.
     QStringList rowItems() const;
 
-    // Pairs the account of a left item with the row of a right item and remembers the pair. Throws DbError
-    // when the memory cannot be written; the account keeps no row then.
+    // Pairs the account of a left item with the row of a right item and remembers the pair. Throws
+    // WorkbookError for a text that is no item of the lists; nothing changes then.
     void match(const QString& accountItem, const QString& rowItem);
 
     const QVector<int>& rowMap() const { return rowMap_; }
 
   private:
-    Database& db_;
-    qlonglong unitId_;
+    ImportMemory& memory_;
     const ImportTargetPlan& target_;
     QVector<int>& rowMap_;
 };

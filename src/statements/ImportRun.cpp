@@ -33,6 +33,12 @@ QVariant amountValue(const SheetBlock& block, int row, int column) {
     return Amount::parse(text)->toDb();
 }
 
+bool hasPassedColumn(const ImportTargetPlan& target) {
+    for (bool p : target.passed)
+        if (p) return true;
+    return false;
+}
+
 QVariant itemValue(const SheetBlock& block, int row, int column) {
     if (row == 0) return QStringLiteral("0");
     return block.cell(row, column).valueText().trimmed();
@@ -52,7 +58,8 @@ QString importStageText(ImportStage stage) {
     return {};
 }
 
-QVector<int> matchAccountsByNameAndMemory(Database& db, qlonglong unitId, const ImportTargetPlan& target,
+QVector<int> matchAccountsByNameAndMemory(const ImportTargetPlan& target,
+                                          const QList<MatchMemory::Pair>& memory,
                                           const ImportProgress& progress) {
     const int n = static_cast<int>(target.accountTexts.size());
     const SheetBlock& block = target.block;
@@ -61,7 +68,6 @@ QVector<int> matchAccountsByNameAndMemory(Database& db, qlonglong unitId, const 
         report(progress, ImportStage::Matching, k, n);
         rows[k - 1] = findAccountRow(block, target.accountTexts[k - 1]);
     }
-    const QList<MatchMemory::Pair> memory = MatchMemory::pairs(db, unitId);
     if (memory.isEmpty()) return rows;
     for (int k = 1; k <= n; ++k) {
         report(progress, ImportStage::Matching, k, n);
@@ -75,32 +81,52 @@ QVector<int> matchAccountsByNameAndMemory(Database& db, qlonglong unitId, const 
     return rows;
 }
 
-void writeImport(Database& db, const ImportPlan& plan, const ImportMatcher& matcher,
-                 const ImportProgress& progress) {
+ImportAnswers askImportAnswers(Database& db, const ImportPlan& plan, bool clearMemory,
+                               const ImportMatcher& matcher, const ImportProgress& progress) {
+    ImportAnswers answers;
     bool numeric = false;
-    const qlonglong unitId = plan.unitId.toLongLong(&numeric);
+    answers.unitId = plan.unitId.toLongLong(&numeric);
     if (!numeric) throw DbError("the unit id is not a number: " + plan.unitId);
+    answers.memory = ImportMemory(
+        clearMemory ? QList<MatchMemory::Pair>{} : MatchMemory::pairs(db, answers.unitId), clearMemory);
     for (const ImportTargetPlan& target : plan.targets) {
-        bool any = false;
-        for (bool p : target.passed)
-            any = any || p;
-        if (!any) continue;
-
-        QVector<int> rows = matchAccountsByNameAndMemory(db, unitId, target, progress);
+        if (!hasPassedColumn(target)) {
+            answers.rows.append(QVector<int>{});
+            continue;
+        }
+        QVector<int> rows = matchAccountsByNameAndMemory(target, answers.memory.pairs(), progress);
         if (rows.contains(0) && matcher) {
             report(progress, ImportStage::MatchingByUser, 0, static_cast<int>(rows.size()));
-            ImportMatchSession session(db, unitId, target, rows);
+            ImportMatchSession session(answers.memory, target, rows);
             matcher(session);
         }
+        answers.rows.append(rows);
+    }
+    return answers;
+}
 
+void writeImport(Database& db, const ImportPlan& plan, const ImportAnswers& answers,
+                 const ImportProgress& progress) {
+    if (answers.rows.size() != plan.targets.size()) throw DbError("the answers are not of this import");
+    struct Insert {
+        QString sql;
+        QVariantList values;
+    };
+    QList<Insert> inserts;
+    for (qsizetype t = 0; t < plan.targets.size(); ++t) {
+        const ImportTargetPlan& target = plan.targets[t];
+        if (!hasPassedColumn(target)) continue;
+        const QVector<int>& rows = answers.rows[t];
         const bool userTable = target.target == ImportTarget::UserTable;
         const QString insert = insertStatement(db, target);
         const int n = static_cast<int>(target.accountTexts.size());
+        if (rows.size() != n) throw DbError("the answers are not of this import");
         for (int i = 0; i < ImportColumnCount; ++i) {
             if (!target.passed[i]) continue;
             const ImportColumnInput& date = target.dates[i];
             QVariantList values;
-            values << (userTable ? QVariant(plan.unitId) : QVariant(unitId)) << date.year << date.month;
+            values << (userTable ? QVariant(plan.unitId) : QVariant(answers.unitId)) << date.year
+                   << date.month;
             if (importTargetHasDay(target.target)) values << date.day;
             values << plan.periodKind << plan.figureKind;
             for (int k = 1; k <= n; ++k) {
@@ -109,7 +135,14 @@ void writeImport(Database& db, const ImportPlan& plan, const ImportMatcher& matc
                 values << (userTable ? itemValue(target.block, rows[k - 1], column)
                                      : amountValue(target.block, rows[k - 1], column));
             }
-            db.exec(insert, values);
+            inserts.append({insert, values});
         }
     }
+    db.transaction([&] {
+        if (answers.memory.cleared()) MatchMemory::clear(db, answers.unitId);
+        for (const MatchMemory::Pair& pair : answers.memory.newPairs())
+            MatchMemory::remember(db, answers.unitId, pair.account, pair.workbookText);
+        for (const Insert& insert : inserts)
+            db.exec(insert.sql, insert.values);
+    });
 }

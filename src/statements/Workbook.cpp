@@ -25,14 +25,17 @@ bool WorkbookCell::isBlank() const {
     return valueText().trimmed().isEmpty();
 }
 
-std::unique_ptr<Workbook> openWorkbook(const QString& path, const XlsReader& xlsReader) {
+std::unique_ptr<Workbook> openWorkbook(const QString& path, const XlsReader& xlsReader,
+                                       const WorkbookCancelFlag* cancelled) {
+    if (cancelled && *cancelled) throw WorkbookCancelled();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw WorkbookError("cannot open " + path);
     if (file.size() > WorkbookLimits::MaxFileBytes) throw WorkbookError("the file is too large: " + path);
     const QByteArray head = file.read(8);
     file.close();
     if (head.startsWith("PK\x03\x04")) return openXlsxWorkbook(path);
-    if (head.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return openXlsWorkbook(path, xlsReader);
+    if (head.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+        return openXlsWorkbook(path, xlsReader, cancelled);
     throw WorkbookError("not an Excel workbook: " + path);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 
@@ -36,6 +37,15 @@ class WorkbookError : public std::runtime_error {
     explicit WorkbookError(const QString& why) : std::runtime_error(why.toStdString()) {}
 };
 
+// An opening stopped because the user cancelled it.
+class WorkbookCancelled : public WorkbookError {
+  public:
+    WorkbookCancelled() : WorkbookError(QStringLiteral("the opening was cancelled")) {}
+};
+
+// Set from any thread to stop an opening that runs on another one.
+using WorkbookCancelFlag = std::atomic<bool>;
+
 // A read-only workbook: its worksheets in workbook order (chart sheets left out) and their cells.
 // Implementations read the whole file when opened, so later changes of the file are never seen.
 class Workbook {
@@ -61,7 +71,11 @@ struct XlsReader {
 };
 
 // Opens an .xlsx (Office Open XML) or .xls (Excel 97-2003) workbook, told apart by the file's content.
-// Throws WorkbookError when the file is missing, broken, too large or of another kind.
-std::unique_ptr<Workbook> openWorkbook(const QString& path, const XlsReader& xlsReader = {});
+// Throws WorkbookError when the file is missing, broken, too large or of another kind. When cancelled is
+// set while an .xls is read, the reader process is killed and WorkbookCancelled thrown within moments; an
+// .xlsx is read in this thread and ends within its reader's limits (a caller that cancels drops it).
+std::unique_ptr<Workbook> openWorkbook(const QString& path, const XlsReader& xlsReader = {},
+                                       const WorkbookCancelFlag* cancelled = nullptr);
 std::unique_ptr<Workbook> openXlsxWorkbook(const QString& path);
-std::unique_ptr<Workbook> openXlsWorkbook(const QString& path, const XlsReader& reader = {});
+std::unique_ptr<Workbook> openXlsWorkbook(const QString& path, const XlsReader& reader = {},
+                                          const WorkbookCancelFlag* cancelled = nullptr);

@@ -14,6 +14,8 @@ namespace {
 
 // All the reader may write: every cell of a workbook at its limit, with room for their texts.
 constexpr qint64 MaxOutputBytes = 256LL * 1024 * 1024;
+// How long a cancel may wait before the reader is killed.
+constexpr qint64 CancelSliceMs = 50;
 
 QString readerBesideExecutable() {
     const QString folder = QCoreApplication::instance()
@@ -41,7 +43,8 @@ void setLimit(int resource, rlim_t value) {
 
 } // namespace
 
-std::unique_ptr<Workbook> openXlsWorkbook(const QString& path, const XlsReader& reader) {
+std::unique_ptr<Workbook> openXlsWorkbook(const QString& path, const XlsReader& reader,
+                                          const WorkbookCancelFlag* cancelled) {
     const QString program = reader.program.isEmpty() ? readerBesideExecutable() : reader.program;
     if (!QFileInfo(program).isExecutable()) throw WorkbookError("the .xls reader is missing: " + program);
 
@@ -78,9 +81,14 @@ std::unique_ptr<Workbook> openXlsWorkbook(const QString& path, const XlsReader& 
     process.start(QIODevice::NotOpen);
     if (!process.waitForStarted(static_cast<int>(deadline.remainingTime())))
         throw WorkbookError("the .xls reader did not start: " + program);
-    if (!process.waitForFinished(static_cast<int>(deadline.remainingTime()))) {
+    // Waited for in short slices, so that a cancel from the window ends the reader at once.
+    while (!process.waitForFinished(
+        static_cast<int>(std::min<qint64>(deadline.remainingTime(), CancelSliceMs)))) {
+        const bool stopped = cancelled && *cancelled;
+        if (!stopped && !deadline.hasExpired() && process.state() != QProcess::NotRunning) continue;
         process.kill();
         process.waitForFinished(-1);
+        if (stopped) throw WorkbookCancelled();
         throw WorkbookError("the .xls reader took too long on " + path);
     }
     if (process.exitStatus() != QProcess::NormalExit)

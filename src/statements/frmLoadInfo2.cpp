@@ -72,6 +72,9 @@ frmLoadInfo2::frmLoadInfo2(AppContext& ctx, QWidget* parent) : QDialog(parent), 
         frmMatch dialog(ctx_.messages, session, this);
         dialog.exec();
     };
+    opening_ = new WorkbookOpening(this);
+    connect(opening_, &WorkbookOpening::opened, this, &frmLoadInfo2::workbookOpened);
+    connect(opening_, &WorkbookOpening::failed, this, &frmLoadInfo2::workbookFailed);
     buildControls();
     loadLists();
     watchConditions();
@@ -137,10 +140,15 @@ void frmLoadInfo2::buildControls() {
     cmdOk_->setObjectName("cmdOk");
     cmdCancel_ = new QPushButton("退出", this);
     cmdCancel_->setObjectName("cmdCancel");
-    for (QPushButton* b : {cmdOpenDataSource_, cmdCheckData_, cmdOk_, cmdCancel_})
+    cmdCancelOpen_ = new QPushButton("取消", this);
+    cmdCancelOpen_->setObjectName("cmdCancelOpen");
+    cmdCancelOpen_->setToolTip("停止打开工作簿");
+    cmdCancelOpen_->setVisible(false);
+    for (QPushButton* b : {cmdOpenDataSource_, cmdCheckData_, cmdOk_, cmdCancel_, cmdCancelOpen_})
         b->setAutoDefault(false);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(ProBar_, 1);
+    bottom->addWidget(cmdCancelOpen_);
     bottom->addWidget(cmdCheckData_);
     bottom->addWidget(cmdOk_);
     bottom->addWidget(cmdCancel_);
@@ -154,6 +162,7 @@ void frmLoadInfo2::buildControls() {
     connect(cmdCheckData_, &QPushButton::clicked, this, &frmLoadInfo2::checkData);
     connect(cmdOk_, &QPushButton::clicked, this, &frmLoadInfo2::importData);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdCancelOpen_, &QPushButton::clicked, this, &frmLoadInfo2::cancelOpening);
 }
 
 QWidget* frmLoadInfo2::buildTargetFrames(ImportTarget target, const QString& title) {
@@ -345,8 +354,15 @@ void frmLoadInfo2::openDataSource() {
     ++workbookGeneration_;
     workbook_.reset();
     notReady();
+    cmdCheckData_->setEnabled(false);
+    showOpening(true);
+    opening_->start(path, readWorkbook);
+}
+
+void frmLoadInfo2::workbookOpened() {
+    showOpening(false);
     try {
-        workbook_ = openWorkbook(path);
+        workbook_ = opening_->takeWorkbook();
         QStringList entries = workbook_->sheetNames();
         entries.prepend(NoSheetEntry);
         for (const TargetControls& c : targets_)
@@ -354,13 +370,45 @@ void frmLoadInfo2::openDataSource() {
         cmbCorpName_->setFocus();
         cmdCheckData_->setEnabled(true);
     } catch (const std::exception&) {
-        workbook_.reset();
-        for (const TargetControls& c : targets_)
-            c.list->clear();
-        ctx_.messages.error("打开选定Excel文件失败！\n请检查文件是否存在及文件相关属性！", ImportTitle);
-        txtDataSource_->clear();
-        cmdOpenDataSource_->setFocus();
+        workbookFailed();
     }
+}
+
+void frmLoadInfo2::workbookFailed() {
+    showOpening(false);
+    workbook_.reset();
+    for (const TargetControls& c : targets_)
+        c.list->clear();
+    ctx_.messages.error("打开选定Excel文件失败！\n请检查文件是否存在及文件相关属性！", ImportTitle);
+    txtDataSource_->clear();
+    cmdOpenDataSource_->setFocus();
+}
+
+void frmLoadInfo2::cancelOpening() {
+    // The user gave up on the file: the window is as after a failed opening, without the message.
+    opening_->cancel();
+    showOpening(false);
+    txtDataSource_->clear();
+    cmdOpenDataSource_->setFocus();
+}
+
+void frmLoadInfo2::showOpening(bool opening) {
+    ProBar_->setVisible(opening);
+    if (opening) {
+        ProBar_->setRange(0, 0); // no measure of a reader's progress: the bar shows that it works
+        ProBar_->setFormat(QStringLiteral("正在打开工作簿…"));
+    } else {
+        ProBar_->setRange(0, 100);
+        ProBar_->setValue(1);
+    }
+    cmdCancelOpen_->setVisible(opening);
+    cmdOpenDataSource_->setEnabled(!opening);
+    if (opening) cmdCancelOpen_->setFocus();
+}
+
+void frmLoadInfo2::done(int result) {
+    if (opening_->isRunning()) cancelOpening();
+    QDialog::done(result);
 }
 
 void frmLoadInfo2::checkData() {

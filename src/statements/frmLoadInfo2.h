@@ -2,6 +2,7 @@
 
 #include "statements/ImportPlan.h"
 #include "statements/ImportRun.h"
+#include "statements/WorkbookOpening.h"
 
 #include <QDialog>
 #include <QHash>
@@ -31,10 +32,18 @@ class frmLoadInfo2 : public QDialog {
     std::function<QString()> chooseFile;
     // Shows the matching dialog for one target. Tests replace it.
     ImportMatcher matcher;
+    // Reads the chosen workbook, on a worker thread while the window stays usable. Tests replace it.
+    WorkbookOpening::Reader readWorkbook = WorkbookOpening::defaultReader();
+
+    // A workbook is being read ("打开" was clicked and neither the result nor a cancel has come yet).
+    bool isOpeningWorkbook() const { return opening_->isRunning(); }
 
     // ImportReady: a check passed and nothing it tested has changed since.
     bool importReady() const;
     ImportConditions currentConditions() const;
+
+  public slots:
+    void done(int result) override; // an opening still running is cancelled
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +62,10 @@ class frmLoadInfo2 : public QDialog {
     void watchConditions();
     void loadLists();
     void openDataSource();
+    void workbookOpened();
+    void workbookFailed();
+    void cancelOpening();
+    void showOpening(bool opening);
     void checkData();
     void importData();
     void showProgress(ImportStage stage, int k, int n);
@@ -63,6 +76,7 @@ class frmLoadInfo2 : public QDialog {
 
     AppContext& ctx_;
     std::unique_ptr<Workbook> workbook_;
+    WorkbookOpening* opening_ = nullptr;
     int workbookGeneration_ = 0;
 
     bool importReady_ = false;
@@ -84,4 +98,5 @@ class frmLoadInfo2 : public QDialog {
     QPushButton* cmdCheckData_ = nullptr;
     QPushButton* cmdOk_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
+    QPushButton* cmdCancelOpen_ = nullptr; // shown while a workbook is being read
 };

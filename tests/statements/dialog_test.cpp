@@ -1,6 +1,7 @@
 #include "ImportTestSupport.h"
 #include "statements/ImportCheck.h"
 #include "statements/ImportMatching.h"
+#include "statements/ImportMemory.h"
 #include "statements/frmLoadInfo2.h"
 #include "statements/frmMatch.h"
 #include "support/TestProgram.h"
@@ -14,7 +15,10 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -30,6 +34,12 @@ template <class W> W* control(QWidget& dialog, const QString& name) {
 
 void click(QWidget& dialog, const QString& button) {
     control<QPushButton>(dialog, button)->click();
+}
+
+// Clicks "打开" and waits for the workbook, which is read on a worker thread.
+void openChosenFile(frmLoadInfo2& dialog) {
+    click(dialog, "cmdOpenDataSource");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isOpeningWorkbook(); }, 20'000));
 }
 
 void focus(QWidget* w, bool in) {
@@ -83,7 +93,7 @@ struct DialogFixture {
         writeStatementsXlsx(path);
         dialog = std::make_unique<frmLoadInfo2>(p.ctx);
         dialog->chooseFile = [this] { return path; };
-        click(*dialog, "cmdOpenDataSource");
+        openChosenFile(*dialog);
     }
     // Opens, fills and checks the three statements.
     void checked() {
@@ -270,7 +280,7 @@ TEST(ImportDialog, AFileThatCannotBeOpenedEmptiesPathAndLists) {
     file.write("not a workbook");
     file.close();
     f.dialog->chooseFile = [&] { return broken; };
-    click(d, "cmdOpenDataSource");
+    openChosenFile(d);
     EXPECT_EQ(f.p.messages.last().text, "打开选定Excel文件失败！\n请检查文件是否存在及文件相关属性！");
     EXPECT_EQ(f.p.messages.last().title, "导入数据");
     EXPECT_EQ(control<QLineEdit>(d, "txtDataSource")->text(), "");
@@ -296,7 +306,7 @@ TEST(ImportDialog, TheMatchingDialogPairsAccountsDuringTheImport) {
     const QString path = f.dir.filePath("损益.xlsx");
     maker.save(path);
     d.chooseFile = [&] { return path; };
-    click(d, "cmdOpenDataSource");
+    openChosenFile(d);
     ImportConditions c = baseConditions();
     choose(c, ImportTarget::Income, "损益", {{"2005", "12", ""}});
     fill(d, c);
@@ -341,7 +351,8 @@ TEST(MatchDialog, PairsChosenItemsRemembersThemAndAsksBeforeLeavingUnmatched) {
     QVector<int> rows(23, 0);
     for (int k = 3; k <= 23; ++k)
         rows[k - 1] = k;
-    ImportMatchSession session(p.db, 12, check.plan.targets.first(), rows);
+    ImportMemory memory({{"减：营业成本", "别的文字"}, {"存货", "库存"}}, false);
+    ImportMatchSession session(memory, check.plan.targets.first(), rows);
 
     frmMatch m(p.messages, session);
     EXPECT_EQ(m.windowTitle(), "科目匹配");
@@ -372,9 +383,12 @@ TEST(MatchDialog, PairsChosenItemsRemembersThemAndAsksBeforeLeavingUnmatched) {
     EXPECT_EQ(left->count(), 1);
     EXPECT_EQ(right->count(), 1);
     EXPECT_EQ(control<QLineEdit>(m, "txtDbAcctItem")->text(), "");
-    EXPECT_EQ(
-        p.db.scalar("SELECT exacc FROM memory WHERE corp_id = 12 AND dbacc = '减：营业成本'").toString(),
-        "营业 成本");
+    // The pair replaces the account's earlier one in the running import's memory, inner blank kept; the
+    // import stores it with its rows.
+    ASSERT_EQ(memory.pairs().size(), 2);
+    EXPECT_EQ(memory.pairs()[1].account + "=" + memory.pairs()[1].workbookText, "减：营业成本=营业 成本");
+    EXPECT_EQ(memory.newPairs().size(), 1);
+    EXPECT_EQ(p.db.count("SELECT count(*) FROM memory"), 0);
 
     p.messages.answerNext(false);
     click(m, "Command1");
@@ -433,4 +447,96 @@ TEST(ImportDialog, AStoppedCheckLeavesTheDialogNotReadyAndWritesNothing) {
     EXPECT_FALSE(d.importReady());
     EXPECT_FALSE(control<QPushButton>(d, "cmdOk")->isEnabled());
     EXPECT_EQ(rowsOfUnit(f.p.db, "资产负债表"), 0);
+}
+
+namespace {
+
+// A reader held back until the test lets it go. It ignores a cancel, as an .xlsx read does, and notes it.
+struct HeldReader {
+    QSemaphore gate;
+    std::atomic<bool> started{false};
+    std::atomic<bool> sawCancel{false};
+
+    static WorkbookOpening::Reader of(const std::shared_ptr<HeldReader>& held) {
+        return [held](const QString& path, const WorkbookCancelFlag& cancelled) {
+            held->started = true;
+            for (int waited = 0; !held->gate.tryAcquire(1, 10) && waited < 60'000; waited += 10)
+                if (cancelled) held->sawCancel = true;
+            return openWorkbook(path);
+        };
+    }
+};
+
+bool shown(QWidget& dialog, const QString& name) {
+    return !control<QWidget>(dialog, name)->isHidden();
+}
+
+} // namespace
+
+TEST(ImportDialog, StaysUsableWhileAWorkbookIsReadAndEveryWayOfStoppingLeavesNothing) {
+    using D = frmLoadInfo2;
+    const QList<QPair<const char*, std::function<void(D&)>>> stops = {
+        {"取消", [](D& d) { click(d, "cmdCancelOpen"); }},
+        {"退出", [](D& d) { click(d, "cmdCancel"); }},
+        {"the window closed",
+         [](D& d) {
+             d.show();
+             d.close();
+         }},
+    };
+    for (const auto& [how, stop] : stops) {
+        SCOPED_TRACE(how);
+        DialogFixture f;
+        f.checked(); // a stopped opening must not leave this workbook and its check behind
+        D& d = *f.dialog;
+
+        // The next opening is slow: the click returns at once and the window goes on answering.
+        const auto held = std::make_shared<HeldReader>();
+        d.readWorkbook = HeldReader::of(held);
+        click(d, "cmdOpenDataSource");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return held->started.load(); }, 20'000));
+        EXPECT_TRUE(d.isOpeningWorkbook());
+        EXPECT_FALSE(d.importReady());
+        EXPECT_TRUE(shown(d, "ProBar"));
+        EXPECT_TRUE(shown(d, "cmdCancelOpen"));
+        EXPECT_FALSE(control<QPushButton>(d, "cmdOpenDataSource")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(d, "cmdCheckData")->isEnabled());
+        QLineEdit* year = control<QLineEdit>(d, "txtZFYear");
+        QTest::keyClicks(year, "2009");
+        EXPECT_EQ(year->text(), "2009");
+
+        f.p.messages.clear();
+        stop(d);
+        // The wait is over at once, whatever the reader does.
+        EXPECT_FALSE(d.isOpeningWorkbook());
+        EXPECT_FALSE(shown(d, "ProBar"));
+        EXPECT_FALSE(shown(d, "cmdCancelOpen"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return held->sawCancel.load(); }, 20'000)); // the reader was told
+        // Its late result is dropped.
+        held->gate.release();
+        EXPECT_TRUE(WorkbookOpening::waitForBackgroundReads(20'000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.p.messages.empty());
+        EXPECT_EQ(control<QListWidget>(d, "lstZTableName")->count(), 0);
+        EXPECT_EQ(control<QLineEdit>(d, "txtDataSource")->text(), "");
+        EXPECT_FALSE(d.importReady());
+        EXPECT_FALSE(control<QPushButton>(d, "cmdCheckData")->isEnabled());
+        // Nothing was imported, and "导入" refuses until a workbook is opened and checked again.
+        click(d, "cmdOk");
+        EXPECT_EQ(f.p.messages.last().text,
+                  "由于导入条件改变，请首先执行“检查”操作，对导入条件和要导入的数据进行合法性检查！");
+        for (const char* table : {"资产负债表", "利润表", "现金流量表"})
+            EXPECT_EQ(rowsOfUnit(f.p.db, table), 0);
+
+        if (QString(how) != "取消") {
+            EXPECT_EQ(d.result(), QDialog::Rejected);
+            continue;
+        }
+        // After a cancel the window opens the next workbook as usual.
+        EXPECT_TRUE(control<QPushButton>(d, "cmdOpenDataSource")->isEnabled());
+        d.readWorkbook = WorkbookOpening::defaultReader();
+        openChosenFile(d);
+        EXPECT_EQ(control<QListWidget>(d, "lstZTableName")->count(), 4);
+        EXPECT_TRUE(control<QPushButton>(d, "cmdCheckData")->isEnabled());
+    }
 }

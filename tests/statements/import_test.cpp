@@ -5,8 +5,10 @@
 #include "statements/MatchMemory.h"
 #include "support/TestProgram.h"
 
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace ImportTest;
 using Icon = MessageService::Icon;
@@ -299,4 +301,149 @@ TEST(Import, RefusesWithoutAPassedCheckOrAUnit) {
     runImportClick(p.db, p.messages, true, noUnit, {}, false, {});
     EXPECT_EQ(p.messages.last().text, "没有检索到单位信息，请首先建立相关单位信息！");
     EXPECT_EQ(p.messages.messages.size(), 3);
+}
+
+namespace {
+
+// Watches the program's own connection: whether a transaction is open on it and how many it committed.
+class TransactionWatch {
+  public:
+    explicit TransactionWatch(Database& db) {
+        const QVariant v = db.handle().driver()->handle();
+        if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
+            handle_ = *static_cast<sqlite3* const*>(v.constData());
+        if (handle_) sqlite3_commit_hook(handle_, &TransactionWatch::committed, this);
+    }
+    ~TransactionWatch() {
+        if (handle_) sqlite3_commit_hook(handle_, nullptr, nullptr);
+    }
+    bool watching() const { return handle_ != nullptr; }
+    bool open() const { return sqlite3_get_autocommit(handle_) == 0; }
+    int commits = 0;
+
+  private:
+    static int committed(void* self) {
+        ++static_cast<TransactionWatch*>(self)->commits;
+        return 0;
+    }
+    sqlite3* handle_ = nullptr;
+};
+
+// Records, with every box and question, whether the database was held then and how much was committed.
+class WatchingMessages : public RecordingMessageService {
+  public:
+    explicit WatchingMessages(const TransactionWatch& watch) : watch_(watch) {}
+    void show(Icon icon, const QString& text, const QString& title) override {
+        seen(text);
+        RecordingMessageService::show(icon, text, title);
+    }
+    bool ask(const QString& text, const QString& title, bool defaultYes) override {
+        seen(text);
+        return RecordingMessageService::ask(text, title, defaultYes);
+    }
+    void seen(const QString& what) {
+        moments << QString("%1 held=%2 commits=%3").arg(what).arg(watch_.open()).arg(watch_.commits);
+    }
+    QStringList moments;
+
+  private:
+    const TransactionWatch& watch_;
+};
+
+// Every row of the tables an import may touch, as text, to compare the database before and after.
+QStringList contents(Database& db, const QStringList& tables) {
+    QStringList out;
+    for (const QString& table : tables)
+        for (const QSqlRecord& r :
+             db.query("SELECT * FROM " + Database::quoteIdentifier(table) + " ORDER BY rowid")) {
+            QStringList values;
+            for (int i = 0; i < r.count(); ++i)
+                values << r.value(i).toString();
+            out << table + ": " + values.join('|');
+        }
+    return out;
+}
+
+} // namespace
+
+TEST(Import, AsksEverythingFirstAndWritesInOneTransactionAfterTheLastAnswer) {
+    const QString started =
+        "请点击“确定”按钮，系统将开始处理数据\n\n系统处理完毕将会给出“导入完毕”提示，请耐心等待！";
+    const QString cleared =
+        "导入数据的公司已有科目匹配记忆信息已被清除\n在本次导入过程中将生成新的科目匹配记忆信息";
+    const QString sure = "确定要将这两个科目匹配吗？";
+    struct Case {
+        const char* what;
+        bool failAtTheEnd; // the last insert of the import is refused
+    };
+    for (const Case& c : {Case{"written", false}, Case{"refused at its last insert", true}}) {
+        SCOPED_TRACE(c.what);
+        TestProgram p;
+        addUnit(p.db);
+        // A user-defined table whose item is named like a balance-sheet account: it is written last.
+        p.db.exec("CREATE TABLE \"备查\" (corp_id TEXT, year TEXT, month TEXT, day TEXT, period TEXT, "
+                  "ysorsj TEXT, \"货币资金\" TEXT)");
+        MatchMemory::remember(p.db, 12, "存货", "库存");
+        MatchMemory::remember(p.db, 7, "存货", "别的单位的库存");
+        MemoryWorkbook wb = statementsWorkbook();
+        wb.text(0, 1, 1, "现金");     // balance sheet: account 1 for the dialog
+        wb.text(1, 2, 1, "营业成本"); // income statement: account 2 for the dialog
+        const int extra = wb.addSheet("备查");
+        wb.text(extra, 1, 1, "现金"); // found through the pair the balance sheet's dialog makes
+        wb.text(extra, 1, 2, "一百");
+        ImportConditions conditions = threeStatements();
+        conditions.userTable = "备查";
+        choose(conditions, ImportTarget::UserTable, "备查", {{"2005", "12", "31"}});
+        if (c.failAtTheEnd)
+            p.db.exec("CREATE TRIGGER refuse BEFORE INSERT ON \"备查\" BEGIN SELECT RAISE(ABORT, 'disk "
+                      "full'); END");
+        const QStringList tables = {"memory", "资产负债表", "利润表", "现金流量表", "备查"};
+        const QStringList before = contents(p.db, tables);
+        const ImportCheckResult check = checkImport(p.db, &wb, conditions);
+        ASSERT_TRUE(check.ready) << check.messages.last().text.toStdString();
+
+        TransactionWatch watch(p.db);
+        ASSERT_TRUE(watch.watching());
+        WatchingMessages messages(watch);
+        QStringList dialogs;
+        const ImportMatcher matcher = [&](ImportMatchSession& s) {
+            messages.seen("dialog " + s.statementName());
+            dialogs << s.accountItems();
+            // as the matching dialog does: the question, then the pair
+            if (messages.ask(sure, ImportTitle, true))
+                s.match(s.accountItems().first(), s.rowItems().first());
+        };
+        const ImportClickOutcome out =
+            runImportClick(p.db, messages, true, conditions, check.plan, true, matcher);
+
+        const QString end = c.failAtTheEnd ? Failure : QStringLiteral("导入完毕!");
+        // Nothing is held or written while the user reads or decides; the one commit comes after.
+        EXPECT_EQ(messages.moments.join('\n').toStdString(),
+                  QStringList({cleared + " held=0 commits=0", started + " held=0 commits=0",
+                               "dialog 资产负债表 held=0 commits=0", sure + " held=0 commits=0",
+                               "dialog 利润表 held=0 commits=0", sure + " held=0 commits=0",
+                               end + QString(" held=0 commits=%1").arg(c.failAtTheEnd ? 0 : 1)})
+                      .join('\n')
+                      .toStdString());
+        EXPECT_EQ(dialogs, (QStringList{"1 货币资金", "2 减：营业成本"}));
+        EXPECT_EQ(watch.commits, c.failAtTheEnd ? 0 : 1);
+        EXPECT_FALSE(watch.open());
+        EXPECT_EQ(out.imported, !c.failAtTheEnd);
+        if (c.failAtTheEnd) {
+            EXPECT_TRUE(out.clearReady);
+            EXPECT_EQ(contents(p.db, tables), before); // the cleared memory and the new pairs went back too
+            continue;
+        }
+        for (const char* table : {"资产负债表", "利润表", "现金流量表"})
+            EXPECT_EQ(rowsOfUnit(p.db, table), 3);
+        EXPECT_EQ(stored(p.db, StatementKind::BalanceSheet, 1, "2005"),
+                  Amount::fromDouble(fixtureAmount(1, 1)));
+        EXPECT_EQ(p.db.scalar("SELECT \"货币资金\" FROM \"备查\" WHERE corp_id = '12'").toString(), "一百");
+        // The unit's memory was cleared and holds the two new pairs; another unit's is untouched.
+        QStringList memory;
+        for (const MatchMemory::Pair& pair : MatchMemory::pairs(p.db, 12))
+            memory << pair.account + "=" + pair.workbookText;
+        EXPECT_EQ(memory, (QStringList{"货币资金=现金", "减：营业成本=营业成本"}));
+        EXPECT_EQ(MatchMemory::pairs(p.db, 7).size(), 1);
+    }
 }
