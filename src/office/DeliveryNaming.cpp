@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTextBoundaryFinder>
+
+#include <unistd.h>
 
 namespace {
 
@@ -105,4 +108,19 @@ QString saveWithoutOverwriting(const QString& folder, const QString& stem, const
     }
     if (error) *error = QStringLiteral("没有可用的文件名");
     return QString();
+}
+
+int removeInterruptedSaves(const QString& folder) {
+    // Exactly the names the saver makes for the files the program saves.
+    static const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(kTemporaryPrefix) + QStringLiteral("[A-Za-z0-9]{6}\\.(docx|xlsx|pptx)")));
+    const QDir dir(folder);
+    int removed = 0;
+    const QFileInfoList hidden = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& file : hidden) {
+        if (!leftover.match(file.fileName()).hasMatch()) continue;
+        if (file.ownerId() != ::geteuid()) continue; // another user's save may still be going on
+        if (QFile::remove(file.absoluteFilePath())) ++removed;
+    }
+    return removed;
 }

@@ -16,3 +16,9 @@ QString reportFileStem(const QString& title, const QDateTime& time);
 QString saveWithoutOverwriting(const QString& folder, const QString& stem, const QString& suffix,
                                const std::function<bool(const QString& path, QString* error)>& write,
                                QString* error = nullptr);
+
+// Removes from folder the temporary files that saveWithoutOverwriting leaves when the program ends while it
+// writes or renames (a crash, a kill, a power cut). Only regular files of the current user whose names the
+// saver makes are touched. Call it only while no other instance of the program can be saving there.
+// Gives the number removed.
+int removeInterruptedSaves(const QString& folder);
