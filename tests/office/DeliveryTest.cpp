@@ -1,5 +1,6 @@
 #include "PackageReader.h"
 
+#include "office/DeliveryBatch.h"
 #include "office/DeliveryNaming.h"
 #include "office/DesktopReportDelivery.h"
 #include "office/Document.h"
@@ -15,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -203,6 +205,64 @@ TEST_F(DesktopDelivery, AReportOfAUnitWithAHundredCharacterNameIsSaved) {
     }
     EXPECT_TRUE(PackageReader(second.report.path).has(QStringLiteral("word/document.xml")));
     EXPECT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join('\n').toStdString();
+}
+
+TEST_F(DesktopDelivery, InABatchTheFilesNothingCanOpenAreToldOnceWithTheirFolder) {
+    canOpen = false;
+    Document doc;
+    Worksheet sheet;
+    {
+        const DeliveryBatch batch;
+        EXPECT_EQ(DeliveryBatch::current(), &batch);
+        for (const QString& title :
+             {QStringLiteral("利润"), QStringLiteral("营运"), QStringLiteral("偿债")}) {
+            const DeliveryBatch inner; // a batch within a batch tells nothing of its own
+            EXPECT_EQ(DeliveryBatch::current(), &batch);
+            const DeliveryResult r =
+                delivery.deliver({&doc, title, title == QStringLiteral("营运") ? &sheet : nullptr});
+            EXPECT_TRUE(r.saved && !r.report.opened);
+        }
+        EXPECT_EQ(opened.size(), 4); // each file was offered to the desktop
+        EXPECT_TRUE(notifier.messages.isEmpty());
+    }
+    EXPECT_EQ(DeliveryBatch::current(), nullptr);
+    EXPECT_EQ(notifier.messages,
+              QStringList{QStringLiteral("分析报告:4个文件已保存在文件夹“%1”中，但没有可以打开它们的程序。")
+                              .arg(QDir::toNativeSeparators(QDir(folder()).absolutePath()))});
+
+    // After the batch, each file is told at once again.
+    notifier.messages.clear();
+    delivery.deliver({&doc, QStringLiteral("现金流量"), nullptr, nullptr});
+    EXPECT_EQ(notifier.messages.size(), 1);
+}
+
+TEST_F(DesktopDelivery, ABatchWithOneFileNothingCanOpenTellsItAsASingleReport) {
+    Document doc;
+    QStringList told;
+    for (const bool inBatch : {false, true}) {
+        notifier.messages.clear();
+        {
+            std::optional<DeliveryBatch> batch;
+            if (inBatch) batch.emplace();
+            canOpen = true;
+            delivery.deliver({&doc, QStringLiteral("利润"), nullptr, nullptr});
+            canOpen = false;
+            delivery.deliver({&doc, QStringLiteral("营运"), nullptr, nullptr});
+        }
+        ASSERT_EQ(notifier.messages.size(), 1);
+        told << notifier.messages[0];
+    }
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("分析报告:分析报告已保存为“"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("营运_20140105_093012.docx”，但没有可以打开它的程序。")));
+    EXPECT_TRUE(told[1].endsWith(QStringLiteral("营运_20140105_093012(2).docx”，但没有可以打开它的程序。")));
+    // A batch whose files all opened tells nothing.
+    notifier.messages.clear();
+    canOpen = true;
+    {
+        const DeliveryBatch batch;
+        delivery.deliver({&doc, QStringLiteral("利润"), nullptr, nullptr});
+    }
+    EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
 TEST_F(DesktopDelivery, AFolderThatCannotBeMadeIsReported) {
