@@ -4,6 +4,7 @@
 #include "common/AppContext.h"
 #include "common/Database.h"
 #include "common/RunState.h"
+#include "office/DesktopReportDelivery.h"
 #include "shell/HelpPage.h"
 #include "shell/ProgramStart.h"
 #include "shell/frmLogin.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     const AppFolder folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     QLockFile lock(folder.lockFile());
     Database db;
-    if (startProgram(folder, lock, db, messages) != StartResult::Ready) return 1;
+    if (startProgram(folder, lock, db, messages, documentsReportFolder()) != StartResult::Ready) return 1;
     writeHelpPage(folder); // a failure only matters when the help is asked for, which writes it again
 
     RunState state;

@@ -1,5 +1,6 @@
 #include "office/DesktopReportDelivery.h"
 
+#include "office/DeliveryBatch.h"
 #include "office/DeliveryNaming.h"
 #include "office/DesktopOpener.h"
 #include "office/Document.h"
@@ -13,7 +14,7 @@
 #include <QStandardPaths>
 
 namespace {
-const QString kTitle = QStringLiteral("分析报告");
+const QString& kTitle = deliveryNoticeTitle();
 }
 
 QString documentsReportFolder() {
@@ -30,10 +31,11 @@ DesktopReportDelivery::DesktopReportDelivery(QString folder, UserNotifier& notif
 
 DeliveredFile DesktopReportDelivery::open(const QString& path, const QString& what) {
     DeliveredFile file{path, opener_(QUrl::fromLocalFile(path))};
-    if (!file.opened)
-        notifier_.information(QStringLiteral("%1已保存为“%2”，但没有可以打开它的程序。")
-                                  .arg(what, QDir::toNativeSeparators(path)),
-                              kTitle);
+    if (file.opened) return file;
+    if (DeliveryBatch* batch = DeliveryBatch::current())
+        batch->keepUnopened(notifier_, path, what);
+    else
+        notifier_.information(unopenedFileNotice(what, path), kTitle);
     return file;
 }
 

@@ -3,6 +3,7 @@
 #include "common/AppFolder.h"
 #include "common/Database.h"
 #include "common/MessageService.h"
+#include "office/DeliveryNaming.h"
 
 #include <QLockFile>
 
@@ -14,13 +15,16 @@ bool lockSingleInstance(QLockFile& lock, MessageService& messages) {
     return false;
 }
 
-StartResult startProgram(const AppFolder& folder, QLockFile& lock, Database& db, MessageService& messages) {
+StartResult startProgram(const AppFolder& folder, QLockFile& lock, Database& db, MessageService& messages,
+                         const QString& reportsFolder) {
     const QString connectionFailed = QStringLiteral("数据库连接失败！\n系统无法正常启动！");
     if (!folder.ensureExists()) {
         messages.error(connectionFailed, QStringLiteral("数据库连接"));
         return StartResult::ConnectionFailed;
     }
     if (!lockSingleInstance(lock, messages)) return StartResult::AlreadyRunning;
+    // A leftover that cannot be removed does no harm; the start goes on without a word.
+    removeInterruptedSaves(reportsFolder);
     if (!db.open(folder)) {
         messages.error(connectionFailed, QStringLiteral("数据库连接"));
         return StartResult::ConnectionFailed;

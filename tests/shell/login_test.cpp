@@ -186,6 +186,7 @@ TEST(LoginWindow, CancelClosesTheWindowAndReleasesTheDatabase) {
 TEST(ProgramStart, SecondInstanceIsRefusedBeforeTheDatabaseIsTouched) {
     QTemporaryDir dir;
     const AppFolder folder(dir.path());
+    const QString reportsFolder = dir.filePath(QStringLiteral("分析报告"));
     ASSERT_TRUE(folder.ensureExists());
     QLockFile running(folder.lockFile());
     ASSERT_TRUE(running.tryLock(0));
@@ -200,7 +201,7 @@ TEST(ProgramStart, SecondInstanceIsRefusedBeforeTheDatabaseIsTouched) {
     QLockFile second(folder.lockFile());
     Database db;
     RecordingMessageService messages;
-    EXPECT_EQ(startProgram(folder, second, db, messages), StartResult::AlreadyRunning);
+    EXPECT_EQ(startProgram(folder, second, db, messages, reportsFolder), StartResult::AlreadyRunning);
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_EQ(messages.last().text, QStringLiteral("应用程序已经被启动，无法再次启动！"));
     EXPECT_EQ(messages.last().title, QStringLiteral("系统启动"));
@@ -211,7 +212,7 @@ TEST(ProgramStart, SecondInstanceIsRefusedBeforeTheDatabaseIsTouched) {
     // Once the first program has ended, a start succeeds and creates the database.
     running.unlock();
     messages.clear();
-    EXPECT_EQ(startProgram(folder, second, db, messages), StartResult::Ready);
+    EXPECT_EQ(startProgram(folder, second, db, messages, reportsFolder), StartResult::Ready);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(db.isOpen());
     EXPECT_TRUE(QFile::exists(folder.databaseFile()));
@@ -220,6 +221,7 @@ TEST(ProgramStart, SecondInstanceIsRefusedBeforeTheDatabaseIsTouched) {
 TEST(ProgramStart, UnreadableDatabaseIsAConnectionFailure) {
     QTemporaryDir dir;
     const AppFolder folder(dir.path());
+    const QString reportsFolder = dir.filePath(QStringLiteral("分析报告"));
     ASSERT_TRUE(folder.ensureExists());
     QFile garbage(folder.databaseFile());
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
@@ -229,7 +231,7 @@ TEST(ProgramStart, UnreadableDatabaseIsAConnectionFailure) {
     QLockFile lock(folder.lockFile());
     Database db;
     RecordingMessageService messages;
-    EXPECT_EQ(startProgram(folder, lock, db, messages), StartResult::ConnectionFailed);
+    EXPECT_EQ(startProgram(folder, lock, db, messages, reportsFolder), StartResult::ConnectionFailed);
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_EQ(messages.last().text, QStringLiteral("数据库连接失败！\n系统无法正常启动！"));
     EXPECT_EQ(messages.last().title, QStringLiteral("数据库连接"));
@@ -240,6 +242,7 @@ TEST(ProgramStart, UnreadableDatabaseIsAConnectionFailure) {
 TEST(ProgramStart, LockLeftByAnEndedProgramDoesNotBlockTheStart) {
     QTemporaryDir dir;
     const AppFolder folder(dir.path());
+    const QString reportsFolder = dir.filePath(QStringLiteral("分析报告"));
     ASSERT_TRUE(folder.ensureExists());
     {
         // The lock of a program that ended without removing it (a crash): a process id that no longer runs.
@@ -250,6 +253,6 @@ TEST(ProgramStart, LockLeftByAnEndedProgramDoesNotBlockTheStart) {
     QLockFile lock(folder.lockFile());
     Database db;
     RecordingMessageService messages;
-    EXPECT_EQ(startProgram(folder, lock, db, messages), StartResult::Ready);
+    EXPECT_EQ(startProgram(folder, lock, db, messages, reportsFolder), StartResult::Ready);
     EXPECT_TRUE(messages.empty());
 }

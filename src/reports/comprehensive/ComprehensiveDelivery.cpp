@@ -1,5 +1,6 @@
 #include "reports/comprehensive/ComprehensiveDelivery.h"
 
+#include "office/DeliveryBatch.h"
 #include "reports/frame/SectionChain.h"
 
 bool runComprehensiveDelivery(ComprehensiveDelivery choice, const RunState& state,
@@ -9,6 +10,8 @@ bool runComprehensiveDelivery(ComprehensiveDelivery choice, const RunState& stat
         oneDocument();
         return true;
     }
+    // Up to eleven documents: a desktop that cannot open them is told once, after the last one.
+    const DeliveryBatch batch;
     ChainSteps steps;
     steps.section = [&topicReport](const AnalysisTopic& topic) { return topicReport(topic.id); };
     // Each report delivers its own document; nothing closes the run.

@@ -1,0 +1,135 @@
+// The temporary files of report saves an earlier run did not finish are removed when the program starts,
+// and nothing else in the reports folder is.
+#include "QtPrinters.h"
+#include "common/AppFolder.h"
+#include "common/Database.h"
+#include "office/DeliveryNaming.h"
+#include "shell/ProgramStart.h"
+#include "support/RecordingMessageService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content = "x") {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+}
+
+// The name the saver gives its temporary file for suffix, as a save killed while writing would leave it.
+QString interruptedSaveIn(const QString& folder, const QString& suffix) {
+    QString temporary;
+    saveWithoutOverwriting(folder, QStringLiteral("报告"), suffix, [&](const QString& path, QString*) {
+        temporary = path;
+        return false; // the write fails, so the saver removes its file: we put it back as a kill leaves it
+    });
+    EXPECT_FALSE(temporary.isEmpty());
+    EXPECT_FALSE(QFile::exists(temporary));
+    writeFile(temporary, "PK half a document");
+    return QFileInfo(temporary).fileName();
+}
+
+struct Start {
+    QTemporaryDir dir;
+    AppFolder folder{dir.path()};
+    QString reports = dir.filePath(QStringLiteral("分析报告"));
+    Database db;
+    RecordingMessageService messages;
+
+    StartResult run(QLockFile& lock) { return startProgram(folder, lock, db, messages, reports); }
+    QStringList reportsEntries() const {
+        QStringList names =
+            QDir(reports).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    }
+};
+
+TEST(InterruptedSaves, LeftoversOfTheSaverAreRemovedAtStartAndNothingElse) {
+    Start start;
+    ASSERT_TRUE(QDir().mkpath(start.reports));
+    const QDir reports(start.reports);
+    QStringList leftovers;
+    for (const QString& suffix : {QStringLiteral("docx"), QStringLiteral("xlsx"), QStringLiteral("pptx")})
+        leftovers << interruptedSaveIn(start.reports, suffix);
+
+    // The user's own files, some looking much like the saver's.
+    const QStringList kept = {
+        QStringLiteral("甲公司分析报告_20140105_093012.docx"),
+        QStringLiteral("保存中-ABCDEF.docx"),      // not hidden
+        QStringLiteral(".保存中-ABCDE.docx"),      // five characters
+        QStringLiteral(".保存中-ABCDEFG.docx"),    // seven
+        QStringLiteral(".保存中-ABC_EF.docx"),     // not a character the saver puts there
+        QStringLiteral(".保存中-ABCDEF.docx.bak"), // another suffix after it
+        QStringLiteral(".保存中-ABCDEF.doc"),      // a suffix the program does not save
+        QStringLiteral(".保存中-ABCDEF.DOCX"),     // nor in capitals
+        QStringLiteral("x.保存中-ABCDEF.docx"),    // not at the start
+        QStringLiteral(".保存中-ABCDEF.docx "),    // a blank after it
+    };
+    for (const QString& name : kept)
+        writeFile(reports.filePath(name));
+    // A folder, and a link to a user's file, under a leftover's name; a leftover's name one folder down.
+    ASSERT_TRUE(reports.mkpath(QStringLiteral(".保存中-FOLDER.docx")));
+    writeFile(reports.filePath(QStringLiteral(".保存中-FOLDER.docx/内容.docx")));
+    writeFile(reports.filePath(QStringLiteral("目标.docx")));
+    ASSERT_TRUE(QFile::link(reports.filePath(QStringLiteral("目标.docx")),
+                            reports.filePath(QStringLiteral(".保存中-LINKED.docx"))));
+    ASSERT_TRUE(reports.mkpath(QStringLiteral("旧报告")));
+    writeFile(reports.filePath(QStringLiteral("旧报告/.保存中-NESTED.docx")));
+    // A leftover's name on another user's file: that user's program may be saving it right now. Only an
+    // administrator can give a file away; for any other user the case cannot be made here.
+    const QString othersSave = reports.filePath(QStringLiteral(".保存中-OTHERS.docx"));
+    writeFile(othersSave);
+    const bool othersMade =
+        ::geteuid() == 0 && ::chown(QFile::encodeName(othersSave).constData(), 65534, 65534) == 0;
+    if (!othersMade) QFile::remove(othersSave);
+
+    QStringList expected = start.reportsEntries();
+    for (const QString& leftover : leftovers)
+        expected.removeOne(leftover);
+    ASSERT_EQ(expected.size(), start.reportsEntries().size() - 3);
+
+    QLockFile lock(start.folder.lockFile());
+    ASSERT_EQ(start.run(lock), StartResult::Ready);
+    EXPECT_EQ(start.reportsEntries(), expected);
+    EXPECT_TRUE(QFile::exists(reports.filePath(QStringLiteral("旧报告/.保存中-NESTED.docx"))));
+    EXPECT_TRUE(QFile::exists(reports.filePath(QStringLiteral(".保存中-FOLDER.docx/内容.docx"))));
+    EXPECT_EQ(QFile::exists(othersSave), othersMade);
+    EXPECT_TRUE(start.messages.empty());
+}
+
+TEST(InterruptedSaves, ASecondStartLeavesTheSaveOfTheRunningProgramAlone) {
+    Start start;
+    ASSERT_TRUE(start.folder.ensureExists());
+    ASSERT_TRUE(QDir().mkpath(start.reports));
+    QLockFile running(start.folder.lockFile());
+    ASSERT_TRUE(running.tryLock(0));
+    const QString saving = interruptedSaveIn(start.reports, QStringLiteral("docx"));
+
+    QLockFile second(start.folder.lockFile());
+    EXPECT_EQ(start.run(second), StartResult::AlreadyRunning);
+    EXPECT_EQ(start.reportsEntries(), QStringList{saving});
+
+    // The first program ended without finishing it: the next start removes it.
+    running.unlock();
+    EXPECT_EQ(start.run(second), StartResult::Ready);
+    EXPECT_TRUE(start.reportsEntries().isEmpty());
+}
+
+TEST(InterruptedSaves, AStartWithoutAReportsFolderMakesNone) {
+    Start start;
+    QLockFile lock(start.folder.lockFile());
+    EXPECT_EQ(start.run(lock), StartResult::Ready);
+    EXPECT_FALSE(QFileInfo::exists(start.reports));
+    EXPECT_TRUE(start.messages.empty());
+}
+
+} // namespace
