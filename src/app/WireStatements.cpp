@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "shell/MenuWiring.h"
+#include "shell/frmMain1.h"
 
 // ---- Statement data maintenance: manual entry, modification, deletion, queries, check ----
 #include "statements/frmCheckData.h"
@@ -57,4 +58,8 @@ void wireStatementImport(QWidget* mainWindow, AppContext& ctx) {
 void wireStatements(QWidget* mainWindow, AppContext& ctx) {
     wireStatementImport(mainWindow, ctx);
     wireStatementDataMaintenance(mainWindow, ctx);
+}
+
+void wireTreeWindow(frmMain1& tree, AppContext& ctx) {
+    tree.setModelessDialog([&ctx](QWidget* parent) -> QDialog* { return frmModifyData::createLoaded(ctx, parent); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QWidget;
+class frmMain1;
 class ReportDelivery;
 struct AppContext;
 
@@ -19,6 +20,9 @@ void wireReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery)
 void wireOneDocumentReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery);
 void wireDecisions(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery);
 void wireUserTables(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery);
+// What the tree window shows itself rather than through the main window's items: the "修改数据" dialog,
+// without blocking.
+void wireTreeWindow(frmMain1& tree, AppContext& ctx);
 
 // Connects every area to the main window's items and toolbar, delivering documents to the given places,
 // which must outlive the window.

@@ -9,7 +9,7 @@
 struct TreeNode {
     enum class Kind {
         Branch,      // opens nothing
-        MenuItem,    // triggers the main window's item of that object name
+        MenuItem,    // runs the handler of the main window's item of that object name
         Modeless,    // the dialog of the main window's item, shown without blocking the other windows
         GroupDirect, // the group dialog itself, without the option dialog before it
         Close,       // closes the tree window

@@ -2,6 +2,7 @@
 // and every leaf of the tree window has a handler, and each of them does something a user sees: a window,
 // a message or a delivered report.
 #include "app/ProgramWindows.h"
+#include "app/Wiring.h"
 #include "shell/MenuWiring.h"
 #include "shell/TreeNavigation.h"
 #include "shell/frmMain.h"
@@ -71,10 +72,11 @@ TEST_F(ProgramWiring, EveryItemButtonAndTreeLeafAUserCanReachHasAHandler) {
 
     // Nothing in the program opens the tree window; opened, its leaves run the main window's handlers.
     frmMain1 tree(p.ctx, main);
+    wireTreeWindow(tree, p.ctx);
     const std::vector<TreeNode>& nodes = treeNodes();
     int leaves = 0;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i].kind != TreeNode::Kind::MenuItem) continue;
+        if (nodes[i].kind != TreeNode::Kind::MenuItem && nodes[i].kind != TreeNode::Kind::Modeless) continue;
         ++leaves;
         EXPECT_TRUE(isMenuItemConnected(main, nodes[i].item)) << nodes[i].item.toStdString();
         EXPECT_TRUE(tree.node(int(i) + 1)->flags() & Qt::ItemIsEnabled) << nodes[i].item.toStdString();
