@@ -16,9 +16,12 @@ QString AnalysisTopic::heading(ReportFamily f) const {
 
 namespace AnalysisTopics {
 
+// Only profit (利润总额), income (营业收入) and cost and expense (成本费用, 营业成本, 营业费用, 管理费用) are
+// compared with the budget.
 const QList<AnalysisTopic>& all() {
     static const QList<AnalysisTopic> topics = {
-        {TopicId::Profit, QStringLiteral("lr"), QStringLiteral("利润分析"), QStringLiteral("利润分析(&F)")},
+        {TopicId::Profit, QStringLiteral("lr"), QStringLiteral("利润分析"), QStringLiteral("利润分析(&F)"),
+         {5}},
         {TopicId::Profitability, QStringLiteral("hl"), QStringLiteral("获利分析"),
          QStringLiteral("获利分析(&A)")},
         {TopicId::Solvency, QStringLiteral("cz"), QStringLiteral("偿债分析"), QStringLiteral("偿债分析(&B)")},
@@ -28,9 +31,10 @@ const QList<AnalysisTopic>& all() {
          QStringLiteral("资产结构分析(&D)")},
         {TopicId::CapitalStructure, QStringLiteral("zbjg"), QStringLiteral("资本结构分析"),
          QStringLiteral("资本结构分析(&E)")},
-        {TopicId::Income, QStringLiteral("sr"), QStringLiteral("收入分析"), QStringLiteral("收入分析(&R)")},
+        {TopicId::Income, QStringLiteral("sr"), QStringLiteral("收入分析"), QStringLiteral("收入分析(&R)"),
+         {1}},
         {TopicId::CostExpense, QStringLiteral("cbfy"), QStringLiteral("成本费用分析"),
-         QStringLiteral("成本费用分析(&G)")},
+         QStringLiteral("成本费用分析(&G)"), {1, 2, 4, 5}},
         {TopicId::CashFlow, QStringLiteral("xjll"), QStringLiteral("现金流量分析"),
          QStringLiteral("现金流量分析(&H)")},
         {TopicId::Risk, QStringLiteral("fx"), QStringLiteral("风险分析"), QStringLiteral("风险分析(&I)")},

@@ -40,11 +40,15 @@ struct AnalysisTopic {
     QString suffix; // menu suffix: "lr", "hl", ...
     QString text; // heading of its reports and `index_type` of its self-defined indices: "利润分析", ...
     QString menuCaption; // caption of its item in the analysis menus: "利润分析(&F)", ...
+    // Its indicators (numbers within the topic, from 1) compared with period 1's budget: the rows that carry
+    // the three budget cells in the text and text-and-chart reports. Empty for a topic without a budget.
+    QList<int> budgetRows = {};
 
     // 1 for the profit topic, ..., 11 for growth.
     int order() const { return static_cast<int>(id) + 1; }
     // Only the cash-flow topic needs the cash-flow statements of the periods.
     bool needsCashFlow() const { return id == TopicId::CashFlow; }
+    bool hasBudget() const { return !budgetRows.isEmpty(); }
 
     // The item of its report in the family's menu: "mnuZb_lr", "mnuWz_cz", ...
     QString menuItem(ReportFamily family) const;

@@ -1,15 +1,10 @@
 #include "shell/TreeNavigation.h"
 
+#include "common/AnalysisTopic.h"
+
 namespace {
 
 using K = TreeNode::Kind;
-
-// The eleven topics in report order with the suffix of their items, then "综合分析".
-const char* const Topics[][2] = {
-    {"利润分析", "lr"},       {"获利分析", "hl"},       {"偿债分析", "cz"},     {"营运分析", "yy"},
-    {"资产结构分析", "zcjg"}, {"资本结构分析", "zbjg"}, {"收入分析", "sr"},     {"成本费用分析", "cbfy"},
-    {"现金流量分析", "xjll"}, {"风险分析", "fx"},       {"成长分析", "chengz"},
-};
 
 TreeNode node(const char* caption, int parent, K kind = K::Branch, const QString& item = {}) {
     return {QString::fromUtf8(caption), parent, kind, item};
@@ -42,13 +37,13 @@ std::vector<TreeNode> build() {
         leaf("行业标准查询", 27, "mnuFx_hb_cx"), leaf("行业标准修定", 27, "mnuFx_hb_xd"),
         node("参考行业标准", 28, K::Switch), node("不显示增长额增长率", 28, K::Switch),
         node("不万元显示", 28, K::Switch)};
-    // 37 to 84: the four analysis branches, each the eleven topics and its layout dialog.
-    const char* families[] = {"mnuZb", "mnuTx", "mnuWz", "mnuZh"};
-    for (int f = 0; f < 4; ++f) {
-        const QString family = QLatin1String(families[f]);
-        for (const auto& topic : Topics)
-            n.push_back(node(topic[0], 5 + f, K::MenuItem, family + '_' + QLatin1String(topic[1])));
-        n.push_back(node("综合分析", 5 + f, K::MenuItem, family + QStringLiteral("_zhnew")));
+    // 37 to 84: the four analysis branches, each the eleven topics (labelled with the topic text, running the
+    // family's item of the topic) and its layout dialog.
+    const QList<ReportFamilyRules>& families = AnalysisTopics::families();
+    for (int f = 0; f < families.size(); ++f) {
+        for (const AnalysisTopic& topic : AnalysisTopics::all())
+            n.push_back({topic.text, 5 + f, K::MenuItem, topic.menuItem(families[f].family)});
+        n.push_back(node("综合分析", 5 + f, K::MenuItem, families[f].menu + QStringLiteral("_zhnew")));
     }
     // 85 to 88
     n.push_back(leaf("增加指标", 9, "mnuZdyzb_zdy"));

@@ -8,24 +8,24 @@ namespace {
 QList<TopicChartPair> makePairs() {
     // number, standard, series name, group sheet: units factor and offset.
     return {
-        {QStringLiteral("利润分析"), {{5, false, QStringLiteral("利润总额"), 0, 4}}, true},
-        {QStringLiteral("获利分析"),
+        {TopicId::Profit, {{5, false, QStringLiteral("利润总额"), 0, 4}}, true},
+        {TopicId::Profitability,
          {{1, true, QStringLiteral("营业净利率"), 0, 4}, {5, true, QStringLiteral("总资产净利率"), 0, 5}}},
-        {QStringLiteral("偿债分析"),
+        {TopicId::Solvency,
          {{1, true, QStringLiteral("资产负债率"), 0, 4}, {2, true, QStringLiteral("流动比率"), 0, 5}}},
-        {QStringLiteral("营运分析"),
+        {TopicId::Operations,
          {{14, true, QStringLiteral("存货周转天数"), 13, 4},
           {16, true, QStringLiteral("应收账款周转天数"), 13, 5}}},
-        {QStringLiteral("资产结构分析"), {{1, true, QStringLiteral("流动资产占总资产比例"), 0, 4}}},
-        {QStringLiteral("资本结构分析"), {{1, true, QStringLiteral(" 产权比例"), 0, 4}}},
-        {QStringLiteral("收入分析"), {{1, false, QStringLiteral("营业收入"), 0, 4}}},
-        {QStringLiteral("成本费用分析"),
+        {TopicId::AssetStructure, {{1, true, QStringLiteral("流动资产占总资产比例"), 0, 4}}},
+        {TopicId::CapitalStructure, {{1, true, QStringLiteral(" 产权比例"), 0, 4}}},
+        {TopicId::Income, {{1, false, QStringLiteral("营业收入"), 0, 4}}},
+        {TopicId::CostExpense,
          {{4, false, QStringLiteral("营业费用"), 3, 5}, {5, false, QStringLiteral("管理费用"), 3, 6}}},
-        {QStringLiteral("现金流量分析"),
+        {TopicId::CashFlow,
          {{1, false, QStringLiteral("净现金流量"), 0, 4},
           {15, true, QStringLiteral("现金流动负债保障系数"), 0, 5}}},
-        {QStringLiteral("风险分析"), {{1, false, QStringLiteral("盈亏平衡点营业收入"), 0, 4}}},
-        {QStringLiteral("成长分析"), {{3, true, QStringLiteral("资本规模增长率"), 2, 4}}},
+        {TopicId::Risk, {{1, false, QStringLiteral("盈亏平衡点营业收入"), 0, 4}}},
+        {TopicId::Growth, {{3, true, QStringLiteral("资本规模增长率"), 2, 4}}},
     };
 }
 
@@ -36,7 +36,7 @@ const QList<TopicChartPair>& topicChartPairs() {
     return pairs;
 }
 
-const TopicChartPair* findTopicChartPair(const QString& topic) {
+const TopicChartPair* findTopicChartPair(TopicId topic) {
     for (const TopicChartPair& pair : topicChartPairs())
         if (pair.topic == topic) return &pair;
     return nullptr;

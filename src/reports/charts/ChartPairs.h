@@ -16,14 +16,14 @@ struct ChartPairMember {
 };
 
 struct TopicChartPair {
-    QString topic;
+    TopicId topic = TopicId::Profit;
     QList<ChartPairMember> charts; // one or two
     bool warnGroupPie = false;     // a group's "饼图" is announced before the bar chart replaces it
 };
 
 // The eleven topics' headline charts.
 const QList<TopicChartPair>& topicChartPairs();
-const TopicChartPair* findTopicChartPair(const QString& topic);
+const TopicChartPair* findTopicChartPair(TopicId topic);
 
 // The chosen kind texts: the first chart's and the second chart's ("折线图" and "柱形图" unless chosen).
 struct ChartPairKinds {

@@ -88,30 +88,30 @@ const QStringList kAssetStructure = {
     QStringLiteral("长期股权投资占总资产比例"), QStringLiteral("无形资产占总资产比例")};
 
 QList<TopicChartSet> makeTopicChartSets() {
-    TopicChartSet capital{QStringLiteral("资本结构分析"), capitalStructureCharts()};
+    TopicChartSet capital{TopicId::CapitalStructure, capitalStructureCharts()};
     // A group's no-chart sentence of charts 3 and 12 ends its paragraph.
     capital.charts[2].groupSentenceMark = true;
     capital.charts[11].groupSentenceMark = true;
-    TopicChartSet cash{QStringLiteral("现金流量分析"), cashFlowCharts()};
+    TopicChartSet cash{TopicId::CashFlow, cashFlowCharts()};
     // A group's chart 4 opens its caption with two marks and no formatting.
     cash.charts[3].groupPlainCaption = true;
     return {
-        {QStringLiteral("利润分析"), named(kAmount, kProfit)},
-        {QStringLiteral("获利分析"), profitabilityCharts()},
-        {QStringLiteral("偿债分析"), named(kRatio, kSolvency)},
-        {QStringLiteral("营运分析"), operationCharts()},
-        {QStringLiteral("资产结构分析"), named(kRatio, kAssetStructure)},
+        {TopicId::Profit, named(kAmount, kProfit)},
+        {TopicId::Profitability, profitabilityCharts()},
+        {TopicId::Solvency, named(kRatio, kSolvency)},
+        {TopicId::Operations, operationCharts()},
+        {TopicId::AssetStructure, named(kRatio, kAssetStructure)},
         capital,
-        {QStringLiteral("收入分析"),
+        {TopicId::Income,
          named(kAmount, {QStringLiteral("营业收入"), QStringLiteral("其他业务收入"),
                          QStringLiteral("营业外收入"), QStringLiteral("投资收益")})},
-        {QStringLiteral("成本费用分析"), named(kAmount, kCostExpense)},
+        {TopicId::CostExpense, named(kAmount, kCostExpense)},
         cash,
-        {QStringLiteral("风险分析"),
+        {TopicId::Risk,
          named(kAmount, {QStringLiteral("盈亏平衡点营业收入")}) +
              named(kRatio, {QStringLiteral("经营安全系数"), QStringLiteral("经营杠杆系数"),
                             QStringLiteral("财务杠杆系数")})},
-        {QStringLiteral("成长分析"),
+        {TopicId::Growth,
          named(kRatio, {QStringLiteral("市场规模增长率"), QStringLiteral("总资产规模增长率"),
                         QStringLiteral("资本规模增长率"), QStringLiteral("成本费用规模增长率")})},
     };
@@ -134,23 +134,23 @@ QList<ChartSetEntry> withSentenceMarks(QList<ChartSetEntry> entries) {
 }
 
 QList<TopicChartSet> makeAlternativeChartSets() {
-    auto liveCharts = [](const QString& topic) { return findTopicChartSet(topic)->charts; };
-    QList<ChartSetEntry> solvency = liveCharts(QStringLiteral("偿债分析"));
+    auto liveCharts = [](TopicId topic) { return findTopicChartSet(topic)->charts; };
+    QList<ChartSetEntry> solvency = liveCharts(TopicId::Solvency);
     solvency.append({kRatio, QStringLiteral("财务杠杆系数")}); // the text reports' sixth solvency row
-    QList<ChartSetEntry> income = liveCharts(QStringLiteral("收入分析"));
+    QList<ChartSetEntry> income = liveCharts(TopicId::Income);
     income.append({kAmount, QStringLiteral("盈亏平衡点营业收入")}); // the text reports' fifth income row
-    QList<ChartSetEntry> cost = liveCharts(QStringLiteral("成本费用分析"));
+    QList<ChartSetEntry> cost = liveCharts(TopicId::CostExpense);
     cost[2].sentenceMark = true; // the only sentence of this set that ends its paragraph
     return {
-        {QStringLiteral("利润分析"), withSentenceMarks(liveCharts(QStringLiteral("利润分析")))},
-        {QStringLiteral("获利分析"), withSentenceMarks(liveCharts(QStringLiteral("获利分析")))},
-        {QStringLiteral("偿债分析"), withSentenceMarks(solvency)},
-        {QStringLiteral("营运分析"), withSentenceMarks(liveCharts(QStringLiteral("营运分析")))},
-        {QStringLiteral("资产结构分析"), withSentenceMarks(liveCharts(QStringLiteral("资产结构分析")))},
-        {QStringLiteral("资本结构分析"), withSentenceMarks(liveCharts(QStringLiteral("资本结构分析")))},
-        {QStringLiteral("收入分析"), withSentenceMarks(income)},
-        {QStringLiteral("成本费用分析"), cost, CaptionOpening::Formatted},
-        {QStringLiteral("现金流量分析"), withSentenceMarks(liveCharts(QStringLiteral("现金流量分析")))},
+        {TopicId::Profit, withSentenceMarks(liveCharts(TopicId::Profit))},
+        {TopicId::Profitability, withSentenceMarks(liveCharts(TopicId::Profitability))},
+        {TopicId::Solvency, withSentenceMarks(solvency)},
+        {TopicId::Operations, withSentenceMarks(liveCharts(TopicId::Operations))},
+        {TopicId::AssetStructure, withSentenceMarks(liveCharts(TopicId::AssetStructure))},
+        {TopicId::CapitalStructure, withSentenceMarks(liveCharts(TopicId::CapitalStructure))},
+        {TopicId::Income, withSentenceMarks(income)},
+        {TopicId::CostExpense, cost, CaptionOpening::Formatted},
+        {TopicId::CashFlow, withSentenceMarks(liveCharts(TopicId::CashFlow))},
     };
 }
 
@@ -177,7 +177,7 @@ const QList<TopicChartSet>& topicChartSets() {
     return sets;
 }
 
-const TopicChartSet* findTopicChartSet(const QString& topic) {
+const TopicChartSet* findTopicChartSet(TopicId topic) {
     for (const TopicChartSet& set : topicChartSets())
         if (set.topic == topic) return &set;
     return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/AnalysisTopic.h"
 #include "reports/charts/ChartPicture.h"
 
 #include <QList>
@@ -22,15 +23,15 @@ struct ChartSetEntry {
 
 // The charts of one topic, in the order of the topic's indicator rows.
 struct TopicChartSet {
-    QString topic; // "利润分析", ...
+    TopicId topic = TopicId::Profit;
     QList<ChartSetEntry> charts;
     CaptionOpening alternativeOpening = CaptionOpening::SeparatedCentred; // alternative sets only
 };
 
 // The eleven topics' chart sets, in the order the comprehensive sheet holds the topics.
 const QList<TopicChartSet>& topicChartSets();
-// The set of a topic text; nullptr for any other text.
-const TopicChartSet* findTopicChartSet(const QString& topic);
+// The set of a topic; nullptr for none.
+const TopicChartSet* findTopicChartSet(TopicId topic);
 
 // What a chart set reads of the run: the number of periods, of units, and the standards option.
 struct ChartRun {

@@ -95,7 +95,7 @@ ReportOutcome run(ReportContext& rc) {
         const ChartRun chartRun = ChartRun::of(state);
         ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
         for (TopicId topic : layout->topics()) {
-            const TopicChartSet* set = findTopicChartSet(AnalysisTopics::topic(topic).text);
+            const TopicChartSet* set = findTopicChartSet(topic);
             int sheetCounter = 0;
             if (layout->grid().group)
                 DrawChartSetGroup(rc.document, sheet, chartRun, *set, layout->firstRow(topic), sheetCounter);

@@ -7,11 +7,12 @@ int SelfDefIndexRowOffset(const QString& topic, int dataCheckState) {
     if (topic == QStringLiteral("综合分析")) {
         int all = 0;
         for (const TopicChartSet& set : topicChartSets())
-            if (dataCheckState == 0 || set.topic != QStringLiteral("现金流量分析"))
+            if (dataCheckState == 0 || set.topic != TopicId::CashFlow)
                 all += int(set.charts.size());
         return all;
     }
-    const TopicChartSet* set = findTopicChartSet(topic);
+    const AnalysisTopic* t = AnalysisTopics::byText(topic);
+    const TopicChartSet* set = t ? findTopicChartSet(t->id) : nullptr;
     return set ? int(set->charts.size()) : 0;
 }
 

@@ -31,7 +31,7 @@ ReportOutcome TopicChartBody(ReportContext& rc, const AnalysisTopic& topic) {
         BeginWordReport(rc, topic.text, grid.units.titleName());
         const ChartRun chartRun = ChartRun::of(app.state);
         ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
-        const TopicChartSet* set = findTopicChartSet(topic.text);
+        const TopicChartSet* set = findTopicChartSet(topic.id);
         int sheetCounter = 0;
         if (grid.layout.group)
             DrawChartSetGroup(rc.document, sheet, chartRun, *set, 2, sheetCounter);

@@ -26,23 +26,10 @@ std::optional<Amount> sumOver(const ItemSum& sum, const StatementRow& row) {
 } // namespace
 
 QList<const IndicatorDef*> budgetIndicators(TopicId topic) {
-    QList<const char16_t*> names;
-    switch (topic) {
-    case TopicId::Profit:
-        names = {u"利润总额"};
-        break;
-    case TopicId::Income:
-        names = {u"营业收入"};
-        break;
-    case TopicId::CostExpense:
-        names = {u"成本费用", u"营业成本", u"营业费用", u"管理费用"};
-        break;
-    default:
-        break;
-    }
+    const QList<const IndicatorDef*> rows = IndicatorCatalogue::ofTopic(topic);
     QList<const IndicatorDef*> defs;
-    for (const char16_t* name : names)
-        if (const IndicatorDef* def = IndicatorCatalogue::find(topic, QString::fromUtf16(name))) defs << def;
+    for (int n : AnalysisTopics::topic(topic).budgetRows)
+        if (n >= 1 && n <= rows.size()) defs << rows[n - 1];
     return defs;
 }
 

@@ -13,7 +13,8 @@ struct RunState;
 // reports write beside their amount rows in the scratch sheet, for the conclusion writers to quote when
 // budget analysis is on.
 
-// The catalogue indicators of a topic that carry budget cells, in row order; none for the other topics.
+// The catalogue indicators of the topic's budget rows (AnalysisTopic::budgetRows), in row order; none for a
+// topic without a budget.
 QList<const IndicatorDef*> budgetIndicators(TopicId topic);
 
 // The first of the three budget columns: after the label (and a group's unit-name) column, the period area

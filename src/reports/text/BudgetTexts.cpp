@@ -15,7 +15,7 @@ struct BudgetSubject {
 
 BudgetSubject budgetSubjectOf(const QString& topic) {
     if (const AnalysisTopic* t = AnalysisTopics::byText(topic))
-        return {t->id == TopicId::Profit || t->id == TopicId::Income || t->id == TopicId::CostExpense, false};
+        return {t->hasBudget(), false};
     if (topic == QStringLiteral("综合分析")) return {};
     return {true, true};
 }

@@ -169,7 +169,7 @@ void writeCombinedSectionBody(ReportContext& rc, const CombinedSectionRecipe& re
     // Charts run from the oldest period to the newest, the budget sections' too; the writers read the newest
     // first again.
     ReversePeriodColumns(sheet, tl.periods, state.GroupCorpCount);
-    if (const TopicChartPair* pair = findTopicChartPair(topic.text))
+    if (const TopicChartPair* pair = findTopicChartPair(topic.id))
         DrawTopicChartPair(rc.document, sheet, ChartRun::of(state), *pair, choices.chartKinds(),
                            &app.messages);
     ReversePeriodColumns(sheet, tl.periods, state.GroupCorpCount);

@@ -167,7 +167,7 @@ ReportOutcome run(ReportContext& rc) {
             for (TopicId topic : layout.topics()) {
                 int sheetCounter = 0;
                 DrawChartSetSingle(rc.document, sheet, chartRun,
-                                   *findTopicChartSet(AnalysisTopics::topic(topic).text),
+                                   *findTopicChartSet(topic),
                                    layout.firstNumber(topic) + 1, sheetCounter);
             }
             drawSelfDefCharts(rc.document, sheet, periods, fixed + 2);

@@ -15,6 +15,7 @@ QList<TextChartRecipe> makeRecipes() {
         r.topic = topic;
         r.fixed = std::move(fixed);
         r.headline = std::move(headline);
+        r.budgetRows = AnalysisTopics::topic(topic).budgetRows;
         list.append(r);
         return &list.last();
     };
@@ -22,7 +23,6 @@ QList<TextChartRecipe> makeRecipes() {
     TextChartRecipe* profit = add(TopicId::Profit, catalogue(TopicId::Profit), {5});
     profit->sheetStandards = SheetStandards::None;
     profit->reversePeriods = false;
-    profit->budgetRows = {5};
 
     add(TopicId::Profitability, catalogue(TopicId::Profitability), {1, 5});
 
@@ -37,12 +37,10 @@ QList<TextChartRecipe> makeRecipes() {
     TextChartRecipe* incomeRecipe = add(TopicId::Income, textSheetIndicators(TopicId::Income), {1});
     incomeRecipe->sheetStandards = SheetStandards::HeaderOnly;
     incomeRecipe->reversePeriods = false;
-    incomeRecipe->budgetRows = {1};
 
     TextChartRecipe* cost = add(TopicId::CostExpense, catalogue(TopicId::CostExpense), {1, 4, 5});
     cost->sheetStandards = SheetStandards::None;
     cost->reversePeriods = false;
-    cost->budgetRows = {1, 2, 4, 5};
 
     TextChartRecipe* cash = add(TopicId::CashFlow, catalogue(TopicId::CashFlow), {1, 2, 5, 8, 15});
     cash->sheetStandards = SheetStandards::FromFirst;

@@ -29,7 +29,7 @@ struct TextChartRecipe {
     // topics keep the newest period on the left.
     bool reversePeriods = true;
     // The fixed indicators whose rows carry the three budget cells (budget, actual less budget, actual over
-    // budget) of period 1.
+    // budget) of period 1: the topic's budget rows (AnalysisTopic::budgetRows).
     QList<int> budgetRows;
 
     const AnalysisTopic& analysisTopic() const { return AnalysisTopics::topic(topic); }

@@ -169,7 +169,7 @@ ReportOutcome TextChartBody(ReportContext& rc, const AnalysisTopic& topic, const
             const ChartRun chartRun = ChartRun::of(state);
             if (recipe.reversePeriods)
                 ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
-            DrawTopicChartPair(rc.document, sheet, chartRun, *findTopicChartPair(topic.text), choices.kinds,
+            DrawTopicChartPair(rc.document, sheet, chartRun, *findTopicChartPair(topic.id), choices.kinds,
                                &app.messages, 1);
             // The conclusion writers read period 1 in the first period column.
             if (recipe.reversePeriods)

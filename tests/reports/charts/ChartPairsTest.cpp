@@ -58,7 +58,7 @@ Worksheet pairSheet(int periods, int indicators, bool standard, const QList<int>
 }
 
 const TopicChartPair& pair(const char* topic) {
-    return *findTopicChartPair(QString::fromUtf8(topic));
+    return *findTopicChartPair(AnalysisTopics::byText(QString::fromUtf8(topic))->id);
 }
 
 TEST(DrawTopicChartPair, CostAndExpenseDrawsALineAndAFilledColumnChartThenCrLf) {
@@ -157,8 +157,9 @@ TEST(DrawTopicChartPair, AnInvalidFirstChartStillLetsTheSecondBeDrawn) {
 TEST(DrawTopicChartPair, EveryTopicHasOneOrTwoHeadlineCharts) {
     ASSERT_EQ(topicChartPairs().size(), 11);
     for (const TopicChartPair& p : topicChartPairs()) {
-        EXPECT_NE(findTopicChartSet(p.topic), nullptr) << p.topic.toStdString();
-        EXPECT_TRUE(p.charts.size() == 1 || p.charts.size() == 2) << p.topic.toStdString();
+        const std::string topic = AnalysisTopics::topic(p.topic).text.toStdString();
+        EXPECT_NE(findTopicChartSet(p.topic), nullptr) << topic;
+        EXPECT_TRUE(p.charts.size() == 1 || p.charts.size() == 2) << topic;
     }
     EXPECT_EQ(pair("资本结构分析").charts[0].seriesName, QStringLiteral(" 产权比例"));
 }

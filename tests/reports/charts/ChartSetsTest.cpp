@@ -24,7 +24,8 @@ QStringList sheetNames(const Worksheet& sheet) {
 }
 
 const TopicChartSet& set(const char* topic) {
-    const TopicChartSet* found = findTopicChartSet(QString::fromUtf8(topic));
+    const AnalysisTopic* t = AnalysisTopics::byText(QString::fromUtf8(topic));
+    const TopicChartSet* found = t ? findTopicChartSet(t->id) : nullptr;
     EXPECT_NE(found, nullptr) << topic;
     return *found;
 }
@@ -33,7 +34,7 @@ TEST(TopicChartSets, HoldTheElevenTopicsWithTheirChartCounts) {
     QStringList topics;
     QList<int> counts;
     for (const TopicChartSet& s : topicChartSets()) {
-        topics.append(s.topic);
+        topics.append(AnalysisTopics::topic(s.topic).text);
         counts.append(int(s.charts.size()));
     }
     EXPECT_EQ(topics,
@@ -43,7 +44,6 @@ TEST(TopicChartSets, HoldTheElevenTopicsWithTheirChartCounts) {
                            QStringLiteral("成本费用分析"), QStringLiteral("现金流量分析"),
                            QStringLiteral("风险分析"), QStringLiteral("成长分析")}));
     EXPECT_EQ(counts, (QList<int>{6, 13, 5, 19, 8, 13, 4, 6, 22, 4, 4}));
-    EXPECT_EQ(findTopicChartSet(QStringLiteral("综合分析")), nullptr);
 }
 
 TEST(TopicChartSets, KeepTheSeriesNamesThatDifferFromTheirIndicators) {
@@ -214,7 +214,7 @@ TEST(SelfDefIndexRowOffset, CountsTheFixedRowsBeforeTheTopicsOwn) {
 
 TEST(DrawAlternativeChartSet, KindsFollowTheCycleAndRoundChartsHaveNoTitles) {
     const TopicChartSet& profitability = alternativeChartSets()[1];
-    ASSERT_EQ(profitability.topic, QStringLiteral("获利分析"));
+    ASSERT_EQ(profitability.topic, TopicId::Profitability);
     Worksheet sheet = unitSheet(5, labels(QStringLiteral("获利"), 13), true, {3});
     Document doc;
     int counter = 0;
