@@ -236,3 +236,10 @@ void WriteOverallEvaluation(ReportContext& rc, const QString& fontName) {
 void WriteGroupOverallEvaluation(ReportContext& rc, const QString& fontName) {
     writeEvaluation(rc, fontName, true);
 }
+
+QStringList evaluationIndicatorsOf(TopicId topic) {
+    QStringList names;
+    for (const ComparisonRow& row : comparisonRows())
+        if (row.topic == topic) names << QString::fromUtf16(row.name);
+    return names;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/AnalysisTopic.h"
+
 #include <QString>
+#include <QStringList>
 
 struct ReportContext;
 
@@ -30,3 +33,7 @@ struct AppContext;
 // One unit's evaluation text (without the unit name of a group): the profit base, the industry comparison,
 // the safety and the growth verdicts. Throws on a cell the evaluation cannot read or a database failure.
 QString overallEvaluationText(AppContext& app, const EvaluationSheet& sheet, int unit);
+
+// The topic's indicators the evaluation compares with their industry standards, in the order they are
+// written; none for a topic it does not compare.
+QStringList evaluationIndicatorsOf(TopicId topic);

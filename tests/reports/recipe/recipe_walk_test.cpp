@@ -1,0 +1,189 @@
+// Every topic in every family: a piece missing from a topic's recipe, or a piece that points past the
+// topic's indicator rows, fails here rather than in a report the user runs.
+
+#include "reports/charts/ChartPairs.h"
+#include "reports/charts/ChartSets.h"
+#include "reports/indicators/IndicatorCatalogue.h"
+#include "reports/recipe/TopicRecipe.h"
+#include "reports/text/GroupRanking.h"
+#include "reports/textchart/CombinedRecipe.h"
+#include "reports/textchart/TextChartRecipes.h"
+#include "shell/TreeNavigation.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+class TopicRecipeWalk : public ::testing::TestWithParam<TopicId> {
+protected:
+    const TopicRecipe& recipe() const { return TopicRecipes::of(GetParam()); }
+    int rowCount() const { return int(recipe().indicators.size()); }
+    bool isRow(int k) const { return k >= 1 && k <= rowCount(); }
+};
+
+TEST_P(TopicRecipeWalk, NamesTheTopicInEveryFamilyMenu) {
+    const TopicRecipe& r = recipe();
+    ASSERT_NE(r.topic, nullptr);
+    EXPECT_EQ(r.id(), GetParam());
+    EXPECT_TRUE(r.menuCaption().startsWith(r.topic->text)) << r.menuCaption().toStdString();
+    std::set<QString> items;
+    for (const ReportFamilyRules& f : AnalysisTopics::families()) {
+        EXPECT_EQ(r.menuItem(f.family), f.menu + '_' + r.topic->suffix);
+        EXPECT_EQ(r.messageTitle(f.family), f.titlePrefix + r.topic->text);
+        EXPECT_TRUE(r.heading(f.family).startsWith(r.topic->text));
+        items.insert(r.menuItem(f.family));
+    }
+    EXPECT_EQ(items.size(), AnalysisTopics::families().size());
+}
+
+TEST_P(TopicRecipeWalk, TheTreeWindowHasTheTopicLeafInEveryFamily) {
+    const TopicRecipe& r = recipe();
+    for (const ReportFamilyRules& f : AnalysisTopics::families()) {
+        const std::vector<TreeNode>& nodes = treeNodes();
+        const auto leaf = std::find_if(nodes.begin(), nodes.end(), [&](const TreeNode& n) {
+            return n.kind == TreeNode::Kind::MenuItem && n.item == r.menuItem(f.family);
+        });
+        ASSERT_NE(leaf, nodes.end()) << r.menuItem(f.family).toStdString();
+        EXPECT_EQ(leaf->caption, r.treeLabel());
+    }
+}
+
+TEST_P(TopicRecipeWalk, HasItsIndicatorRowsInOrder) {
+    const TopicRecipe& r = recipe();
+    ASSERT_GT(rowCount(), 0);
+    for (int k = 1; k <= rowCount(); ++k) {
+        const IndicatorDef* def = r.indicators[k - 1];
+        ASSERT_NE(def, nullptr);
+        EXPECT_EQ(def->topic, GetParam());
+        EXPECT_EQ(def->numberInTopic, k);
+        EXPECT_FALSE(def->name.isEmpty());
+    }
+}
+
+TEST_P(TopicRecipeWalk, HasAChartPerIndicatorRowAndAHeadlineChartOnOneOfThem) {
+    const TopicRecipe& r = recipe();
+    ASSERT_NE(r.chartSet, nullptr);
+    EXPECT_EQ(r.chartSet->topic, GetParam());
+    ASSERT_EQ(r.chartSet->charts.size(), rowCount());
+    // Series are named by their rows, but for the two names the charts have always shown.
+    const QList<std::pair<TopicId, int>> ownSeriesNames = {{TopicId::Solvency, 5}, {TopicId::Income, 2}};
+    for (int k = 1; k <= rowCount(); ++k) {
+        const QString series = r.chartSet->charts[k - 1].seriesName.trimmed();
+        EXPECT_FALSE(series.isEmpty()) << k;
+        if (ownSeriesNames.contains({GetParam(), k})) continue;
+        EXPECT_EQ(series.toStdString(), r.indicators[k - 1]->name.toStdString()) << k;
+    }
+
+    ASSERT_NE(r.chartPair, nullptr);
+    EXPECT_EQ(r.chartPair->topic, GetParam());
+    ASSERT_TRUE(r.chartPair->charts.size() == 1 || r.chartPair->charts.size() == 2);
+    for (const ChartPairMember& m : r.chartPair->charts) {
+        ASSERT_TRUE(isRow(m.number)) << m.number;
+        EXPECT_EQ(m.seriesName.trimmed().toStdString(), r.indicators[m.number - 1]->name.toStdString());
+    }
+}
+
+TEST_P(TopicRecipeWalk, ClosesItsTextRowsWithOneOfThem) {
+    const TopicRecipe& r = recipe();
+    for (int k : r.textRows)
+        EXPECT_TRUE(isRow(k)) << k;
+    for (int k : r.groupTextRows)
+        EXPECT_TRUE(r.textRows.contains(k)) << k;
+    if (r.textRows.isEmpty()) {
+        EXPECT_EQ(r.closingRow, 0);
+    } else {
+        EXPECT_EQ(r.closingRow, r.textRows.last());
+        EXPECT_TRUE(r.groupTextRows.contains(r.closingRow));
+    }
+    for (int k : r.industryRows)
+        EXPECT_TRUE(isRow(k)) << k;
+}
+
+TEST_P(TopicRecipeWalk, ComparesItsBudgetRowsWhereverBudgetsAreCompared) {
+    const TopicRecipe& r = recipe();
+    const QList<int>& rows = r.topic->budgetRows;
+    ASSERT_EQ(r.budgetIndicators.size(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        ASSERT_TRUE(isRow(rows[i])) << rows[i];
+        EXPECT_EQ(r.budgetIndicators[i], r.indicators[rows[i] - 1]);
+        // A budget row has text, so the clause the budget cells feed is written.
+        EXPECT_TRUE(r.textRows.contains(rows[i])) << rows[i];
+    }
+    EXPECT_EQ(r.textChart->budgetRows, rows);
+    EXPECT_EQ(r.textChart->hasBudget(), r.hasBudget());
+    // The combined section compares at least the topic's own budget rows.
+    EXPECT_EQ(r.combinedSection->budget.isEmpty(), !r.hasBudget());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        ASSERT_GT(r.combinedSection->budget.size(), i);
+        EXPECT_EQ(r.combinedSection->budget[i].sheetRow, rows[i]);
+    }
+}
+
+TEST_P(TopicRecipeWalk, RanksAndEvaluatesOnlyItsOwnRows) {
+    const TopicRecipe& r = recipe();
+    if (r.ranking) {
+        EXPECT_EQ(r.ranking->topic, GetParam());
+        EXPECT_FALSE(r.ranking->heading.isEmpty());
+        EXPECT_FALSE(r.ranking->rankings.isEmpty());
+    }
+    for (const QString& name : r.evaluationIndicators)
+        EXPECT_NE(IndicatorCatalogue::find(GetParam(), name), nullptr) << name.toStdString();
+}
+
+TEST_P(TopicRecipeWalk, HasATextChartReportAndACombinedSectionWithHeadlines) {
+    const TopicRecipe& r = recipe();
+    ASSERT_NE(r.textChart, nullptr);
+    EXPECT_EQ(r.textChart->topic, GetParam());
+    ASSERT_FALSE(r.textChart->fixed.isEmpty());
+    ASSERT_FALSE(r.textChart->headline.isEmpty());
+    for (int n : r.textChart->headline)
+        EXPECT_TRUE(n >= 1 && n <= r.textChart->fixedCount()) << n;
+
+    ASSERT_NE(r.combinedSection, nullptr);
+    EXPECT_EQ(r.combinedSection->topic, GetParam());
+    EXPECT_EQ(r.combinedSection->sheet, r.textChart);
+    ASSERT_GE(r.combinedSection->headlines.size(), r.textChart->headline.size());
+    for (const HeadlineRow& h : r.combinedSection->headlines) {
+        EXPECT_NE(h.def, nullptr) << h.label.toStdString();
+        EXPECT_TRUE(h.sheetRow > 0 || h.compute) << h.label.toStdString();
+    }
+    EXPECT_FALSE(r.slideTitle().isEmpty());
+}
+
+const QList<TopicId> allTopics = [] {
+    QList<TopicId> ids;
+    for (const AnalysisTopic& t : AnalysisTopics::all())
+        ids << t.id;
+    return ids;
+}();
+
+INSTANTIATE_TEST_SUITE_P(EveryTopic, TopicRecipeWalk, ::testing::ValuesIn(allTopics),
+                         [](const ::testing::TestParamInfo<TopicId>& info) {
+                             return AnalysisTopics::topic(info.param).suffix.toStdString();
+                         });
+
+TEST(TopicRecipes, HoldTheElevenTopicsInReportOrder) {
+    ASSERT_EQ(TopicRecipes::all().size(), 11);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(int(TopicRecipes::all()[i].id()), i);
+}
+
+// Which topics compare with the budget is one fact: the text reports' budget clause, the scratch sheet's
+// budget cells and the combined sections all follow it.
+TEST(TopicRecipes, OnlyProfitIncomeAndCostCompareWithTheBudget) {
+    QStringList withBudget;
+    for (const TopicRecipe& r : TopicRecipes::all())
+        if (r.hasBudget()) {
+            QStringList names;
+            for (const IndicatorDef* d : r.budgetIndicators)
+                names << d->name;
+            withBudget << r.topic->text + ':' + names.join(',');
+        }
+    EXPECT_EQ(withBudget, QStringList({"利润分析:利润总额", "收入分析:营业收入",
+                                       "成本费用分析:成本费用,营业成本,营业费用,管理费用"}));
+}
+
+} // namespace
