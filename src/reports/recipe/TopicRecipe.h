@@ -2,6 +2,7 @@
 
 #include "common/AnalysisTopic.h"
 #include "reports/text/TextTopics.h"
+#include "reports/textchart/CombinedSlides.h"
 
 #include <QList>
 #include <QStringList>
@@ -42,10 +43,11 @@ struct TopicRecipe {
     // The indicators the overall evaluation compares with their standards.
     QStringList evaluationIndicators;
 
-    // 图文分析: the topic report's sheet rows and headline table, and its section of the combined report
-    // (whose conclusion slide is titled with the topic text).
+    // 图文分析: the topic report's sheet rows and headline table, its section of the combined report and
+    // where that section's conclusion slide (titled with the topic text) takes its text from.
     const TextChartRecipe* textChart = nullptr;
     const CombinedSectionRecipe* combinedSection = nullptr;
+    ConclusionSlide slide;
 
     TopicId id() const { return topic->id; }
     QString menuItem(ReportFamily family) const { return topic->menuItem(family); }

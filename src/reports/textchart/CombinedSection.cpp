@@ -130,9 +130,10 @@ void writeHeadlines(AppContext& app, Table& table, const SectionTableLayout& tl,
 void writeConclusions(ReportContext& rc, const AnalysisTopic& topic, const CombinedChoices& choices,
                       const ReportUnits& units) {
     const bool slides = !units.isGroup && rc.app.state.GeneratePpt;
-    // The cost-and-expense slide is put in place before the conclusions and filled with them.
+    // A slide of one text row (cost and expense) is put in place before the conclusions and filled with them.
     int prepared = 0;
-    if (slides && topic.id == TopicId::CostExpense) prepared = rc.slides.insertSlide(topic.order());
+    if (slides && conclusionSlideOf(topic.id).source == SlideSource::TextRow)
+        prepared = rc.slides.insertSlide(topic.order());
     WriteTextConclusions(rc, topic.text, choices.font);
     if (slides) writeConclusionSlide(rc, topic.id, units.units.first().id, prepared);
 }

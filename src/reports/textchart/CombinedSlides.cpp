@@ -14,11 +14,10 @@
 
 namespace {
 
-// The cost-and-expense row whose text the slide carries: 管理费用, the topic's fifth indicator (sheet row 6).
-constexpr int CostSlideIndicator = 5;
-
-QString costSlideText(const ConclusionRun& run, const PeriodStatements& statements, bool* comparable) {
-    const TextSubject subject = textSubjectOf(run.db, AnalysisTopics::topic(TopicId::CostExpense).text);
+// The text of the topic's slide row, as the single-unit writer writes it.
+QString rowSlideText(const ConclusionRun& run, TopicId topic, const PeriodStatements& statements,
+                     bool* comparable) {
+    const TextSubject subject = textSubjectOf(run.db, AnalysisTopics::topic(topic).text);
     IndicatorLayout layout;
     layout.indicators = subject.fixedRows;
     layout.periods = run.state.periodCount();
@@ -28,7 +27,8 @@ QString costSlideText(const ConclusionRun& run, const PeriodStatements& statemen
                                   run.state.UnitIsYuan,
                                   {run.state.FlatThreshold, run.state.SlightChangeThreshold}};
     const RowText row =
-        buildRowText(run, WriterKind::Single, {subject, layout, CostSlideIndicator, 1}, statements, context);
+        buildRowText(run, WriterKind::Single, {subject, layout, conclusionSlideOf(topic).row, 1},
+                     statements, context);
     *comparable = row.sentence.changeComputed;
     return row.text;
 }
@@ -45,6 +45,19 @@ QString clauseSentence(const QString& clause) {
     while (s.endsWith(QStringLiteral("，")) || s.endsWith(QStringLiteral("。")))
         s.chop(1);
     return s;
+}
+
+ConclusionSlide conclusionSlideOf(TopicId topic) {
+    switch (topic) {
+    case TopicId::Risk:
+        return {SlideSource::SheetRow, 3}; // the leverage text the risk conclusions end with: 经营杠杆系数
+    case TopicId::Growth:
+        return {SlideSource::SheetRow, 1};
+    case TopicId::CostExpense:
+        return {SlideSource::TextRow, 5}; // 管理费用 (sheet row 6)
+    default:
+        return {};
+    }
 }
 
 QString conclusionSlideText(Database& db, TopicId topic, const Worksheet& sheet, const PeriodStatements& s) {
@@ -79,11 +92,10 @@ QString conclusionSlideText(Database& db, TopicId topic, const Worksheet& sheet,
         text = clauseSentence(GetCashFlowBalanceClause(s));
         break;
     case TopicId::Risk:
-        // The leverage text the risk conclusions end with: operating leverage is the topic's third row.
-        text = GetLeverageText({oneUnitSheet, 3});
+        text = GetLeverageText({oneUnitSheet, conclusionSlideOf(topic).row});
         break;
     case TopicId::Growth:
-        text = GetGrowthText({oneUnitSheet, 1});
+        text = GetGrowthText({oneUnitSheet, conclusionSlideOf(topic).row});
         break;
     case TopicId::CostExpense:
         break;
@@ -98,11 +110,11 @@ void writeConclusionSlide(ReportContext& rc, TopicId topic, const QString& corpI
     const PeriodStatements statements = LoadPeriodStatements(app.db, app.state, corpId);
     const QString title = AnalysisTopics::topic(topic).text;
     SlideDeck& deck = rc.slides;
-    if (topic == TopicId::CostExpense) {
+    if (conclusionSlideOf(topic).source == SlideSource::TextRow) {
         if (preparedSlide < 1) return;
         bool comparable = false;
         const ConclusionRun run{app.db, app.state, rc.document, *rc.sheet, {}};
-        QString text = costSlideText(run, statements, &comparable);
+        QString text = rowSlideText(run, topic, statements, &comparable);
         if (!comparable) return;
         text.remove(QLatin1Char('\r'));
         text.remove(QLatin1Char('\n'));

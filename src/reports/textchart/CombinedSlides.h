@@ -14,6 +14,19 @@ struct RunState;
 // opens a paragraph), its closing "，" or "。", and any line break, so that it reads as one sentence.
 QString clauseSentence(const QString& clause);
 
+// Where a topic's conclusion slide takes its text from.
+enum class SlideSource {
+    RuleClauses, // the rule clauses of the unit's statements
+    SheetRow,    // the sentence of one row of the section's sheet (risk: leverage, growth: growth)
+    TextRow,     // the text of one text row (cost and expense); its slide is put in place before the
+                 // conclusions and kept only when that row could be compared
+};
+struct ConclusionSlide {
+    SlideSource source = SlideSource::RuleClauses;
+    int row = 0; // the topic's indicator (SheetRow, TextRow)
+};
+ConclusionSlide conclusionSlideOf(TopicId topic);
+
 // The text of a topic's conclusion slide for one unit, from the unit's statement objects and the section's
 // sheet (one-unit layout, newest period first). The cost-and-expense slide's text comes from its row 6.
 QString conclusionSlideText(Database& db, TopicId topic, const Worksheet& sheet,

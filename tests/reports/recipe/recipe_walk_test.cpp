@@ -150,7 +150,23 @@ TEST_P(TopicRecipeWalk, HasATextChartReportAndACombinedSectionWithHeadlines) {
         EXPECT_NE(h.def, nullptr) << h.label.toStdString();
         EXPECT_TRUE(h.sheetRow > 0 || h.compute) << h.label.toStdString();
     }
-    EXPECT_FALSE(r.slideTitle().isEmpty());
+}
+
+TEST_P(TopicRecipeWalk, TakesItsSlideTextFromOneOfItsRows) {
+    const TopicRecipe& r = recipe();
+    EXPECT_EQ(r.slideTitle(), r.topic->text);
+    switch (r.slide.source) {
+    case SlideSource::RuleClauses:
+        EXPECT_EQ(r.slide.row, 0);
+        break;
+    case SlideSource::SheetRow:
+        EXPECT_TRUE(isRow(r.slide.row)) << r.slide.row;
+        break;
+    case SlideSource::TextRow:
+        // The slide quotes the row's text: it must be one the text writers write.
+        EXPECT_TRUE(r.textRows.contains(r.slide.row)) << r.slide.row;
+        break;
+    }
 }
 
 const QList<TopicId> allTopics = [] {
