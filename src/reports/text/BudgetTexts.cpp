@@ -49,8 +49,8 @@ QString GetBudgetComparisonText(const ConclusionRun& run, const QString& topic, 
 QString GetGroupBudgetComparisonText(const ConclusionRun& run, const QString& topic, int unit, int row) {
     if (!budgetSubjectOf(topic).hasCells) return {};
     const int g = run.state.GroupCorpCount;
+    // A topic with one budget row reads that row's cells, in the group's block of the row.
     const AnalysisTopic* t = AnalysisTopics::byText(topic);
-    if (t && t->id == TopicId::Profit) row = 1 + 4 * g + unit;
-    if (t && t->id == TopicId::Income) row = 1 + unit;
+    if (t && t->budgetRows.size() == 1) row = 1 + (t->budgetRows.first() - 1) * g + unit;
     return clauseAt(run, row, budgetColumn(run, topic, true));
 }

@@ -23,6 +23,10 @@ void WriteOverallEvaluation(ReportContext& rc, const QString& fontName);
 // The same for a group of more than one unit.
 void WriteGroupOverallEvaluation(ReportContext& rc, const QString& fontName);
 
+// The topic's indicators the evaluation compares with their industry standards, in the order they are
+// written; none for a topic it does not compare.
+QStringList evaluationIndicatorsOf(TopicId topic);
+
 // The message and title of a failed evaluation.
 inline const char16_t* const OverallEvaluationTitle = u"企业整体评价";
 inline const char16_t* const OverallEvaluationFailedMessage = u"生成企业整体评价Word分析报告失败！";
@@ -33,7 +37,3 @@ struct AppContext;
 // One unit's evaluation text (without the unit name of a group): the profit base, the industry comparison,
 // the safety and the growth verdicts. Throws on a cell the evaluation cannot read or a database failure.
 QString overallEvaluationText(AppContext& app, const EvaluationSheet& sheet, int unit);
-
-// The topic's indicators the evaluation compares with their industry standards, in the order they are
-// written; none for a topic it does not compare.
-QStringList evaluationIndicatorsOf(TopicId topic);

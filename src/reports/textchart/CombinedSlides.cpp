@@ -14,9 +14,9 @@
 
 namespace {
 
-// The text of the topic's slide row, as the single-unit writer writes it.
-QString rowSlideText(const ConclusionRun& run, TopicId topic, const PeriodStatements& statements,
-                     bool* comparable) {
+// The text of the cost-and-expense slide row, as the single-unit writer writes it.
+QString costSlideText(const ConclusionRun& run, const PeriodStatements& statements, bool* comparable) {
+    const TopicId topic = TopicId::CostExpense;
     const TextSubject subject = textSubjectOf(run.db, AnalysisTopics::topic(topic).text);
     IndicatorLayout layout;
     layout.indicators = subject.fixedRows;
@@ -114,7 +114,7 @@ void writeConclusionSlide(ReportContext& rc, TopicId topic, const QString& corpI
         if (preparedSlide < 1) return;
         bool comparable = false;
         const ConclusionRun run{app.db, app.state, rc.document, *rc.sheet, {}};
-        QString text = rowSlideText(run, topic, statements, &comparable);
+        QString text = costSlideText(run, statements, &comparable);
         if (!comparable) return;
         text.remove(QLatin1Char('\r'));
         text.remove(QLatin1Char('\n'));
