@@ -98,8 +98,9 @@ TEST_P(TopicRecipeWalk, ClosesItsTextRowsWithOneOfThem) {
         EXPECT_EQ(r.closingRow, r.textRows.last());
         EXPECT_TRUE(r.groupTextRows.contains(r.closingRow));
     }
+    // The industry clause is written into a text row: a clause row without text would never be read.
     for (int k : r.industryRows)
-        EXPECT_TRUE(isRow(k)) << k;
+        EXPECT_TRUE(r.textRows.contains(k)) << k;
 }
 
 TEST_P(TopicRecipeWalk, ComparesItsBudgetRowsWhereverBudgetsAreCompared) {
