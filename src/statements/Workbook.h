@@ -62,12 +62,13 @@ class Workbook {
 };
 
 // How Excel 97-2003 workbooks are read: FreeXL cannot be trusted with files from outside, so a reader
-// process runs it under memory and time limits, and its crash, limit or hang is a broken workbook.
+// process runs it under memory and time limits, and its crash, limit or hang is a broken workbook. The
+// limits let a workbook at WorkbookLimits be read in a few seconds, and end every other within ten.
 struct XlsReader {
     QString program; // empty: finance-xls-reader beside the running executable
-    int timeoutMs = 20'000;
+    int timeoutMs = 9'000;
     qint64 memoryBytes = 1024LL * 1024 * 1024; // address space
-    int cpuSeconds = 15;
+    int cpuSeconds = 8;
 };
 
 // Opens an .xlsx (Office Open XML) or .xls (Excel 97-2003) workbook, told apart by the file's content.

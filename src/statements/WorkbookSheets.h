@@ -2,6 +2,7 @@
 
 #include "statements/Workbook.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -18,6 +19,13 @@ constexpr qint64 MaxXlsxBytes = 100LL * 1024 * 1024;
 // The largest row and column of a worksheet (1,048,576 rows, column XFD).
 constexpr int MaxRow = 1'048'576;
 constexpr int MaxColumn = 16'384;
+// Attributes of one element of an .xlsx part, namespace declarations among them. Workbooks write a few
+// dozen at most; the XML reader's check for repeated names costs time growing with their square.
+constexpr int MaxXmlAttributes = 256;
+// Elements open at once in an .xlsx part. Workbooks nest a dozen deep; each open element costs memory.
+constexpr int MaxXmlDepth = 256;
+// The wall-clock time reading an .xlsx may take: a workbook at the limits above reads in a few seconds.
+constexpr int MaxXlsxReadMs = 8'000;
 } // namespace WorkbookLimits
 
 // The cells of a sheet that hold a value, keyed by workbookCellKey().
@@ -44,6 +52,10 @@ class SheetsWorkbook : public Workbook {
   private:
     QList<WorkbookSheet> sheets_;
 };
+
+// The sheets of an .xlsx workbook, refused once the deadline has passed (openXlsxWorkbook gives it
+// MaxXlsxReadMs).
+QList<WorkbookSheet> readXlsxSheets(const QString& path, QDeadlineTimer deadline);
 
 // The sheets of an Excel 97-2003 workbook read in this process. The program reads such files only in
 // the reader process (openXlsWorkbook); this is what that process runs.

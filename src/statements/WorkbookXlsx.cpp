@@ -3,10 +3,12 @@
 
 #include <QFile>
 #include <QHash>
-#include <QIODevice>
 #include <QList>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QVector>
 #include <QXmlStreamReader>
+#include <iterator>
 #include <optional>
 #include <zip.h>
 
@@ -97,39 +99,38 @@ class UnpackBudget {
     qint64 used_ = 0;
 };
 
-// One part of the package as a device, read as it is unpacked. It gives the size the package declares
-// for it and no more, and that size is drawn from the budget before the first byte.
-class ZipPartDevice : public QIODevice {
+// One part of the package, read as it is unpacked. It gives the size the package declares for it and
+// no more, and that size is drawn from the budget before the first byte.
+class ZipPart {
   public:
-    ZipPartDevice(zip_file_t* file, zip_uint64_t size) : file_(file), left_(size) {
-        open(QIODevice::ReadOnly);
-    }
-    ~ZipPartDevice() override { zip_fclose(file_); }
-    ZipPartDevice(const ZipPartDevice&) = delete;
-    ZipPartDevice& operator=(const ZipPartDevice&) = delete;
+    ZipPart(zip_file_t* file, zip_uint64_t size, const QString& name)
+        : file_(file), left_(size), name_(name) {}
+    ~ZipPart() { zip_fclose(file_); }
+    ZipPart(const ZipPart&) = delete;
+    ZipPart& operator=(const ZipPart&) = delete;
 
-    bool isSequential() const override { return true; }
-    bool failed() const { return failed_; }
+    const QString& name() const { return name_; }
 
-  protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        if (left_ == 0 || maxSize <= 0) return left_ == 0 ? -1 : 0;
-        const auto want = std::min<zip_uint64_t>(left_, static_cast<zip_uint64_t>(maxSize));
-        const zip_int64_t got = zip_fread(file_, data, want);
-        if (got <= 0) {
-            failed_ = true; // broken data, or a part shorter than declared
-            left_ = 0;
-            return -1;
+    // The next bytes, at most the given number; none at the end.
+    QByteArray read(qsizetype most) {
+        QByteArray bytes(
+            static_cast<qsizetype>(std::min<zip_uint64_t>(left_, static_cast<zip_uint64_t>(most))),
+            Qt::Uninitialized);
+        qsizetype filled = 0;
+        while (filled < bytes.size()) {
+            const zip_int64_t got =
+                zip_fread(file_, bytes.data() + filled, static_cast<zip_uint64_t>(bytes.size() - filled));
+            if (got <= 0) throw WorkbookError("broken part " + name_); // or one shorter than declared
+            filled += static_cast<qsizetype>(got);
         }
-        left_ -= static_cast<zip_uint64_t>(got);
-        return got;
+        left_ -= static_cast<zip_uint64_t>(filled);
+        return bytes;
     }
-    qint64 writeData(const char*, qint64) override { return -1; }
 
   private:
     zip_file_t* file_;
     zip_uint64_t left_;
-    bool failed_ = false;
+    QString name_;
 };
 
 class ZipArchive {
@@ -145,8 +146,8 @@ class ZipArchive {
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
 
-    // The part as a device, or none when the package has no such part.
-    std::unique_ptr<ZipPartDevice> open(const QString& name, UnpackBudget& budget) const {
+    // The part, or none when the package has no such part.
+    std::unique_ptr<ZipPart> open(const QString& name, UnpackBudget& budget) const {
         const QByteArray n = name.toUtf8();
         zip_stat_t st;
         zip_stat_init(&st);
@@ -154,38 +155,93 @@ class ZipArchive {
         budget.take(st.size, name);
         zip_file_t* f = zip_fopen(zip_, n.constData(), 0);
         if (!f) throw WorkbookError("cannot read part " + name);
-        return std::make_unique<ZipPartDevice>(f, st.size);
+        return std::make_unique<ZipPart>(f, st.size, name);
     }
 
   private:
     zip_t* zip_ = nullptr;
 };
 
+// The decoder of a part, chosen from its first bytes as an XML reader chooses: a byte order mark or the
+// pattern of "<" in UTF-16 or UTF-32, else the encoding its declaration names, else UTF-8.
+QStringDecoder partDecoder(const QByteArray& head, const QString& part) {
+    if (const auto evident = QStringConverter::encodingForData(head, u'<')) return QStringDecoder(*evident);
+    static const QRegularExpression declaration(
+        QStringLiteral(R"(^<\?xml\s[^>]*?\bencoding\s*=\s*["']([^"']*)["'])"));
+    const QRegularExpressionMatch declared =
+        declaration.match(QString::fromLatin1(head.first(std::min<qsizetype>(head.size(), 512))));
+    if (!declared.hasMatch()) return QStringDecoder(QStringConverter::Utf8);
+    QStringDecoder named(declared.captured(1).toLatin1().constData());
+    if (!named.isValid()) throw WorkbookError("unknown encoding " + declared.captured(1) + " of " + part);
+    return named;
+}
+
+// Watches the text of a part before the XML reader is given it, and refuses what would cost the reader
+// time out of all proportion before it spends that time:
+// - an element with more attributes than a workbook writes (the reader checks every pair of names).
+//   Every start tag begins at a "<", holds no other "<" and writes each attribute with one "=" outside
+//   quotes, so counting those since the last "<" never counts fewer than the reader will see;
+// - a document type declaration, which workbooks never carry: the reader spends time growing with the
+//   square of the attributes it declares, and each element may cost their number again.
+class MarkupGuard {
+  public:
+    void scan(QStringView text, const QString& part) {
+        static constexpr char16_t Doctype[] = u"<!DOCTYPE";
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (!inTag_) {
+                i = text.indexOf(u'<', i); // text between tags is passed over
+                if (i < 0) return;
+            }
+            const char16_t c = text[i].unicode();
+            if (doctypeMatched_ > 0) // how much of "<!DOCTYPE" the tag has begun with, across pieces
+                doctypeMatched_ = c == Doctype[doctypeMatched_] ? doctypeMatched_ + 1 : 0;
+            if (doctypeMatched_ == std::size(Doctype) - 1)
+                throw WorkbookError("a document type declaration in " + part);
+            if (c == u'<') {
+                inTag_ = true;
+                quote_ = 0;
+                equals_ = 0;
+                doctypeMatched_ = 1;
+            } else if (quote_ != 0) {
+                if (c == quote_) quote_ = 0;
+            } else if (c == u'"' || c == u'\'') {
+                quote_ = c;
+            } else if (c == u'>') {
+                inTag_ = false;
+            } else if (c == u'=' && ++equals_ > WorkbookLimits::MaxXmlAttributes) {
+                throw WorkbookError("an element with too many attributes in " + part);
+            }
+        }
+    }
+
+  private:
+    bool inTag_ = false;
+    char16_t quote_ = 0;
+    int equals_ = 0;
+    std::size_t doctypeMatched_ = 0;
+};
+
 // Walks the elements of one part. Namespaces are not resolved: a prefix no one declared is no reason
-// to refuse a workbook.
+// to refuse a workbook. The part is decoded here and handed to the XML reader as text, so that what the
+// guard sees is what the reader reads; every token passes next(), which bounds the depth of elements.
 class PartReader {
   public:
-    PartReader(std::unique_ptr<ZipPartDevice> device, const QString& part)
-        : device_(std::move(device)), part_(part) {
+    PartReader(std::unique_ptr<ZipPart> part, const QDeadlineTimer& deadline)
+        : part_(std::move(part)), deadline_(deadline) {
         xml_.setNamespaceProcessing(false);
-        xml_.setDevice(device_.get());
     }
 
     // Moves to the next start of an element inside the element at the given depth (0: the whole part);
-    // false once that element or the part ends. path() names the elements from the root down to it.
+    // false once that element or the part ends. at() asks for the names of the elements down to it.
     bool next(qsizetype within = 0) {
         for (;;) {
-            switch (xml_.readNext()) {
+            switch (readToken()) {
             case QXmlStreamReader::StartElement:
-                path_.append(localName(xml_.qualifiedName()).toString());
                 return true;
             case QXmlStreamReader::EndElement:
-                path_.removeLast();
                 if (path_.size() < within) return false;
                 break;
             case QXmlStreamReader::EndDocument:
-            case QXmlStreamReader::Invalid:
-                check();
                 return false;
             default:
                 break;
@@ -201,32 +257,77 @@ class PartReader {
         return true;
     }
     qsizetype depth() const { return path_.size(); }
-    const QStringList& path() const { return path_; }
     QXmlStreamAttributes attributes() const { return xml_.attributes(); }
-    // The text of the current element, which is left behind.
+    // The text of the current element and of the elements within it, which are left behind.
     QString text() {
-        const QString t = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
-        path_.removeLast();
-        check();
-        return t;
+        const qsizetype within = path_.size();
+        QString t;
+        for (;;) {
+            const QXmlStreamReader::TokenType token = readToken();
+            if (token == QXmlStreamReader::Characters || token == QXmlStreamReader::EntityReference)
+                t += xml_.text();
+            else if ((token == QXmlStreamReader::EndElement && path_.size() < within) ||
+                     token == QXmlStreamReader::EndDocument)
+                return t;
+        }
     }
     // Leaves the current element and what it holds behind.
     void skip() {
-        xml_.skipCurrentElement();
-        path_.removeLast();
-        check();
+        const qsizetype within = path_.size();
+        while (next(within)) {
+        }
     }
 
   private:
-    void check() const {
-        if (device_->failed()) throw WorkbookError("broken part " + part_);
-        if (xml_.hasError()) throw WorkbookError("broken XML in " + part_ + ": " + xml_.errorString());
+    static constexpr qsizetype PieceBytes = 64 * 1024;
+
+    QXmlStreamReader::TokenType readToken() {
+        if ((++tokens_ & 0xFF) == 0) checkTime(); // a token may cost a little, so not every one
+        QXmlStreamReader::TokenType token = xml_.readNext();
+        while (token == QXmlStreamReader::Invalid &&
+               xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed())
+            token = xml_.readNext();
+        switch (token) {
+        case QXmlStreamReader::StartElement:
+            if (path_.size() >= WorkbookLimits::MaxXmlDepth)
+                throw WorkbookError("elements nested too deep in " + part_->name());
+            path_.append(localName(xml_.qualifiedName()).toString());
+            break;
+        case QXmlStreamReader::EndElement:
+            path_.removeLast();
+            break;
+        case QXmlStreamReader::Invalid:
+            throw WorkbookError("broken XML in " + part_->name() + ": " + xml_.errorString());
+        default:
+            break;
+        }
+        return token;
     }
 
-    std::unique_ptr<ZipPartDevice> device_;
-    QString part_;
+    // Gives the XML reader the next piece of the part; false at its end.
+    bool feed() {
+        checkTime();
+        const QByteArray bytes = part_->read(PieceBytes);
+        if (bytes.isEmpty()) return false;
+        if (!decoder_) decoder_.emplace(partDecoder(bytes, part_->name()));
+        const QString text = (*decoder_)(bytes);
+        if (decoder_->hasError()) throw WorkbookError("wrongly encoded text in " + part_->name());
+        guard_.scan(text, part_->name());
+        xml_.addData(text); // as text: the reader no longer decodes, nor heeds the declared encoding
+        return true;
+    }
+
+    void checkTime() const {
+        if (deadline_.hasExpired()) throw WorkbookError("reading took too long, at " + part_->name());
+    }
+
+    std::unique_ptr<ZipPart> part_;
+    QDeadlineTimer deadline_;
+    std::optional<QStringDecoder> decoder_;
+    MarkupGuard guard_;
     QXmlStreamReader xml_;
     QStringList path_;
+    quint32 tokens_ = 0;
 };
 
 // Resolves a relationship target against the folder of the part that owns the relationship.
@@ -251,7 +352,7 @@ struct Relationship {
 
 class XlsxReader {
   public:
-    explicit XlsxReader(const QString& path) : zip_(path) {}
+    XlsxReader(const QString& path, QDeadlineTimer deadline) : zip_(path), deadline_(deadline) {}
 
     QList<WorkbookSheet> read() {
         QString workbookPart = "xl/workbook.xml";
@@ -303,16 +404,16 @@ class XlsxReader {
 
   private:
     PartReader openPart(const QString& part, const char* missing) {
-        auto device = zip_.open(part, budget_);
-        if (!device) throw WorkbookError(missing + (": " + part));
-        return PartReader(std::move(device), part);
+        auto zipPart = zip_.open(part, budget_);
+        if (!zipPart) throw WorkbookError(missing + (": " + part));
+        return PartReader(std::move(zipPart), deadline_);
     }
 
     QHash<QString, Relationship> readRelationships(const QString& part, const QString& folder) {
         QHash<QString, Relationship> rels;
-        auto device = zip_.open(part, budget_);
-        if (!device) return rels;
-        PartReader xml(std::move(device), part);
+        auto zipPart = zip_.open(part, budget_);
+        if (!zipPart) return rels;
+        PartReader xml(std::move(zipPart), deadline_);
         while (xml.next()) {
             if (!xml.at({"Relationships", "Relationship"}) || xml.depth() != 2) continue;
             const QXmlStreamAttributes a = xml.attributes();
@@ -341,9 +442,9 @@ class XlsxReader {
 
     void readSharedStrings(const QString& part) {
         if (part.isEmpty()) return;
-        auto device = zip_.open(part, budget_);
-        if (!device) return;
-        PartReader xml(std::move(device), part);
+        auto zipPart = zip_.open(part, budget_);
+        if (!zipPart) return;
+        PartReader xml(std::move(zipPart), deadline_);
         while (xml.next()) {
             if (xml.depth() != 2 || !xml.at({"sst", "si"})) continue;
             if (strings_.size() >= WorkbookLimits::MaxCells) throw WorkbookError("too many shared strings");
@@ -353,9 +454,9 @@ class XlsxReader {
 
     void readStyles(const QString& part) {
         if (part.isEmpty()) return;
-        auto device = zip_.open(part, budget_);
-        if (!device) return;
-        PartReader xml(std::move(device), part);
+        auto zipPart = zip_.open(part, budget_);
+        if (!zipPart) return;
+        PartReader xml(std::move(zipPart), deadline_);
         QHash<int, bool> customIsDate;
         QList<int> formats;
         while (xml.next()) {
@@ -448,6 +549,7 @@ class XlsxReader {
     }
 
     ZipArchive zip_;
+    QDeadlineTimer deadline_;
     UnpackBudget budget_;
     QStringList strings_;
     QVector<bool> styleIsDate_;
@@ -457,6 +559,11 @@ class XlsxReader {
 
 } // namespace
 
+QList<WorkbookSheet> readXlsxSheets(const QString& path, QDeadlineTimer deadline) {
+    return XlsxReader(path, deadline).read();
+}
+
 std::unique_ptr<Workbook> openXlsxWorkbook(const QString& path) {
-    return std::make_unique<SheetsWorkbook>(XlsxReader(path).read());
+    return std::make_unique<SheetsWorkbook>(
+        readXlsxSheets(path, QDeadlineTimer(WorkbookLimits::MaxXlsxReadMs)));
 }

@@ -6,6 +6,7 @@
 #include "statements/WorkbookSheets.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -111,6 +112,74 @@ std::optional<QString> reason(const std::function<void()>& f) {
 
 bool refusedFor(const std::function<void()>& f, const char* why) {
     return reason(f).value_or(QString()).contains(why);
+}
+
+// The parts of a package of one sheet with shared strings and styles, keyed by name. Each holds "%1" just
+// inside its root element, where a case puts what it tries, and where the reader passes over what it
+// does not know.
+QList<QPair<QString, QByteArray>> templateParts() {
+    return {
+        {"_rels/.rels",
+         R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/)"
+         R"(package/2006/relationships">%1<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/)"
+         R"(officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)"},
+        {"xl/workbook.xml",
+         R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+         R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">%1<sheets>)"
+         R"(<sheet name="资产负债表" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels",
+         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">%1)"
+         R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/)"
+         R"(worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.)"
+         R"(openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)"
+         R"(<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/)"
+         R"(relationships/styles" Target="styles.xml"/></Relationships>)"},
+        {"xl/sharedStrings.xml",
+         R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">%1<si><t>货币资金</t></si>)"
+         R"(</sst>)"},
+        {"xl/styles.xml",
+         R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">%1<cellXfs>)"
+         R"(<xf numFmtId="0"/><xf numFmtId="14"/></cellXfs></styleSheet>)"},
+        {"xl/worksheets/sheet1.xml",
+         R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">%1<sheetData>)"
+         R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1"><v>1010.25</v></c><c r="C1" s="1"><v>41639</v>)"
+         R"(</c><c r="D1" t="inlineStr"><is><t>应收账款</t></is></c></row></sheetData></worksheet>)"},
+    };
+}
+
+// The template package with "%1" in the named part replaced by the fragment ("" for none) and left out
+// of the other parts.
+Parts templatePackage(const QString& part = {}, const QByteArray& fragment = {}) {
+    Parts parts = templateParts();
+    for (auto& [name, data] : parts)
+        data.replace("%1", name == part ? fragment : QByteArray());
+    return parts;
+}
+
+void expectTemplateCells(const Workbook& wb) {
+    ASSERT_EQ(wb.sheetNames(), QStringList{"资产负债表"});
+    EXPECT_EQ(wb.cell(0, 1, 1).valueText(), "货币资金");
+    EXPECT_EQ(wb.cell(0, 1, 2).valueText(), "1010.25");
+    EXPECT_EQ(wb.cell(0, 1, 3).valueText(), "2013-12-31");
+    EXPECT_EQ(wb.cell(0, 1, 4).valueText(), "应收账款");
+}
+
+// An empty element with the given number of attributes of distinct names.
+QByteArray manyAttributes(int count, const QByteArray& before = {}) {
+    QByteArray e = "<x" + before;
+    for (int i = 0; i < count; ++i)
+        e += " a" + QByteArray::number(i) + "=\"\"";
+    return e + "/>";
+}
+
+// Elements nested the given number deep.
+QByteArray nested(int depth) {
+    return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+}
+
+QByteArray utf16le(const QByteArray& utf8) {
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    return encoder(QString::fromUtf8(utf8));
 }
 
 } // namespace
@@ -272,4 +341,157 @@ TEST(HostileXlsx, CellsBeyondWhatAWorkbookCanNeedAreRefusedButSheetsOfOnePartAre
     const auto wb = openPackage(dir, sheetsPackage({sheetPart(rowsOf(1000))}, onePart));
     ASSERT_EQ(wb->sheetNames().size(), 3000);
     EXPECT_EQ(wb->cell(2999, 10, 100).valueText(), "1");
+}
+
+TEST(HostileXlsx, AnElementWithMoreAttributesThanAWorkbookWritesIsRefusedInEveryPart) {
+    QTemporaryDir dir;
+    constexpr int limit = WorkbookLimits::MaxXmlAttributes;
+    for (const auto& [part, template_] : templateParts()) {
+        SCOPED_TRACE(part.toStdString());
+        expectTemplateCells(*openPackage(dir, templatePackage(part, manyAttributes(limit))));
+        EXPECT_TRUE(refusedFor([&] { openPackage(dir, templatePackage(part, manyAttributes(limit + 1))); },
+                               "too many attributes"));
+    }
+    const QString sheet = "xl/worksheets/sheet1.xml";
+    // Each is refused before the XML reader sees the element, however its text tries to hide them.
+    const QList<QPair<const char*, Parts>> refused = {
+        {"200,000 attributes", templatePackage(sheet, manyAttributes(200'000))},
+        {"attributes after a \">\" in a value", templatePackage(sheet, manyAttributes(limit, R"( b=">")"))},
+        {"attributes after a quote in a comment",
+         templatePackage(sheet, "<!-- the sheet's notes -->" + manyAttributes(limit + 1))},
+        {"attributes in a part written in UTF-16",
+         [&] {
+             Parts parts = templatePackage(sheet, manyAttributes(limit + 1));
+             parts.last().second = utf16le(parts.last().second);
+             return parts;
+         }()},
+    };
+    for (const auto& [name, parts] : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(refusedFor([&] { openPackage(dir, parts); }, "too many attributes"));
+    }
+}
+
+TEST(HostileXlsx, ElementsNestedDeeperThanAWorkbookNestsAreRefusedWhereverTheyAre) {
+    QTemporaryDir dir;
+    struct Place {
+        const char* name;
+        QString part;
+        QByteArray find, replace; // where the nesting goes: "%1" in the replacement
+        int depth;                // of the element that holds it
+    };
+    const QString sheet = "xl/worksheets/sheet1.xml";
+    QList<Place> places = {
+        {"in a formula, which the reader passes over", sheet, "<v>1010.25</v>", "<f>%1</f><v>1010.25</v>", 5},
+        {"in an inline text", sheet, "应收账款</t>", "应收账款%1</t>", 6},
+        {"in a shared string", "xl/sharedStrings.xml", "货币资金</t>", "货币资金%1</t>", 3},
+    };
+    for (const auto& [part, template_] : templateParts())
+        places.append({"under the root element", part, {}, {}, 1});
+    for (const Place& p : places) {
+        SCOPED_TRACE((p.part + ", " + p.name).toStdString());
+        const auto package = [&](int nesting) {
+            Parts parts = templatePackage(p.find.isEmpty() ? p.part : QString(), nested(nesting));
+            for (auto& [name, data] : parts)
+                if (name == p.part && !p.find.isEmpty())
+                    data.replace(p.find, QByteArray(p.replace).replace("%1", nested(nesting)));
+            return parts;
+        };
+        expectTemplateCells(*openPackage(dir, package(WorkbookLimits::MaxXmlDepth - p.depth)));
+        EXPECT_TRUE(refusedFor([&] { openPackage(dir, package(WorkbookLimits::MaxXmlDepth - p.depth + 1)); },
+                               "nested too deep"));
+    }
+    // A million elements never closed end at the limit, not at the end of the part.
+    EXPECT_TRUE(
+        refusedFor([&] { openPackage(dir, templatePackage(sheet, QByteArray("<a>").repeated(1'000'000))); },
+                   "nested too deep"));
+}
+
+TEST(HostileXlsx, ADocumentTypeDeclarationIsRefusedBeforeItIsRead) {
+    QTemporaryDir dir;
+    const auto withProlog = [](const QByteArray& prolog) {
+        Parts parts = templatePackage();
+        parts.last().second.prepend(prolog);
+        return parts;
+    };
+    // Declarations the reader would take time growing with the square of, and defaults every cell
+    // would be given; an entity; and a declaration wherever it falls in the pieces the part is read in.
+    const QByteArray defaults = [] {
+        QByteArray d = "<!ATTLIST c";
+        for (int i = 0; i < 300'000; ++i)
+            d += " b" + QByteArray::number(i) + R"( CDATA "1")";
+        return d + ">";
+    }();
+    QList<Parts> refused = {
+        withProlog("<!DOCTYPE worksheet [" + defaults + "]>"),
+        withProlog(R"(<?xml version="1.0"?><!DOCTYPE worksheet [<!ENTITY e "1">]>)"),
+        withProlog("<!DOCTYPE worksheet>"),
+    };
+    for (int at = 64 * 1024 - 12; at <= 64 * 1024 + 2; ++at)
+        refused.append(withProlog("<!--" + QByteArray(at - 7, 'x') + "-->" + "<!DOCTYPE worksheet>"));
+    for (const Parts& parts : refused)
+        EXPECT_TRUE(refusedFor([&] { openPackage(dir, parts); }, "document type declaration"));
+    // Comments and processing instructions are no such declaration.
+    expectTemplateCells(*openPackage(
+        dir, withProlog(R"(<?xml version="1.0"?><?mso-application progid="Excel.Sheet"?><!-- DOCTYPE -->)")));
+}
+
+TEST(HostileXlsx, ReadingPastItsDeadlineIsRefused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("good.xlsx");
+    writePackage(path, templatePackage());
+    EXPECT_TRUE(refusedFor([&] { readXlsxSheets(path, QDeadlineTimer(0)); }, "too long"));
+    expectTemplateCells(SheetsWorkbook(readXlsxSheets(path, QDeadlineTimer(QDeadlineTimer::Forever))));
+    expectTemplateCells(*openWorkbook(path));
+}
+
+// The reader decodes each part itself and hands the XML reader text, in pieces.
+TEST(XlsxParts, AreReadInTheirEncodingAcrossPieces) {
+    QTemporaryDir dir;
+    const QString sheet = "xl/worksheets/sheet1.xml";
+    // Far more than a piece, with characters of two, three and four bytes across the pieces' ends.
+    QByteArray rows;
+    const auto text = [](int r) { return QString("é货币资金𠀀%1").arg(r); };
+    for (int r = 2; r <= 20'000; ++r)
+        rows += QString(R"(<row r="%1"><c r="A%1" t="inlineStr"><is><t>%2</t></is></c></row>)")
+                    .arg(r)
+                    .arg(text(r))
+                    .toUtf8();
+    const auto withRows = [&](const QByteArray& prolog, const std::function<QByteArray(QByteArray)>& encode) {
+        Parts parts = templatePackage();
+        QByteArray& part = parts.last().second;
+        part.replace("</row>", "</row>" + rows);
+        part = encode(prolog + part);
+        return parts;
+    };
+    const auto same = [](QByteArray b) { return b; };
+    const QList<QPair<const char*, Parts>> read = {
+        {"UTF-8", withRows(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)", same)},
+        {"UTF-8 with a byte order mark", withRows("\xEF\xBB\xBF", same)},
+        {"UTF-16 with a byte order mark", withRows(R"(<?xml version="1.0" encoding="UTF-16"?>)", utf16le)},
+    };
+    for (const auto& [name, parts] : read) {
+        SCOPED_TRACE(name);
+        const auto wb = openPackage(dir, parts);
+        expectTemplateCells(*wb);
+        for (int r = 2; r <= 20'000; ++r)
+            if (wb->cell(0, r, 1).valueText() != text(r)) FAIL() << "row " << r;
+    }
+
+    // An encoding the part declares, and a prefix no one declared.
+    Parts latin1 = templatePackage();
+    latin1.last()
+        .second.replace("应收账款", "d\xE9j\xE0")
+        .prepend(R"(<?xml version="1.0" encoding="ISO-8859-1"?>)");
+    EXPECT_EQ(openPackage(dir, latin1)->cell(0, 1, 4).valueText(), "déjà");
+    Parts prefix = templatePackage();
+    prefix.last().second.replace("<row ", R"(<row x14ac:dyDescent="0.25" )");
+    expectTemplateCells(*openPackage(dir, prefix));
+
+    Parts unknown = templatePackage();
+    unknown.last().second.prepend(R"(<?xml version="1.0" encoding="no-such-encoding"?>)");
+    EXPECT_TRUE(refusedFor([&] { openPackage(dir, unknown); }, "unknown encoding"));
+    Parts broken = templatePackage();
+    broken.last().second.replace("应收账款", "\xE5\xBA");
+    EXPECT_TRUE(refusedFor([&] { openPackage(dir, broken); }, "wrongly encoded"));
 }
