@@ -18,12 +18,15 @@ static std::pair<int, int> singleCell(const QString& a1) {
 }
 
 void Worksheet::setCell(int row, int column, const QString& text) {
+    setValue(row, column, coerceCellText(text));
+}
+
+void Worksheet::setValue(int row, int column, const CellValue& value) {
     checkCell(row, column);
-    CellValue v = coerceCellText(text);
-    if (v.isEmpty())
+    if (value.isEmpty())
         cells_.remove(key(row, column));
     else
-        cells_.insert(key(row, column), v);
+        cells_.insert(key(row, column), value);
 }
 
 void Worksheet::setCell(const QString& a1, const QString& text) {

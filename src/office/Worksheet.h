@@ -10,8 +10,8 @@
 #include <QString>
 #include <optional>
 
-// The scratch worksheet "sheet1" of a report: cells written as texts and coerced as Excel coerces them,
-// read back as shown text or as value; whole-column cuts, hidden rows, and the charts made from it, kept
+// The scratch worksheet "sheet1" of a report: cells written as typed values (a number with its format, or a
+// text), or as texts typed in and coerced as Excel coerces them; read back as shown text or as value; whole-column cuts, hidden rows, and the charts made from it, kept
 // as chart sheets for the exported workbook. Rows and columns count from 1.
 class Worksheet {
   public:
@@ -19,7 +19,10 @@ class Worksheet {
 
     const QString& name() const { return name_; }
 
+    // A text as typed into the cell: "1,234.50" becomes a number (see coerceCellText).
     void setCell(int row, int column, const QString& text);
+    // A typed value, kept as given; an empty value empties the cell.
+    void setValue(int row, int column, const CellValue& value);
     void setCell(const QString& a1, const QString& text);
     // The text the cell shows ("1,234.50", "12.34%", "/0"); empty for an empty cell.
     QString text(int row, int column) const;

@@ -13,7 +13,9 @@ void AuxIndicatorSheet::write(const ValueMatrix& matrix, const QString& labelHea
         sheet.setCell(row, column, text);
     };
     writeMatrixFrame(matrix, cell, labelHeader, unitHeader);
-    writeMatrixValues(matrix, cell);
+    for (int k = 1; k <= layout_.periods; ++k)
+        for (int u = 1; u <= layout_.units; ++u)
+            writeMatrixValues(matrix, sheet, u, k);
 }
 
 QString AuxIndicatorSheet::shown(int indicator, int unit, int period) const {

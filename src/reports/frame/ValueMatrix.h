@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Amount.h"
+#include "office/CellValue.h"
 #include "reports/frame/IndicatorLayout.h"
 
 #include <QList>
@@ -8,13 +10,35 @@
 #include <functional>
 #include <optional>
 
-// One computed value: its number, or none where it is undefined ("/0"), and the text the reports show,
-// made by the number formatter in the indicator's format.
+class Worksheet;
+
+// The formats an indicator value is shown in: "#,##0.00" and "#,##0.00%".
+enum class ValueFormat { Number, Percent };
+
+// One computed value: its number, or none where it is undefined ("/0"), and the format it is shown in. An
+// amount keeps its exact value, so it is shown exactly. Formatting happens in the sinks, through the
+// readers below.
 struct MatrixValue {
+    MatrixValue() = default;
+    MatrixValue(std::optional<double> number, ValueFormat format = ValueFormat::Number,
+                std::optional<Amount> exact = std::nullopt)
+        : number(number), format(format), exact(exact) {}
+
     std::optional<double> number;
-    QString shown;
+    ValueFormat format = ValueFormat::Number;
+    std::optional<Amount> exact;
 
     bool hasValue() const { return number.has_value(); }
+    // Whether the value is shown "/0": undefined, or not a finite number.
+    bool isInvalid() const;
+    // The text the reports show ("1,234.50", "1,234.56%", "/0").
+    QString shown() const;
+    // The value as shown, rounded to its two decimals with the formatter's rounding ("12.34%" is 0.1234,
+    // "1,234.50" is 1234.5); none when it is shown "/0".
+    std::optional<double> displayed() const;
+    // The scratch sheet's cell: the displayed number in the format the sheet shows it in (a number below
+    // 1000 in general format, as the sheet always showed it), or the text "/0".
+    CellValue sheetCell() const;
 };
 
 // The values of a topic's indicators for every unit and period, with the texts around them: the labels
@@ -64,3 +88,5 @@ void writeMatrixFrame(const ValueMatrix& matrix, const CellWriter& write, const 
 void writeMatrixValues(const ValueMatrix& matrix, const CellWriter& write);
 // The shown values of one unit in one period, as soon as they are computed.
 void writeMatrixValues(const ValueMatrix& matrix, const CellWriter& write, int unit, int period);
+// The values of one unit in one period as typed cells of a scratch sheet laid out like the matrix.
+void writeMatrixValues(const ValueMatrix& matrix, Worksheet& sheet, int unit, int period);

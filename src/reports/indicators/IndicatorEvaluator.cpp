@@ -135,16 +135,11 @@ QList<IndicatorValue> evaluateTopic(TopicId topic, StatementSource& source, doub
     return values;
 }
 
+MatrixValue matrixValueOf(IndicatorKind kind, const IndicatorValue& value) {
+    const ValueFormat format = kind == IndicatorKind::Ratio ? ValueFormat::Percent : ValueFormat::Number;
+    return {value.number, format, kind == IndicatorKind::Amount ? value.exact : std::nullopt};
+}
+
 QString formatIndicatorValue(IndicatorKind kind, const IndicatorValue& value) {
-    if (!value.isValid() || !std::isfinite(*value.number)) return InvalidValueMark;
-    switch (kind) {
-    case IndicatorKind::Amount:
-        return value.exact ? formatAmount(*value.exact) : formatNumber(*value.number);
-    case IndicatorKind::Ratio:
-        return formatGroupedPercent(*value.number);
-    case IndicatorKind::Multiple:
-    case IndicatorKind::Days:
-        return formatNumber(*value.number);
-    }
-    return InvalidValueMark;
+    return matrixValueOf(kind, value).shown();
 }

@@ -2,6 +2,7 @@
 
 #include "common/Amount.h"
 #include "reports/indicators/IndicatorCatalogue.h"
+#include "reports/frame/ValueMatrix.h"
 #include "reports/indicators/StatementSource.h"
 
 #include <QList>
@@ -29,6 +30,9 @@ QList<IndicatorValue> evaluateTopic(TopicId topic, StatementSource& source, doub
 
 // The sum of signed items of the current (or previous) period's statements.
 Amount evaluateSum(const ItemSum& sum, StatementSource& source, PeriodSlot slot = PeriodSlot::Current);
+
+// A value as the matrix keeps it, in the format of its kind: ratios "#,##0.00%", the others "#,##0.00".
+MatrixValue matrixValueOf(IndicatorKind kind, const IndicatorValue& value);
 
 // The shown text of a value in the format of its kind: "#,##0.00", ratios "#,##0.00%", "/0" when undefined.
 QString formatIndicatorValue(IndicatorKind kind, const IndicatorValue& value);

@@ -77,13 +77,11 @@ void TopicIndicatorGrid::computeValues(AppContext& app, ValueMatrix& matrix, con
             for (int i = 1; i <= fixedCount; ++i) {
                 const IndicatorDef& def = *fixed[i - 1];
                 values.append(evaluateIndicator(def, source, state.PeriodDays, values));
-                matrix.setValue(i, u, k,
-                                {values.last().number, formatIndicatorValue(def.kind, values.last())});
+                matrix.setValue(i, u, k, matrixValueOf(def.kind, values.last()));
             }
             for (int s = 1; s <= selfDefs.size(); ++s) {
                 const IndicatorValue v = evaluateSelfDefIndex(selfDefs[s - 1], source, cashFlowAvailable);
-                matrix.setValue(fixedCount + s, u, k,
-                                {v.number, formatIndicatorValue(IndicatorKind::Ratio, v)});
+                matrix.setValue(fixedCount + s, u, k, matrixValueOf(IndicatorKind::Ratio, v));
             }
             if (computed) computed(u, k);
             reportStep(progress, ++done, total);
@@ -101,4 +99,11 @@ void TopicIndicatorGrid::writeValues(AppContext& app, const CellWriter& write, c
     ValueMatrix matrix(layout, {}, {});
     computeValues(app, matrix, progress, firstStep,
                   [&](int unit, int period) { writeMatrixValues(matrix, write, unit, period); });
+}
+
+void TopicIndicatorGrid::writeValues(AppContext& app, Worksheet& sheet, const ReportProgress& progress,
+                                     int firstStep) const {
+    ValueMatrix matrix(layout, {}, {});
+    computeValues(app, matrix, progress, firstStep,
+                  [&](int unit, int period) { writeMatrixValues(matrix, sheet, unit, period); });
 }

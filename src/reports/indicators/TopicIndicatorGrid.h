@@ -51,6 +51,9 @@ struct TopicIndicatorGrid {
                     const QString& unitHeader = QStringLiteral("单位名称")) const;
     void writeValues(AppContext& app, const CellWriter& write, const ReportProgress& progress = {},
                      int firstStep = 0) const;
+    // The same values as typed cells of a scratch sheet.
+    void writeValues(AppContext& app, Worksheet& sheet, const ReportProgress& progress = {},
+                     int firstStep = 0) const;
 
     // Steps computeValues reports: one per unit and period.
     int valueSteps() const { return layout.periods * layout.units; }

@@ -114,7 +114,7 @@ void buildTopicTextSheet(ReportContext& rc, TopicId topic) {
     };
     const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic, textSheetIndicators(topic));
     grid.writeFrame(app, write, QString(), QString());
-    grid.writeValues(app, write, rc.progress);
+    grid.writeValues(app, sheet, rc.progress);
     writeBudgetCells(app, grid, write);
 }
 

@@ -74,7 +74,7 @@ MatrixValue headlineValue(AppContext& app, const HeadlineRow& h, const ValueMatr
     if (h.sheetRow > 0) return matrix.value(h.sheetRow, unitIndex, period);
     UnitPeriodStatements source(app.db, app.state, unit.id, period, &cache);
     const IndicatorValue v = h.compute(source);
-    return {v.number, formatIndicatorValue(h.def->kind, v)};
+    return matrixValueOf(h.def->kind, v);
 }
 
 void writeHeadlines(AppContext& app, Table& table, const SectionTableLayout& tl,
@@ -107,7 +107,7 @@ void writeHeadlines(AppContext& app, Table& table, const SectionTableLayout& tl,
             MatrixValue next = headlineValue(app, row, matrix, unit, u, 1, cache);
             for (int k = 1; k <= tl.periods; ++k) {
                 const MatrixValue value = next;
-                table.setText(r, tl.periodColumn(k), value.shown);
+                table.setText(r, tl.periodColumn(k), value.shown());
                 if (k == tl.periods) break;
                 next = headlineValue(app, row, matrix, unit, u, k + 1, cache);
                 if (!tl.growth) continue;

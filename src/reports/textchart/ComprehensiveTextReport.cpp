@@ -81,8 +81,8 @@ ReportOutcome run(ReportContext& rc) {
                     for (int n = 1; n <= values.size(); ++n) {
                         const IndicatorKind kind =
                             n <= fixed ? layout.fixed()[n - 1]->kind : IndicatorKind::Ratio;
-                        sheet.setCell(grid.row(n, u), grid.periodColumn(k),
-                                      formatIndicatorValue(kind, values[n - 1]));
+                        sheet.setValue(grid.row(n, u), grid.periodColumn(k),
+                                       matrixValueOf(kind, values[n - 1]).sheetCell());
                     }
                     reportStep(rc.progress, (k - 1) * grid.units + u, grid.periods * grid.units + 1);
                 }

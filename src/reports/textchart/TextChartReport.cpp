@@ -83,16 +83,16 @@ class TextChartWriter {
             }
     }
 
-    // The values of one unit in one period, the same text into the sheet and, for a headline indicator,
-    // into the table.
+    // The values of one unit in one period: typed cells into the sheet and, for a headline indicator, their
+    // text into the table.
     void writeValues(const ValueMatrix& matrix, int unit, int period) {
         Worksheet& sheet = *rc_.sheet;
         for (int n = 1; n <= grid_.layout.indicators; ++n)
-            sheet.setCell(sheetLayout_.row(n, unit), sheetLayout_.periodColumn(period),
-                          matrix.value(n, unit, period).shown);
+            sheet.setValue(sheetLayout_.row(n, unit), sheetLayout_.periodColumn(period),
+                           matrix.value(n, unit, period).sheetCell());
         for (int w = 1; w <= recipe_.headline.size(); ++w)
             table_->setText(tableLayout_.row(w, unit), tableLayout_.periodColumn(period),
-                            matrix.value(recipe_.headline[w - 1], unit, period).shown);
+                            matrix.value(recipe_.headline[w - 1], unit, period).shown());
     }
 
     // The budget cells of every unit on the recipe's budget rows.

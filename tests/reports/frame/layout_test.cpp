@@ -9,6 +9,7 @@
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -67,11 +68,11 @@ ValueMatrix groupMatrix() {
         m.setStandard(1, u, "8.00%");
         m.setStandard(2, u, "无");
         for (int k = 1; k <= 3; ++k) {
-            m.setValue(1, u, k, {0.1 * u + 0.01 * k, formatPercent(0.1 * u + 0.01 * k)});
-            m.setValue(2, u, k, {std::nullopt, InvalidValueMark});
+            m.setValue(1, u, k, {0.1 * u + 0.01 * k, ValueFormat::Percent});
+            m.setValue(2, u, k, {});
         }
     }
-    m.setValue(2, 2, 3, {1234.5, "1,234.50"});
+    m.setValue(2, 2, 3, {1234.5});
     return m;
 }
 
@@ -134,8 +135,8 @@ TEST(AuxSheet, AOneUnitSheetHasNoUnitColumn) {
     ValueMatrix m(IndicatorLayout{1, 1, false, 2, false}, {"2013年12月", "2012年12月"}, {"演示公司"});
     m.setLabel(1, "1、营业收入");
     // The reader reads what is shown: the value rounded to two decimals.
-    m.setValue(1, 1, 1, {1234.5678, formatNumber(1234.5678)});
-    m.setValue(1, 1, 2, {-0.004, formatNumber(-0.004)});
+    m.setValue(1, 1, 1, {1234.5678});
+    m.setValue(1, 1, 2, {-0.004});
     Worksheet sheet;
     AuxIndicatorSheet aux(sheet, m.layout());
     aux.write(m);
@@ -146,6 +147,37 @@ TEST(AuxSheet, AOneUnitSheetHasNoUnitColumn) {
     EXPECT_EQ(aux.unitName(1), "");
     EXPECT_EQ(aux.standardShown(1, 1), "");
     EXPECT_FALSE(aux.standard(1, 1).has_value());
+}
+
+// The sheet's typed cell of a value is the cell the sheet made of the shown text when it was typed in: the
+// same number, rounded as shown, and the same format, so readers and the exported workbook see no change.
+TEST(MatrixValueSinks, TheSheetCellIsTheShownTextAsTheSheetReadsIt) {
+    const double values[] = {0, 0.004, -0.004, 0.005, -0.005, 1.005, 2.675, 12.3, -12.3, 999.994, 999.995,
+                             -999.995, 1000, 1234.5678, -1234.565, 0.1234, -0.00004, 0.00005, 12.345678,
+                             1e9 + 0.125, -98765432.105, 1.0 / 3, 2.0 / 3, 0.1 + 0.2, 123456789012.345};
+    for (const double v : values)
+        for (const ValueFormat format : {ValueFormat::Number, ValueFormat::Percent}) {
+            const MatrixValue value{v, format};
+            EXPECT_EQ(value.sheetCell(), coerceCellText(value.shown())) << v << " " << value.shown().toStdString();
+            EXPECT_EQ(value.displayed(), value.sheetCell().number) << v;
+        }
+    // Exact amounts round on their exact digits, not on the double.
+    const Amount amounts[] = {Amount::fromUnits(50), Amount::fromUnits(-50), Amount::fromUnits(49),
+                              Amount::fromUnits(12345678905), Amount::fromUnits(-10000049),
+                              Amount::fromUnits(9999950)};
+    for (const Amount a : amounts) {
+        const MatrixValue value{a.toDouble(), ValueFormat::Number, a};
+        EXPECT_EQ(value.shown(), formatAmount(a));
+        EXPECT_EQ(value.sheetCell(), coerceCellText(value.shown())) << value.shown().toStdString();
+    }
+    // "/0": undefined or not finite; the sheet keeps the mark as text and the readers get no number.
+    for (const MatrixValue& invalid :
+         {MatrixValue{}, MatrixValue{std::numeric_limits<double>::infinity()},
+          MatrixValue{std::numeric_limits<double>::quiet_NaN(), ValueFormat::Percent}}) {
+        EXPECT_EQ(invalid.shown(), InvalidValueMark);
+        EXPECT_FALSE(invalid.displayed().has_value());
+        EXPECT_EQ(invalid.sheetCell(), coerceCellText(InvalidValueMark));
+    }
 }
 
 } // namespace
