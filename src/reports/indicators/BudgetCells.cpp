@@ -1,16 +1,25 @@
 #include "reports/indicators/BudgetCells.h"
 
+#include "common/NumberFormat.h"
 #include "common/RunState.h"
 #include "model/StatementRow.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/indicators/IndicatorEvaluator.h"
 #include "reports/indicators/UnitPeriodStatements.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
 
-const QString Invalid = QStringLiteral("/0");
+// A computed figure at 15 significant digits, with the number formatter's rounding.
+double atFifteenDigits(double value) {
+    if (value == 0 || !std::isfinite(value)) return value;
+    // One decimal more than the magnitude needs: the formatter has already cut at 15 digits.
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    return roundHalfAway(value, std::clamp(15 - magnitude, 0, 400));
+}
 
 // The formula's amount over one stored row; nothing when one of its items holds no amount.
 std::optional<Amount> sumOver(const ItemSum& sum, const StatementRow& row) {
@@ -39,8 +48,20 @@ int budgetCellColumn(const RunState& state, bool group) {
     return (group ? 2 : 1) + area + (state.RefTradeIndex ? 1 : 0) + 1;
 }
 
-BudgetCellTexts budgetComparison(Database& db, const RunState& state, const QString& corpId,
-                                 const IndicatorDef& def) {
+CellValue budgetSheetCell(const std::optional<double>& value) {
+    if (!value) return CellValue{CellValue::Kind::Text, 0, InvalidValueMark, CellNumberFormat::General};
+    return CellValue{CellValue::Kind::Number, *value, QString(), CellNumberFormat::General};
+}
+
+QString budgetTableText(const std::optional<double>& value) {
+    if (!value) return InvalidValueMark;
+    // A plain zero reads "0", as the sheet shows it; a negative zero ratio is a number like the others.
+    if (*value == 0 && !std::signbit(*value)) return QStringLiteral("0");
+    return formatNumber(*value);
+}
+
+BudgetComparison budgetComparison(Database& db, const RunState& state, const QString& corpId,
+                                  const IndicatorDef& def) {
     const AnalysisPeriod& first = state.PeriodTable[0];
     StatementKey key;
     key.corpId = corpId;
@@ -50,14 +71,13 @@ BudgetCellTexts budgetComparison(Database& db, const RunState& state, const QStr
     key.ysorsj = QStringLiteral("预算数");
     // None, or more than one budget row, is no budget to compare with.
     const std::optional<StatementRow> budgetRow = StatementRow::load(db, StatementKind::Income, key);
-    if (!budgetRow) return {Invalid, Invalid, Invalid};
+    if (!budgetRow) return {};
     const std::optional<Amount> budget = sumOver(def.formula.numerator, *budgetRow);
-    if (!budget) return {Invalid, Invalid, Invalid};
+    if (!budget) return {};
 
     UnitPeriodStatements actualStatements(db, state, corpId, 1);
     const Amount actual = evaluateSum(def.formula.numerator, actualStatements);
-    const QString difference = (actual - *budget).toShortString();
-    if (budget->isZero()) return {QStringLiteral("0"), difference, Invalid};
-    return {budget->toShortString(), difference,
-            QString::number(actual.toDouble() / budget->toDouble(), 'g', 15)};
+    const double difference = (actual - *budget).toDouble();
+    if (budget->isZero()) return {0.0, difference, std::nullopt};
+    return {budget->toDouble(), difference, atFifteenDigits(actual.toDouble() / budget->toDouble())};
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "common/AnalysisTopic.h"
+#include "office/CellValue.h"
 
 #include <QList>
 #include <QString>
+#include <array>
+#include <optional>
 
 class Database;
 struct IndicatorDef;
@@ -23,17 +26,24 @@ QList<const IndicatorDef*> budgetIndicators(TopicId topic);
 int budgetCellColumn(const RunState& state, bool group);
 
 // The three cells of one row: the budget figure, the actual figure less the budget, the actual figure over
-// the budget, as unformatted numbers. "/0" in all three when the unit has no budget income statement for
-// the comparison period, or more than one, or the budget row lacks an amount of the formula; "0", the
-// difference and "/0" for a budget of 0.
-struct BudgetCellTexts {
-    QString budget;
-    QString difference;
-    QString ratio;
+// the budget. None ("/0") in all three when the unit has no budget income statement for the comparison
+// period, or more than one, or the budget row lacks an amount of the formula; a budget of 0 gives 0, the
+// difference and no ratio. The amounts are exact; the ratio is taken at 15 significant digits.
+struct BudgetComparison {
+    std::optional<double> budget;
+    std::optional<double> difference;
+    std::optional<double> ratio;
+
+    std::array<std::optional<double>, 3> cells() const { return {budget, difference, ratio}; }
 };
+
+// A budget cell in the scratch sheet: the number in general format, or the text "/0".
+CellValue budgetSheetCell(const std::optional<double>& value);
+// A budget cell in a report table: "#,##0.00", a zero as "0", "/0" for none.
+QString budgetTableText(const std::optional<double>& value);
 
 // The comparison period is period 1: its own budget row (same month and period kind), or the full-year
 // budget of its year (month "12", period "年") when CompareFullYearBudget is on. The figure is the amount
 // formula of `def` over the actual income statement of period 1 and over the budget row.
-BudgetCellTexts budgetComparison(Database& db, const RunState& state, const QString& corpId,
+BudgetComparison budgetComparison(Database& db, const RunState& state, const QString& corpId,
                                  const IndicatorDef& def);

@@ -21,18 +21,17 @@ namespace {
 const QString SheetFailedMessage = QStringLiteral("辅助excel表格操作失败！");
 
 // The budget cells of the topic's budget rows, for every unit: compared with period 1's budget.
-void writeBudgetCells(AppContext& app, const TopicIndicatorGrid& grid, const CellWriter& write) {
+void writeBudgetCells(AppContext& app, const TopicIndicatorGrid& grid, Worksheet& sheet) {
     const QList<const IndicatorDef*> defs = budgetIndicators(grid.topic);
     if (defs.isEmpty()) return;
     const int column = budgetCellColumn(app.state, grid.layout.group);
     for (int unit = 1; unit <= grid.units.count(); ++unit) {
         const QString corpId = grid.units.units.at(unit - 1).id;
         for (const IndicatorDef* def : defs) {
-            const BudgetCellTexts cells = budgetComparison(app.db, app.state, corpId, *def);
+            const BudgetComparison comparison = budgetComparison(app.db, app.state, corpId, *def);
             const int row = grid.layout.row(def->numberInTopic, unit);
-            write(row, column, cells.budget);
-            write(row, column + 1, cells.difference);
-            write(row, column + 2, cells.ratio);
+            for (int i = 0; i < 3; ++i)
+                sheet.setValue(row, column + i, budgetSheetCell(comparison.cells()[i]));
         }
     }
 }
@@ -115,7 +114,7 @@ void buildTopicTextSheet(ReportContext& rc, TopicId topic) {
     const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic, textSheetIndicators(topic));
     grid.writeFrame(app, write, QString(), QString());
     grid.writeValues(app, sheet, rc.progress);
-    writeBudgetCells(app, grid, write);
+    writeBudgetCells(app, grid, sheet);
 }
 
 void WriteTextConclusions(ReportContext& rc, const QString& topic, const QString& fontChoice) {

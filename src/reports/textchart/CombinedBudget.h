@@ -2,19 +2,12 @@
 
 #include "reports/frame/IndicatorLayout.h"
 
-#include <QString>
-
 class Table;
 class Worksheet;
 struct AppContext;
-struct BudgetCellTexts;
 struct CombinedSectionRecipe;
 struct ReportUnits;
 struct SectionTableLayout;
-
-// The Word table's text of a budget cell: "/0" and "0" as they stand, a number with two decimals and digit
-// grouping (the ratio a plain number, 1.05).
-QString shownBudgetCell(const QString& cell);
 
 // Writes the budget cells of the recipe's compared figures for every unit, period 1 against its budget:
 // the headers and the cells of the Word table's headline rows, and, at the same column numbers, the cells of

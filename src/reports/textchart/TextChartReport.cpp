@@ -102,12 +102,11 @@ class TextChartWriter {
         const int column = budgetCellColumn(app.state, grid_.layout.group);
         for (int u = 1; u <= grid_.layout.units; ++u)
             for (int n : recipe_.budgetRows) {
-                const BudgetCellTexts cells =
+                const BudgetComparison comparison =
                     budgetComparison(app.db, app.state, grid_.units.units[u - 1].id, *recipe_.fixed[n - 1]);
                 const int row = sheetLayout_.row(n, u);
-                rc_.sheet->setCell(row, column, cells.budget);
-                rc_.sheet->setCell(row, column + 1, cells.difference);
-                rc_.sheet->setCell(row, column + 2, cells.ratio);
+                for (int i = 0; i < 3; ++i)
+                    rc_.sheet->setValue(row, column + i, budgetSheetCell(comparison.cells()[i]));
             }
     }
 

@@ -181,10 +181,9 @@ class BudgetCellsTest : public ::testing::Test {
                                  "\"三、利润总额\") VALUES (7, '2013', ?, ?, '预算数', ?)"),
                   {month, period, Amount::fromDouble(profit).toDb()});
     }
-    QStringList cells() {
-        const BudgetCellTexts c =
-            budgetComparison(p.db, p.state, "7", *budgetIndicators(TopicId::Profit).first());
-        return {c.budget, c.difference, c.ratio};
+    using Cells = std::array<std::optional<double>, 3>;
+    Cells cells() {
+        return budgetComparison(p.db, p.state, "7", *budgetIndicators(TopicId::Profit).first()).cells();
     }
     TestProgram p;
     ReportFixture f{p};
@@ -203,32 +202,43 @@ TEST_F(BudgetCellsTest, TheBudgetTopicsCarryTheirRows) {
     EXPECT_TRUE(names(TopicId::Solvency).isEmpty());
 }
 
+const std::array<std::optional<double>, 3> NoComparison{};
+
 TEST_F(BudgetCellsTest, NoBudgetRowGivesNoComparison) {
-    EXPECT_EQ(cells(), QStringList({"/0", "/0", "/0"}));
+    EXPECT_EQ(cells(), NoComparison);
 }
 
 TEST_F(BudgetCellsTest, TwoBudgetRowsGiveNoComparison) {
     budget(400);
     budget(450);
-    EXPECT_EQ(cells(), QStringList({"/0", "/0", "/0"}));
+    EXPECT_EQ(cells(), NoComparison);
 }
 
 TEST_F(BudgetCellsTest, ABudgetIsComparedWithPeriodOne) {
     budget(400);
-    EXPECT_EQ(cells(), QStringList({"400", "100", "1.25"}));
+    EXPECT_EQ(cells(), (Cells{400.0, 100.0, 1.25}));
+}
+
+TEST_F(BudgetCellsTest, TheRatioIsTakenAtFifteenSignificantDigits) {
+    budget(3);
+    EXPECT_EQ(cells(), (Cells{3.0, 497.0, 166.666666666667}));
+    const CellValue ratio = budgetSheetCell(cells()[2]);
+    EXPECT_TRUE(ratio.isNumber());
+    EXPECT_EQ(ratio.format, CellNumberFormat::General);
+    EXPECT_EQ(budgetTableText(cells()[2]), "166.67");
 }
 
 TEST_F(BudgetCellsTest, AZeroBudgetGivesZeroTheActualAndNoRatio) {
     budget(0);
-    EXPECT_EQ(cells(), QStringList({"0", "500", "/0"}));
+    EXPECT_EQ(cells(), (Cells{0.0, 500.0, std::nullopt}));
 }
 
 TEST_F(BudgetCellsTest, TheFullYearBudgetIsTheDecemberYearRow) {
     budget(400, "6", "月");
-    EXPECT_EQ(cells(), QStringList({"/0", "/0", "/0"}));
+    EXPECT_EQ(cells(), NoComparison);
     p.state.CompareFullYearBudget = true;
     budget(1000);
-    EXPECT_EQ(cells(), QStringList({"1000", "-500", "0.5"}));
+    EXPECT_EQ(cells(), (Cells{1000.0, -500.0, 0.5}));
 }
 
 TEST_F(BudgetCellsTest, TheCellsFollowThePeriodsGrowthAndStandardColumns) {
