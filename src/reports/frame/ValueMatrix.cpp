@@ -68,11 +68,11 @@ const MatrixValue& ValueMatrix::value(int indicator, int unit, int period) const
     return values_[qsizetype(index(indicator, unit)) * layout_.periods + period - 1];
 }
 
-void ValueMatrix::setStandard(int indicator, int unit, const QString& shown) {
-    standards_[index(indicator, unit)] = shown;
+void ValueMatrix::setStandard(int indicator, int unit, const StandardValue& standard) {
+    standards_[index(indicator, unit)] = standard;
 }
 
-QString ValueMatrix::standard(int indicator, int unit) const {
+const StandardValue& ValueMatrix::standardValue(int indicator, int unit) const {
     return standards_[index(indicator, unit)];
 }
 

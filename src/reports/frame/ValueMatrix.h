@@ -41,6 +41,19 @@ struct MatrixValue {
     CellValue sheetCell() const;
 };
 
+// An industry standard: a stored figure in the format it is shown in, or the text the user stored ("无", an
+// amount kept as stored).
+struct StandardValue {
+    std::optional<MatrixValue> figure;
+    QString stored;
+
+    static StandardValue of(const MatrixValue& figure) { return {figure, QString()}; }
+    static StandardValue text(const QString& stored) { return {std::nullopt, stored}; }
+    QString shown() const { return figure ? figure->shown() : stored; }
+    // The scratch sheet's cell: the figure's typed cell, or the stored text as if typed into the cell.
+    CellValue sheetCell() const { return figure ? figure->sheetCell() : coerceCellText(stored); }
+};
+
 // The values of a topic's indicators for every unit and period, with the texts around them: the labels
 // ("1、资产负债率"), the units' names, the period headers and each unit's industry standard per indicator.
 // Computed once; sinks write it into the report's Word table or into the scratch sheet. Indicators, units and
@@ -61,9 +74,10 @@ class ValueMatrix {
     void setValue(int indicator, int unit, int period, const MatrixValue& value);
     const MatrixValue& value(int indicator, int unit, int period) const;
 
-    // The shown standard; empty until set.
-    void setStandard(int indicator, int unit, const QString& shown);
-    QString standard(int indicator, int unit) const;
+    // The standard; shown empty until set.
+    void setStandard(int indicator, int unit, const StandardValue& standard);
+    QString standard(int indicator, int unit) const { return standardValue(indicator, unit).shown(); }
+    const StandardValue& standardValue(int indicator, int unit) const;
 
   private:
     int index(int indicator, int unit) const;
@@ -73,7 +87,7 @@ class ValueMatrix {
     QStringList unitNames_;
     QStringList labels_;
     QList<MatrixValue> values_; // indicator, unit, period
-    QStringList standards_;     // indicator, unit
+    QList<StandardValue> standards_; // indicator, unit
 };
 
 // Writes one cell of an indicator table: the report's Word table or the scratch sheet.

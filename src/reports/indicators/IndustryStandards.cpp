@@ -25,24 +25,28 @@ double TurnoverDaysDivisor(int periodDays, int cumulativeDays) {
 }
 
 QString formatStandard(const IndicatorDef& def, const QVariant& stored, int periodDays, int cumulativeDays) {
+    return standardValue(def, stored, periodDays, cumulativeDays).shown();
+}
+
+StandardValue standardValue(const IndicatorDef& def, const QVariant& stored, int periodDays, int cumulativeDays) {
     if (stored.isNull() || !stored.isValid())
         throw DbError(QStringLiteral("tradeindex.%1 holds no value").arg(def.tradeColumn));
     const QString text = stored.toString();
-    if (def.standard == StandardShown::AsStored) return text;
+    if (def.standard == StandardShown::AsStored) return StandardValue::text(text);
     bool ok = false;
     const double value = stored.toDouble(&ok);
-    if (!ok) return text; // "无" and other words stay as the user stored them
+    if (!ok) return StandardValue::text(text); // "无" and other words stay as the user stored them
     switch (def.standard) {
     case StandardShown::Percent:
-        return formatGroupedPercent(value);
+        return StandardValue::of({value, ValueFormat::Percent});
     case StandardShown::Number:
-        return formatNumber(value);
+        return StandardValue::of({value});
     case StandardShown::DaysScaled:
-        return formatNumber(value / TurnoverDaysDivisor(periodDays, cumulativeDays));
+        return StandardValue::of({value / TurnoverDaysDivisor(periodDays, cumulativeDays)});
     case StandardShown::AsStored:
         break;
     }
-    return text;
+    return StandardValue::text(text);
 }
 
 const QSqlRecord& IndustryStandards::row(const QString& trade) {
@@ -56,10 +60,10 @@ const QSqlRecord& IndustryStandards::row(const QString& trade) {
     return *it;
 }
 
-QString IndustryStandards::shown(const IndicatorDef& def, const QString& trade, int periodDays,
-                                 int cumulativeDays) {
+StandardValue IndustryStandards::value(const IndicatorDef& def, const QString& trade, int periodDays,
+                                      int cumulativeDays) {
     const QSqlRecord& record = row(trade);
     const int i = record.indexOf(def.tradeColumn);
     if (i < 0) throw DbError(QStringLiteral("tradeindex has no column %1").arg(def.tradeColumn));
-    return formatStandard(def, record.value(i), periodDays, cumulativeDays);
+    return standardValue(def, record.value(i), periodDays, cumulativeDays);
 }

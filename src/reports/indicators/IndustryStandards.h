@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/frame/ValueMatrix.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 
 #include <QHash>
@@ -16,6 +17,8 @@ double TurnoverDaysDivisor(int periodDays, int cumulativeDays);
 // The shown text of a stored standard: amounts as stored; ratios, multiples and days formatted (days
 // rescaled). A stored text that is no number ("无") is shown as stored. An empty value throws DbError.
 QString formatStandard(const IndicatorDef& def, const QVariant& stored, int periodDays, int cumulativeDays);
+// The same standard typed: the figure in its format, or the stored text.
+StandardValue standardValue(const IndicatorDef& def, const QVariant& stored, int periodDays, int cumulativeDays);
 
 // The editable standards row (isdefault false) of each industry, read once per industry for a report.
 class IndustryStandards {
@@ -24,7 +27,10 @@ class IndustryStandards {
 
     // Throws DbError when the industry has no such row.
     const QSqlRecord& row(const QString& trade);
-    QString shown(const IndicatorDef& def, const QString& trade, int periodDays, int cumulativeDays);
+    QString shown(const IndicatorDef& def, const QString& trade, int periodDays, int cumulativeDays) {
+        return value(def, trade, periodDays, cumulativeDays).shown();
+    }
+    StandardValue value(const IndicatorDef& def, const QString& trade, int periodDays, int cumulativeDays);
 
   private:
     Database& db_;

@@ -47,14 +47,14 @@ ValueMatrix TopicIndicatorGrid::frame(AppContext& app) const {
             for (int u = 1; u <= layout.units; ++u)
                 matrix.setStandard(
                     i, u,
-                    standards.shown(def, units.units[u - 1].trade, state.PeriodDays, state.CumulativeDays));
+                    standards.value(def, units.units[u - 1].trade, state.PeriodDays, state.CumulativeDays));
     }
     for (int s = 1; s <= selfDefs.size(); ++s) {
         matrix.setLabel(fixedCount + s,
                         QString::number(fixedCount + s) + QStringLiteral("、") + selfDefs[s - 1].name);
         if (layout.standard)
             for (int u = 1; u <= layout.units; ++u)
-                matrix.setStandard(fixedCount + s, u, QStringLiteral("无"));
+                matrix.setStandard(fixedCount + s, u, StandardValue::text(QStringLiteral("无")));
     }
     return matrix;
 }

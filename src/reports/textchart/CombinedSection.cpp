@@ -62,7 +62,7 @@ ValueMatrix sectionFrame(AppContext& app, const TopicIndicatorGrid& grid, const 
             for (int i = 1; i <= fixedCount; ++i)
                 if (recipe.sheet->sheetHasStandard(i))
                     matrix.setStandard(i, u,
-                                       standards.shown(*grid.fixed[i - 1], grid.units.units[u - 1].trade,
+                                       standards.value(*grid.fixed[i - 1], grid.units.units[u - 1].trade,
                                                        state.PeriodDays, state.CumulativeDays));
         }
     return matrix;

@@ -61,9 +61,9 @@ ReportOutcome run(ReportContext& rc) {
                     if (n <= fixed) {
                         const IndicatorDef& def = *layout.fixed()[n - 1];
                         sheet.setCell(row, 1, def.label(n));
-                        sheet.setCell(
+                        sheet.setValue(
                             row, grid.standardColumn(),
-                            standards.shown(def, unit.trade, state.PeriodDays, state.CumulativeDays));
+                            standards.value(def, unit.trade, state.PeriodDays, state.CumulativeDays).sheetCell());
                     } else {
                         sheet.setCell(
                             row, 1, QString::number(n) + QStringLiteral("、") + selfDefs[n - fixed - 1].name);

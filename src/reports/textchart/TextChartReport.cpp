@@ -118,18 +118,18 @@ class TextChartWriter {
         IndustryStandards standards(rc_.app.db);
         for (int u = 1; u <= grid_.layout.units; ++u) {
             const QString& trade = grid_.units.units[u - 1].trade;
-            const auto shown = [&](const IndicatorDef& def) {
-                return standards.shown(def, trade, state.PeriodDays, state.CumulativeDays);
+            const auto standard = [&](const IndicatorDef& def) {
+                return standards.value(def, trade, state.PeriodDays, state.CumulativeDays);
             };
             // The industry must have its row even when nothing of it is shown on the sheet.
             standards.row(trade);
             for (int w = 1; w <= recipe_.headline.size(); ++w)
                 table_->setText(tableLayout_.row(w, u), tableLayout_.standardColumn(),
-                                shown(recipe_.headlineIndicator(w)));
+                                standard(recipe_.headlineIndicator(w)).shown());
             for (int n = 1; n <= recipe_.fixedCount(); ++n)
                 if (recipe_.sheetHasStandard(n))
-                    rc_.sheet->setCell(sheetLayout_.row(n, u), sheetLayout_.standardColumn(),
-                                       shown(*recipe_.fixed[n - 1]));
+                    rc_.sheet->setValue(sheetLayout_.row(n, u), sheetLayout_.standardColumn(),
+                                        standard(*recipe_.fixed[n - 1]).sheetCell());
         }
     }
 

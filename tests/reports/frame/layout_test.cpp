@@ -65,8 +65,8 @@ ValueMatrix groupMatrix() {
     m.setLabel(1, "1、资产负债率");
     m.setLabel(2, "2、流动比率");
     for (int u = 1; u <= 2; ++u) {
-        m.setStandard(1, u, "8.00%");
-        m.setStandard(2, u, "无");
+        m.setStandard(1, u, StandardValue::of({0.08, ValueFormat::Percent}));
+        m.setStandard(2, u, StandardValue::text("无"));
         for (int k = 1; k <= 3; ++k) {
             m.setValue(1, u, k, {0.1 * u + 0.01 * k, ValueFormat::Percent});
             m.setValue(2, u, k, {});

@@ -63,6 +63,36 @@ TEST(StandardText, FormatsEachKindOfStandard) {
     EXPECT_THROW(formatStandard(def(TopicId::Growth, "市场规模增长率"), QVariant(), 365, 365), DbError);
 }
 
+// The sheet reads a standard as the cell its shown text made when typed in: a formatted figure is its rounded
+// number in the sheet's format, a stored text is typed in as stored.
+TEST(StandardText, TheSheetCellIsTheShownStandardAsTheSheetReadsIt) {
+    struct Case {
+        TopicId topic;
+        const char* name;
+        QVariant stored;
+        int periodDays;
+        bool figure;
+    };
+    const Case cases[] = {
+        {TopicId::Profit, "净利润", QVariant("12345.678"), 365, false},
+        {TopicId::Profit, "净利润", QVariant("无"), 365, false},
+        {TopicId::Solvency, "资产负债率", QVariant(0.08), 365, true},
+        {TopicId::Solvency, "资产负债率", QVariant(12.5), 365, true},
+        {TopicId::Solvency, "资产负债率", QVariant("0.123456"), 365, true},
+        {TopicId::Operations, "总资产周转率", QVariant(5), 30, true},
+        {TopicId::Risk, "经营杠杆系数", QVariant(1234.5), 365, true},
+        {TopicId::Risk, "经营杠杆系数", QVariant(-999.995), 365, true},
+        {TopicId::Operations, "总资产周转天数", QVariant(73), 30, true},
+        {TopicId::Growth, "市场规模增长率", QVariant("无"), 365, false},
+    };
+    for (const Case& c : cases) {
+        const StandardValue v = standardValue(def(c.topic, c.name), c.stored, c.periodDays, 365);
+        EXPECT_EQ(v.figure.has_value(), c.figure) << c.name;
+        EXPECT_EQ(v.shown(), formatStandard(def(c.topic, c.name), c.stored, c.periodDays, 365)) << c.name;
+        EXPECT_EQ(v.sheetCell(), coerceCellText(v.shown())) << c.name << " " << v.shown().toStdString();
+    }
+}
+
 TEST(IndustryStandardsRows, ReadsTheEditableRowOfAnIndustry) {
     TestProgram p;
     p.db.exec("UPDATE tradeindex SET \"流动比率\" = 2.5, \"净利润\" = '100.5' WHERE trade = '制造业' AND "
