@@ -11,8 +11,9 @@
 #include <optional>
 
 // The scratch worksheet "sheet1" of a report: cells written as typed values (a number with its format, or a
-// text), or as texts typed in and coerced as Excel coerces them; read back as shown text or as value; whole-column cuts, hidden rows, and the charts made from it, kept
-// as chart sheets for the exported workbook. Rows and columns count from 1.
+// text), or as texts typed in and coerced as Excel coerces them; read back as shown text or as value;
+// whole-column cuts, hidden rows, and the charts made from it, kept as chart sheets for the exported
+// workbook. Rows and columns count from 1.
 class Worksheet {
   public:
     explicit Worksheet(const QString& name = QStringLiteral("sheet1")) : name_(name) {}

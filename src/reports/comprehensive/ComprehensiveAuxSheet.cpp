@@ -18,7 +18,7 @@ bool GenerateComprehensiveAuxIndicatorSheet(AppContext& app, Worksheet& sheet) {
                 sheet.setCell(r, c, text);
             };
             plan.writeFrame(app, write);
-            writeComprehensiveValues(app, plan, ComprehensiveTarget::Sheet, write);
+            writeComprehensiveSheetValues(app, plan, sheet);
         });
     } catch (const std::exception&) {
         app.messages.error(QStringLiteral("辅助excel表格操作失败！"), QStringLiteral("辅助分析"));

@@ -1,6 +1,7 @@
 #include "reports/comprehensive/ComprehensiveSections.h"
 
 #include "common/NumberFormat.h"
+#include "office/Worksheet.h"
 #include "reports/comprehensive/ComprehensivePlan.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/indicators/UnitPeriodStatements.h"
@@ -34,13 +35,48 @@ ValueMatrix compute(AppContext& app, const TopicIndicatorGrid& grid, const Repor
 
 // Writes a section's matrix at the comprehensive rows: its indicator j is the layout's indicator first + j,
 // so every row moves down by the rows of the indicators before it; the columns are the same.
+using ValueWriter = std::function<void(int row, int column, const MatrixValue& value)>;
+
+void writeShiftedValues(const ComprehensivePlan& plan, int indicatorsBefore, const ValueMatrix& values,
+                        const ValueWriter& write) {
+    const IndicatorLayout& grid = plan.layout.grid();
+    const IndicatorLayout& layout = values.layout();
+    const int shift = indicatorsBefore * (grid.group ? grid.units : 1);
+    for (int k = 1; k <= layout.periods; ++k)
+        for (int u = 1; u <= layout.units; ++u)
+            for (int j = 1; j <= layout.indicators; ++j)
+                write(layout.row(j, u) + shift, layout.periodColumn(k), values.value(j, u, k));
+}
+
 void writeShifted(const ComprehensivePlan& plan, int indicatorsBefore, const ValueMatrix& values,
                   const ComprehensiveCellWriter& write) {
-    const IndicatorLayout& grid = plan.layout.grid();
-    const int shift = indicatorsBefore * (grid.group ? grid.units : 1);
-    writeMatrixValues(values, [&write, shift](int row, int column, const QString& text) {
-        write(row + shift, column, text);
-    });
+    writeShiftedValues(
+        plan, indicatorsBefore, values,
+        [&write](int row, int column, const MatrixValue& value) { write(row, column, value.shown()); });
+}
+
+// Computes every section of the plan, topic by topic in report order and then the self-defined indices, and
+// hands each to its sink.
+void computeSections(AppContext& app, const ComprehensivePlan& plan, const ReportProgress& progress,
+                     int firstStep,
+                     const std::function<void(TopicId topic, const ValueMatrix& values)>& topicSink,
+                     const std::function<void(const ValueMatrix& values)>& selfDefSink) {
+    const int total = firstStep + comprehensiveValueSteps(plan);
+    const int perSection = plan.layout.grid().periods * plan.units.count();
+    int before = firstStep;
+    // Each section counts its own steps from 0; the report's progress runs on over all of them.
+    const auto sectionProgress = [&]() -> ReportProgress {
+        if (!progress) return {};
+        return [&progress, &before, total](int done, int) { return progress(before + done, total); };
+    };
+    // Every section reads the same statements: each is loaded once for all of them.
+    StatementRowCache statements;
+    for (TopicId topic : plan.layout.topics()) {
+        topicSink(topic, computeComprehensiveSection(app, plan, topic, sectionProgress(), &statements));
+        before += perSection;
+    }
+    if (!plan.selfDefs.isEmpty())
+        selfDefSink(computeComprehensiveSelfDefSection(app, plan, sectionProgress(), &statements));
 }
 
 } // namespace
@@ -86,26 +122,26 @@ int comprehensiveValueSteps(const ComprehensivePlan& plan) {
 void writeComprehensiveValues(AppContext& app, const ComprehensivePlan& plan, ComprehensiveTarget target,
                               const ComprehensiveCellWriter& write, const ReportProgress& progress,
                               int firstStep) {
-    const int total = firstStep + comprehensiveValueSteps(plan);
-    const int perSection = plan.layout.grid().periods * plan.units.count();
-    int before = firstStep;
-    // Each section counts its own steps from 0; the report's progress runs on over all of them.
-    const auto sectionProgress = [&]() -> ReportProgress {
-        if (!progress) return {};
-        return [&progress, &before, total](int done, int) { return progress(before + done, total); };
+    computeSections(
+        app, plan, progress, firstStep,
+        [&](TopicId topic, const ValueMatrix& values) {
+            if (target == ComprehensiveTarget::Table)
+                fmnuZb(plan, topic, values, write);
+            else
+                fmnuWz(plan, topic, values, write);
+        },
+        [&](const ValueMatrix& values) { writeComprehensiveSelfDefValues(plan, values, write); });
+}
+
+void writeComprehensiveSheetValues(AppContext& app, const ComprehensivePlan& plan, Worksheet& sheet,
+                                   const ReportProgress& progress) {
+    const ValueWriter cell = [&sheet](int row, int column, const MatrixValue& value) {
+        sheet.setValue(row, column, value.sheetCell());
     };
-    // Every section reads the same statements: each is loaded once for all of them.
-    StatementRowCache statements;
-    for (TopicId topic : plan.layout.topics()) {
-        const ValueMatrix values =
-            computeComprehensiveSection(app, plan, topic, sectionProgress(), &statements);
-        if (target == ComprehensiveTarget::Table)
-            fmnuZb(plan, topic, values, write);
-        else
-            fmnuWz(plan, topic, values, write);
-        before += perSection;
-    }
-    if (!plan.selfDefs.isEmpty())
-        writeComprehensiveSelfDefValues(
-            plan, computeComprehensiveSelfDefSection(app, plan, sectionProgress(), &statements), write);
+    computeSections(
+        app, plan, progress, 0,
+        [&](TopicId topic, const ValueMatrix& values) {
+            writeShiftedValues(plan, plan.layout.indicatorsBefore(topic), values, cell);
+        },
+        [&](const ValueMatrix& values) { writeShiftedValues(plan, plan.layout.fixedCount(), values, cell); });
 }

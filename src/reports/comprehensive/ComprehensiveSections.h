@@ -6,6 +6,7 @@
 #include "reports/frame/ValueMatrix.h"
 
 class StatementRowCache;
+class Worksheet;
 struct AppContext;
 struct ComprehensivePlan;
 
@@ -44,3 +45,6 @@ int comprehensiveValueSteps(const ComprehensivePlan& plan);
 void writeComprehensiveValues(AppContext& app, const ComprehensivePlan& plan, ComprehensiveTarget target,
                               const ComprehensiveCellWriter& write, const ReportProgress& progress = {},
                               int firstStep = 0);
+// The same values into the comprehensive sheet as typed cells, at fmnuWz's cells.
+void writeComprehensiveSheetValues(AppContext& app, const ComprehensivePlan& plan, Worksheet& sheet,
+                                   const ReportProgress& progress = {});

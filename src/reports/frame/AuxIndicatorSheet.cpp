@@ -16,7 +16,8 @@ void AuxIndicatorSheet::write(const ValueMatrix& matrix, const QString& labelHea
     if (layout_.standard)
         for (int j = 1; j <= layout_.indicators; ++j)
             for (int u = 1; u <= (layout_.group ? layout_.units : 1); ++u)
-                sheet.setValue(layout_.row(j, u), layout_.standardColumn(), matrix.standardValue(j, u).sheetCell());
+                sheet.setValue(layout_.row(j, u), layout_.standardColumn(),
+                               matrix.standardValue(j, u).sheetCell());
     for (int k = 1; k <= layout_.periods; ++k)
         for (int u = 1; u <= layout_.units; ++u)
             writeMatrixValues(matrix, sheet, u, k);

@@ -11,9 +11,10 @@ class ValueMatrix;
 // The scratch sheet "sheet1" laid out like an indicator table (IndicatorLayout): row 1 the headers, one row
 // per indicator (a block of rows per indicator for a group, unit names in column 2), period k newest first,
 // then "行业标准". The value cells hold the matrix's typed values as the sheet shows them (rounded to the
-// shown decimals, "/0" as text); labels, headers and standards are texts typed in. Chart builders and the text engine read the values only
-// through the readers below, which read what the sheet shows (the rounded value), never their own rows and
-// columns. Indicators, units and periods count from 1; unit 1 is the only unit of a one-unit sheet.
+// shown decimals, "/0" as text), standards as typed (a stored text as typed in). Chart builders and the text
+// engine read the values only through the readers below, which read what the sheet shows (the rounded value),
+// never their own rows and columns. Indicators, units and periods count from 1; unit 1 is the only unit of a
+// one-unit sheet.
 class AuxIndicatorSheet {
   public:
     AuxIndicatorSheet(Worksheet& sheet, const IndicatorLayout& layout)

@@ -115,5 +115,6 @@ void writeMatrixValues(const ValueMatrix& matrix, const CellWriter& write, int u
 void writeMatrixValues(const ValueMatrix& matrix, Worksheet& sheet, int unit, int period) {
     const IndicatorLayout& layout = matrix.layout();
     for (int j = 1; j <= layout.indicators; ++j)
-        sheet.setValue(layout.row(j, unit), layout.periodColumn(period), matrix.value(j, unit, period).sheetCell());
+        sheet.setValue(layout.row(j, unit), layout.periodColumn(period),
+                       matrix.value(j, unit, period).sheetCell());
 }

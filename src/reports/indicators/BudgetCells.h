@@ -46,4 +46,4 @@ QString budgetTableText(const std::optional<double>& value);
 // budget of its year (month "12", period "年") when CompareFullYearBudget is on. The figure is the amount
 // formula of `def` over the actual income statement of period 1 and over the budget row.
 BudgetComparison budgetComparison(Database& db, const RunState& state, const QString& corpId,
-                                 const IndicatorDef& def);
+                                  const IndicatorDef& def);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/Amount.h"
-#include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/frame/ValueMatrix.h"
+#include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/indicators/StatementSource.h"
 
 #include <QList>

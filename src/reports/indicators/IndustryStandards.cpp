@@ -28,7 +28,8 @@ QString formatStandard(const IndicatorDef& def, const QVariant& stored, int peri
     return standardValue(def, stored, periodDays, cumulativeDays).shown();
 }
 
-StandardValue standardValue(const IndicatorDef& def, const QVariant& stored, int periodDays, int cumulativeDays) {
+StandardValue standardValue(const IndicatorDef& def, const QVariant& stored, int periodDays,
+                            int cumulativeDays) {
     if (stored.isNull() || !stored.isValid())
         throw DbError(QStringLiteral("tradeindex.%1 holds no value").arg(def.tradeColumn));
     const QString text = stored.toString();
@@ -61,7 +62,7 @@ const QSqlRecord& IndustryStandards::row(const QString& trade) {
 }
 
 StandardValue IndustryStandards::value(const IndicatorDef& def, const QString& trade, int periodDays,
-                                      int cumulativeDays) {
+                                       int cumulativeDays) {
     const QSqlRecord& record = row(trade);
     const int i = record.indexOf(def.tradeColumn);
     if (i < 0) throw DbError(QStringLiteral("tradeindex has no column %1").arg(def.tradeColumn));

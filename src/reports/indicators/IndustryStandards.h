@@ -18,7 +18,8 @@ double TurnoverDaysDivisor(int periodDays, int cumulativeDays);
 // rescaled). A stored text that is no number ("无") is shown as stored. An empty value throws DbError.
 QString formatStandard(const IndicatorDef& def, const QVariant& stored, int periodDays, int cumulativeDays);
 // The same standard typed: the figure in its format, or the stored text.
-StandardValue standardValue(const IndicatorDef& def, const QVariant& stored, int periodDays, int cumulativeDays);
+StandardValue standardValue(const IndicatorDef& def, const QVariant& stored, int periodDays,
+                            int cumulativeDays);
 
 // The editable standards row (isdefault false) of each industry, read once per industry for a report.
 class IndustryStandards {

@@ -23,7 +23,8 @@ void writeBudgetCells(AppContext& app, Table& table, Worksheet& sheet, const Sec
                 budgetComparison(app.db, app.state, units.units[u - 1].id, *item.def);
             for (int i = 0; i < 3; ++i) {
                 const std::optional<double> value = comparison.cells()[i];
-                if (item.headline > 0) table.setText(tl.row(item.headline, u), column + i, budgetTableText(value));
+                if (item.headline > 0)
+                    table.setText(tl.row(item.headline, u), column + i, budgetTableText(value));
                 // The sheet takes the table's column numbers; the conclusions read the cells there.
                 if (item.sheetRow > 0)
                     sheet.setValue(sheetLayout.row(item.sheetRow, u), column + i, budgetSheetCell(value));

@@ -63,7 +63,8 @@ ReportOutcome run(ReportContext& rc) {
                         sheet.setCell(row, 1, def.label(n));
                         sheet.setValue(
                             row, grid.standardColumn(),
-                            standards.value(def, unit.trade, state.PeriodDays, state.CumulativeDays).sheetCell());
+                            standards.value(def, unit.trade, state.PeriodDays, state.CumulativeDays)
+                                .sheetCell());
                     } else {
                         sheet.setCell(
                             row, 1, QString::number(n) + QStringLiteral("、") + selfDefs[n - fixed - 1].name);

@@ -225,7 +225,8 @@ TEST_P(FamilyComparison, EveryValueEqualsTheTopicReports) {
     }
     EXPECT_EQ(selfDef, 3);
 
-    // The comprehensive sheet: the same values in the same cells, as the sheet takes the texts written.
+    // The comprehensive sheet: the same values in the same cells, each the cell its shown text makes when
+    // typed in.
     Worksheet sheet;
     ASSERT_TRUE(GenerateComprehensiveAuxIndicatorSheet(p.ctx, sheet))
         << p.messages.texts().join('|').toStdString();

@@ -152,19 +152,22 @@ TEST(AuxSheet, AOneUnitSheetHasNoUnitColumn) {
 // The sheet's typed cell of a value is the cell the sheet made of the shown text when it was typed in: the
 // same number, rounded as shown, and the same format, so readers and the exported workbook see no change.
 TEST(MatrixValueSinks, TheSheetCellIsTheShownTextAsTheSheetReadsIt) {
-    const double values[] = {0, 0.004, -0.004, 0.005, -0.005, 1.005, 2.675, 12.3, -12.3, 999.994, 999.995,
-                             -999.995, 1000, 1234.5678, -1234.565, 0.1234, -0.00004, 0.00005, 12.345678,
-                             1e9 + 0.125, -98765432.105, 1.0 / 3, 2.0 / 3, 0.1 + 0.2, 123456789012.345};
+    const double values[] = {
+        0,         0.004,   -0.004,    0.005,           -0.005,    1.005,       2.675,
+        12.3,      -12.3,   999.994,   999.995,         -999.995,  1000,        1234.5678,
+        -1234.565, 0.1234,  -0.00004,  0.00005,         12.345678, 1e9 + 0.125, -98765432.105,
+        1.0 / 3,   2.0 / 3, 0.1 + 0.2, 123456789012.345};
     for (const double v : values)
         for (const ValueFormat format : {ValueFormat::Number, ValueFormat::Percent}) {
             const MatrixValue value{v, format};
-            EXPECT_EQ(value.sheetCell(), coerceCellText(value.shown())) << v << " " << value.shown().toStdString();
+            EXPECT_EQ(value.sheetCell(), coerceCellText(value.shown()))
+                << v << " " << value.shown().toStdString();
             EXPECT_EQ(value.displayed(), value.sheetCell().number) << v;
         }
     // Exact amounts round on their exact digits, not on the double.
-    const Amount amounts[] = {Amount::fromUnits(50), Amount::fromUnits(-50), Amount::fromUnits(49),
-                              Amount::fromUnits(12345678905), Amount::fromUnits(-10000049),
-                              Amount::fromUnits(9999950)};
+    const Amount amounts[] = {Amount::fromUnits(50),        Amount::fromUnits(-50),
+                              Amount::fromUnits(49),        Amount::fromUnits(12345678905),
+                              Amount::fromUnits(-10000049), Amount::fromUnits(9999950)};
     for (const Amount a : amounts) {
         const MatrixValue value{a.toDouble(), ValueFormat::Number, a};
         EXPECT_EQ(value.shown(), formatAmount(a));
