@@ -43,8 +43,10 @@ void runProperties(XmlText& x, const RunFormat& f) {
     x.raw("</w:rPr>");
 }
 
-// Line spacing and alignment, the content of a paragraph's or a paragraph style's pPr.
+// Keeping with the next paragraph, line spacing and alignment: the content of a paragraph's or a paragraph
+// style's pPr.
 void paragraphFormat(XmlText& x, const ParagraphFormat& f) {
+    if (f.keepWithNext) x.raw("<w:keepNext/>");
     if (f.lineSpacing) {
         const char* line = *f.lineSpacing == LineSpacing::Single       ? "240"
                            : *f.lineSpacing == LineSpacing::OneAndHalf ? "360"
@@ -119,7 +121,7 @@ class BodyWriter {
         x_.raw("</w:tblGrid>");
         const CellFormat cellFormat = cellFormatOf(t, widths);
         for (int r = 1; r <= t.rowCount(); ++r) {
-            x_.raw("<w:tr>");
+            x_.raw(r <= t.headingRows() ? "<w:tr><w:trPr><w:tblHeader/></w:trPr>" : "<w:tr>");
             int c = 1;
             while (c <= t.columnCount()) {
                 const Table::Cell& cell = t.cell(r, c);

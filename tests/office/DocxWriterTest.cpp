@@ -349,6 +349,31 @@ TEST_F(DocxWriterTest, PicturesAreStoredAndXmlDeflatedInTheLeanForm) {
     EXPECT_EQ(PackageReader(path()).compressionMethod(QStringLiteral("word/media/image1.png")), 8);
 }
 
+TEST_F(DocxWriterTest, HeadingRowsRepeatAndACaptionKeepsWithItsPictureInBothForms) {
+    Document doc;
+    Table& t = doc.addTable(4, 2);
+    t.setHeadingRows(2);
+    for (int r = 1; r <= 4; ++r)
+        t.setText(r, 1, QString::number(r));
+    doc.appendParagraph(QStringLiteral("1、营业收入"));
+    doc.addPicture(smallPng(), QSizeF(300, 180));
+    for (DocxForm form : {DocxForm::Lean, DocxForm::Verbose}) {
+        SCOPED_TRACE(int(form));
+        ASSERT_TRUE(writeDocx(doc, path(), nullptr, form));
+        const pugi::xml_document xml = PackageReader(path()).xml(QStringLiteral("word/document.xml"));
+        const auto rows = xml.select_nodes("//w:tbl/w:tr");
+        ASSERT_EQ(rows.size(), 4u);
+        for (size_t r = 0; r < rows.size(); ++r)
+            EXPECT_EQ(bool(rows[r].node().select_node("w:trPr/w:tblHeader")), r < 2) << r;
+        const auto paragraphs = xml.select_nodes("/w:document/w:body/w:p");
+        ASSERT_EQ(paragraphs.size(), 2u);
+        EXPECT_EQ(paragraphText(paragraphs[0].node()), QStringLiteral("1、营业收入"));
+        EXPECT_TRUE(paragraphs[0].node().select_node("w:pPr/w:keepNext"));
+        EXPECT_TRUE(paragraphs[1].node().select_node(".//w:drawing"));
+        EXPECT_FALSE(paragraphs[1].node().select_node("w:pPr/w:keepNext"));
+    }
+}
+
 TEST(XmlText, TextIsEscapedStraightToUtf8AsXmlEscapedAndToUtf8Do) {
     const QString cases[] = {
         QString(),
