@@ -1,10 +1,13 @@
 // Time and peak memory of writing a report-sized document: 60 indicator tables, 80 chart pictures drawn
-// from the scratch sheet and 300 paragraphs, saved as .docx.
+// from the scratch sheet and 300 paragraphs, saved as .docx; and the writer alone on a group's topic report.
+#include "GroupProgram.h"
 #include "office/ChartPictures.h"
 #include "office/ChartRenderer.h"
 #include "office/Document.h"
 #include "office/DocxWriter.h"
 #include "office/Worksheet.h"
+#include "reports/frame/ReportContext.h"
+#include "reports/indicators/TopicIndicatorReport.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -96,6 +99,36 @@ void BM_WriteReportSizedDocx(benchmark::State& state) {
     state.counters["file_kB"] = double(QFileInfo(path).size()) / 1024;
 }
 BENCHMARK(BM_WriteReportSizedDocx)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The writer alone on the topic indicator report of 1,000 units x 5 periods (one table of 20,001 rows), made
+// once: the lean form (cells sharing a style, XML deflated at level 1, pictures stored) beside the verbose
+// one (every cell its own format, level 9). file_kB is the saved file.
+void BM_WriteGroupTopicReport(benchmark::State& state, DocxForm form) {
+    static const std::unique_ptr<ReportContext> report = [] {
+        bench::GroupProgram& program = bench::groupProgram();
+        auto rc = std::make_unique<ReportContext>(program.ctx);
+        if (TopicIndicatorReport(*rc, TopicId::Operations) != ReportOutcome::Completed) rc.reset();
+        return rc;
+    }();
+    if (!report) {
+        state.SkipWithError("the report could not be made");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.docx"));
+    for (auto _ : state)
+        if (!writeDocx(report->document, path, nullptr, form))
+            state.SkipWithError("the document could not be written");
+    state.counters["file_kB"] = double(QFileInfo(path).size()) / 1024;
+    state.counters["table_rows"] = report->document.tables().first()->rowCount();
+    state.counters["peak_memory_kB"] = peakMemoryKb();
+}
+BENCHMARK_CAPTURE(BM_WriteGroupTopicReport, lean, DocxForm::Lean)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_WriteGroupTopicReport, verbose, DocxForm::Verbose)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // One report's charts, drawn and encoded: today's path (Qt's PNG writer, one chart after another) beside
 // the new one (libspng, encoded in worker threads while the next chart is drawn). The time per chart is the

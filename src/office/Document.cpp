@@ -57,6 +57,10 @@ Table& Document::addTable(int rows, int columns) {
 
 void Document::addPicture(const QByteArray& png, const QSizeF& size) {
     lastParagraph().appendPicture(Picture{png, size});
+    // The last paragraph is the last entry; the caption is the entry before it when that is a paragraph.
+    if (order_.size() < 2) return;
+    Paragraph* caption = order_[order_.size() - 2].paragraph;
+    if (caption && caption->pictures().isEmpty()) caption->setKeepWithNext(true);
 }
 
 void Document::setFontName(const QString& name) {

@@ -26,7 +26,7 @@ QByteArray contentTypes(bool withHeader) {
     return x.bytes();
 }
 
-QByteArray styles() {
+QByteArray styles(const QByteArray& moreStyles) {
     XmlText x;
     x.raw(
         R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
@@ -39,9 +39,9 @@ QByteArray styles() {
         R"(<w:style w:type="table" w:default="1" w:styleId="TableNormal"><w:name w:val="Normal Table"/>)"
         R"(<w:tblPr><w:tblInd w:w="0" w:type="dxa"/><w:tblCellMar><w:top w:w="0" w:type="dxa"/>)"
         R"(<w:left w:w="108" w:type="dxa"/><w:bottom w:w="0" w:type="dxa"/><w:right w:w="108" w:type="dxa"/>)"
-        "</w:tblCellMar></w:tblPr></w:style>"
-        "</w:styles>");
-    return x.bytes();
+        "</w:tblCellMar></w:tblPr></w:style>");
+    x.raw(moreStyles).raw("</w:styles>");
+    return std::move(x).bytes();
 }
 
 QByteArray settings() {

@@ -6,7 +6,8 @@
 // document defaults (宋体 for East Asian text, 10.5 points), settings, and the A4 page.
 namespace docx {
 QByteArray contentTypes(bool withHeader);
-QByteArray styles();
+// moreStyles: <w:style> elements of the document's own, after the defaults.
+QByteArray styles(const QByteArray& moreStyles = {});
 QByteArray settings();
 QByteArray coreProperties();
 QByteArray appProperties();

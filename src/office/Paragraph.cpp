@@ -58,6 +58,10 @@ void Paragraph::setLineSpacing(std::optional<LineSpacing> spacing) {
     format_.lineSpacing = spacing;
 }
 
+void Paragraph::setKeepWithNext(bool keep) {
+    format_.keepWithNext = keep;
+}
+
 void Paragraph::appendText(const QString& text) {
     if (text.isEmpty()) return;
     if (!runs_.isEmpty() && !runs_.back().picture && runs_.back().format == mark_) {

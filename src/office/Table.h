@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <algorithm>
 
 enum class BorderStyle { None, Single };
 
@@ -42,6 +43,9 @@ class Table {
     bool fitsContents() const { return autoFit_; }
     void setRowAlignment(Alignment alignment) { rowAlignment_ = alignment; }
     Alignment rowAlignment() const { return rowAlignment_; }
+    // The first rows name the columns: they are repeated at the top of every page the table runs over.
+    void setHeadingRows(int rows) { headingRows_ = std::clamp(rows, 0, rows_); }
+    int headingRows() const { return headingRows_; }
     // The same line on the top, left, bottom, right, inside horizontal and inside vertical edges.
     void setBorders(BorderStyle style) { borders_ = style; }
     BorderStyle borders() const { return borders_; }
@@ -66,4 +70,5 @@ class Table {
     bool autoFit_ = false;
     Alignment rowAlignment_ = Alignment::Left;
     BorderStyle borders_ = BorderStyle::None;
+    int headingRows_ = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "office/Table.h"
 
-#include <QStringList>
+#include <QStringTokenizer>
 #include <algorithm>
 
 namespace {
@@ -37,7 +37,7 @@ bool continuesDate(QChar previous, QChar ch) {
 
 // The widest piece of the line that should not be broken: a run of non-CJK characters between blanks, a
 // date written with 年, 月 and 日, or a single CJK character.
-int longestUnbreakableTwips(const QString& line, double fontSize) {
+int longestUnbreakableTwips(QStringView line, double fontSize) {
     double widest = 0;
     double run = 0;
     QChar previous;
@@ -58,7 +58,7 @@ int longestUnbreakableTwips(const QString& line, double fontSize) {
 
 } // namespace
 
-int textWidthTwips(const QString& line, double fontSize) {
+int textWidthTwips(QStringView line, double fontSize) {
     double ems = 0;
     for (const QChar ch : line)
         ems += advanceEms(ch);
@@ -77,7 +77,7 @@ QList<int> tableColumnWidths(const Table& table, int pageWidthTwips, int marginA
         for (int r = 1; r <= table.rowCount(); ++r) {
             const Table::Cell& cell = table.cell(r, c);
             if (cell.covered || cell.columnSpan > 1) continue;
-            for (const QString& line : cell.text.split(QLatin1Char('\n'))) {
+            for (const QStringView line : QStringTokenizer(cell.text, QLatin1Char('\n'))) {
                 widest = std::max(widest, textWidthTwips(line, fontSize) + kCellMarginsTwips);
                 least[c - 1] =
                     std::max(least[c - 1], longestUnbreakableTwips(line, fontSize) + kCellMarginsTwips);

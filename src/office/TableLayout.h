@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringView>
 
 class Table;
 
@@ -14,4 +15,4 @@ class Table;
 QList<int> tableColumnWidths(const Table& table, int pageWidthTwips, int marginAllowanceTwips = 0);
 
 // Estimated width in twips of one line of text at the font size (points), without cell margins.
-int textWidthTwips(const QString& line, double fontSize);
+int textWidthTwips(QStringView line, double fontSize);

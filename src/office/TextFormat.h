@@ -21,6 +21,7 @@ struct RunFormat {
 struct ParagraphFormat {
     Alignment alignment = Alignment::Left;
     std::optional<LineSpacing> lineSpacing;
+    bool keepWithNext = false; // on the page of the paragraph after it
 
     bool operator==(const ParagraphFormat&) const = default;
 };

@@ -1,10 +1,125 @@
 #include "office/ZipPackage.h"
 
 #include <QFile>
+#include <cstring>
+#include <stdexcept>
 #include <zip.h>
+#include <zlib.h>
+
+struct ZipPackage::StreamedPart::Stream {
+    z_stream z{};
+    bool finished = false;
+};
+
+ZipPackage::StreamedPart::StreamedPart(int deflateLevel) : stream_(std::make_unique<Stream>()) {
+    // Raw deflate (no zlib header), as a zip entry holds it.
+    if (deflateInit2(&stream_->z, deflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::bad_alloc();
+    crc_ = quint32(crc32(0, nullptr, 0));
+}
+
+ZipPackage::StreamedPart::~StreamedPart() {
+    deflateEnd(&stream_->z);
+}
+
+void ZipPackage::StreamedPart::deflateInput(int flush) {
+    constexpr qsizetype kOutputStep = 64 * 1024;
+    z_stream& z = stream_->z;
+    int result = Z_OK;
+    do {
+        const qsizetype used = deflated_.size();
+        deflated_.resize(used + kOutputStep);
+        z.next_out = reinterpret_cast<Bytef*>(deflated_.data() + used);
+        z.avail_out = uInt(kOutputStep);
+        result = deflate(&z, flush);
+        deflated_.resize(used + kOutputStep - qsizetype(z.avail_out));
+    } while (z.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+}
+
+void ZipPackage::StreamedPart::write(QByteArrayView bytes) {
+    if (bytes.isEmpty()) return;
+    if (stream_->finished) throw std::logic_error("a finished part is written to");
+    z_stream& z = stream_->z;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = uInt(bytes.size());
+    crc_ = quint32(crc32(crc_, z.next_in, z.avail_in));
+    size_ += bytes.size();
+    deflateInput(Z_NO_FLUSH);
+}
+
+void ZipPackage::StreamedPart::finish() {
+    if (stream_->finished) return;
+    stream_->z.avail_in = 0;
+    deflateInput(Z_FINISH);
+    stream_->finished = true;
+}
+
+namespace {
+
+// A zip source over a part deflated already: libzip takes its bytes as they are, with the size and the
+// checksum of what was deflated.
+struct DeflatedSource {
+    std::shared_ptr<const ZipPackage::StreamedPart> part;
+    zip_uint64_t offset = 0;
+    zip_error_t error;
+};
+
+zip_int64_t readDeflatedSource(void* userdata, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    auto* source = static_cast<DeflatedSource*>(userdata);
+    const QByteArray& bytes = source->part->deflated();
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        source->offset = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const zip_uint64_t n = std::min(length, zip_uint64_t(bytes.size()) - source->offset);
+        std::memcpy(data, bytes.constData() + source->offset, n);
+        source->offset += n;
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        zip_stat_t* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source->error);
+        if (!st) return -1;
+        zip_stat_init(st);
+        st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC |
+                    ZIP_STAT_ENCRYPTION_METHOD;
+        st->size = zip_uint64_t(source->part->size());
+        st->comp_size = zip_uint64_t(bytes.size());
+        st->comp_method = ZIP_CM_DEFLATE;
+        st->encryption_method = ZIP_EM_NONE;
+        st->crc = source->part->crc();
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&source->error, data, length);
+    case ZIP_SOURCE_FREE:
+        zip_error_fini(&source->error);
+        delete source;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+} // namespace
 
 void ZipPackage::add(const QString& name, const QByteArray& content) {
-    parts_.append({name, content});
+    parts_.append({name, Kind::Deflated, content, nullptr});
+}
+
+void ZipPackage::addStored(const QString& name, const QByteArray& content) {
+    parts_.append({name, Kind::Stored, content, nullptr});
+}
+
+ZipPackage::StreamedPart& ZipPackage::addStreamed(const QString& name) {
+    parts_.append({name, Kind::Streamed, QByteArray(), std::make_shared<StreamedPart>(deflateLevel_)});
+    return *parts_.back().streamed;
 }
 
 bool ZipPackage::write(const QString& path, QString* error) const {
@@ -21,12 +136,30 @@ bool ZipPackage::write(const QString& path, QString* error) const {
         zip_error_fini(&ze);
         return fail(why);
     }
-    for (const auto& [name, content] : parts_) {
-        // libzip reads the buffer at close, so it must live until then: parts_ does.
-        zip_source_t* src = zip_source_buffer(zip, content.constData(), zip_uint64_t(content.size()), 0);
-        if (!src ||
-            zip_file_add(zip, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-            if (src) zip_source_free(src);
+    for (const Part& part : parts_) {
+        // libzip reads the sources at close, so their bytes must live until then: parts_ holds them.
+        zip_source_t* src = nullptr;
+        if (part.kind == Kind::Streamed) {
+            part.streamed->finish();
+            auto* source = new DeflatedSource{part.streamed, 0, {}};
+            zip_error_init(&source->error);
+            src = zip_source_function(zip, readDeflatedSource, source);
+            if (!src) readDeflatedSource(source, nullptr, 0, ZIP_SOURCE_FREE);
+        } else {
+            src = zip_source_buffer(zip, part.content.constData(), zip_uint64_t(part.content.size()), 0);
+        }
+        const zip_int64_t index =
+            src ? zip_file_add(zip, part.name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE)
+                : -1;
+        if (index < 0 && src) zip_source_free(src);
+        // A streamed part keeps the method its source states; the others are compressed as their kind says.
+        const bool compressionSet =
+            index >= 0 &&
+            (part.kind == Kind::Streamed ||
+             zip_set_file_compression(zip, zip_uint64_t(index),
+                                      part.kind == Kind::Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                      part.kind == Kind::Stored ? 0 : zip_uint32_t(deflateLevel_)) == 0);
+        if (!compressionSet) {
             const QString why = QString::fromUtf8(zip_strerror(zip));
             zip_discard(zip);
             return fail(why);

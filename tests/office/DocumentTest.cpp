@@ -190,4 +190,23 @@ TEST(Document, PicturesJoinTheLastParagraphAndThePlainTextShowsEverything) {
               QStringLiteral("利润总额\n[图片 400×240]\n[表格 1×2]\n甲 | 乙\n\n[页眉 页码 右]\n"));
 }
 
+TEST(Document, ACaptionKeepsWithThePictureBelowIt) {
+    Document doc;
+    doc.appendParagraph(QStringLiteral("正文"));
+    doc.appendParagraph(QStringLiteral("1、营业收入")); // the caption, then the picture's paragraph
+    doc.addPicture(QByteArray("png"), QSizeF(400, 240));
+    doc.appendParagraph();
+    doc.addPicture(QByteArray("png"), QSizeF(400, 240)); // straight after a picture: no caption
+    doc.appendParagraph();
+    doc.addTable(1, 1);
+    doc.addPicture(QByteArray("png"), QSizeF(400, 240)); // straight after a table
+    doc.appendParagraph(QStringLiteral("之后")); // joins the last picture's paragraph
+
+    QList<bool> keeps;
+    for (const Document::Block& b : doc.blocks())
+        if (b.paragraph) keeps << b.paragraph->format().keepWithNext;
+    // 正文, the caption, the three pictures' paragraphs and the last paragraph.
+    EXPECT_EQ(keeps, (QList<bool>{false, true, false, false, false, false}));
+}
+
 } // namespace

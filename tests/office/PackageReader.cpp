@@ -33,6 +33,16 @@ QByteArray PackageReader::bytes(const QString& name) const {
     return out;
 }
 
+int PackageReader::compressionMethod(const QString& name) const {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path_).constData(), ZIP_RDONLY, &err);
+    if (!z) return -1;
+    zip_stat_t st;
+    const int method = zip_stat(z, name.toUtf8().constData(), 0, &st) == 0 ? int(st.comp_method) : -1;
+    zip_close(z);
+    return method;
+}
+
 pugi::xml_document PackageReader::xml(const QString& name) const {
     pugi::xml_document doc;
     const QByteArray b = bytes(name);

@@ -14,6 +14,8 @@ class PackageReader {
     QStringList entries() const { return names_; }
     bool has(const QString& name) const { return names_.contains(name); }
     QByteArray bytes(const QString& name) const;
+    // The zip compression method of an entry (0 stored, 8 deflated); -1 when it is missing.
+    int compressionMethod(const QString& name) const;
     // Parses an entry; the document is empty when the entry is missing or not well-formed XML.
     pugi::xml_document xml(const QString& name) const;
 

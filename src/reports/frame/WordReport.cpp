@@ -66,5 +66,7 @@ Table& addIndicatorTable(Document& document, int rows, int columns) {
     table.autoFit();
     table.setRowAlignment(Alignment::Center);
     table.setBorders(BorderStyle::Single);
+    // Row 1 names the periods and columns; a long table shows it again on every page.
+    table.setHeadingRows(1);
     return table;
 }

@@ -36,5 +36,5 @@ void writePeriodAndUnitLines(Document& document, const RunState& state, const QS
 QString reportTitle(const RunState& state, const QString& unitName);
 
 // Adds an indicator table at the insertion paragraph: font 9, fitted to its contents, rows centred, single
-// borders on all edges.
+// borders on all edges, row 1 the heading row repeated on every page.
 Table& addIndicatorTable(Document& document, int rows, int columns);

@@ -98,6 +98,8 @@ TEST_F(WordReportHead, AnIndicatorTableIsSmallFittedCentredAndRuled) {
     EXPECT_TRUE(t.fitsContents());
     EXPECT_EQ(t.rowAlignment(), Alignment::Center);
     EXPECT_EQ(t.borders(), BorderStyle::Single);
+    // Its first row names the columns on every page it runs over.
+    EXPECT_EQ(t.headingRows(), 1);
     // The table stands at the insertion paragraph, after the heading.
     const QList<Document::Block> blocks = rc.document.blocks();
     ASSERT_GE(blocks.size(), 5);
