@@ -2,7 +2,7 @@
 
 #include "office/OfficeError.h"
 
-#include <QThreadPool>
+#include <QCoreApplication>
 #include <algorithm>
 #include <future>
 #include <memory>
@@ -19,6 +19,29 @@ struct SpngContext {
     SpngContext(const SpngContext&) = delete;
     SpngContext& operator=(const SpngContext&) = delete;
 };
+
+// Scene-drawn images waiting for their encoding at most: each holds a whole picture.
+constexpr int kWaitingSceneImages = 4;
+
+thread_local ChartPictureWay currentWay;
+
+// A worker thread's canvas, kept from one chart to the next of the same size.
+QImage& workerCanvas(const QSize& size) {
+    thread_local QImage canvas;
+    if (canvas.size() != size) canvas = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    return canvas;
+}
+
+template <typename Make> PngBytes startOn(QThreadPool& workers, Make make) {
+    auto task = std::make_shared<std::packaged_task<QByteArray()>>(std::move(make));
+    std::shared_future<QByteArray> bytes = task->get_future().share();
+    workers.start([task] { (*task)(); });
+    return PngBytes(std::move(bytes));
+}
+
+void finishSharedQueue() {
+    ChartPictureQueue::shared().waitForDone();
+}
 
 void check(int result) {
     if (result != 0)
@@ -70,8 +93,13 @@ QByteArray encodeChartPng(const QImage& image) {
     return png;
 }
 
-QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts, const QSize& size) {
-    if (charts.size() == 1) return {renderChartPng(charts.front(), size)}; // nothing to overlap
+QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts, const QSize& size,
+                                  ChartDrawing drawing) {
+    if (charts.size() == 1) { // nothing to overlap
+        QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+        drawChartOn(charts.front(), canvas, drawing);
+        return {encodeChartPng(canvas)};
+    }
     // A pool of its own: the application's global pool may be busy with other work, and its threads end
     // with this call. Encoding costs about as much as drawing, so a few workers keep up with the drawing
     // thread; more would only compete with it.
@@ -88,7 +116,7 @@ QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts, const QS
     for (qsizetype i = 0; i < charts.size(); ++i) {
         QImage* canvas = &canvases[size_t(i % canvasCount)];
         if (i >= canvasCount) pending[size_t(i - canvasCount)].wait();
-        drawChartOn(charts[i], *canvas);
+        drawChartOn(charts[i], *canvas, drawing);
         // The worker reads the canvas through a pointer: a copy of the image would make the next drawing
         // on it detach into fresh memory.
         auto task =
@@ -101,4 +129,57 @@ QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts, const QS
     for (auto& png : pending)
         pngs.append(png.get()); // rethrows an encoding failure here, on the caller's thread
     return pngs;
+}
+
+ChartPictureQueue::ChartPictureQueue() : sceneImages_(kWaitingSceneImages) {
+    workers_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+}
+
+ChartPictureQueue::~ChartPictureQueue() {
+    workers_.waitForDone();
+}
+
+ChartPictureQueue& ChartPictureQueue::shared() {
+    static ChartPictureQueue queue;
+    // The painter's workers use the application's fonts: they finish while the application object lives.
+    static const bool finishedWithApplication = [] {
+        qAddPostRoutine(finishSharedQueue);
+        return true;
+    }();
+    Q_UNUSED(finishedWithApplication);
+    return queue;
+}
+
+PngBytes ChartPictureQueue::add(const ChartDefinition& chart, const QSize& size, ChartDrawing drawing) {
+    if (drawnByPainter(chart, drawing))
+        return startOn(workers_, [chart, size] {
+            QImage& canvas = workerCanvas(size);
+            drawChartOn(chart, canvas);
+            return encodeChartPng(canvas);
+        });
+    sceneImages_.acquire();
+    QSemaphoreReleaser release(sceneImages_);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    drawChartOn(chart, image, drawing);
+    release.cancel(); // the encoding gives the place back
+    return startOn(workers_, [this, image = std::move(image)] {
+        QSemaphoreReleaser done(sceneImages_);
+        return encodeChartPng(image);
+    });
+}
+
+void ChartPictureQueue::waitForDone() {
+    workers_.waitForDone();
+}
+
+ChartPictureWay chartPictureWay() {
+    return currentWay;
+}
+
+ChartPictureWayScope::ChartPictureWayScope(ChartPictureWay way) : previous_(currentWay) {
+    currentWay = way;
+}
+
+ChartPictureWayScope::~ChartPictureWayScope() {
+    currentWay = previous_;
 }

@@ -1,19 +1,69 @@
 #pragma once
 
 #include "office/ChartRenderer.h"
+#include "office/Picture.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QSemaphore>
 #include <QSize>
+#include <QThreadPool>
 
 // PNG bytes of a drawn chart picture, written with libspng at a fast setting: charts are flat colours,
 // so a quick deflate without row filters is small enough and several times faster than Qt's writer.
 // The image must be opaque (a chart on its white ground); the pixels read back are the same.
 QByteArray encodeChartPng(const QImage& image);
 
-// The pictures of many charts, in their order: each chart is drawn on the calling thread (Qt Charts
-// needs the application's thread) while worker threads encode the ones already drawn. Same bytes as
-// renderChartPng of each chart.
+// The pictures of many charts, in their order, before returning: each chart is drawn on the calling thread
+// while worker threads encode the ones already drawn. Same bytes as renderChartPng of each chart.
 QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts,
-                                  const QSize& size = kReportChartPixels);
+                                  const QSize& size = kReportChartPixels,
+                                  ChartDrawing drawing = ChartDrawing::Painter);
+
+// The program's chart pictures in the making. A report hands each chart over as it comes to it and goes
+// on: a chart our painter draws is drawn and encoded on a worker thread; any other is drawn at once on the
+// calling thread, which the Qt Charts scene needs, and encoded on a worker. So all charts of a report are
+// encoded, and most also drawn, side by side while the report goes on.
+class ChartPictureQueue {
+  public:
+    ChartPictureQueue();
+    ~ChartPictureQueue();
+    ChartPictureQueue(const ChartPictureQueue&) = delete;
+    ChartPictureQueue& operator=(const ChartPictureQueue&) = delete;
+
+    // The one queue of the program; its workers are done before the application object goes.
+    static ChartPictureQueue& shared();
+
+    // Starts a chart's picture; its bytes are ready when read.
+    PngBytes add(const ChartDefinition& chart, const QSize& size = kReportChartPixels,
+                 ChartDrawing drawing = ChartDrawing::Painter);
+    // Waits until every picture started is made.
+    void waitForDone();
+
+  private:
+    QThreadPool workers_;
+    QSemaphore sceneImages_; // bounds the scene-drawn images waiting for their encoding
+};
+
+// How report charts become pictures: drawn by our painter (or by the scene for every kind), and made in
+// the program's queue (or per call of a chart set, the set's charts drawn in turn while the drawn ones are
+// encoded). The program keeps the defaults; the benchmarks choose the former ways for a scope, to measure
+// them against the new in one run.
+struct ChartPictureWay {
+    ChartDrawing drawing = ChartDrawing::Painter;
+    bool queued = true;
+};
+// The way in force on the calling thread.
+ChartPictureWay chartPictureWay();
+// Sets the way of the calling thread for its own life.
+class ChartPictureWayScope {
+  public:
+    explicit ChartPictureWayScope(ChartPictureWay way);
+    ~ChartPictureWayScope();
+    ChartPictureWayScope(const ChartPictureWayScope&) = delete;
+    ChartPictureWayScope& operator=(const ChartPictureWayScope&) = delete;
+
+  private:
+    ChartPictureWay previous_;
+};

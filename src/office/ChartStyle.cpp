@@ -11,6 +11,10 @@ QFont chartFont(int pixelSize, double scale) {
     return font;
 }
 
+double chartScale(const QSize& size) {
+    return std::max(1.0, std::min(size.width() / 480.0, size.height() / 300.0));
+}
+
 QColor seriesColor(int index) {
     static const QRgb colors[] = {0x4472C4, 0xED7D31, 0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47,
                                   0x264478, 0x9E480E, 0x636363, 0x997300, 0x255E91, 0x43682B};

@@ -9,6 +9,8 @@
 // Looks shared by every chart: the CJK font, series colours, axis style and the one-colour gradient.
 // pixelSize is for a chart of about 480 x 300 pixels; scale enlarges it for bigger pictures.
 QFont chartFont(int pixelSize, double scale = 1.0);
+// How much text and lines grow in a picture of the size, so a big chart shown small in a page stays readable.
+double chartScale(const QSize& size);
 QColor seriesColor(int index);
 void styleAxis(QAbstractAxis* axis, const QString& title, double scale);
 // A one-colour gradient: the colour shaded toward black by the degree (0 dark, 1 light) at the bar's

@@ -62,6 +62,57 @@ TEST(ChartPictures, ManyChartsComeBackInTheirOrderWithTheSameBytes) {
     EXPECT_EQ(renderChartPngs({charts[2]}, size), QList<QByteArray>{renderChartPng(charts[2], size)});
 }
 
+TEST(ChartPictureQueue, MakesEachChartsBytesWhileTheCallerGoesOn) {
+    // Painted kinds (drawn and encoded by the workers) mixed with scene kinds (drawn here), many at once.
+    const QSize size(360, 240);
+    QList<ChartDefinition> charts;
+    for (int round = 0; round < 4; ++round)
+        for (ChartDefinition chart : differentCharts()) {
+            chart.categories.append(QStringLiteral("第%1轮").arg(round)); // each picture its own
+            charts.append(chart);
+        }
+    ChartPictureQueue queue;
+    QList<PngBytes> pending;
+    for (const ChartDefinition& chart : charts)
+        pending.append(queue.add(chart, size));
+    for (qsizetype i = 0; i < charts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pending[i].bytes(), renderChartPng(charts[i], size));
+    }
+    // The former way gives the scene's pictures.
+    const PngBytes scene = queue.add(charts[0], size, ChartDrawing::Scene);
+    EXPECT_EQ(scene.bytes(), renderChartPngs({charts[0]}, size, ChartDrawing::Scene).front());
+    EXPECT_NE(scene.bytes(), pending[0].bytes());
+}
+
+TEST(ChartPictureQueue, ReadyBytesAndCopiesOfPendingOnesReadTheSame) {
+    const PngBytes ready(QByteArray("png"));
+    EXPECT_EQ(ready.bytes(), QByteArray("png"));
+    const QByteArray& asBytes = ready; // a picture's bytes read where a QByteArray is wanted
+    EXPECT_EQ(asBytes, QByteArray("png"));
+    const PngBytes pending = ChartPictureQueue::shared().add(differentCharts().front(), QSize(200, 150));
+    const PngBytes copy = pending;
+    EXPECT_EQ(&copy.bytes(), &pending.bytes()); // one result, shared
+    EXPECT_TRUE(copy.bytes().startsWith("\x89PNG"));
+}
+
+TEST(ChartPictureWay, AScopeSetsTheWayOfItsThreadAndPutsTheFormerBack) {
+    EXPECT_EQ(chartPictureWay().drawing, ChartDrawing::Painter);
+    EXPECT_TRUE(chartPictureWay().queued);
+    {
+        const ChartPictureWayScope former({ChartDrawing::Scene, false});
+        EXPECT_EQ(chartPictureWay().drawing, ChartDrawing::Scene);
+        EXPECT_FALSE(chartPictureWay().queued);
+        {
+            const ChartPictureWayScope inner({ChartDrawing::Painter, false});
+            EXPECT_EQ(chartPictureWay().drawing, ChartDrawing::Painter);
+        }
+        EXPECT_EQ(chartPictureWay().drawing, ChartDrawing::Scene);
+    }
+    EXPECT_EQ(chartPictureWay().drawing, ChartDrawing::Painter);
+    EXPECT_TRUE(chartPictureWay().queued);
+}
+
 TEST(ChartPictures, AnImageThatIsNotOpaqueRgbIsEncodedFromItsColours) {
     QImage image(3, 2, QImage::Format_Indexed8);
     image.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});

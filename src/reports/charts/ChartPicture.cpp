@@ -91,10 +91,20 @@ PlannedChartPicture planChartPicture(Worksheet& sheet, int periodCount, const Ch
 }
 
 void writeChartPictures(Document& document, const QList<PlannedChartPicture>& pictures) {
-    QList<ChartDefinition> charts;
-    for (const PlannedChartPicture& p : pictures)
-        if (p.chart) charts.append(*p.chart);
-    const QList<QByteArray> pngs = renderChartPngs(charts, kReportChartPixels);
+    const ChartPictureWay way = chartPictureWay();
+    QList<PngBytes> pngs;
+    if (way.queued) {
+        // Handed to the program's queue: they are made while the report goes on.
+        for (const PlannedChartPicture& p : pictures)
+            if (p.chart)
+                pngs.append(ChartPictureQueue::shared().add(*p.chart, kReportChartPixels, way.drawing));
+    } else {
+        QList<ChartDefinition> charts;
+        for (const PlannedChartPicture& p : pictures)
+            if (p.chart) charts.append(*p.chart);
+        for (const QByteArray& png : renderChartPngs(charts, kReportChartPixels, way.drawing))
+            pngs.append(png);
+    }
     qsizetype next = 0;
     for (const PlannedChartPicture& p : pictures) {
         switch (p.opening) {
@@ -119,7 +129,7 @@ void writeChartPictures(Document& document, const QList<PlannedChartPicture>& pi
             break;
         }
         if (p.chart) {
-            document.addPicture(pngs[next++], kReportChartPoints);
+            document.lastParagraph().appendPicture(Picture{pngs[next++], kReportChartPoints});
         } else {
             document.lastParagraph().setAlignment(Alignment::Left);
             document.appendText(kNoChartSentence);

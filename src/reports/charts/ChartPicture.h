@@ -69,7 +69,8 @@ PlannedChartPicture planChartPicture(Worksheet& sheet, int periodCount, const Ch
                                      int& sheetCounter);
 
 // Appends the planned pictures to the end of the document: per picture the caption paragraph and the
-// picture (centred) or the sentence (left-aligned). The charts are drawn while earlier ones are encoded.
+// picture (centred) or the sentence (left-aligned). The pictures are made in the program's chart queue while
+// the report goes on; the document's writer waits for their bytes.
 void writeChartPictures(Document& document, const QList<PlannedChartPicture>& pictures);
 
 // One chart picture, planned and written at once.

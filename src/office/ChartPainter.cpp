@@ -1,0 +1,532 @@
+#include "office/ChartPainter.h"
+
+#include "office/ChartColumns.h"
+#include "office/ChartStyle.h"
+#include "office/ChartValues.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// The measures below are those of the Qt Charts scene the reports drew with before, so a chart reads the
+// same whichever way it is drawn: the scene's margins, paddings and text-item margins, and its light
+// theme's colours.
+
+bool paintsChartType(ChartType type) {
+    switch (type) {
+    case ChartType::LineMarkers:
+    case ChartType::ColumnClustered:
+    case ChartType::Column3D:
+    case ChartType::CylinderColumn:
+    case ChartType::ConeColumn:
+    case ChartType::PyramidColumn:
+    case ChartType::BarClustered:
+        return true;
+    case ChartType::Pie:
+    case ChartType::Pie3D:
+    case ChartType::Doughnut:
+    case ChartType::Area:
+    case ChartType::AreaStacked:
+        return false;
+    }
+    return false;
+}
+
+namespace {
+
+constexpr double kOuterMargin = 29; // the chart's margin and its layout's, on every side
+constexpr double kLabelPadding = 4; // between an axis and its labels; also the length of a tick
+constexpr double kTitlePadding = 2; // above and below an axis title
+constexpr double kLegendMargin = 9; // around the legend's row
+constexpr double kItemMargin = 3;   // around a legend entry
+constexpr double kItemSpace = 4;    // between a legend marker and its name
+constexpr double kBarWidth = 0.5;   // the share of a category its columns take together
+constexpr double kAxisShare = 0.4;  // the most an axis may take of the chart's width or height
+
+const QColor kTextColor(0x40, 0x40, 0x44);
+const QColor kDataLabelColor(0x26, 0x26, 0x26);
+const QColor kGridColor(0xD9, 0xD9, 0xD9);
+const QColor kAxisColor(0x86, 0x86, 0x86);
+const QColor kPlotAreaFill(0xC0, 0xC0, 0xC0);
+const QString kEllipsis = QStringLiteral("...");
+
+// A font with its metrics, measuring text as the scene's text items do: the advance and the rounded-up line
+// height, with the items' margin around them.
+class TextStyle {
+  public:
+    explicit TextStyle(const QFont& font) : font_(font), metrics_(font) {}
+
+    QSizeF box(const QString& text) const {
+        return {metrics_.horizontalAdvance(text) + 2, std::ceil(metrics_.height()) + 2};
+    }
+    // The text in a box measured by box(), from the box's top left corner.
+    void drawInBox(QPainter& painter, const QPointF& topLeft, const QString& text,
+                   const QColor& color) const {
+        painter.setFont(font_);
+        painter.setPen(color);
+        painter.drawText(QPointF(topLeft.x() + 1, topLeft.y() + 1 + metrics_.ascent()), text);
+    }
+    // A data label: no margin; the top left corner of its line.
+    QSizeF plainSize(const QString& text) const {
+        return {metrics_.horizontalAdvance(text), metrics_.height()};
+    }
+    void drawPlain(QPainter& painter, const QPointF& topLeft, const QString& text,
+                   const QColor& color) const {
+        painter.setFont(font_);
+        painter.setPen(color);
+        painter.drawText(QPointF(topLeft.x(), topLeft.y() + std::floor(metrics_.ascent())), text);
+    }
+    // The longest start of the text that fits the width with "..." after it; "..." when none does.
+    QString truncated(const QString& text, double width) const {
+        if (box(text).width() <= width) return text;
+        for (qsizetype n = text.size() - 1; n > 0; --n) {
+            const QString shorter = text.left(n) + kEllipsis;
+            if (box(shorter).width() <= width) return shorter;
+        }
+        return kEllipsis;
+    }
+    const QFont& font() const { return font_; }
+
+  private:
+    QFont font_;
+    QFontMetricsF metrics_;
+};
+
+struct LegendEntry {
+    QString text; // as shown, shortened when the row is full; empty when nothing of it fits
+    double width; // of the entry: marker, name and margins
+};
+
+struct Label {
+    QPointF at; // the value's point
+    QString text;
+    Qt::Alignment side;
+};
+
+class AxisChart {
+  public:
+    AxisChart(const ChartDefinition& chart, QImage& canvas)
+        : chart_(chart), values_(chart), canvas_(canvas),
+          horizontal_(chart.effectiveType() == ChartType::BarClustered),
+          line_(chart.effectiveType() == ChartType::LineMarkers),
+          shape_(columnShapeOf(chart.effectiveType())),
+          scale_(chartScale(canvas.size())),
+          labels_(chartFont(12, scale_)), titles_(chartFont(13, scale_)), legend_(chartFont(12, scale_)),
+          dataLabels_(chartFont(11, scale_)) {
+        double low = 0, high = 0;
+        values_.bounds(low, high);
+        valueScale_ = ValueScale::enclosing(low, high);
+        categoryCount_ = std::max<qsizetype>(1, values_.categoryCount());
+    }
+
+    void paint() {
+        canvas_.fill(Qt::white);
+        QPainter painter(&canvas_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        layout();
+        if (!chart_.transparentPlotArea) painter.fillRect(plot_, kPlotAreaFill);
+        drawGrid(painter);
+        drawAxes(painter);
+        painter.save();
+        painter.setClipRect(plot_); // a column's outline stops at the axis
+        if (line_)
+            drawLines(painter);
+        else
+            drawColumns(painter);
+        painter.restore();
+        drawLegend(painter);
+        drawDataLabels(painter);
+    }
+
+  private:
+    // --- layout ---------------------------------------------------------------------------------------
+
+    QStringList valueLabels() const {
+        QStringList list;
+        for (int i = 0; i < valueScale_.ticks; ++i)
+            list.append(valueScale_.label(i, values_.percent()));
+        return list;
+    }
+
+    double widest(const QStringList& texts) const {
+        double w = 0;
+        for (const QString& t : texts)
+            w = std::max(w, labels_.box(t).width());
+        return w;
+    }
+
+    QColor colorOf(int index) const {
+        const ChartSeries& s = chart_.series[index];
+        if (s.schemeColor) {
+            const QColor c = schemeColor(*s.schemeColor);
+            if (c.isValid()) return c;
+        }
+        return seriesColor(index);
+    }
+
+    QBrush brushOf(int index) const {
+        const ChartSeries& s = chart_.series[index];
+        if (!s.gradient) return QBrush(colorOf(index));
+        return oneColourGradient(colorOf(index), *s.gradient, horizontal_);
+    }
+
+    // The width to which the widest entries are cut so that the entries' widths add up to less than the
+    // space available: the longest are shortened first, each down to the next, then all together.
+    static double widthCeiling(QList<double> widths, double available) {
+        std::sort(widths.begin(), widths.end(), std::greater<>());
+        double rest = 0;
+        for (double w : widths)
+            rest += w;
+        for (qsizetype k = 1; k <= widths.size(); ++k) {
+            rest -= widths[k - 1];
+            const double ceiling = (available - rest) / double(k) - 1;
+            if (k == widths.size() || ceiling >= widths[k]) return std::max(ceiling, 0.0);
+        }
+        return 0;
+    }
+
+    QPen columnPen(int index) const { return QPen(colorOf(index).darker(130), 0.8); }
+
+    // The legend: one row of entries under the plot, centred; when the row is too long the longest names
+    // are shortened first, down to the marker alone.
+    double layoutLegend(const QRectF& content) {
+        markerSide_ = QFontMetrics(legend_.font()).height() / 2;
+        const double textLeft = kItemMargin + markerSide_ + kItemSpace + kItemMargin;
+        const int n = int(chart_.series.size());
+        QList<double> widths;
+        double total = 0;
+        for (const ChartSeries& s : chart_.series) {
+            widths.append(legend_.box(s.name).width() + textLeft + kItemMargin + 1);
+            total += widths.back();
+        }
+        const double rowWidth = content.width() - 2 * kLegendMargin;
+        const double available = rowWidth - kItemMargin * n;
+        if (n > 0 && total >= available) {
+            const double ceiling = widthCeiling(widths, available);
+            for (double& w : widths)
+                w = std::min(w, ceiling);
+        }
+        legendEntries_.clear();
+        rowWidth_ = 0;
+        for (int i = 0; i < n; ++i) {
+            QString text = legend_.truncated(chart_.series[i].name, widths[i] - textLeft);
+            const double textWidth = legend_.box(text).width();
+            if (text == kEllipsis) text.clear(); // nothing of the name fits: the marker stands alone
+            const double width = textLeft + textWidth + kItemMargin;
+            legendEntries_.append(LegendEntry{text, width});
+            rowWidth_ += width - kItemMargin;
+        }
+        itemHeight_ = std::max(markerSide_, legend_.box(QString()).height()) + 2 * kItemMargin;
+        return (n > 0 ? itemHeight_ : 0) + 2 * kLegendMargin;
+    }
+
+    void layout() {
+        QRectF content =
+            QRectF(canvas_.rect()).adjusted(kOuterMargin, kOuterMargin, -kOuterMargin, -kOuterMargin);
+        const double legendHeight = layoutLegend(content);
+        legendRect_ = QRectF(content.left(), content.bottom() - legendHeight, content.width(), legendHeight);
+        content.setBottom(content.bottom() - legendHeight);
+
+        categoryLabels_ = chart_.categories;
+        valueLabels_ = valueLabels();
+        const QString& verticalTitle = horizontal_ ? chart_.categoryAxisTitle : chart_.valueAxisTitle;
+        const QString& horizontalTitle = horizontal_ ? chart_.valueAxisTitle : chart_.categoryAxisTitle;
+        const double titleHeight = titles_.box(QString()).height();
+        const double labelHeight = labels_.box(QString()).height();
+        const double verticalTitleBlock = verticalTitle.isEmpty() ? 0 : titleHeight + 2 * kTitlePadding;
+        const double horizontalTitleBlock = horizontalTitle.isEmpty() ? 0 : titleHeight + 2 * kTitlePadding;
+        const double ellipsisWidth = labels_.box(kEllipsis).width();
+
+        // Preferred and least sizes of the two axes; the height of the vertical one and the width of the
+        // horizontal one are how far their end labels reach past the plot.
+        double left = 0, leftReach = 0, leftLeastReach = 0, bottom = 0, bottomReach = 0, bottomLeastReach = 0;
+        if (horizontal_) {
+            left = widest(categoryLabels_) + kLabelPadding + verticalTitleBlock + 1 +
+                   (verticalTitleBlock > 0 ? kLabelPadding : 0);
+            bottom = labelHeight + kLabelPadding + horizontalTitleBlock + 1;
+            bottomReach = std::max(labels_.box(valueLabels_.front()).width(),
+                                   labels_.box(valueLabels_.back()).width()) /
+                          2;
+            bottomLeastReach = ellipsisWidth / 2;
+        } else {
+            left = widest(valueLabels_) + kLabelPadding + verticalTitleBlock + 2;
+            leftReach = labelHeight / 2;
+            leftLeastReach = labelHeight / 2;
+            bottom = labelHeight + kLabelPadding + horizontalTitleBlock + 1;
+        }
+        left = std::min(left, double(int(kAxisShare * content.width())));
+        bottom = std::min(bottom, double(int(kAxisShare * content.height())));
+        const double leastHeight = leftLeastReach + 1;
+        const double leastWidth = bottomLeastReach + 1;
+        left = std::max(left, bottomReach);
+        const double right = bottomReach;
+        const double top = leftReach;
+        bottom = std::max(bottom, leftReach);
+        plot_ = content.adjusted(std::max(left, leastWidth / 2), std::max(top, leastHeight / 2),
+                                 -std::max(right, leastWidth / 2), -std::max(bottom, leastHeight / 2));
+        // The axes' own rectangles, in whole pixels as the scene places them.
+        leftAxis_ = QRectF(int(plot_.left() - left), int(content.top()), int(left), int(content.bottom()));
+        bottomAxis_ = QRectF(int(content.left()), int(plot_.bottom()), int(content.width()), int(bottom));
+    }
+
+    // --- mapping --------------------------------------------------------------------------------------
+
+    // A place along the category axis: category k's middle is k; the axis runs from -0.5 to n - 0.5.
+    double categoryPos(double x) const {
+        const double share = (x + 0.5) / double(categoryCount_);
+        return horizontal_ ? plot_.bottom() - share * plot_.height() : plot_.left() + share * plot_.width();
+    }
+    double valuePos(double v) const {
+        const double share = (v - valueScale_.low) / (valueScale_.high - valueScale_.low);
+        return horizontal_ ? plot_.left() + share * plot_.width() : plot_.bottom() - share * plot_.height();
+    }
+    QPointF point(double category, double value) const {
+        return horizontal_ ? QPointF(valuePos(value), categoryPos(category))
+                           : QPointF(categoryPos(category), valuePos(value));
+    }
+
+    // --- axes ------------------------------------------------------------------------------------------
+
+    // An axis without categories shows no line, ticks or boundaries.
+    bool hasCategories() const { return !chart_.categories.isEmpty(); }
+
+    void drawGrid(QPainter& painter) const {
+        painter.setPen(QPen(kGridColor, 1));
+        const qsizetype n = hasCategories() ? categoryCount_ : -1;
+        // Category boundaries, the plot's two edges among them.
+        for (qsizetype i = 0; i <= n; ++i) {
+            const double at = categoryPos(double(i) - 0.5);
+            if (horizontal_)
+                painter.drawLine(QPointF(plot_.left(), at), QPointF(plot_.right(), at));
+            else
+                painter.drawLine(QPointF(at, plot_.top()), QPointF(at, plot_.bottom()));
+        }
+        for (int i = 0; i < valueScale_.ticks; ++i) {
+            const double at = tickPos(i);
+            if (horizontal_)
+                painter.drawLine(QPointF(at, plot_.top()), QPointF(at, plot_.bottom()));
+            else
+                painter.drawLine(QPointF(plot_.left(), at), QPointF(plot_.right(), at));
+        }
+    }
+
+    double tickPos(int i) const {
+        const double share = double(i) / double(valueScale_.ticks - 1);
+        return horizontal_ ? plot_.left() + share * plot_.width() : plot_.bottom() - share * plot_.height();
+    }
+
+    void drawAxes(QPainter& painter) const {
+        painter.setPen(QPen(kAxisColor, 1));
+        const double axisX = leftAxis_.right();
+        const double axisY = bottomAxis_.top();
+        if (!horizontal_ || hasCategories())
+            painter.drawLine(QPointF(axisX, plot_.top()), QPointF(axisX, plot_.bottom()));
+        if (horizontal_ || hasCategories())
+            painter.drawLine(QPointF(plot_.left(), axisY), QPointF(plot_.right(), axisY));
+        if (horizontal_) {
+            drawLeftLabels(painter, categoryTicks(), categoryLabels_, true);
+            drawBottomLabels(painter, valueTicks(), valueLabels_, false);
+        } else {
+            drawLeftLabels(painter, valueTicks(), valueLabels_, false);
+            drawBottomLabels(painter, categoryTicks(), categoryLabels_, true);
+        }
+        const QString& verticalTitle = horizontal_ ? chart_.categoryAxisTitle : chart_.valueAxisTitle;
+        const QString& horizontalTitle = horizontal_ ? chart_.valueAxisTitle : chart_.categoryAxisTitle;
+        if (!verticalTitle.isEmpty()) {
+            const QSizeF box = titles_.box(verticalTitle);
+            painter.save();
+            painter.translate(leftAxis_.left() + kTitlePadding + box.height() / 2, plot_.center().y());
+            painter.rotate(-90);
+            titles_.drawInBox(painter, QPointF(-box.width() / 2, -box.height() / 2), verticalTitle,
+                              kTextColor);
+            painter.restore();
+        }
+        if (!horizontalTitle.isEmpty()) {
+            const QSizeF box = titles_.box(horizontalTitle);
+            titles_.drawInBox(painter,
+                              QPointF(plot_.center().x() - box.width() / 2,
+                                      bottomAxis_.bottom() - box.height() - kTitlePadding),
+                              horizontalTitle, kTextColor);
+        }
+    }
+
+    // Places of the ticks along the axis: the value ticks, or the category boundaries (labels between).
+    QList<double> valueTicks() const {
+        QList<double> at;
+        for (int i = 0; i < valueScale_.ticks; ++i)
+            at.append(tickPos(i));
+        return at;
+    }
+    QList<double> categoryTicks() const {
+        QList<double> at;
+        for (qsizetype i = 0; hasCategories() && i <= categoryCount_; ++i)
+            at.append(categoryPos(double(i) - 0.5));
+        return at;
+    }
+
+    // The vertical axis's ticks and labels, right-aligned beside it from the bottom up; a label that would
+    // overlap the one below it is left out.
+    void drawLeftLabels(QPainter& painter, const QList<double>& ticks, const QStringList& texts,
+                        bool between) const {
+        painter.setPen(QPen(kAxisColor, 1));
+        for (double y : ticks)
+            painter.drawLine(QPointF(leftAxis_.right() - kLabelPadding, y), QPointF(leftAxis_.right(), y));
+        double lowestTop = std::numeric_limits<double>::max();
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (between && i + 1 >= ticks.size()) break;
+            const QSizeF box = labels_.box(texts[i]);
+            const double y = between ? (ticks[i] + ticks[i + 1]) / 2 : ticks[i];
+            const QPoint at =
+                QPointF(leftAxis_.right() - box.width() - kLabelPadding, y - box.height() / 2).toPoint();
+            if (at.y() + box.height() > lowestTop) continue;
+            lowestTop = at.y();
+            labels_.drawInBox(painter, at, texts[i], kTextColor);
+        }
+    }
+
+    void drawBottomLabels(QPainter& painter, const QList<double>& ticks, const QStringList& texts,
+                          bool between) const {
+        painter.setPen(QPen(kAxisColor, 1));
+        for (double x : ticks)
+            painter.drawLine(QPointF(x, bottomAxis_.top()), QPointF(x, bottomAxis_.top() + kLabelPadding));
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (between && i + 1 >= ticks.size()) break;
+            const QSizeF box = labels_.box(texts[i]);
+            const double x = between ? (ticks[i] + ticks[i + 1]) / 2 : ticks[i];
+            const QPoint at = QPointF(x - box.width() / 2, bottomAxis_.top() + kLabelPadding).toPoint();
+            labels_.drawInBox(painter, at, texts[i], kTextColor);
+        }
+    }
+
+    // --- series ----------------------------------------------------------------------------------------
+
+    void drawColumns(QPainter& painter) {
+        const int n = int(chart_.series.size());
+        for (int i = 0; i < n; ++i) {
+            const ChartSeries& s = chart_.series[i];
+            const ColumnLook look{brushOf(i), columnPen(i), colorOf(i)};
+            for (qsizetype x = 0; x < values_.categoryCount(); ++x) {
+                const auto v = values_.plotted(s, x);
+                if (!v) continue; // a gap draws no column and no label
+                const double from = double(x) - kBarWidth / 2 + double(i) * kBarWidth / n;
+                const double to = double(x) - kBarWidth / 2 + double(i + 1) * kBarWidth / n;
+                const QRectF rect = QRectF(point(from, *v), point(to, 0)).normalized();
+                drawColumn(painter, rect, *v >= 0, horizontal_ ? ColumnShape::Box : shape_, look);
+                if (chart_.dataLabels) {
+                    const double centre = (from + to) / 2;
+                    const Qt::Alignment side = horizontal_ ? (*v < 0 ? Qt::AlignLeft : Qt::AlignRight)
+                                                           : (*v < 0 ? Qt::AlignBottom : Qt::AlignTop);
+                    labelsToDraw_.append(Label{point(centre, *v), ChartValues::labelText(s, x), side});
+                }
+            }
+        }
+    }
+
+    // Lines through the points, split at gaps, with a round marker on every point.
+    void drawLines(QPainter& painter) {
+        const double markerRadius = 7 * scale_;
+        for (int i = 0; i < chart_.series.size(); ++i) {
+            const ChartSeries& s = chart_.series[i];
+            const QColor color = colorOf(i);
+            QPolygonF run;
+            const auto flush = [&] {
+                if (run.size() > 1) {
+                    painter.setPen(QPen(color, 2.5 * scale_));
+                    painter.setBrush(Qt::NoBrush);
+                    painter.drawPolyline(run);
+                }
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(color);
+                for (const QPointF& p : run)
+                    painter.drawEllipse(p, markerRadius, markerRadius);
+                run.clear();
+            };
+            for (qsizetype x = 0; x < values_.categoryCount(); ++x) {
+                const auto v = values_.plotted(s, x);
+                if (!v) {
+                    flush();
+                    continue;
+                }
+                run.append(point(double(x), *v));
+                if (chart_.dataLabels)
+                    labelsToDraw_.append(Label{run.back(), ChartValues::labelText(s, x), Qt::AlignTop});
+            }
+            flush();
+        }
+    }
+
+    // --- legend and labels -----------------------------------------------------------------------------
+
+    void drawLegend(QPainter& painter) const {
+        if (legendEntries_.isEmpty()) return;
+        painter.save();
+        painter.setClipRect(legendRect_);
+        const double rowWidth = legendRect_.width() - 2 * kLegendMargin;
+        // The row is centred on the legend's inner width, measured from the legend's edge and cut to whole
+        // pixels, as the scene does.
+        double x = legendRect_.left() +
+                   (rowWidth_ < rowWidth ? std::trunc(rowWidth / 2 - rowWidth_ / 2) : kLegendMargin);
+        const double top = legendRect_.top() + kLegendMargin;
+        for (int i = 0; i < legendEntries_.size(); ++i) {
+            const LegendEntry& e = legendEntries_[i];
+            const QRectF marker(x + kItemMargin - 0.5, top + itemHeight_ / 2 - markerSide_ / 2 + 0.5,
+                                markerSide_, markerSide_);
+            if (line_) {
+                painter.setPen(QPen(Qt::black, 0));
+                painter.setBrush(colorOf(i));
+            } else {
+                painter.setPen(columnPen(i));
+                painter.setBrush(brushOf(i));
+            }
+            painter.drawRect(marker);
+            if (!e.text.isEmpty()) {
+                const double textHeight = legend_.box(e.text).height();
+                legend_.drawInBox(painter,
+                                  QPointF(x + kItemMargin + markerSide_ + kItemSpace,
+                                          top + itemHeight_ / 2 - textHeight / 2),
+                                  e.text, kTextColor);
+            }
+            x += e.width;
+        }
+        painter.restore();
+    }
+
+    // Data labels over everything: above a point, or beside or below a column's end.
+    void drawDataLabels(QPainter& painter) const {
+        for (const Label& l : labelsToDraw_) {
+            const QSizeF size = dataLabels_.plainSize(l.text);
+            QPointF at(l.at.x() - size.width() / 2, l.at.y() - size.height() - 5);
+            if (l.side == Qt::AlignBottom) at.setY(l.at.y() + 3);
+            if (l.side == Qt::AlignRight) at = QPointF(l.at.x() + 4, l.at.y() - size.height() / 2);
+            if (l.side == Qt::AlignLeft)
+                at = QPointF(l.at.x() - size.width() - 4, l.at.y() - size.height() / 2);
+            dataLabels_.drawPlain(painter, at, l.text, kDataLabelColor);
+        }
+    }
+
+    const ChartDefinition& chart_;
+    ChartValues values_;
+    QImage& canvas_;
+    bool horizontal_;
+    bool line_;
+    ColumnShape shape_;
+    double scale_;
+    TextStyle labels_, titles_, legend_, dataLabels_;
+    ValueScale valueScale_;
+    qsizetype categoryCount_ = 1;
+    QStringList categoryLabels_, valueLabels_;
+    QRectF plot_, leftAxis_, bottomAxis_, legendRect_;
+    QList<LegendEntry> legendEntries_;
+    double markerSide_ = 0, itemHeight_ = 0, rowWidth_ = 0;
+    QList<Label> labelsToDraw_;
+};
+
+} // namespace
+
+void paintAxisChart(const ChartDefinition& chart, QImage& canvas) {
+    AxisChart(chart, canvas).paint();
+}

@@ -1,0 +1,72 @@
+// Every kind a layout dialog offers draws a picture of its own: the same values in the seven kinds give
+// seven different pictures, for one unit and for a group.
+#include "office/ChartRenderer.h"
+#include "office/Worksheet.h"
+#include "reports/charts/ChartKinds.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+ChartDefinition headlineChart(int units) {
+    Worksheet sheet;
+    const QStringList periods = {QStringLiteral("2011年12月"), QStringLiteral("2012年12月"),
+                                 QStringLiteral("2013年12月")};
+    for (int k = 0; k < periods.size(); ++k)
+        sheet.setCell(1, 3 + k, periods[k]);
+    for (int u = 0; u < units; ++u) {
+        sheet.setCell(2 + u, 1, QStringLiteral("1、营业收入"));
+        sheet.setCell(2 + u, 2, QStringLiteral("第%1公司").arg(u + 1));
+        for (int k = 0; k < periods.size(); ++k)
+            sheet.setCell(2 + u, 3 + k, QString::number(1200 + 350 * k - 200 * u) + QStringLiteral(".00"));
+    }
+    ChartDefinition chart = ChartDefinition::fromRange(sheet, QStringLiteral("B1:E%1").arg(1 + units));
+    chart.valueAxisTitle = QStringLiteral("金额");
+    chart.categoryAxisTitle = QStringLiteral("时间");
+    chart.dataLabels = true;
+    chart.transparentPlotArea = true;
+    return chart;
+}
+
+// The share of pixels that clearly differ between two pictures of the same size.
+double differingShare(const QImage& a, const QImage& b) {
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d =
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            if (d > 60) ++differing;
+        }
+    return double(differing) / (double(a.width()) * a.height());
+}
+
+TEST(ChartKindPictures, TheSevenKindsDrawSevenDifferentPictures) {
+    for (int units : {1, 3}) {
+        SCOPED_TRACE(units);
+        const ChartKindUse use = units > 1 ? ChartKindUse::Group : ChartKindUse::Single;
+        QList<QImage> pictures;
+        const QStringList kinds = firstChartKindTexts();
+        ASSERT_EQ(kinds.size(), 7);
+        for (const QString& kind : kinds) {
+            ChartDefinition chart = headlineChart(units);
+            chart.type = ChartKindTable(kind, use);
+            ASSERT_TRUE(chart.type) << kind.toStdString();
+            pictures.append(renderChart(chart, kReportChartPixels));
+        }
+        for (qsizetype a = 0; a < pictures.size(); ++a)
+            for (qsizetype b = a + 1; b < pictures.size(); ++b) {
+                // A group's "饼图" is drawn as "条形图", as the group charts have it: the one pair alike.
+                if (units > 1 && kinds[a] == kPieKindText && kinds[b] == QStringLiteral("条形图")) {
+                    EXPECT_EQ(pictures[a], pictures[b]);
+                    continue;
+                }
+                // Not a stray pixel: a difference a reader sees.
+                EXPECT_GT(differingShare(pictures[a], pictures[b]), 0.01)
+                    << kinds[a].toStdString() << " / " << kinds[b].toStdString();
+            }
+    }
+}
+
+} // namespace
