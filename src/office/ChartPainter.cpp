@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -57,7 +58,8 @@ const QString kEllipsis = QStringLiteral("...");
 // height, with the items' margin around them.
 class TextStyle {
   public:
-    explicit TextStyle(const QFont& font) : font_(font), metrics_(font) {}
+    explicit TextStyle(const QFont& font)
+        : font_(font), metrics_(font), lineHeight_(laidOutLineHeight(font)) {}
 
     QSizeF box(const QString& text) const {
         return {metrics_.horizontalAdvance(text) + 2, std::ceil(metrics_.height()) + 2};
@@ -69,16 +71,9 @@ class TextStyle {
         painter.setPen(color);
         painter.drawText(QPointF(topLeft.x() + 1, topLeft.y() + 1 + metrics_.ascent()), text);
     }
-    // A data label: no margin; the top left corner of its line.
-    QSizeF plainSize(const QString& text) const {
-        return {metrics_.horizontalAdvance(text), metrics_.height()};
-    }
-    void drawPlain(QPainter& painter, const QPointF& topLeft, const QString& text,
-                   const QColor& color) const {
-        painter.setFont(font_);
-        painter.setPen(color);
-        painter.drawText(QPointF(topLeft.x(), topLeft.y() + std::floor(metrics_.ascent())), text);
-    }
+    // The height of a line of text as a text layout makes it (whole pixels above and below the baseline),
+    // without the items' margin.
+    double lineHeight() const { return lineHeight_; }
     // The longest start of the text that fits the width with "..." after it; "..." when none does.
     QString truncated(const QString& text, double width) const {
         if (box(text).width() <= width) return text;
@@ -91,8 +86,18 @@ class TextStyle {
     const QFont& font() const { return font_; }
 
   private:
+    static double laidOutLineHeight(const QFont& font) {
+        QTextLayout layout(QStringLiteral("0"), font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1000);
+        layout.endLayout();
+        return line.height();
+    }
+
     QFont font_;
     QFontMetricsF metrics_;
+    double lineHeight_;
 };
 
 struct LegendEntry {
@@ -112,8 +117,7 @@ class AxisChart {
         : chart_(chart), values_(chart), canvas_(canvas),
           horizontal_(chart.effectiveType() == ChartType::BarClustered),
           line_(chart.effectiveType() == ChartType::LineMarkers),
-          shape_(columnShapeOf(chart.effectiveType())),
-          scale_(chartScale(canvas.size())),
+          shape_(columnShapeOf(chart.effectiveType())), scale_(chartScale(canvas.size())),
           labels_(chartFont(12, scale_)), titles_(chartFont(13, scale_)), legend_(chartFont(12, scale_)),
           dataLabels_(chartFont(11, scale_)) {
         double low = 0, high = 0;
@@ -435,9 +439,14 @@ class AxisChart {
             QPolygonF run;
             const auto flush = [&] {
                 if (run.size() > 1) {
+                    // Separate segments rather than one polyline: the raster engine draws wide straight
+                    // segments directly instead of stroking an outline. The markers cover the joints.
+                    QList<QLineF> segments;
+                    for (qsizetype k = 1; k < run.size(); ++k)
+                        segments.append(QLineF(run[k - 1], run[k]));
                     painter.setPen(QPen(color, 2.5 * scale_));
                     painter.setBrush(Qt::NoBrush);
-                    painter.drawPolyline(run);
+                    painter.drawLines(segments);
                 }
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(color);
@@ -495,16 +504,27 @@ class AxisChart {
         painter.restore();
     }
 
-    // Data labels over everything: above a point, or beside or below a column's end.
+    // Data labels over everything: centred 5 pixels above a point or 3 below it, or 4 beside a bar's end.
+    // The text is laid out once, within a line-high band aligned to the point.
     void drawDataLabels(QPainter& painter) const {
+        const double height = dataLabels_.lineHeight();
+        const double reach = canvas_.width(); // wider than any label
+        painter.setFont(dataLabels_.font());
+        painter.setPen(kDataLabelColor);
         for (const Label& l : labelsToDraw_) {
-            const QSizeF size = dataLabels_.plainSize(l.text);
-            QPointF at(l.at.x() - size.width() / 2, l.at.y() - size.height() - 5);
-            if (l.side == Qt::AlignBottom) at.setY(l.at.y() + 3);
-            if (l.side == Qt::AlignRight) at = QPointF(l.at.x() + 4, l.at.y() - size.height() / 2);
-            if (l.side == Qt::AlignLeft)
-                at = QPointF(l.at.x() - size.width() - 4, l.at.y() - size.height() / 2);
-            dataLabels_.drawPlain(painter, at, l.text, kDataLabelColor);
+            const QPointF& p = l.at;
+            if (l.side == Qt::AlignTop)
+                painter.drawText(QRectF(p.x() - reach, p.y() - 5 - height, 2 * reach, height),
+                                 Qt::AlignHCenter | Qt::AlignTop, l.text);
+            else if (l.side == Qt::AlignBottom)
+                painter.drawText(QRectF(p.x() - reach, p.y() + 3, 2 * reach, height),
+                                 Qt::AlignHCenter | Qt::AlignTop, l.text);
+            else if (l.side == Qt::AlignRight)
+                painter.drawText(QRectF(p.x() + 4, p.y() - height / 2, reach, height),
+                                 Qt::AlignLeft | Qt::AlignTop, l.text);
+            else
+                painter.drawText(QRectF(p.x() - 4 - reach, p.y() - height / 2, reach, height),
+                                 Qt::AlignRight | Qt::AlignTop, l.text);
         }
     }
 

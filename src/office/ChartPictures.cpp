@@ -3,6 +3,7 @@
 #include "office/OfficeError.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 #include <algorithm>
 #include <future>
 #include <memory>
@@ -32,16 +33,12 @@ QImage& workerCanvas(const QSize& size) {
     return canvas;
 }
 
-template <typename Make> PngBytes startOn(QThreadPool& workers, Make make) {
-    auto task = std::make_shared<std::packaged_task<QByteArray()>>(std::move(make));
-    std::shared_future<QByteArray> bytes = task->get_future().share();
-    workers.start([task] { (*task)(); });
-    return PngBytes(std::move(bytes));
-}
-
 void finishSharedQueue() {
     ChartPictureQueue::shared().waitForDone();
 }
+
+// Our tasks yield to Qt's own work in the same pool (the fills it splits off the calling thread).
+constexpr int kTaskPriority = -1;
 
 void check(int result) {
     if (result != 0)
@@ -131,28 +128,48 @@ QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts, const QS
     return pngs;
 }
 
-ChartPictureQueue::ChartPictureQueue() : sceneImages_(kWaitingSceneImages) {
-    workers_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-}
+ChartPictureQueue::ChartPictureQueue() : sceneImages_(kWaitingSceneImages) {}
 
 ChartPictureQueue::~ChartPictureQueue() {
-    workers_.waitForDone();
+    waitForDone(); // the tasks use this queue's counters
 }
 
 ChartPictureQueue& ChartPictureQueue::shared() {
     static ChartPictureQueue queue;
-    // The painter's workers use the application's fonts: they finish while the application object lives.
-    static const bool finishedWithApplication = [] {
+    // The painter's workers use the application's fonts: they finish before the application object goes.
+    static QMutex mutex;
+    static const QCoreApplication* finishesWith = nullptr;
+    const QMutexLocker lock(&mutex);
+    if (QCoreApplication::instance() != finishesWith) {
+        finishesWith = QCoreApplication::instance();
         qAddPostRoutine(finishSharedQueue);
-        return true;
-    }();
-    Q_UNUSED(finishedWithApplication);
+    }
     return queue;
+}
+
+PngBytes ChartPictureQueue::start(std::function<QByteArray()> make) {
+    {
+        const QMutexLocker lock(&mutex_);
+        ++unfinished_;
+    }
+    auto task = std::make_shared<std::packaged_task<QByteArray()>>(std::move(make));
+    std::shared_future<QByteArray> bytes = task->get_future().share();
+    // The application's global pool: Qt's raster engine hands a large fill to that pool unless the painting
+    // thread is one of its own, and a chart's fills are too small to gain from it; the charts themselves
+    // are painted side by side.
+    QThreadPool::globalInstance()->start(
+        [this, task] {
+            (*task)();
+            const QMutexLocker lock(&mutex_);
+            if (--unfinished_ == 0) allDone_.wakeAll();
+        },
+        kTaskPriority);
+    return PngBytes(std::move(bytes));
 }
 
 PngBytes ChartPictureQueue::add(const ChartDefinition& chart, const QSize& size, ChartDrawing drawing) {
     if (drawnByPainter(chart, drawing))
-        return startOn(workers_, [chart, size] {
+        return start([chart, size] {
             QImage& canvas = workerCanvas(size);
             drawChartOn(chart, canvas);
             return encodeChartPng(canvas);
@@ -162,14 +179,16 @@ PngBytes ChartPictureQueue::add(const ChartDefinition& chart, const QSize& size,
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     drawChartOn(chart, image, drawing);
     release.cancel(); // the encoding gives the place back
-    return startOn(workers_, [this, image = std::move(image)] {
-        QSemaphoreReleaser done(sceneImages_);
+    return start([this, image = std::move(image)] {
+        const QSemaphoreReleaser done(sceneImages_);
         return encodeChartPng(image);
     });
 }
 
 void ChartPictureQueue::waitForDone() {
-    workers_.waitForDone();
+    QMutexLocker lock(&mutex_);
+    while (unfinished_ > 0)
+        allDone_.wait(&mutex_);
 }
 
 ChartPictureWay chartPictureWay() {

@@ -6,9 +6,11 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QMutex>
 #include <QSemaphore>
 #include <QSize>
-#include <QThreadPool>
+#include <QWaitCondition>
+#include <functional>
 
 // PNG bytes of a drawn chart picture, written with libspng at a fast setting: charts are flat colours,
 // so a quick deflate without row filters is small enough and several times faster than Qt's writer.
@@ -22,9 +24,9 @@ QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts,
                                   ChartDrawing drawing = ChartDrawing::Painter);
 
 // The program's chart pictures in the making. A report hands each chart over as it comes to it and goes
-// on: a chart our painter draws is drawn and encoded on a worker thread; any other is drawn at once on the
-// calling thread, which the Qt Charts scene needs, and encoded on a worker. So all charts of a report are
-// encoded, and most also drawn, side by side while the report goes on.
+// on: a chart our painter draws is drawn and encoded on a worker thread of the application's pool; any
+// other is drawn at once on the calling thread, which the Qt Charts scene needs, and encoded on a worker.
+// So all charts of a report are encoded, and most also drawn, side by side while the report goes on.
 class ChartPictureQueue {
   public:
     ChartPictureQueue();
@@ -32,17 +34,21 @@ class ChartPictureQueue {
     ChartPictureQueue(const ChartPictureQueue&) = delete;
     ChartPictureQueue& operator=(const ChartPictureQueue&) = delete;
 
-    // The one queue of the program; its workers are done before the application object goes.
+    // The one queue of the program; its pictures are done before the application object goes.
     static ChartPictureQueue& shared();
 
     // Starts a chart's picture; its bytes are ready when read.
     PngBytes add(const ChartDefinition& chart, const QSize& size = kReportChartPixels,
                  ChartDrawing drawing = ChartDrawing::Painter);
-    // Waits until every picture started is made.
+    // Waits until every picture started here is made.
     void waitForDone();
 
   private:
-    QThreadPool workers_;
+    PngBytes start(std::function<QByteArray()> make);
+
+    QMutex mutex_;
+    QWaitCondition allDone_;
+    int unfinished_ = 0;
     QSemaphore sceneImages_; // bounds the scene-drawn images waiting for their encoding
 };
 

@@ -112,7 +112,7 @@ TEST(ChartPainter, DrawsTheScenesPictureOfEveryReportChart) {
         QImage scene(kReportChartPixels, QImage::Format_ARGB32_Premultiplied);
         drawChartOn(c.chart, painted, ChartDrawing::Painter);
         drawChartOn(c.chart, scene, ChartDrawing::Scene);
-        EXPECT_LT(differingShare(painted, scene), 0.01);
+        EXPECT_LT(differingShare(painted, scene), 0.002);
         // The pictures side by side: FA_OFFICE_KEEP=<folder>.
         if (qEnvironmentVariableIsSet("FA_OFFICE_KEEP")) {
             const QString folder = qEnvironmentVariable("FA_OFFICE_KEEP");
