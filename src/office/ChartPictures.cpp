@@ -128,10 +128,12 @@ QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts, const QS
     return pngs;
 }
 
-ChartPictureQueue::ChartPictureQueue() : sceneImages_(kWaitingSceneImages) {}
+ChartPictureQueue::ChartPictureQueue() : progress_(std::make_shared<Progress>()) {
+    progress_->sceneImages.release(kWaitingSceneImages);
+}
 
 ChartPictureQueue::~ChartPictureQueue() {
-    waitForDone(); // the tasks use this queue's counters
+    waitForDone();
 }
 
 ChartPictureQueue& ChartPictureQueue::shared() {
@@ -149,8 +151,8 @@ ChartPictureQueue& ChartPictureQueue::shared() {
 
 PngBytes ChartPictureQueue::start(std::function<QByteArray()> make) {
     {
-        const QMutexLocker lock(&mutex_);
-        ++unfinished_;
+        const QMutexLocker lock(&progress_->mutex);
+        ++progress_->unfinished;
     }
     auto task = std::make_shared<std::packaged_task<QByteArray()>>(std::move(make));
     std::shared_future<QByteArray> bytes = task->get_future().share();
@@ -158,10 +160,10 @@ PngBytes ChartPictureQueue::start(std::function<QByteArray()> make) {
     // thread is one of its own, and a chart's fills are too small to gain from it; the charts themselves
     // are painted side by side.
     QThreadPool::globalInstance()->start(
-        [this, task] {
+        [progress = progress_, task] {
             (*task)();
-            const QMutexLocker lock(&mutex_);
-            if (--unfinished_ == 0) allDone_.wakeAll();
+            const QMutexLocker lock(&progress->mutex);
+            if (--progress->unfinished == 0) progress->allDone.wakeAll();
         },
         kTaskPriority);
     return PngBytes(std::move(bytes));
@@ -174,21 +176,21 @@ PngBytes ChartPictureQueue::add(const ChartDefinition& chart, const QSize& size,
             drawChartOn(chart, canvas);
             return encodeChartPng(canvas);
         });
-    sceneImages_.acquire();
-    QSemaphoreReleaser release(sceneImages_);
+    progress_->sceneImages.acquire();
+    QSemaphoreReleaser release(progress_->sceneImages);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     drawChartOn(chart, image, drawing);
     release.cancel(); // the encoding gives the place back
-    return start([this, image = std::move(image)] {
-        const QSemaphoreReleaser done(sceneImages_);
+    return start([progress = progress_, image = std::move(image)] {
+        const QSemaphoreReleaser done(progress->sceneImages);
         return encodeChartPng(image);
     });
 }
 
 void ChartPictureQueue::waitForDone() {
-    QMutexLocker lock(&mutex_);
-    while (unfinished_ > 0)
-        allDone_.wait(&mutex_);
+    QMutexLocker lock(&progress_->mutex);
+    while (progress_->unfinished > 0)
+        progress_->allDone.wait(&progress_->mutex);
 }
 
 ChartPictureWay chartPictureWay() {

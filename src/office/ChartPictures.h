@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QWaitCondition>
 #include <functional>
+#include <memory>
 
 // PNG bytes of a drawn chart picture, written with libspng at a fast setting: charts are flat colours,
 // so a quick deflate without row filters is small enough and several times faster than Qt's writer.
@@ -44,12 +45,17 @@ class ChartPictureQueue {
     void waitForDone();
 
   private:
+    // What the tasks share with the queue; the last task holding it may outlive the queue by a moment.
+    struct Progress {
+        QMutex mutex;
+        QWaitCondition allDone;
+        int unfinished = 0;
+        QSemaphore sceneImages; // bounds the scene-drawn images waiting for their encoding
+    };
+
     PngBytes start(std::function<QByteArray()> make);
 
-    QMutex mutex_;
-    QWaitCondition allDone_;
-    int unfinished_ = 0;
-    QSemaphore sceneImages_; // bounds the scene-drawn images waiting for their encoding
+    std::shared_ptr<Progress> progress_;
 };
 
 // How report charts become pictures: drawn by our painter (or by the scene for every kind), and made in
