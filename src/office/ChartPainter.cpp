@@ -1,13 +1,12 @@
 #include "office/ChartPainter.h"
 
 #include "office/ChartColumns.h"
+#include "office/ChartLegend.h"
 #include "office/ChartStyle.h"
+#include "office/ChartText.h"
 #include "office/ChartValues.h"
 
-#include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -38,12 +37,16 @@ bool paintsChartType(ChartType type) {
 
 namespace {
 
+QStringList seriesNames(const ChartDefinition& chart) {
+    QStringList names;
+    for (const ChartSeries& s : chart.series)
+        names.append(s.name);
+    return names;
+}
+
 constexpr double kOuterMargin = 29; // the chart's margin and its layout's, on every side
 constexpr double kLabelPadding = 4; // between an axis and its labels; also the length of a tick
 constexpr double kTitlePadding = 2; // above and below an axis title
-constexpr double kLegendMargin = 9; // around the legend's row
-constexpr double kItemMargin = 3;   // around a legend entry
-constexpr double kItemSpace = 4;    // between a legend marker and its name
 constexpr double kBarWidth = 0.5;   // the share of a category its columns take together
 constexpr double kAxisShare = 0.4;  // the most an axis may take of the chart's width or height
 
@@ -52,58 +55,6 @@ const QColor kDataLabelColor(0x26, 0x26, 0x26);
 const QColor kGridColor(0xD9, 0xD9, 0xD9);
 const QColor kAxisColor(0x86, 0x86, 0x86);
 const QColor kPlotAreaFill(0xC0, 0xC0, 0xC0);
-const QString kEllipsis = QStringLiteral("...");
-
-// A font with its metrics, measuring text as the scene's text items do: the advance and the rounded-up line
-// height, with the items' margin around them.
-class TextStyle {
-  public:
-    explicit TextStyle(const QFont& font)
-        : font_(font), metrics_(font), lineHeight_(laidOutLineHeight(font)) {}
-
-    QSizeF box(const QString& text) const {
-        return {metrics_.horizontalAdvance(text) + 2, std::ceil(metrics_.height()) + 2};
-    }
-    // The text in a box measured by box(), from the box's top left corner.
-    void drawInBox(QPainter& painter, const QPointF& topLeft, const QString& text,
-                   const QColor& color) const {
-        painter.setFont(font_);
-        painter.setPen(color);
-        painter.drawText(QPointF(topLeft.x() + 1, topLeft.y() + 1 + metrics_.ascent()), text);
-    }
-    // The height of a line of text as a text layout makes it (whole pixels above and below the baseline),
-    // without the items' margin.
-    double lineHeight() const { return lineHeight_; }
-    // The longest start of the text that fits the width with "..." after it; "..." when none does.
-    QString truncated(const QString& text, double width) const {
-        if (box(text).width() <= width) return text;
-        for (qsizetype n = text.size() - 1; n > 0; --n) {
-            const QString shorter = text.left(n) + kEllipsis;
-            if (box(shorter).width() <= width) return shorter;
-        }
-        return kEllipsis;
-    }
-    const QFont& font() const { return font_; }
-
-  private:
-    static double laidOutLineHeight(const QFont& font) {
-        QTextLayout layout(QStringLiteral("0"), font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(1000);
-        layout.endLayout();
-        return line.height();
-    }
-
-    QFont font_;
-    QFontMetricsF metrics_;
-    double lineHeight_;
-};
-
-struct LegendEntry {
-    QString text; // as shown, shortened when the row is full; empty when nothing of it fits
-    double width; // of the entry: marker, name and margins
-};
 
 struct Label {
     QPointF at; // the value's point
@@ -118,8 +69,8 @@ class AxisChart {
           horizontal_(chart.effectiveType() == ChartType::BarClustered),
           line_(chart.effectiveType() == ChartType::LineMarkers),
           shape_(columnShapeOf(chart.effectiveType())), scale_(chartScale(canvas.size())),
-          labels_(chartFont(12, scale_)), titles_(chartFont(13, scale_)), legend_(chartFont(12, scale_)),
-          dataLabels_(chartFont(11, scale_)) {
+          labels_(chartFont(12, scale_)), titles_(chartFont(13, scale_)), dataLabels_(chartFont(11, scale_)),
+          legend_(seriesNames(chart), chartFont(12, scale_)) {
         double low = 0, high = 0;
         values_.bounds(low, high);
         valueScale_ = ValueScale::enclosing(low, high);
@@ -163,75 +114,15 @@ class AxisChart {
         return w;
     }
 
-    QColor colorOf(int index) const {
-        const ChartSeries& s = chart_.series[index];
-        if (s.schemeColor) {
-            const QColor c = schemeColor(*s.schemeColor);
-            if (c.isValid()) return c;
-        }
-        return seriesColor(index);
-    }
-
-    QBrush brushOf(int index) const {
-        const ChartSeries& s = chart_.series[index];
-        if (!s.gradient) return QBrush(colorOf(index));
-        return oneColourGradient(colorOf(index), *s.gradient, horizontal_);
-    }
-
-    // The width to which the widest entries are cut so that the entries' widths add up to less than the
-    // space available: the longest are shortened first, each down to the next, then all together.
-    static double widthCeiling(QList<double> widths, double available) {
-        std::sort(widths.begin(), widths.end(), std::greater<>());
-        double rest = 0;
-        for (double w : widths)
-            rest += w;
-        for (qsizetype k = 1; k <= widths.size(); ++k) {
-            rest -= widths[k - 1];
-            const double ceiling = (available - rest) / double(k) - 1;
-            if (k == widths.size() || ceiling >= widths[k]) return std::max(ceiling, 0.0);
-        }
-        return 0;
-    }
+    QColor colorOf(int index) const { return seriesColorOf(chart_, index); }
+    QBrush brushOf(int index) const { return seriesBrushOf(chart_, index, horizontal_); }
 
     QPen columnPen(int index) const { return QPen(colorOf(index).darker(130), 0.8); }
-
-    // The legend: one row of entries under the plot, centred; when the row is too long the longest names
-    // are shortened first, down to the marker alone.
-    double layoutLegend(const QRectF& content) {
-        markerSide_ = QFontMetrics(legend_.font()).height() / 2;
-        const double textLeft = kItemMargin + markerSide_ + kItemSpace + kItemMargin;
-        const int n = int(chart_.series.size());
-        QList<double> widths;
-        double total = 0;
-        for (const ChartSeries& s : chart_.series) {
-            widths.append(legend_.box(s.name).width() + textLeft + kItemMargin + 1);
-            total += widths.back();
-        }
-        const double rowWidth = content.width() - 2 * kLegendMargin;
-        const double available = rowWidth - kItemMargin * n;
-        if (n > 0 && total >= available) {
-            const double ceiling = widthCeiling(widths, available);
-            for (double& w : widths)
-                w = std::min(w, ceiling);
-        }
-        legendEntries_.clear();
-        rowWidth_ = 0;
-        for (int i = 0; i < n; ++i) {
-            QString text = legend_.truncated(chart_.series[i].name, widths[i] - textLeft);
-            const double textWidth = legend_.box(text).width();
-            if (text == kEllipsis) text.clear(); // nothing of the name fits: the marker stands alone
-            const double width = textLeft + textWidth + kItemMargin;
-            legendEntries_.append(LegendEntry{text, width});
-            rowWidth_ += width - kItemMargin;
-        }
-        itemHeight_ = std::max(markerSide_, legend_.box(QString()).height()) + 2 * kItemMargin;
-        return (n > 0 ? itemHeight_ : 0) + 2 * kLegendMargin;
-    }
 
     void layout() {
         QRectF content =
             QRectF(canvas_.rect()).adjusted(kOuterMargin, kOuterMargin, -kOuterMargin, -kOuterMargin);
-        const double legendHeight = layoutLegend(content);
+        const double legendHeight = legend_.height(content.width());
         legendRect_ = QRectF(content.left(), content.bottom() - legendHeight, content.width(), legendHeight);
         content.setBottom(content.bottom() - legendHeight);
 
@@ -243,7 +134,7 @@ class AxisChart {
         const double labelHeight = labels_.box(QString()).height();
         const double verticalTitleBlock = verticalTitle.isEmpty() ? 0 : titleHeight + 2 * kTitlePadding;
         const double horizontalTitleBlock = horizontalTitle.isEmpty() ? 0 : titleHeight + 2 * kTitlePadding;
-        const double ellipsisWidth = labels_.box(kEllipsis).width();
+        const double ellipsisWidth = labels_.box(kChartEllipsis).width();
 
         // Preferred and least sizes of the two axes; the height of the vertical one and the width of the
         // horizontal one are how far their end labels reach past the plot.
@@ -470,38 +361,13 @@ class AxisChart {
 
     // --- legend and labels -----------------------------------------------------------------------------
 
+    // Line series show a square of their colour, outlined thin and black; column series their fill.
     void drawLegend(QPainter& painter) const {
-        if (legendEntries_.isEmpty()) return;
-        painter.save();
-        painter.setClipRect(legendRect_);
-        const double rowWidth = legendRect_.width() - 2 * kLegendMargin;
-        // The row is centred on the legend's inner width, measured from the legend's edge and cut to whole
-        // pixels, as the scene does.
-        double x = legendRect_.left() +
-                   (rowWidth_ < rowWidth ? std::trunc(rowWidth / 2 - rowWidth_ / 2) : kLegendMargin);
-        const double top = legendRect_.top() + kLegendMargin;
-        for (int i = 0; i < legendEntries_.size(); ++i) {
-            const LegendEntry& e = legendEntries_[i];
-            const QRectF marker(x + kItemMargin - 0.5, top + itemHeight_ / 2 - markerSide_ / 2 + 0.5,
-                                markerSide_, markerSide_);
-            if (line_) {
-                painter.setPen(QPen(Qt::black, 0));
-                painter.setBrush(colorOf(i));
-            } else {
-                painter.setPen(columnPen(i));
-                painter.setBrush(brushOf(i));
-            }
-            painter.drawRect(marker);
-            if (!e.text.isEmpty()) {
-                const double textHeight = legend_.box(e.text).height();
-                legend_.drawInBox(painter,
-                                  QPointF(x + kItemMargin + markerSide_ + kItemSpace,
-                                          top + itemHeight_ / 2 - textHeight / 2),
-                                  e.text, kTextColor);
-            }
-            x += e.width;
-        }
-        painter.restore();
+        QList<ChartLegend::Marker> markers;
+        for (int i = 0; i < chart_.series.size(); ++i)
+            markers.append(line_ ? ChartLegend::Marker{QPen(Qt::black, 0), colorOf(i)}
+                                 : ChartLegend::Marker{columnPen(i), brushOf(i)});
+        legend_.draw(painter, legendRect_, markers, kTextColor);
     }
 
     // Data labels over everything: centred 5 pixels above a point or 3 below it, or 4 beside a bar's end.
@@ -535,13 +401,12 @@ class AxisChart {
     bool line_;
     ColumnShape shape_;
     double scale_;
-    TextStyle labels_, titles_, legend_, dataLabels_;
+    ChartText labels_, titles_, dataLabels_;
+    ChartLegend legend_;
     ValueScale valueScale_;
     qsizetype categoryCount_ = 1;
     QStringList categoryLabels_, valueLabels_;
     QRectF plot_, leftAxis_, bottomAxis_, legendRect_;
-    QList<LegendEntry> legendEntries_;
-    double markerSide_ = 0, itemHeight_ = 0, rowWidth_ = 0;
     QList<Label> labelsToDraw_;
 };
 

@@ -110,19 +110,9 @@ class ChartBuilder {
   private:
     std::optional<double> plotted(const ChartSeries& s, qsizetype x) const { return values_.plotted(s, x); }
 
-    QColor colorOf(int index) const {
-        const ChartSeries& s = definition_.series[index];
-        if (s.schemeColor) {
-            const QColor c = schemeColor(*s.schemeColor);
-            if (c.isValid()) return c;
-        }
-        return seriesColor(index);
-    }
-
+    QColor colorOf(int index) const { return seriesColorOf(definition_, index); }
     QBrush brushOf(int index, bool horizontalBars) const {
-        const ChartSeries& s = definition_.series[index];
-        if (!s.gradient) return QBrush(colorOf(index));
-        return oneColourGradient(colorOf(index), *s.gradient, horizontalBars);
+        return seriesBrushOf(definition_, index, horizontalBars);
     }
 
     QBarCategoryAxis* categoryAxis(Qt::Alignment where) {

@@ -21,6 +21,21 @@ QColor seriesColor(int index) {
     return QColor(colors[index % int(std::size(colors))]);
 }
 
+QColor seriesColorOf(const ChartDefinition& chart, int index) {
+    const ChartSeries& s = chart.series[index];
+    if (s.schemeColor) {
+        const QColor c = schemeColor(*s.schemeColor);
+        if (c.isValid()) return c;
+    }
+    return seriesColor(index);
+}
+
+QBrush seriesBrushOf(const ChartDefinition& chart, int index, bool horizontalBars) {
+    const ChartSeries& s = chart.series[index];
+    if (!s.gradient) return QBrush(seriesColorOf(chart, index));
+    return oneColourGradient(seriesColorOf(chart, index), *s.gradient, horizontalBars);
+}
+
 void styleAxis(QAbstractAxis* axis, const QString& title, double scale) {
     axis->setLabelsFont(chartFont(12, scale));
     axis->setTruncateLabels(false); // a period "2013年12月31日" is read whole, never cut to "2013年12月3..."

@@ -12,6 +12,10 @@ QFont chartFont(int pixelSize, double scale = 1.0);
 // How much text and lines grow in a picture of the size, so a big chart shown small in a page stays readable.
 double chartScale(const QSize& size);
 QColor seriesColor(int index);
+// The colour of a chart's series: its scheme colour when it has one, else the palette's by place.
+QColor seriesColorOf(const ChartDefinition& chart, int index);
+// Its fill: that colour, or the one-colour gradient when the series has one.
+QBrush seriesBrushOf(const ChartDefinition& chart, int index, bool horizontalBars);
 void styleAxis(QAbstractAxis* axis, const QString& title, double scale);
 // A one-colour gradient: the colour shaded toward black by the degree (0 dark, 1 light) at the bar's
 // edges, the colour itself along its middle; across a column, or across a horizontal bar.

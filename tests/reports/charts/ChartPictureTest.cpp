@@ -1,5 +1,6 @@
 #include "ChartSheets.h"
 
+#include "office/ChartPictures.h"
 #include "reports/charts/ChartPicture.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,27 @@ TEST(AppendChartPicture, WritesACentredSongCaptionAndThePictureBelowIt) {
     EXPECT_TRUE(chart.series[0].gradient.has_value());
     // Without the standard: the three periods only.
     EXPECT_EQ(chart.categories.size(), 3);
+}
+
+TEST(AppendChartPicture, ThePictureIsMadeTheWayInForceOnTheThread) {
+    ChartDefinition chart;
+    const auto picture = [&chart] {
+        Worksheet sheet = unitSheet(3, {QStringLiteral("1、营业收入")}, true);
+        Document doc;
+        int counter = 0;
+        AppendChartPicture(doc, sheet, 3, columnInput(2), counter);
+        chart = sheet.chartSheets().back().chart;
+        return doc.pictures().front().png.bytes();
+    };
+    const QByteArray painted = picture();
+    EXPECT_EQ(painted, renderChartPng(chart, kReportChartPixels));
+    {
+        const ChartPictureWayScope former({ChartDrawing::Scene, false});
+        const QByteArray scene = picture();
+        EXPECT_EQ(scene, renderChartPngs({chart}, kReportChartPixels, ChartDrawing::Scene).front());
+        EXPECT_NE(scene, painted); // the two ways agree to the eye, not to the byte
+    }
+    EXPECT_EQ(picture(), painted);
 }
 
 TEST(AppendChartPicture, ARowOfOnlyInvalidPeriodsGetsTheSentenceEvenWithAStandard) {

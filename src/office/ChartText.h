@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QSizeF>
+#include <QString>
+
+class QColor;
+class QPainter;
+class QPointF;
+
+// Text in a chart, measured and placed as the Qt Charts scene's text items do it, so our painter's labels
+// and titles land where the scene put them: an item is the text's advance by its rounded-up line height,
+// with a margin around it.
+class ChartText {
+  public:
+    explicit ChartText(const QFont& font);
+
+    const QFont& font() const { return font_; }
+    // The size of a text item holding the text.
+    QSizeF box(const QString& text) const;
+    // The text in an item of box()'s size, from the item's top left corner.
+    void drawInBox(QPainter& painter, const QPointF& topLeft, const QString& text, const QColor& color) const;
+    // The height of a line as a text layout makes it (whole pixels above and below the baseline), no margin.
+    double lineHeight() const { return lineHeight_; }
+    // The longest start of the text whose item, with "..." after it, fits the width; the text itself when it
+    // fits; "..." when nothing does.
+    QString truncated(const QString& text, double width) const;
+
+  private:
+    QFont font_;
+    QFontMetricsF metrics_;
+    double lineHeight_;
+};
+
+inline const QString kChartEllipsis = QStringLiteral("...");
