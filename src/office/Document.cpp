@@ -55,7 +55,7 @@ Table& Document::addTable(int rows, int columns) {
     return *table;
 }
 
-void Document::addPicture(const QByteArray& png, const QSizeF& size) {
+void Document::addPicture(const PngBytes& png, const QSizeF& size) {
     lastParagraph().appendPicture(Picture{png, size});
     // The last paragraph is the last entry; the caption is the entry before it when that is a paragraph.
     if (order_.size() < 2) return;

@@ -44,10 +44,11 @@ class Document {
     // takes the font of that paragraph; an empty paragraph in the same format follows it and stays last.
     Table& addTable(int rows, int columns);
 
-    // Puts a picture (PNG bytes, size in points) at the end of the last paragraph, as a paste there does.
-    // The paragraph before the picture's, its caption, keeps with it on one page (unless it holds a
-    // picture itself, so that pictures one after another do not chain into one block).
-    void addPicture(const QByteArray& png, const QSizeF& size);
+    // Puts a picture (PNG bytes, or the promise of them, and a size in points) at the end of the last
+    // paragraph, as a paste there does. The paragraph before the picture's, its caption, keeps with it on
+    // one page (unless it holds a picture itself, so that pictures one after another do not chain into one
+    // block).
+    void addPicture(const PngBytes& png, const QSizeF& size);
 
     // Sets the font of the whole document: every paragraph, run and table.
     void setFontName(const QString& name);

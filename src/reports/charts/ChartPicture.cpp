@@ -129,7 +129,7 @@ void writeChartPictures(Document& document, const QList<PlannedChartPicture>& pi
             break;
         }
         if (p.chart) {
-            document.lastParagraph().appendPicture(Picture{pngs[next++], kReportChartPoints});
+            document.addPicture(pngs[next++], kReportChartPoints);
         } else {
             document.lastParagraph().setAlignment(Alignment::Left);
             document.appendText(kNoChartSentence);
