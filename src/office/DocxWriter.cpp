@@ -337,7 +337,9 @@ QByteArray documentRelations(int imageCount, bool withHeader) {
 
 } // namespace
 
-bool writeDocx(const Document& document, const QString& path, QString* error, DocxForm form) {
+namespace {
+
+bool writeDocxParts(const Document& document, const QString& path, QString* error, DocxForm form) {
     const bool lean = form == DocxForm::Lean;
     const bool withHeader = document.headerPageNumber().has_value();
     ZipPackage package(lean ? kLeanDeflateLevel : kVerboseDeflateLevel);
@@ -383,4 +385,17 @@ bool writeDocx(const Document& document, const QString& path, QString* error, Do
             package.add(name, body.images[i]);
     }
     return package.write(path, error);
+}
+
+} // namespace
+
+bool writeDocx(const Document& document, const QString& path, QString* error, DocxForm form) {
+    // A chart picture is encoded in the background and its failure (out of memory) arrives here, while
+    // the body is written: it fails this save like any other, before anything is written to path.
+    try {
+        return writeDocxParts(document, path, error, form);
+    } catch (const std::exception& failure) {
+        if (error) *error = QString::fromUtf8(failure.what());
+        return false;
+    }
 }

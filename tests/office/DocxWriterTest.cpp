@@ -2,9 +2,11 @@
 
 #include "office/Document.h"
 #include "office/DocxWriter.h"
+#include "office/OfficeError.h"
 #include "office/XmlWriter.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
@@ -195,6 +197,20 @@ TEST_F(DocxWriterTest, PicturesAndThePageNumberField) {
     EXPECT_TRUE(xml.select_node("//w:sectPr/w:headerReference"));
     EXPECT_TRUE(QString::fromUtf8(pkg.bytes(QStringLiteral("[Content_Types].xml")))
                     .contains(QLatin1String("/word/header1.xml")));
+}
+
+// A chart picture whose encoding failed in the background fails the save with its reason; nothing is
+// written where the document was to go.
+TEST_F(DocxWriterTest, APictureThatCouldNotBeMadeFailsTheSave) {
+    std::promise<QByteArray> failed;
+    failed.set_exception(std::make_exception_ptr(OfficeError("the chart picture cannot be encoded: out of memory")));
+    Document doc;
+    doc.appendParagraph(QStringLiteral("图一"));
+    doc.addPicture(PngBytes(failed.get_future().share()), QSizeF(300, 180));
+    QString error;
+    EXPECT_FALSE(writeDocx(doc, path(), &error));
+    EXPECT_TRUE(error.contains(QLatin1String("cannot be encoded"))) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path()));
 }
 
 // Two tables of different formats, with an empty cell and a cell whose blanks count.
