@@ -1,6 +1,6 @@
 #include "decisions/CapitalStructure.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "decisions/DecisionMath.h"
 #include "decisions/SolutionText.h"
 #include "decisions/WeightedCost.h"

@@ -1,7 +1,7 @@
 #include "decisions/DecisionMath.h"
 
 #include "common/InputChecks.h"
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>

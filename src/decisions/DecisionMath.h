@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "decisions/FixedAssetDecision.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "decisions/DecisionMath.h"
 #include "decisions/InputCheck.h"
 #include "office/Document.h"

@@ -1,6 +1,6 @@
 #include "decisions/ProductCosting.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "decisions/DecisionMath.h"
 #include "office/Document.h"
 #include "office/Table.h"

@@ -1,6 +1,6 @@
 #include "decisions/inventory1.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "decisions/DecisionMath.h"
 #include "decisions/OrderQuantity.h"
 #include "decisions/SentenceLayout.h"

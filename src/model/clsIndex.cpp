@@ -1,7 +1,7 @@
 #include "model/clsIndex.h"
 
 #include "common/Database.h"
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "model/clsBS.h"
 #include "model/clsIncome.h"
 

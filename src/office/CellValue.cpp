@@ -1,6 +1,6 @@
 #include "office/CellValue.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 #include <QRegularExpression>
 #include <cmath>

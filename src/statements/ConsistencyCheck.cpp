@@ -1,8 +1,8 @@
 #include "statements/ConsistencyCheck.h"
 
-#include "common/Amount.h"
+#include "numbers/Amount.h"
 #include "common/Database.h"
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "common/StandardAccounts.h"
 
 #include <QSqlRecord>

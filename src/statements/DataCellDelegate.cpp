@@ -1,7 +1,7 @@
 #include "statements/DataCellDelegate.h"
 
-#include "common/Amount.h"
-#include "common/NumberFormat.h"
+#include "numbers/Amount.h"
+#include "numbers/NumberFormat.h"
 #include "widgets/GridWindow.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Amount.h"
+#include "numbers/Amount.h"
 
 #include <QString>
 

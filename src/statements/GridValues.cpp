@@ -1,6 +1,6 @@
 #include "statements/GridValues.h"
 
-#include "common/Amount.h"
+#include "numbers/Amount.h"
 #include "common/Database.h"
 #include "common/InputChecks.h"
 #include "statements/FinancingNeed.h"

@@ -1,6 +1,6 @@
 #include "statements/ImportRules.h"
 
-#include "common/Amount.h"
+#include "numbers/Amount.h"
 #include "common/InputChecks.h"
 
 AccountBlock findAccountBlock(const Workbook& workbook, int sheet) {

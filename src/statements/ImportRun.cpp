@@ -1,6 +1,6 @@
 #include "statements/ImportRun.h"
 
-#include "common/Amount.h"
+#include "numbers/Amount.h"
 #include "common/Database.h"
 #include "statements/ImportMatching.h"
 #include "statements/MatchMemory.h"

@@ -1,6 +1,6 @@
 #include "statements/StoredRows.h"
 
-#include "common/Amount.h"
+#include "numbers/Amount.h"
 #include "common/Database.h"
 
 #include <QStringList>

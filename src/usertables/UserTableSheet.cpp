@@ -1,6 +1,6 @@
 #include "usertables/UserTableSheet.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "common/RunState.h"
 #include "office/Worksheet.h"
 #include "reports/frame/ReportUnits.h"

@@ -1,6 +1,6 @@
 #include "usertables/UserTableTable.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "common/RunState.h"
 #include "office/Table.h"
 #include "usertables/UserTableChecks.h"

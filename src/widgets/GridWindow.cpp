@@ -2,7 +2,7 @@
 
 #include "common/Database.h"
 #include "common/MessageService.h"
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 #include <QCloseEvent>
 #include <QEvent>

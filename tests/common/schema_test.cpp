@@ -1,4 +1,4 @@
-#include "common/Amount.h"
+#include "numbers/Amount.h"
 #include "common/Database.h"
 #include "common/StandardAccounts.h"
 #include "support/TestProgram.h"

@@ -1,6 +1,6 @@
 #include "QtPrinters.h"
 #include "StatementFixture.h"
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "model/clsBS.h"
 #include "model/clsIncome.h"
 #include "model/clsIndex.h"

@@ -1,6 +1,6 @@
 #include "PackageReader.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "office/OfficeError.h"
 #include "office/Worksheet.h"
 

@@ -2,7 +2,7 @@
 
 #include "MemoryWorkbook.h"
 #include "XlsxMaker.h"
-#include "common/Amount.h"
+#include "numbers/Amount.h"
 #include "common/Database.h"
 #include "common/StandardAccounts.h"
 #include "statements/ImportPlan.h"

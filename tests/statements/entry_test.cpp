@@ -1,6 +1,6 @@
 #include "DataDialogDriver.h"
 
-#include "common/Amount.h"
+#include "numbers/Amount.h"
 #include "common/StandardAccounts.h"
 #include "statements/DataGridWindow.h"
 #include "statements/frmManuInput.h"

@@ -1,6 +1,6 @@
 #include "DataDialogDriver.h"
 
-#include "common/Amount.h"
+#include "numbers/Amount.h"
 #include "statements/frmQueryData.h"
 #include "statements/frmShowData.h"
 #include "support/TestProgram.h"

@@ -1,6 +1,6 @@
 #include "reports/comprehensive/ComprehensiveSections.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "office/Worksheet.h"
 #include "reports/comprehensive/ComprehensivePlan.h"
 #include "reports/indicators/TopicIndicatorGrid.h"

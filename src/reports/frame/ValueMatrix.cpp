@@ -1,6 +1,6 @@
 #include "reports/frame/ValueMatrix.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "office/Worksheet.h"
 
 #include <cmath>

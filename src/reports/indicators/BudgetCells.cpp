@@ -1,6 +1,6 @@
 #include "reports/indicators/BudgetCells.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "common/RunState.h"
 #include "model/StatementRow.h"
 #include "reports/indicators/IndicatorCatalogue.h"

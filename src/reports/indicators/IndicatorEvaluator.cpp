@@ -1,6 +1,6 @@
 #include "reports/indicators/IndicatorEvaluator.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "reports/indicators/CashConversionCycle.h"
 
 #include <cmath>

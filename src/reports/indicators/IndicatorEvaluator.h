@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Amount.h"
+#include "numbers/Amount.h"
 #include "reports/frame/ValueMatrix.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/indicators/StatementSource.h"

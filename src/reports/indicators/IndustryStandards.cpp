@@ -2,7 +2,7 @@
 
 #include "common/Database.h"
 #include "common/DbError.h"
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "reports/indicators/IndicatorEvaluator.h"
 
 double TurnoverDaysDivisor(int periodDays, int cumulativeDays) {

@@ -1,6 +1,6 @@
 #include "reports/text/BudgetClause.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "reports/text/ChangeWording.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "reports/text/ConclusionRun.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "reports/frame/AuxIndicatorSheet.h"
 
 CellReading readValue(const AuxIndicatorSheet& sheet, int indicator, int unit, int period) {

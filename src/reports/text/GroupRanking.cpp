@@ -1,6 +1,6 @@
 #include "reports/text/GroupRanking.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "reports/text/IndustryClause.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 #include <cmath>
 

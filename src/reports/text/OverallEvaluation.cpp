@@ -1,6 +1,6 @@
 #include "reports/text/OverallEvaluation.h"
 
-#include "common/Amount.h"
+#include "numbers/Amount.h"
 #include "common/AppContext.h"
 #include "common/Database.h"
 #include "common/DbError.h"

@@ -1,6 +1,6 @@
 #include "reports/text/RevenueRules.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "reports/text/ChangeWording.h"
 
 #include <cmath>

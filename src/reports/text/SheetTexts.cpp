@@ -1,6 +1,6 @@
 #include "reports/text/SheetTexts.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "common/RunState.h"
 #include "reports/frame/AuxIndicatorSheet.h"
 #include "reports/text/ConclusionRun.h"

@@ -1,6 +1,6 @@
 #include "reports/text/UserTableTexts.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 #include <algorithm>
 

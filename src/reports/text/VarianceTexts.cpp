@@ -1,6 +1,6 @@
 #include "reports/text/VarianceTexts.h"
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 namespace {
 

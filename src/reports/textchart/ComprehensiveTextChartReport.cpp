@@ -3,7 +3,7 @@
 #include "common/AnalysisDataCheck.h"
 #include "common/AppContext.h"
 #include "common/Database.h"
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "common/RunState.h"
 #include "office/Document.h"
 #include "office/Table.h"

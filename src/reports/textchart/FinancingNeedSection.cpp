@@ -3,7 +3,7 @@
 #include "common/AppContext.h"
 #include "common/Database.h"
 #include "common/MessageService.h"
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "common/RunState.h"
 #include "model/StatementRow.h"
 #include "office/Document.h"

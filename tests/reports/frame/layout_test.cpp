@@ -1,6 +1,6 @@
 // Cell positions of indicator tables and the scratch sheet, for one unit and for a group.
 #include "QtPrinters.h"
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "office/Worksheet.h"
 #include "reports/frame/AuxIndicatorSheet.h"
 #include "reports/frame/IndicatorLayout.h"

@@ -2,7 +2,7 @@
 // standards, self-defined rows, the cash-flow refusal and the two failure phases.
 #include "QtPrinters.h"
 #include "ReportFixture.h"
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "office/Worksheet.h"
 #include "reports/frame/AuxIndicatorSheet.h"
 #include "reports/frame/ReportContext.h"

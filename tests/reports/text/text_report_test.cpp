@@ -3,7 +3,7 @@
 // FA_UPDATE_GOLDEN=1 rewrites them) for the demonstration unit and for the test group of the indicator
 // reports; the document's head and sections; the scratch sheet of a topic with its budget cells.
 #include "QtPrinters.h"
-#include "common/Amount.h"
+#include "numbers/Amount.h"
 #include "common/RunState.h"
 #include "office/Document.h"
 #include "office/DocumentText.h"

@@ -2,7 +2,7 @@
 // section tables with their growth, standard and budget columns, the failures that let the run go on and
 // the one that stops it, the self-chosen topics, and the golden files of the whole report.
 #include "CombinedFixture.h"
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 #include "reports/textchart/CombinedOpening.h"
 #include "reports/textchart/CombinedSection.h"
 #include "support/GoldenFile.h"

@@ -1,4 +1,4 @@
-#include "common/Amount.h"
+#include "numbers/Amount.h"
 
 #include <cmath>
 

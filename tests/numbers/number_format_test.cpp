@@ -1,5 +1,5 @@
-#include "common/Amount.h"
-#include "common/NumberFormat.h"
+#include "numbers/Amount.h"
+#include "numbers/NumberFormat.h"
 
 #include <gtest/gtest.h>
 #include <limits>

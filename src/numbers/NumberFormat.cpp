@@ -1,4 +1,4 @@
-#include "common/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
