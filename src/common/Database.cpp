@@ -27,17 +27,49 @@ QString builtInScript(const QString& name) {
     return QString::fromUtf8(f.readAll());
 }
 
-QSqlQuery prepared(const QSqlDatabase& db, const QString& sql, const QVariantList& params) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw DbError(q.lastError().text() + " [" + sql + "]");
-    for (const QVariant& p : params)
-        q.addBindValue(p);
-    if (!q.exec()) throw DbError(q.lastError().text() + " [" + sql + "]");
-    return q;
+// Statements kept beyond this many are dropped, the longest unused first: the report queries are a few
+// dozen texts, while the user tables' queries name their tables and columns and vary without end.
+constexpr qsizetype MaxKeptStatements = 128;
+
+// CREATE, DROP or ALTER. SQLite prepares a kept statement again when the schema changed, but the Qt driver
+// keeps the result's old column list and overruns it when the count changed: all kept statements go.
+bool changesSchema(const QString& sql) {
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* verb : {"CREATE", "DROP", "ALTER"})
+        if (text.startsWith(QLatin1String(verb), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+QString failure(const QSqlQuery& q, const QString& sql) {
+    return q.lastError().text() + " [" + sql + "]";
 }
 
 } // namespace
+
+struct Database::Statement {
+    explicit Statement(const QSqlDatabase& db) : query(db) { query.setForwardOnly(true); }
+    QSqlQuery query;
+    bool busy = false;
+    quint64 lastUse = 0;
+};
+
+// A statement in use: reset (its rows and locks released) when the lease goes, on every path.
+class Database::Lease {
+  public:
+    explicit Lease(std::shared_ptr<Statement> statement) : statement_(std::move(statement)) {
+        statement_->busy = true;
+    }
+    Lease(Lease&&) = default;
+    ~Lease() {
+        if (!statement_) return;
+        statement_->query.finish();
+        statement_->busy = false;
+    }
+    QSqlQuery& query() { return statement_->query; }
+
+  private:
+    std::shared_ptr<Statement> statement_;
+};
 
 Database::~Database() {
     close();
@@ -106,6 +138,7 @@ bool Database::openFile(const QString& file, QString* error) {
 }
 
 void Database::close() {
+    dropStatements();
     if (name_.isEmpty()) return;
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
@@ -125,16 +158,60 @@ QSqlDatabase Database::handle() const {
     return QSqlDatabase::database(name_, false);
 }
 
+Database::Lease Database::run(const QString& sql, const QVariantList& params) {
+    const bool schema = changesSchema(sql);
+    if (schema) dropStatements();
+    std::shared_ptr<Statement> statement;
+    if (reuse_ && !schema) {
+        const auto kept = statements_.constFind(sql);
+        if (kept != statements_.constEnd() && !kept.value()->busy) statement = kept.value();
+    }
+    const bool fresh = !statement;
+    if (fresh) {
+        statement = std::make_shared<Statement>(handle());
+        if (!statement->query.prepare(sql)) throw DbError(failure(statement->query, sql));
+    } else if (statement->query.boundValues().size() != params.size()) {
+        // A kept statement still holds the values of its last run: a short list must not reuse them.
+        throw DbError("parameter count mismatch [" + sql + "]");
+    }
+    Lease lease(statement);
+    for (const QVariant& p : params)
+        statement->query.addBindValue(p);
+    if (!statement->query.exec()) throw DbError(failure(statement->query, sql));
+    statement->lastUse = ++uses_;
+    if (reuse_ && !schema && fresh && !statements_.contains(sql)) {
+        if (statements_.size() >= MaxKeptStatements) {
+            auto oldest = statements_.end();
+            for (auto it = statements_.begin(); it != statements_.end(); ++it)
+                if (!it.value()->busy &&
+                    (oldest == statements_.end() || it.value()->lastUse < oldest.value()->lastUse))
+                    oldest = it;
+            if (oldest != statements_.end()) statements_.erase(oldest);
+        }
+        statements_.insert(sql, statement);
+    }
+    return lease;
+}
+
+void Database::dropStatements() {
+    statements_.clear();
+}
+
+void Database::setStatementReuse(bool on) {
+    reuse_ = on;
+    if (!on) dropStatements();
+}
+
 int Database::exec(const QString& sql, const QVariantList& params) {
-    QSqlQuery q = prepared(handle(), sql, params);
-    return q.numRowsAffected();
+    Lease lease = run(sql, params);
+    return lease.query().numRowsAffected();
 }
 
 DbRows Database::query(const QString& sql, const QVariantList& params) {
-    QSqlQuery q = prepared(handle(), sql, params);
+    Lease lease = run(sql, params);
     DbRows rows;
-    while (q.next())
-        rows.append(q.record());
+    while (lease.query().next())
+        rows.append(lease.query().record());
     return rows;
 }
 
@@ -144,9 +221,16 @@ qint64 Database::count(const QString& sql, const QVariantList& params) {
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params) {
-    QSqlQuery q = prepared(handle(), sql, params);
-    if (!q.next()) return {};
-    return q.value(0);
+    Lease lease = run(sql, params);
+    if (!lease.query().next()) return {};
+    return lease.query().value(0);
+}
+
+void Database::read(const QString& sql, const QVariantList& params,
+                    const std::function<void(DbCursor&)>& read) {
+    Lease lease = run(sql, params);
+    DbCursor cursor(lease.query());
+    read(cursor);
 }
 
 void Database::transaction(const std::function<void()>& work) {
@@ -169,12 +253,15 @@ void Database::transaction(const std::function<void()>& work) {
     } catch (...) {
         transactionDepth_ = 0;
         db.rollback();
+        // A rolled-back schema change changes the schema again under the kept statements.
+        dropStatements();
         throw;
     }
     transactionDepth_ = 0;
     if (!db.commit()) {
         const QString why = db.lastError().text();
         db.rollback();
+        dropStatements();
         throw DbError("cannot commit: " + why);
     }
 }
@@ -233,6 +320,14 @@ void Database::closeSecondConnection(const QString& connectionName) {
 }
 
 void Database::runScript(const QString& script) {
+    // Each statement of a script runs once: none is kept for reuse.
+    const bool reuse = reuse_;
+    reuse_ = false;
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{reuse_, reuse};
     // Statements end with ";" at the end of a line; "--" comment lines are skipped.
     QString statement;
     const QStringList lines = script.split('\n');

@@ -2,17 +2,34 @@
 
 #include "common/DbError.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class AppFolder;
 
 using DbRows = QList<QSqlRecord>;
+
+// The rows of a query being read, one at a time, without copying them into records. A column's position is
+// looked up once per query (column), its value read by position (value).
+class DbCursor {
+  public:
+    explicit DbCursor(QSqlQuery& query) : query_(query) {}
+    bool next() { return query_.next(); }
+    // The position of a result column, -1 when the query has none such.
+    int column(const QString& name) const { return query_.record().indexOf(name); }
+    QVariant value(int column) const { return query_.value(column); }
+
+  private:
+    QSqlQuery& query_;
+};
 
 // The one database connection of the program (SQLite through Qt Sql). Every value is a bound parameter
 // ("?" placeholders); identifiers that come from data are checked against the schema and quoted here.
@@ -44,6 +61,13 @@ class Database {
     qint64 count(const QString& sql, const QVariantList& params = {});
     // The first column of the first row; an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // Runs a query and lets `read` walk its rows with a cursor (no copies of the rows).
+    void read(const QString& sql, const QVariantList& params, const std::function<void(DbCursor&)>& read);
+
+    // Statements are prepared once and kept by their SQL text: SQLite parses a statement for longer than it
+    // takes to run a keyed look-up. Off, every call prepares its statement afresh (the benchmarks compare).
+    void setStatementReuse(bool on);
+    bool statementReuse() const { return reuse_; }
 
     // Runs the work in one transaction: commits when it returns, rolls back and rethrows when it throws.
     // Nested calls join the outer transaction.
@@ -70,7 +94,18 @@ class Database {
     void runScript(const QString& script);
 
   private:
+    struct Statement;
+    class Lease;
+    // A prepared statement of the SQL text with the parameters bound and run; it is reset when the lease
+    // goes. A statement that is being read (a nested use of the same text) is not shared: the nested use
+    // gets one of its own.
+    Lease run(const QString& sql, const QVariantList& params);
+    void dropStatements();
+
     QString file_;
     QString name_;
     int transactionDepth_ = 0;
+    bool reuse_ = true;
+    QHash<QString, std::shared_ptr<Statement>> statements_;
+    quint64 uses_ = 0;
 };

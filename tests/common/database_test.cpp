@@ -94,3 +94,94 @@ TEST(Database, AnotherProgramsDatabaseIsRefusedAndLeftAlone) {
     EXPECT_FALSE(db.openFile(file, &error));
     EXPECT_TRUE(QFile::exists(file));
 }
+
+// Statements kept by their text run with the values of each call, in both ways of preparing them.
+TEST(DatabaseStatements, AKeptStatementRunsWithTheValuesOfEachCall) {
+    for (bool reuse : {true, false}) {
+        SCOPED_TRACE(reuse ? "kept" : "prepared each time");
+        TestProgram p;
+        p.db.setStatementReuse(reuse);
+        for (int id = 900; id < 905; ++id)
+            p.db.exec("INSERT INTO industry (industry_id, industry_name) VALUES (?, ?)",
+                      {id, QStringLiteral("行业%1").arg(id)});
+        const QString byId = "SELECT industry_name FROM industry WHERE industry_id = ?";
+        for (int id = 904; id >= 900; --id)
+            EXPECT_EQ(p.db.scalar(byId, {id}).toString(), QStringLiteral("行业%1").arg(id));
+        EXPECT_FALSE(p.db.scalar(byId, {42}).isValid());
+        // More texts than are kept: the oldest are prepared again when they come back.
+        for (int i = 0; i < 300; ++i)
+            EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT ? + %1").arg(i), {1}).toInt(), i + 1);
+        EXPECT_EQ(p.db.scalar(byId, {902}).toString(), "行业902");
+        // A short list of values fails rather than running with the values of the last call.
+        EXPECT_EQ(p.db.scalar("SELECT ? * ?", {6, 7}).toInt(), 42);
+        EXPECT_THROW(p.db.scalar("SELECT ? * ?", {6}), DbError);
+        EXPECT_EQ(p.db.scalar("SELECT ? * ?", {2, 3}).toInt(), 6);
+    }
+}
+
+TEST(DatabaseStatements, TheSameTextUsedWhileItsRowsAreReadGetsAStatementOfItsOwn) {
+    TestProgram p;
+    for (int id = 900; id < 904; ++id)
+        p.db.exec("INSERT INTO industry (industry_id, industry_name) VALUES (?, ?)", {id, "甲"});
+    const QString from = "SELECT industry_id FROM industry WHERE industry_id >= ? ORDER BY industry_id";
+    QList<int> outer, inner;
+    p.db.read(from, {900}, [&](DbCursor& rows) {
+        while (rows.next()) {
+            const int id = rows.value(0).toInt();
+            outer << id;
+            inner << int(p.db.query(from, {id}).size());
+        }
+    });
+    EXPECT_EQ(outer, QList<int>({900, 901, 902, 903}));
+    EXPECT_EQ(inner, QList<int>({4, 3, 2, 1}));
+    // The outer statement is free again afterwards.
+    EXPECT_EQ(p.db.query(from, {902}).size(), 2);
+}
+
+TEST(DatabaseStatements, AKeptStatementFollowsAChangedTableAndDoesNotHoldItLocked) {
+    TestProgram p;
+    p.db.exec("CREATE TABLE t (a INTEGER)");
+    p.db.exec("INSERT INTO t VALUES (1)");
+    const QString all = "SELECT * FROM t";
+    p.db.read(all, {}, [](DbCursor& rows) { EXPECT_LT(rows.column("b"), 0); });
+    // A kept statement that is not being read stands in the way of no change to its table.
+    p.db.exec("DROP TABLE t");
+    EXPECT_THROW(p.db.query(all), DbError);
+    p.db.exec("CREATE TABLE t (a INTEGER, b TEXT, c TEXT, d TEXT)");
+    p.db.exec("INSERT INTO t VALUES (2, 'x', 'y', 'z')");
+    p.db.read(all, {}, [](DbCursor& rows) {
+        const int b = rows.column("b");
+        ASSERT_GE(b, 0);
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(b).toString(), "x");
+        EXPECT_FALSE(rows.next());
+    });
+}
+
+TEST(DatabaseStatements, ARolledBackTableChangeLeavesNoStatementOnTheWrongColumns) {
+    TestProgram p;
+    p.db.exec("CREATE TABLE t (a INTEGER)");
+    p.db.exec("INSERT INTO t VALUES (1)");
+    const QString all = "SELECT * FROM t";
+    EXPECT_THROW(p.db.transaction([&] {
+        p.db.exec("DROP TABLE t");
+        p.db.exec("CREATE TABLE t (a INTEGER, b TEXT, c TEXT, d TEXT)");
+        p.db.exec("INSERT INTO t VALUES (2, 'x', 'y', 'z')");
+        EXPECT_EQ(p.db.query(all).first().count(), 4);
+        throw DbError("stopped");
+    }),
+                 DbError);
+    const DbRows rows = p.db.query(all);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().count(), 1);
+    EXPECT_EQ(rows.first().value(0).toInt(), 1);
+}
+
+TEST(DatabaseStatements, AFailureWhileRowsAreReadReleasesTheStatement) {
+    TestProgram p;
+    const QString names = "SELECT corp_name FROM corporation";
+    EXPECT_THROW(p.db.read(names, {}, [](DbCursor&) { throw DbError("stopped"); }), DbError);
+    // Released: the table can be changed and the text runs again.
+    p.db.transaction([&] { p.db.exec("UPDATE corporation SET corp_name = corp_name"); });
+    EXPECT_EQ(p.db.query(names).size(), 1);
+}
