@@ -6,10 +6,13 @@
 #include "common/MessageService.h"
 #include "common/RunState.h"
 #include "common/StandardAccounts.h"
+#include "common/StatementSelection.h"
 
 #include <QList>
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -25,58 +28,45 @@ struct Unit {
 
 // The group's units when it has more than one; its one unit; else the current unit.
 QList<Unit> analysedUnits(const RunState& s) {
-    const int count = std::min<int>(s.GroupCorpCount, static_cast<int>(s.GroupCorps.size()));
-    if (count > 1) {
-        QList<Unit> units;
-        units.reserve(count);
-        for (int j = 0; j < count; ++j)
-            units.append({s.GroupCorps[j].CorpId, s.GroupCorps[j].CorpName});
-        return units;
+    const QStringList ids = analysedCorpIds(s);
+    const bool named = s.GroupCorpCount > 1;
+    QList<Unit> units;
+    units.reserve(ids.size());
+    for (int j = 0; j < ids.size(); ++j)
+        units.append({ids[j], named ? s.GroupCorps[j].CorpName : QString()});
+    return units;
+}
+
+QStringList idsOf(const QList<Unit>& units) {
+    QStringList ids;
+    ids.reserve(units.size());
+    for (const Unit& u : units)
+        ids << u.corpId;
+    return ids;
+}
+
+// How many rows every unit and period has in one statement table, by one grouped query.
+class RowCounts {
+  public:
+    RowCounts(Database& db, const RunState& s, StatementKind kind, const QStringList& ids, int n)
+        : n_(std::size_t(n)), counts_(std::size_t(ids.size()) * std::size_t(n), 0) {
+        const StatementSelection selection(s, kind, ids, 1, n);
+        const int countColumn = int(StandardAccounts::keyColumns(kind).size());
+        selection.read(db, selection.keyColumns() + QStringLiteral(", count(*)"),
+                       QStringLiteral("GROUP BY ") + selection.keyColumns(),
+                       [&](const DbCursor& row, int unit, int period) {
+                           counts_[at(unit, period)] += row.value(countColumn).toLongLong();
+                       });
     }
-    if (count == 1) return {{s.GroupCorps[0].CorpId, QString()}};
-    return {{s.CorpId, QString()}};
-}
+    // Unit u (from 0) in period k (from 1).
+    qint64 of(int u, int k) const { return counts_[at(u, k)]; }
 
-// corp_id is a whole number: a numeric id is bound as a number, anything else as text (matches no row).
-QVariant corpIdParameter(const QString& corpId) {
-    bool ok = false;
-    const qlonglong id = corpId.toLongLong(&ok);
-    return ok ? QVariant(id) : QVariant(corpId);
-}
+  private:
+    std::size_t at(int u, int k) const { return std::size_t(u) * n_ + std::size_t(k - 1); }
 
-// "SELECT <what> FROM <statement> WHERE <key of the unit and period>" with its bound values.
-DbRows selectByKey(Database& db, StatementKind kind, const QString& what, const QString& corpId,
-                   const AnalysisPeriod& period, const QString& periodType) {
-    const StatementDefinition& def = StandardAccounts::statement(kind);
-    const bool bs = kind == StatementKind::BalanceSheet;
-    QStringList terms;
-    QVariantList params;
-    for (const QString& column : def.keyColumns) {
-        terms << Database::quoteIdentifier(column) + QStringLiteral(" = ?");
-        if (column == QLatin1String("corp_id"))
-            params << corpIdParameter(corpId);
-        else if (column == def.yearColumn)
-            params << (bs ? period.ZcfzYear : period.SXYear);
-        else if (column == def.monthColumn)
-            params << (bs ? period.ZcfzMonth : period.SXMonth);
-        else if (column == def.dayColumn)
-            params << period.ZcfzDate;
-        else if (column == QLatin1String("period"))
-            params << periodType;
-        else
-            params << period.Ysorsj;
-    }
-    return db.query(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-            .arg(what, Database::quoteIdentifier(def.tableName), terms.join(QStringLiteral(" AND "))),
-        params);
-}
-
-qint64 countRows(Database& db, StatementKind kind, const QString& corpId, const AnalysisPeriod& period,
-                 const QString& periodType) {
-    const DbRows rows = selectByKey(db, kind, QStringLiteral("count(*)"), corpId, period, periodType);
-    return rows.isEmpty() ? 0 : rows.first().value(0).toLongLong();
-}
+    std::size_t n_;
+    std::vector<qint64> counts_;
+};
 
 // Where a unit's check stopped.
 struct UnitCheck {
@@ -84,23 +74,25 @@ struct UnitCheck {
     int missingCashFlow = 0;
 };
 
-UnitCheck checkUnit(Database& db, const RunState& s, const Unit& unit, int periods) {
+struct StatementCounts {
+    RowCounts bs, income, cashFlow;
+};
+
+UnitCheck checkUnit(const StatementCounts& counts, const Unit& unit, int u, int periods) {
     UnitCheck result;
     for (int k = 1; k <= periods; ++k) {
-        const AnalysisPeriod& period = s.PeriodTable[k - 1];
         const QString prefix = QStringLiteral("没有找到") + unit.name + QStringLiteral("唯一的第") +
                                QString::number(k) + QStringLiteral("个分析时间的");
-        if (countRows(db, StatementKind::BalanceSheet, unit.corpId, period, s.PeriodType) != 1) {
+        if (counts.bs.of(u, k) != 1) {
             result.failure = prefix + QStringLiteral("资产负债表数据，分析失败！");
             return result;
         }
-        if (countRows(db, StatementKind::Income, unit.corpId, period, s.PeriodType) != 1) {
+        if (counts.income.of(u, k) != 1) {
             result.failure = prefix + QStringLiteral("利润表数据，分析失败！");
             return result;
         }
         // A cash-flow statement stored twice is as unusable as none.
-        if (countRows(db, StatementKind::CashFlow, unit.corpId, period, s.PeriodType) != 1)
-            ++result.missingCashFlow;
+        if (counts.cashFlow.of(u, k) != 1) ++result.missingCashFlow;
     }
     return result;
 }
@@ -111,9 +103,15 @@ int runCheck(AppContext& ctx) {
     const QList<Unit> units = analysedUnits(s);
     const bool group = s.GroupCorpCount > 1;
 
+    // Every unit and period of a table in one grouped query, then judged in the order the messages follow.
+    const QStringList ids = idsOf(units);
+    const StatementCounts counts{RowCounts(ctx.db, s, StatementKind::BalanceSheet, ids, n),
+                                 RowCounts(ctx.db, s, StatementKind::Income, ids, n),
+                                 RowCounts(ctx.db, s, StatementKind::CashFlow, ids, n)};
     int without = 0; // units with no cash-flow statement at all
-    for (const Unit& unit : units) {
-        const UnitCheck c = checkUnit(ctx.db, s, unit, n);
+    for (int u = 0; u < units.size(); ++u) {
+        const Unit& unit = units[u];
+        const UnitCheck c = checkUnit(counts, unit, u, n);
         if (!c.failure.isEmpty()) {
             ctx.messages.error(c.failure, Title);
             return DataCheck::Incomplete;
@@ -155,11 +153,11 @@ int CheckAnalysisDataExists(AppContext& ctx) {
     return state;
 }
 
-void ProbeStatementRows(AppContext& ctx, const QString& corpId, int periodIndex) {
-    const RunState& s = ctx.state;
-    if (periodIndex < 1 || periodIndex > RunState::MaxPeriods)
-        throw DbError(QStringLiteral("no analysis period %1").arg(periodIndex));
-    const AnalysisPeriod& period = s.PeriodTable[periodIndex - 1];
+namespace {
+
+// Reads the probe's columns of the balance sheets and income statements of the units for periods first to
+// last, one query per table; throws DbError for the first unit and period (in that order) without its row.
+void probeRows(AppContext& ctx, const QStringList& ids, int first, int last) {
     const auto columns = [](std::initializer_list<const char16_t*> names) {
         QStringList quoted;
         for (const char16_t* name : names)
@@ -174,18 +172,33 @@ void ProbeStatementRows(AppContext& ctx, const QString& corpId, int periodIndex)
          columns({u"交易性金融资产", u"应收账款", u"存货", u"长期股权投资", u"固定资产"})},
         {StatementKind::Income, columns({u"一、营业收入"})},
     };
-    for (const auto& r : reads) {
+    const std::size_t n = std::size_t(last - first + 1);
+    const auto at = [&](int unit, int period) { return std::size_t(unit) * n + std::size_t(period - first); };
+    std::vector<std::array<bool, 2>> found(std::size_t(ids.size()) * n, {false, false});
+    for (std::size_t r = 0; r < std::size(reads); ++r) {
+        const StatementSelection selection(ctx.state, reads[r].kind, ids, first, last);
         // The values are not used: the probe only proves the rows can be read.
-        if (selectByKey(ctx.db, r.kind, r.columns, corpId, period, s.PeriodType).isEmpty())
-            throw DbError(QStringLiteral("%1: no row of unit %2 for analysis period %3")
-                              .arg(StandardAccounts::statement(r.kind).tableName, corpId)
-                              .arg(periodIndex));
+        selection.read(ctx.db, selection.keyColumns() + QLatin1Char(',') + reads[r].columns, QString(),
+                       [&](const DbCursor&, int unit, int period) { found[at(unit, period)][r] = true; });
     }
+    for (int u = 0; u < ids.size(); ++u)
+        for (int k = first; k <= last; ++k)
+            for (std::size_t r = 0; r < std::size(reads); ++r)
+                if (!found[at(u, k)][r])
+                    throw DbError(QStringLiteral("%1: no row of unit %2 for analysis period %3")
+                                      .arg(StandardAccounts::statement(reads[r].kind).tableName, ids[u])
+                                      .arg(k));
+}
+
+} // namespace
+
+void ProbeStatementRows(AppContext& ctx, const QString& corpId, int periodIndex) {
+    if (periodIndex < 1 || periodIndex > RunState::MaxPeriods)
+        throw DbError(QStringLiteral("no analysis period %1").arg(periodIndex));
+    probeRows(ctx, {corpId}, periodIndex, periodIndex);
 }
 
 void ProbeAnalysisData(AppContext& ctx) {
     const int n = ctx.state.periodCount();
-    for (const Unit& unit : analysedUnits(ctx.state))
-        for (int k = 1; k <= n; ++k)
-            ProbeStatementRows(ctx, unit.corpId, k);
+    if (n > 0) probeRows(ctx, analysedCorpIds(ctx.state), 1, n);
 }

@@ -20,9 +20,10 @@ constexpr int PartialCashFlow = -2; // cash-flow statements for some periods or 
 // report runs on an unchecked state.
 int CheckAnalysisDataExists(AppContext& ctx);
 
-// A read-only pass over the rows a successful check found: opens each analysed unit's balance sheet and
-// income statement of every period. Shows nothing and changes nothing; a database failure, or a row that
-// is not there, throws DbError for the calling report to report.
+// A read-only pass over the rows a successful check found: reads each analysed unit's balance sheet and
+// income statement of every period (one query per table for all units and periods). Shows nothing and
+// changes nothing; a database failure, or a row that is not there, throws DbError for the calling report to
+// report.
 void ProbeAnalysisData(AppContext& ctx);
 
 // The probe of one unit and period (1-based).

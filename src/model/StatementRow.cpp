@@ -3,11 +3,26 @@
 #include "common/Database.h"
 #include "common/DbError.h"
 
-QVariant corpIdParameter(const QString& corpId) {
-    bool ok = false;
-    const qlonglong id = corpId.toLongLong(&ok);
-    return ok ? QVariant(id) : QVariant(corpId);
+#include <QHash>
+#include <array>
+
+namespace {
+
+// Column name to account position, per statement, built once.
+const QHash<QString, int>& positionsOf(StatementKind kind) {
+    static const std::array<QHash<QString, int>, 4> positions = [] {
+        std::array<QHash<QString, int>, 4> all;
+        for (const StatementDefinition& def : StandardAccounts::all()) {
+            QHash<QString, int>& map = all[std::size_t(def.kind)];
+            for (int i = 0; i < def.accountCount(); ++i)
+                map.insert(def.accounts[i].column, i);
+        }
+        return all;
+    }();
+    return positions[std::size_t(kind)];
 }
+
+} // namespace
 
 StatementKeyFilter statementKeyFilter(StatementKind kind, const StatementKey& key) {
     const StatementDefinition& def = StandardAccounts::statement(kind);
@@ -32,37 +47,59 @@ StatementKeyFilter statementKeyFilter(StatementKind kind, const StatementKey& ke
     return f;
 }
 
-std::optional<StatementRow> StatementRow::load(Database& db, StatementKind kind, const StatementKey& key) {
+StatementRowReader::StatementRowReader(StatementKind kind, const DbCursor& cursor)
+    : kind_(kind), cursor_(cursor) {
     const StatementDefinition& def = StandardAccounts::statement(kind);
-    const StatementKeyFilter f = statementKeyFilter(kind, key);
-    // Two rows are enough to know the key is not unique.
-    const DbRows rows = db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 LIMIT 2")
-                                     .arg(Database::quoteIdentifier(def.tableName), f.where),
-                                 f.params);
-    if (rows.size() != 1) return std::nullopt;
+    positions_.reserve(std::size_t(def.accountCount()));
+    for (const StandardAccount& account : def.accounts)
+        positions_.push_back(cursor.column(account.column));
+}
 
+StatementRow StatementRowReader::read(const StatementKey& key) const {
+    auto amounts = std::make_shared<std::vector<std::optional<Amount>>>();
+    amounts->reserve(positions_.size());
+    for (int position : positions_)
+        amounts->push_back(position < 0 ? std::nullopt : Amount::fromDb(cursor_.value(position)));
     StatementRow row;
-    row.kind_ = kind;
+    row.kind_ = kind_;
     row.key_ = key;
-    const QSqlRecord& record = rows.first();
-    for (const StandardAccount& account : def.accounts) {
-        const int i = record.indexOf(account.column);
-        row.amounts_.insert(account.column, i < 0 ? std::nullopt : Amount::fromDb(record.value(i)));
-    }
+    row.amounts_ = std::move(amounts);
     return row;
 }
 
+std::optional<StatementRow> StatementRow::load(Database& db, StatementKind kind, const StatementKey& key) {
+    const StatementDefinition& def = StandardAccounts::statement(kind);
+    const StatementKeyFilter f = statementKeyFilter(kind, key);
+    std::optional<StatementRow> row;
+    // Two rows are enough to know the key is not unique.
+    db.read(QStringLiteral("SELECT * FROM %1 WHERE %2 LIMIT 2")
+                .arg(Database::quoteIdentifier(def.tableName), f.where),
+            f.params, [&](DbCursor& cursor) {
+                if (!cursor.next()) return;
+                row = StatementRowReader(kind, cursor).read(key);
+                if (cursor.next()) row.reset();
+            });
+    return row;
+}
+
+int StatementRow::position(const QString& column) const {
+    return positionsOf(kind_).value(column, -1);
+}
+
 std::optional<Amount> StatementRow::value(const QString& column) const {
-    return amounts_.value(column, std::nullopt);
+    const int i = position(column);
+    if (!amounts_ || i < 0) return std::nullopt;
+    return (*amounts_)[std::size_t(i)];
 }
 
 Amount StatementRow::required(const QString& column) const {
-    const auto it = amounts_.constFind(column);
-    if (it == amounts_.constEnd())
+    const int i = position(column);
+    if (!amounts_ || i < 0)
         throw DbError(
             QStringLiteral("%1 has no column %2").arg(StandardAccounts::statement(kind_).tableName, column));
-    if (!it.value())
+    const std::optional<Amount>& amount = (*amounts_)[std::size_t(i)];
+    if (!amount)
         throw DbError(
             QStringLiteral("%1.%2 holds no value").arg(StandardAccounts::statement(kind_).tableName, column));
-    return *it.value();
+    return *amount;
 }

@@ -2,12 +2,16 @@
 
 #include "numbers/Amount.h"
 #include "common/StandardAccounts.h"
+#include "common/StatementSelection.h"
 
-#include <QHash>
 #include <QString>
+#include <QVariantList>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class Database;
+class DbCursor;
 
 // The key of one stored statement row. The day is the balance sheet's only; the financing table is keyed by
 // the unit alone. Year, month and day are compared as texts, exactly as given.
@@ -18,10 +22,12 @@ struct StatementKey {
     QString day;
     QString ysorsj = QStringLiteral("实际数");
     QString period = QStringLiteral("年");
+
+    bool operator==(const StatementKey&) const = default;
 };
 
 // One stored statement row with every amount column, addressed by column name. Reports use it for any
-// statement line; the statement classes keep the one they were loaded from.
+// statement line; the statement classes keep the one they were loaded from. Copies share the amounts.
 class StatementRow {
   public:
     StatementRow() = default;
@@ -39,9 +45,28 @@ class StatementRow {
     Amount required(const QString& column) const;
 
   private:
+    friend class StatementRowReader;
+    // The position of an amount column in the statement's column order, -1 for none.
+    int position(const QString& column) const;
+
     StatementKind kind_ = StatementKind::BalanceSheet;
     StatementKey key_;
-    QHash<QString, std::optional<Amount>> amounts_;
+    // In the statement's account order.
+    std::shared_ptr<const std::vector<std::optional<Amount>>> amounts_;
+};
+
+// Makes statement rows out of the rows of a query: where each amount column lies in the result is looked up
+// once, then every row is read by position.
+class StatementRowReader {
+  public:
+    StatementRowReader(StatementKind kind, const DbCursor& cursor);
+    // The cursor's current row, under the key given.
+    StatementRow read(const StatementKey& key) const;
+
+  private:
+    StatementKind kind_;
+    const DbCursor& cursor_;
+    std::vector<int> positions_; // per account; -1 where the result has no such column
 };
 
 // The WHERE clause "corp_id = ? AND <year> = ? ..." of a statement's key, with its bound values in order.
@@ -50,6 +75,3 @@ struct StatementKeyFilter {
     QVariantList params;
 };
 StatementKeyFilter statementKeyFilter(StatementKind kind, const StatementKey& key);
-
-// corp_id is a whole number: a numeric id text is bound as a number, anything else as text (matches no row).
-QVariant corpIdParameter(const QString& corpId);

@@ -1,6 +1,7 @@
 #include "model/clsBS.h"
 
 #include "model/AmountMapping.h"
+#include "model/StatementStore.h"
 
 namespace {
 
@@ -25,18 +26,33 @@ void clsBS::Class_Initialize() {
 void clsBS::GetBSInfoFromDB(Database& db, const QString& strCorpId, const QString& strYear,
                             const QString& strMonth, const QString& strDate, const QString& ysorsj,
                             const QString& periodtype) {
+    take([&] {
+        return StatementRow::load(db, StatementKind::BalanceSheet,
+                                  {strCorpId, strYear, strMonth, strDate, ysorsj, periodtype});
+    });
+}
+
+void clsBS::GetBSInfoFromDB(StatementStore& statements, const QString& strCorpId, const QString& strYear,
+                            const QString& strMonth, const QString& strDate, const QString& ysorsj,
+                            const QString& periodtype) {
+    take([&] {
+        return statements.find(StatementKind::BalanceSheet,
+                               StatementKey{strCorpId, strYear, strMonth, strDate, ysorsj, periodtype});
+    });
+}
+
+void clsBS::take(const std::function<std::optional<StatementRow>()>& load) {
     try {
-        std::optional<StatementRow> row = StatementRow::load(
-            db, StatementKind::BalanceSheet, {strCorpId, strYear, strMonth, strDate, ysorsj, periodtype});
+        std::optional<StatementRow> row = load();
         if (!row) {
             Class_Initialize();
             return;
         }
         loadAmounts<clsBS>(*this, *row, Columns);
-        BSCorpId = strCorpId;
-        BSYear = strYear;
-        BSMonth = strMonth;
-        BSDate = strDate;
+        BSCorpId = row->key().corpId;
+        BSYear = row->key().year;
+        BSMonth = row->key().month;
+        BSDate = row->key().day;
         row_ = std::move(row);
     } catch (...) {
         // Never leave a half-filled object behind.

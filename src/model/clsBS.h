@@ -4,9 +4,11 @@
 #include "model/StatementRow.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Database;
+class StatementStore;
 
 // One stored balance sheet (资产负债表) of a unit and date, with the amounts the index calculator and the
 // conclusion rules read. Any other line is available through value().
@@ -37,6 +39,10 @@ class clsBS {
     void GetBSInfoFromDB(Database& db, const QString& strCorpId, const QString& strYear,
                          const QString& strMonth, const QString& strDate, const QString& ysorsj,
                          const QString& periodtype);
+    // The same through the report run's statements, which read each row once per run.
+    void GetBSInfoFromDB(StatementStore& statements, const QString& strCorpId, const QString& strYear,
+                         const QString& strMonth, const QString& strDate, const QString& ysorsj,
+                         const QString& periodtype);
     // Keys "" and loaded amounts 0.
     void Class_Initialize();
 
@@ -46,5 +52,7 @@ class clsBS {
     const std::optional<StatementRow>& row() const { return row_; }
 
   private:
+    void take(const std::function<std::optional<StatementRow>()>& load);
+
     std::optional<StatementRow> row_;
 };

@@ -1,6 +1,7 @@
 #include "model/clsCashflow.h"
 
 #include "model/AmountMapping.h"
+#include "model/StatementStore.h"
 
 namespace {
 
@@ -23,17 +24,32 @@ void clsCashflow::Class_Initialize() {
 void clsCashflow::GetCashflowInfoFromDB(Database& db, const QString& strCorpId, const QString& strYear,
                                         const QString& strMonth, const QString& ysorsj,
                                         const QString& periodtype) {
+    take([&] {
+        return StatementRow::load(db, StatementKind::CashFlow,
+                                  {strCorpId, strYear, strMonth, {}, ysorsj, periodtype});
+    });
+}
+
+void clsCashflow::GetCashflowInfoFromDB(StatementStore& statements, const QString& strCorpId,
+                                        const QString& strYear, const QString& strMonth,
+                                        const QString& ysorsj, const QString& periodtype) {
+    take([&] {
+        return statements.find(StatementKind::CashFlow,
+                               StatementKey{strCorpId, strYear, strMonth, {}, ysorsj, periodtype});
+    });
+}
+
+void clsCashflow::take(const std::function<std::optional<StatementRow>()>& load) {
     try {
-        std::optional<StatementRow> row = StatementRow::load(
-            db, StatementKind::CashFlow, {strCorpId, strYear, strMonth, {}, ysorsj, periodtype});
+        std::optional<StatementRow> row = load();
         if (!row) {
             Class_Initialize();
             return;
         }
         loadAmounts<clsCashflow>(*this, *row, Columns);
-        CashflowCorpId = strCorpId;
-        CashflowYear = strYear;
-        CashflowMonth = strMonth;
+        CashflowCorpId = row->key().corpId;
+        CashflowYear = row->key().year;
+        CashflowMonth = row->key().month;
         row_ = std::move(row);
     } catch (...) {
         // Never leave a half-filled object behind.

@@ -4,9 +4,11 @@
 #include "model/StatementRow.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Database;
+class StatementStore;
 
 // One stored cash-flow statement (现金流量表) of a unit and month with its three net flows. Any other line
 // is available through value().
@@ -23,6 +25,9 @@ class clsCashflow {
     // column holds no value, the object is reset; failures are rethrown as DbError.
     void GetCashflowInfoFromDB(Database& db, const QString& strCorpId, const QString& strYear,
                                const QString& strMonth, const QString& ysorsj, const QString& periodtype);
+    // The same through the report run's statements, which read each row once per run.
+    void GetCashflowInfoFromDB(StatementStore& statements, const QString& strCorpId, const QString& strYear,
+                               const QString& strMonth, const QString& ysorsj, const QString& periodtype);
     // Keys "" and amounts 0.
     void Class_Initialize();
 
@@ -32,5 +37,7 @@ class clsCashflow {
     const std::optional<StatementRow>& row() const { return row_; }
 
   private:
+    void take(const std::function<std::optional<StatementRow>()>& load);
+
     std::optional<StatementRow> row_;
 };

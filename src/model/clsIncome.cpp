@@ -1,6 +1,7 @@
 #include "model/clsIncome.h"
 
 #include "model/AmountMapping.h"
+#include "model/StatementStore.h"
 
 namespace {
 
@@ -26,17 +27,32 @@ void clsIncome::Class_Initialize() {
 void clsIncome::GetIncomeInfoFromDB(Database& db, const QString& strCorpId, const QString& strYear,
                                     const QString& strMonth, const QString& ysorsj,
                                     const QString& periodtype) {
+    take([&] {
+        return StatementRow::load(db, StatementKind::Income,
+                                  {strCorpId, strYear, strMonth, {}, ysorsj, periodtype});
+    });
+}
+
+void clsIncome::GetIncomeInfoFromDB(StatementStore& statements, const QString& strCorpId,
+                                    const QString& strYear, const QString& strMonth, const QString& ysorsj,
+                                    const QString& periodtype) {
+    take([&] {
+        return statements.find(StatementKind::Income,
+                               StatementKey{strCorpId, strYear, strMonth, {}, ysorsj, periodtype});
+    });
+}
+
+void clsIncome::take(const std::function<std::optional<StatementRow>()>& load) {
     try {
-        std::optional<StatementRow> row = StatementRow::load(
-            db, StatementKind::Income, {strCorpId, strYear, strMonth, {}, ysorsj, periodtype});
+        std::optional<StatementRow> row = load();
         if (!row) {
             Class_Initialize();
             return;
         }
         loadAmounts<clsIncome>(*this, *row, Columns);
-        IncomeCorpId = strCorpId;
-        IncomeYear = strYear;
-        IncomeMonth = strMonth;
+        IncomeCorpId = row->key().corpId;
+        IncomeYear = row->key().year;
+        IncomeMonth = row->key().month;
         row_ = std::move(row);
     } catch (...) {
         // Never leave a half-filled object behind.

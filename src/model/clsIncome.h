@@ -4,9 +4,11 @@
 #include "model/StatementRow.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Database;
+class StatementStore;
 
 // One stored income statement (利润表) of a unit and month, with the amounts the index calculator and the
 // conclusion rules read. Any other line (gjia, gjian, ...) is available through value().
@@ -32,6 +34,9 @@ class clsIncome {
     // column holds no value, the object is reset; failures are rethrown as DbError.
     void GetIncomeInfoFromDB(Database& db, const QString& strCorpId, const QString& strYear,
                              const QString& strMonth, const QString& ysorsj, const QString& periodtype);
+    // The same through the report run's statements, which read each row once per run.
+    void GetIncomeInfoFromDB(StatementStore& statements, const QString& strCorpId, const QString& strYear,
+                             const QString& strMonth, const QString& ysorsj, const QString& periodtype);
     // Keys "" and loaded amounts 0.
     void Class_Initialize();
 
@@ -41,5 +46,7 @@ class clsIncome {
     const std::optional<StatementRow>& row() const { return row_; }
 
   private:
+    void take(const std::function<std::optional<StatementRow>()>& load);
+
     std::optional<StatementRow> row_;
 };

@@ -154,6 +154,27 @@ TEST(AnalysisDataCheck, OneUnit) {
          },
          1,
          {}},
+        {"periods sharing a key each find its rows",
+         [](Database& db, RunState& s) {
+             addUnit(db, "7", {"2013", "2011"});
+             single(s, "7");
+             s.PeriodTable[1] = s.PeriodTable[0];
+         },
+         0,
+         {}},
+        {"a period of budget figures counts the budget rows",
+         [](Database& db, RunState& s) {
+             addUnit(db, "7", {});
+             StatementKey budget = keyOf("7", "2011");
+             budget.ysorsj = "预算数";
+             insertStatement(db, StatementKind::BalanceSheet, budget);
+             insertStatement(db, StatementKind::Income, budget);
+             db.exec("DELETE FROM 资产负债表 WHERE corp_id = 7 AND zcfz_year = '2011' AND ysorsj = '实际数'");
+             single(s, "7");
+             s.PeriodTable[2].Ysorsj = "预算数";
+         },
+         1,
+         {}},
         {"a group of one is its one unit, named in no message",
          [](Database& db, RunState& s) {
              addUnit(db, "7", {"2013"});
@@ -217,6 +238,13 @@ TEST(AnalysisDataCheck, GroupOfUnits) {
          },
          -1,
          {{Icon::Error, "没有找到丙公司唯一的第3个分析时间的利润表数据，分析失败！"}}},
+        {"only the group's units count, an id that is no number has no rows",
+         [](Database& db, RunState& s) {
+             addUnit(db, "8", Years);
+             group(s, {{"1", "演示公司"}, {"x8", "丁公司"}});
+         },
+         -1,
+         {{Icon::Error, "没有找到丁公司唯一的第1个分析时间的资产负债表数据，分析失败！"}}},
         {"no periods: the warning",
          [](Database&, RunState& s) {
              group(s, {{"1", "演示公司"}, {"7", "乙公司"}});

@@ -10,7 +10,7 @@
 
 #include <exception>
 
-bool GenerateComprehensiveAuxIndicatorSheet(AppContext& app, Worksheet& sheet) {
+bool GenerateComprehensiveAuxIndicatorSheet(AppContext& app, Worksheet& sheet, StatementStore* statements) {
     try {
         app.db.transaction([&] {
             const ComprehensivePlan plan = ComprehensivePlan::make(app, app.state.RefTradeIndex);
@@ -18,7 +18,7 @@ bool GenerateComprehensiveAuxIndicatorSheet(AppContext& app, Worksheet& sheet) {
                 sheet.setCell(r, c, text);
             };
             plan.writeFrame(app, write);
-            writeComprehensiveSheetValues(app, plan, sheet);
+            writeComprehensiveSheetValues(app, plan, sheet, {}, statements);
         });
     } catch (const std::exception&) {
         app.messages.error(QStringLiteral("辅助excel表格操作失败！"), QStringLiteral("辅助分析"));

@@ -1,5 +1,6 @@
 #pragma once
 
+class StatementStore;
 class Worksheet;
 struct AppContext;
 
@@ -8,5 +9,6 @@ struct AppContext;
 // "行业标准" with RefTradeIndex on), with the shown values of every topic and self-defined index. Runs
 // after a successful data check and follows its state: without cash-flow statements the cash-flow rows are
 // left out. A failure shows "辅助excel表格操作失败！" (title "辅助分析") and returns false: the sheet then
-// holds only part of the values and is not to be judged.
-bool GenerateComprehensiveAuxIndicatorSheet(AppContext& app, Worksheet& sheet);
+// holds only part of the values and is not to be judged. The statements are the report run's when given.
+bool GenerateComprehensiveAuxIndicatorSheet(AppContext& app, Worksheet& sheet,
+                                            StatementStore* statements = nullptr);

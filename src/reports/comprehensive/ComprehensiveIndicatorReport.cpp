@@ -39,7 +39,8 @@ ReportOutcome run(ReportContext& rc) {
     const bool filled = runPhase(rc, title, valuesFailed, [&] {
         writeComprehensiveValues(
             app, plan, ComprehensiveTarget::Table,
-            [table](int r, int c, const QString& text) { table->setText(r, c, text); }, rc.progress, 1);
+            [table](int r, int c, const QString& text) { table->setText(r, c, text); }, rc.progress, 1,
+            &rc.statements);
         EndWordReport(rc);
     });
     return filled ? ReportOutcome::Completed : ReportOutcome::Stopped;

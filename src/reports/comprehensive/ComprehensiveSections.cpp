@@ -1,10 +1,13 @@
 #include "reports/comprehensive/ComprehensiveSections.h"
 
+#include "common/AppContext.h"
+#include "model/StatementStore.h"
 #include "numbers/NumberFormat.h"
 #include "office/Worksheet.h"
 #include "reports/comprehensive/ComprehensivePlan.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
-#include "reports/indicators/UnitPeriodStatements.h"
+
+#include <optional>
 
 namespace {
 
@@ -27,7 +30,7 @@ TopicIndicatorGrid sectionGrid(AppContext& app, const ComprehensivePlan& plan, T
 }
 
 ValueMatrix compute(AppContext& app, const TopicIndicatorGrid& grid, const ReportProgress& progress,
-                    StatementRowCache* statements) {
+                    StatementStore* statements) {
     ValueMatrix matrix(grid.layout, {}, {});
     grid.computeValues(app, matrix, progress, 0, {}, statements);
     return matrix;
@@ -56,9 +59,9 @@ void writeShifted(const ComprehensivePlan& plan, int indicatorsBefore, const Val
 }
 
 // Computes every section of the plan, topic by topic in report order and then the self-defined indices, and
-// hands each to its sink.
+// hands each to its sink. The statements are the run's when given, else read once for all the sections here.
 void computeSections(AppContext& app, const ComprehensivePlan& plan, const ReportProgress& progress,
-                     int firstStep,
+                     int firstStep, StatementStore* run,
                      const std::function<void(TopicId topic, const ValueMatrix& values)>& topicSink,
                      const std::function<void(const ValueMatrix& values)>& selfDefSink) {
     const int total = firstStep + comprehensiveValueSteps(plan);
@@ -69,8 +72,9 @@ void computeSections(AppContext& app, const ComprehensivePlan& plan, const Repor
         if (!progress) return {};
         return [&progress, &before, total](int done, int) { return progress(before + done, total); };
     };
-    // Every section reads the same statements: each is loaded once for all of them.
-    StatementRowCache statements;
+    // Every section reads the same statements: each is read once for all of them.
+    std::optional<StatementStore> own;
+    StatementStore& statements = run ? *run : own.emplace(app.db, app.state);
     for (TopicId topic : plan.layout.topics()) {
         topicSink(topic, computeComprehensiveSection(app, plan, topic, sectionProgress(), &statements));
         before += perSection;
@@ -82,13 +86,12 @@ void computeSections(AppContext& app, const ComprehensivePlan& plan, const Repor
 } // namespace
 
 ValueMatrix computeComprehensiveSection(AppContext& app, const ComprehensivePlan& plan, TopicId topic,
-                                        const ReportProgress& progress, StatementRowCache* statements) {
+                                        const ReportProgress& progress, StatementStore* statements) {
     return compute(app, sectionGrid(app, plan, topic, false), progress, statements);
 }
 
 ValueMatrix computeComprehensiveSelfDefSection(AppContext& app, const ComprehensivePlan& plan,
-                                               const ReportProgress& progress,
-                                               StatementRowCache* statements) {
+                                               const ReportProgress& progress, StatementStore* statements) {
     return compute(app, sectionGrid(app, plan, TopicId::Profit, true), progress, statements);
 }
 
@@ -121,9 +124,9 @@ int comprehensiveValueSteps(const ComprehensivePlan& plan) {
 
 void writeComprehensiveValues(AppContext& app, const ComprehensivePlan& plan, ComprehensiveTarget target,
                               const ComprehensiveCellWriter& write, const ReportProgress& progress,
-                              int firstStep) {
+                              int firstStep, StatementStore* statements) {
     computeSections(
-        app, plan, progress, firstStep,
+        app, plan, progress, firstStep, statements,
         [&](TopicId topic, const ValueMatrix& values) {
             if (target == ComprehensiveTarget::Table)
                 fmnuZb(plan, topic, values, write);
@@ -134,12 +137,12 @@ void writeComprehensiveValues(AppContext& app, const ComprehensivePlan& plan, Co
 }
 
 void writeComprehensiveSheetValues(AppContext& app, const ComprehensivePlan& plan, Worksheet& sheet,
-                                   const ReportProgress& progress) {
+                                   const ReportProgress& progress, StatementStore* statements) {
     const ValueWriter cell = [&sheet](int row, int column, const MatrixValue& value) {
         sheet.setValue(row, column, value.sheetCell());
     };
     computeSections(
-        app, plan, progress, 0,
+        app, plan, progress, 0, statements,
         [&](TopicId topic, const ValueMatrix& values) {
             writeShiftedValues(plan, plan.layout.indicatorsBefore(topic), values, cell);
         },

@@ -5,7 +5,7 @@
 #include "reports/frame/ReportProgress.h"
 #include "reports/frame/ValueMatrix.h"
 
-class StatementRowCache;
+class StatementStore;
 class Worksheet;
 struct AppContext;
 struct ComprehensivePlan;
@@ -16,14 +16,14 @@ struct ComprehensivePlan;
 enum class ComprehensiveTarget { Table, Sheet };
 
 // The values of one topic's fixed indicators for every unit and period of the plan, computed once by the
-// topic's indicator grid; or those of the plan's self-defined indices of every topic. Statement rows are
-// taken from and kept in `statements` when given, so the sections of one run read each statement once.
+// topic's indicator grid; or those of the plan's self-defined indices of every topic. The statements are
+// the run's when given, so the sections of one run read each statement once; else read for this section.
 ValueMatrix computeComprehensiveSection(AppContext& app, const ComprehensivePlan& plan, TopicId topic,
                                         const ReportProgress& progress = {},
-                                        StatementRowCache* statements = nullptr);
+                                        StatementStore* statements = nullptr);
 ValueMatrix computeComprehensiveSelfDefSection(AppContext& app, const ComprehensivePlan& plan,
                                                const ReportProgress& progress = {},
-                                               StatementRowCache* statements = nullptr);
+                                               StatementStore* statements = nullptr);
 
 // The section writers of a topic, the two sinks of its computed values: fmnuZb (the hidden items
 // fmnuZb_<topic>) into the comprehensive table, fmnuWz (fmnuWz_<topic>) into the comprehensive sheet, each
@@ -41,10 +41,11 @@ int comprehensiveValueSteps(const ComprehensivePlan& plan);
 
 // Every section of the plan, topic by topic in report order and then the self-defined indices, computed and
 // written by the target's section writers. Throws DbError on a missing statement or an empty amount; reports
-// its steps to the progress as firstStep + 1, ...
+// its steps to the progress as firstStep + 1, ... The statements are the run's when given, else read once
+// for all the sections here.
 void writeComprehensiveValues(AppContext& app, const ComprehensivePlan& plan, ComprehensiveTarget target,
                               const ComprehensiveCellWriter& write, const ReportProgress& progress = {},
-                              int firstStep = 0);
+                              int firstStep = 0, StatementStore* statements = nullptr);
 // The same values into the comprehensive sheet as typed cells, at fmnuWz's cells.
 void writeComprehensiveSheetValues(AppContext& app, const ComprehensivePlan& plan, Worksheet& sheet,
-                                   const ReportProgress& progress = {});
+                                   const ReportProgress& progress = {}, StatementStore* statements = nullptr);

@@ -8,6 +8,8 @@
 #include "reports/indicators/SelfDefIndex.h"
 #include "reports/indicators/UnitPeriodStatements.h"
 
+#include <optional>
+
 TopicIndicatorGrid TopicIndicatorGrid::plan(AppContext& app, TopicId topic) {
     return plan(app, topic, IndicatorCatalogue::ofTopic(topic));
 }
@@ -61,18 +63,17 @@ ValueMatrix TopicIndicatorGrid::frame(AppContext& app) const {
 
 void TopicIndicatorGrid::computeValues(AppContext& app, ValueMatrix& matrix, const ReportProgress& progress,
                                        int firstStep, const std::function<void(int, int)>& computed,
-                                       StatementRowCache* shared) const {
+                                       StatementStore* statements) const {
     const RunState& state = app.state;
     const bool cashFlowAvailable = state.DataCheckState == 0;
     const int fixedCount = int(fixed.size());
     const int total = firstStep + valueSteps();
     int done = firstStep;
-    StatementRowCache own;
-    StatementRowCache& cache = shared ? *shared : own;
+    std::optional<StatementStore> own;
+    StatementStore& store = statements ? *statements : own.emplace(app.db, state);
     for (int k = 1; k <= layout.periods; ++k) {
-        if (!shared) cache.forgetBefore(k);
         for (int u = 1; u <= layout.units; ++u) {
-            UnitPeriodStatements source(app.db, state, units.units[u - 1].id, k, &cache);
+            UnitPeriodStatements source(store, units.units[u - 1].id, k);
             QList<IndicatorValue> values;
             for (int i = 1; i <= fixedCount; ++i) {
                 const IndicatorDef& def = *fixed[i - 1];
@@ -95,15 +96,17 @@ void TopicIndicatorGrid::writeFrame(AppContext& app, const CellWriter& write, co
 }
 
 void TopicIndicatorGrid::writeValues(AppContext& app, const CellWriter& write, const ReportProgress& progress,
-                                     int firstStep) const {
+                                     int firstStep, StatementStore* statements) const {
     ValueMatrix matrix(layout, {}, {});
-    computeValues(app, matrix, progress, firstStep,
-                  [&](int unit, int period) { writeMatrixValues(matrix, write, unit, period); });
+    computeValues(
+        app, matrix, progress, firstStep,
+        [&](int unit, int period) { writeMatrixValues(matrix, write, unit, period); }, statements);
 }
 
 void TopicIndicatorGrid::writeValues(AppContext& app, Worksheet& sheet, const ReportProgress& progress,
-                                     int firstStep) const {
+                                     int firstStep, StatementStore* statements) const {
     ValueMatrix matrix(layout, {}, {});
-    computeValues(app, matrix, progress, firstStep,
-                  [&](int unit, int period) { writeMatrixValues(matrix, sheet, unit, period); });
+    computeValues(
+        app, matrix, progress, firstStep,
+        [&](int unit, int period) { writeMatrixValues(matrix, sheet, unit, period); }, statements);
 }

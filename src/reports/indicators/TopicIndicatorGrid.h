@@ -11,7 +11,7 @@
 #include <QString>
 #include <functional>
 
-class StatementRowCache;
+class StatementStore;
 struct AppContext;
 
 // The indicator grid of one topic for the current units and periods: which rows it has and where they lie.
@@ -38,11 +38,11 @@ struct TopicIndicatorGrid {
     // Computes the values of every unit and period into the matrix, period by period, each with its shown
     // text. Throws DbError on a missing statement or an empty amount; reports each unit-period to the
     // progress as step firstStep + 1, ... and, before that, to `computed` (unit, period) when given, so a
-    // sink can write them at once. With a shared cache the statement rows are kept in it for the grids
-    // computed after this one (the comprehensive report's topics), instead of being read again.
+    // sink can write them at once. The statements are the run's (a report passes its context's), or read
+    // for this grid alone when none are given.
     void computeValues(AppContext& app, ValueMatrix& matrix, const ReportProgress& progress = {},
                        int firstStep = 0, const std::function<void(int unit, int period)>& computed = {},
-                       StatementRowCache* shared = nullptr) const;
+                       StatementStore* statements = nullptr) const;
 
     // The frame and the values written straight through a sink, for a routine that needs no matrix of its
     // own: writeFrame writes frame(app), writeValues each unit-period's values as they are computed.
@@ -50,10 +50,10 @@ struct TopicIndicatorGrid {
                     const QString& labelHeader = QStringLiteral("指标名称"),
                     const QString& unitHeader = QStringLiteral("单位名称")) const;
     void writeValues(AppContext& app, const CellWriter& write, const ReportProgress& progress = {},
-                     int firstStep = 0) const;
+                     int firstStep = 0, StatementStore* statements = nullptr) const;
     // The same values as typed cells of a scratch sheet.
     void writeValues(AppContext& app, Worksheet& sheet, const ReportProgress& progress = {},
-                     int firstStep = 0) const;
+                     int firstStep = 0, StatementStore* statements = nullptr) const;
 
     // Steps computeValues reports: one per unit and period.
     int valueSteps() const { return layout.periods * layout.units; }

@@ -29,8 +29,9 @@ ReportOutcome TopicIndicatorBody(ReportContext& rc, const AnalysisTopic& topic) 
 
     if (!runPhase(rc, title, valuesFailed, [&] {
             // Each unit-period goes into the table as soon as it is computed.
-            grid.computeValues(app, matrix, rc.progress, 1,
-                               [&](int unit, int period) { writeMatrixValues(matrix, cell, unit, period); });
+            grid.computeValues(
+                app, matrix, rc.progress, 1,
+                [&](int unit, int period) { writeMatrixValues(matrix, cell, unit, period); }, &rc.statements);
             EndWordReport(rc);
         }))
         return ReportOutcome::Stopped;

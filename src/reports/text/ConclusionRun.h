@@ -8,15 +8,17 @@
 class AuxIndicatorSheet;
 class Database;
 class Document;
+class StatementStore;
 class Worksheet;
 struct RunState;
 
-// What a text writer works on: the database and run-time state, the report document it appends to, the
-// scratch sheet its caller filled, and the font choice of the layout dialog that is open ("宋体", "楷体",
-// "隶书", or empty when no dialog names one).
+// What a text writer works on: the database and run-time state, the run's statements, the report document
+// it appends to, the scratch sheet its caller filled, and the font choice of the layout dialog that is open
+// ("宋体", "楷体", "隶书", or empty when no dialog names one).
 struct ConclusionRun {
     Database& db;
     const RunState& state;
+    StatementStore& statements;
     Document& document;
     const Worksheet& sheet;
     QString fontChoice;

@@ -6,6 +6,7 @@
 #include "common/DbError.h"
 #include "common/MessageService.h"
 #include "common/RunState.h"
+#include "model/StatementStore.h"
 #include "office/Document.h"
 #include "office/Worksheet.h"
 #include "reports/comprehensive/ComprehensiveAuxSheet.h"
@@ -141,22 +142,17 @@ QString industryComparison(const EvaluationSheet& sheet, int unit) {
 }
 
 // The receivables of the unit in analysis period k; nullopt when stored empty. A missing statement throws.
-std::optional<double> receivables(Database& db, const RunState& state, const QString& corpId, int period) {
-    const AnalysisPeriod& p = state.PeriodTable.at(period - 1);
-    const DbRows rows =
-        db.query(QStringLiteral(
-                     "SELECT 应收账款 FROM 资产负债表 WHERE corp_id = ? AND zcfz_year = ? AND zcfz_month = ? "
-                     "AND zcfz_date = ? AND period = ? AND ysorsj = ?"),
-                 {corpId, p.ZcfzYear, p.ZcfzMonth, p.ZcfzDate, state.PeriodType, p.Ysorsj});
-    if (rows.isEmpty()) throw DbError(QStringLiteral("no balance sheet of period %1").arg(period));
-    const std::optional<Amount> amount = Amount::fromDb(rows.first().value(0));
+std::optional<double> receivables(StatementStore& statements, const QString& corpId, int period) {
+    const std::optional<StatementRow> bs = statements.find(StatementKind::BalanceSheet, corpId, period);
+    if (!bs) throw DbError(QStringLiteral("no balance sheet of period %1").arg(period));
+    const std::optional<Amount> amount = bs->value(QStringLiteral("应收账款"));
     if (!amount) return std::nullopt;
     return amount->toDouble();
 }
 
 // How well the profit is founded: the growth of receivables against revenue; empty when the unit made no
 // profit, had no revenue or the receivables did not grow.
-QString profitBase(AppContext& app, const EvaluationSheet& sheet, int unit) {
+QString profitBase(AppContext& app, StatementStore& statements, const EvaluationSheet& sheet, int unit) {
     const RunState& state = app.state;
     const CellReading profit = sheet.current(TopicId::Profit, QStringLiteral("利润总额"), unit);
     if (profit.invalid || profit.number <= 0) return {};
@@ -165,8 +161,8 @@ QString profitBase(AppContext& app, const EvaluationSheet& sheet, int unit) {
     // The growth of receivables needs a previous period.
     if (state.periodCount() < 2) return {};
     const QString corpId = reportUnits(state).units.value(unit - 1).id;
-    const std::optional<double> now = receivables(app.db, state, corpId, 1);
-    const std::optional<double> before = receivables(app.db, state, corpId, 2);
+    const std::optional<double> now = receivables(statements, corpId, 1);
+    const std::optional<double> before = receivables(statements, corpId, 2);
     if (!now || !before) return {};
     const double r = (*now - *before) / revenue.number;
     if (r <= 0) return {};
@@ -192,7 +188,7 @@ void writeHeading(Document& document, const QString& fontName) {
 void writeEvaluation(ReportContext& rc, const QString& fontName, bool group) {
     AppContext& app = rc.app;
     Worksheet scratch; // the evaluation's own sheet, closed unsaved
-    if (!GenerateComprehensiveAuxIndicatorSheet(app, scratch)) {
+    if (!GenerateComprehensiveAuxIndicatorSheet(app, scratch, &rc.statements)) {
         // The sheet is unfinished: nothing is judged, and the document is finished as it stands.
         EndWordReport(rc);
         return;
@@ -204,13 +200,13 @@ void writeEvaluation(ReportContext& rc, const QString& fontName, bool group) {
             Document& document = rc.document;
             writeHeading(document, fontName);
             if (!group) {
-                document.appendText(overallEvaluationText(app, sheet, 1));
+                document.appendText(overallEvaluationText(app, sheet, 1, &rc.statements));
                 return;
             }
             for (int unit = 1; unit <= sheet.units(); ++unit) {
                 if (unit > 1) document.appendText(QStringLiteral("\r\n    "));
                 document.appendText(plan.units.units.value(unit - 1).name + QStringLiteral("：") +
-                                    overallEvaluationText(app, sheet, unit));
+                                    overallEvaluationText(app, sheet, unit, &rc.statements));
             }
         });
     } catch (const std::exception&) {
@@ -223,8 +219,10 @@ void writeEvaluation(ReportContext& rc, const QString& fontName, bool group) {
 
 } // namespace
 
-QString overallEvaluationText(AppContext& app, const EvaluationSheet& sheet, int unit) {
-    QString text = profitBase(app, sheet, unit);
+QString overallEvaluationText(AppContext& app, const EvaluationSheet& sheet, int unit,
+                              StatementStore* statements) {
+    std::optional<StatementStore> own;
+    QString text = profitBase(app, statements ? *statements : own.emplace(app.db, app.state), sheet, unit);
     if (app.state.RefTradeIndex) text += industryComparison(sheet, unit);
     return text + GetSafetyMarginVerdict(sheet, unit, app.state) + GetGrowthVerdict(sheet, unit);
 }

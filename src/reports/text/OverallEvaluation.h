@@ -32,8 +32,11 @@ inline const char16_t* const OverallEvaluationTitle = u"企业整体评价";
 inline const char16_t* const OverallEvaluationFailedMessage = u"生成企业整体评价Word分析报告失败！";
 
 class EvaluationSheet;
+class StatementStore;
 struct AppContext;
 
 // One unit's evaluation text (without the unit name of a group): the profit base, the industry comparison,
 // the safety and the growth verdicts. Throws on a cell the evaluation cannot read or a database failure.
-QString overallEvaluationText(AppContext& app, const EvaluationSheet& sheet, int unit);
+// The statements are the report run's when given.
+QString overallEvaluationText(AppContext& app, const EvaluationSheet& sheet, int unit,
+                              StatementStore* statements = nullptr);

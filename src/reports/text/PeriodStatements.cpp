@@ -1,6 +1,7 @@
 #include "reports/text/PeriodStatements.h"
 
 #include "common/RunState.h"
+#include "model/StatementStore.h"
 
 namespace {
 
@@ -22,18 +23,19 @@ const clsCashflow* PeriodStatements::cashflow(int k) const {
     return loaded(Cashflow, k);
 }
 
-PeriodStatements LoadPeriodStatements(Database& db, const RunState& state, const QString& corpId) {
+PeriodStatements LoadPeriodStatements(StatementStore& statements, const QString& corpId) {
+    const RunState& state = statements.state();
     PeriodStatements s;
     const int periods = state.periodCount() > 2 ? 3 : 2;
     for (int k = 1; k <= periods; ++k) {
         const AnalysisPeriod& p = state.PeriodTable.at(k - 1);
-        s.BS[k - 1].emplace().GetBSInfoFromDB(db, corpId, p.ZcfzYear, p.ZcfzMonth, p.ZcfzDate, p.Ysorsj,
-                                              state.PeriodType);
-        s.Income[k - 1].emplace().GetIncomeInfoFromDB(db, corpId, p.SXYear, p.SXMonth, p.Ysorsj,
+        s.BS[k - 1].emplace().GetBSInfoFromDB(statements, corpId, p.ZcfzYear, p.ZcfzMonth, p.ZcfzDate,
+                                              p.Ysorsj, state.PeriodType);
+        s.Income[k - 1].emplace().GetIncomeInfoFromDB(statements, corpId, p.SXYear, p.SXMonth, p.Ysorsj,
                                                       state.PeriodType);
         if (state.DataCheckState == 0)
-            s.Cashflow[k - 1].emplace().GetCashflowInfoFromDB(db, corpId, p.SXYear, p.SXMonth, p.Ysorsj,
-                                                              state.PeriodType);
+            s.Cashflow[k - 1].emplace().GetCashflowInfoFromDB(statements, corpId, p.SXYear, p.SXMonth,
+                                                              p.Ysorsj, state.PeriodType);
     }
     return s;
 }

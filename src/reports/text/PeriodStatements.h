@@ -8,8 +8,7 @@
 #include <array>
 #include <optional>
 
-class Database;
-struct RunState;
+class StatementStore;
 
 // The statement objects of analysis periods 1 to 3 of the unit whose conclusions are being written; the
 // rule routines read only these. A period the run does not have, or a cash-flow statement when the data
@@ -26,5 +25,5 @@ struct PeriodStatements {
     const clsCashflow* cashflow(int k) const;
 };
 
-// Builds the objects of one unit from the run's periods. A failed query throws DbError.
-PeriodStatements LoadPeriodStatements(Database& db, const RunState& state, const QString& corpId);
+// Builds the objects of one unit from the run's statements and periods. A failed query throws DbError.
+PeriodStatements LoadPeriodStatements(StatementStore& statements, const QString& corpId);

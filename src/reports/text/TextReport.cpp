@@ -113,13 +113,13 @@ void buildTopicTextSheet(ReportContext& rc, TopicId topic) {
     };
     const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic, textSheetIndicators(topic));
     grid.writeFrame(app, write, QString(), QString());
-    grid.writeValues(app, sheet, rc.progress);
+    grid.writeValues(app, sheet, rc.progress, 0, &rc.statements);
     writeBudgetCells(app, grid, sheet);
 }
 
 void WriteTextConclusions(ReportContext& rc, const QString& topic, const QString& fontChoice) {
     const RunState& state = rc.app.state;
-    const ConclusionRun run{rc.app.db, state, rc.document, *rc.sheet, fontChoice};
+    const ConclusionRun run{rc.app.db, state, rc.statements, rc.document, *rc.sheet, fontChoice};
     if (state.GroupCorpCount <= 1)
         WriteSingleTextAnalysis(run, topic);
     else if (state.ShowByIndex)

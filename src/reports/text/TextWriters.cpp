@@ -82,7 +82,7 @@ void WriteSingleTextAnalysis(const ConclusionRun& run, const QString& topic) {
     const TextSubject subject = subjectOf(run, topic);
     const SentenceContext context = sentenceContext(state, true);
     const QString corpId = state.GroupCorpCount == 1 ? state.GroupCorps.at(0).CorpId : state.CorpId;
-    const PeriodStatements statements = LoadPeriodStatements(run.db, state, corpId);
+    const PeriodStatements statements = LoadPeriodStatements(run.statements, corpId);
 
     doc.appendText(QStringLiteral("\t"));
     formatConclusionParagraph(run);
@@ -130,7 +130,7 @@ void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topi
         for (int k = 1; k <= subject.fixedRows; ++k) {
             for (int j = 1; j <= n; ++j) {
                 const int r = layout.row(k, j);
-                const PeriodStatements statements = LoadPeriodStatements(run.db, state, corpId(j));
+                const PeriodStatements statements = LoadPeriodStatements(run.statements, corpId(j));
                 QString text;
                 const bool risk = subject.isTopic(TopicId::Risk);
                 if (risk && k == 2) text = GetBreakEvenSafetyText({cells, 1, j}, statements, state);
@@ -149,7 +149,7 @@ void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topi
             for (int j = 1; j <= n; ++j) {
                 const int r = layout.row(k, j);
                 doc.appendText(cells.unitName(j, k) + QStringLiteral("的") + cells.name(k, j));
-                const PeriodStatements statements = LoadPeriodStatements(run.db, state, corpId(j));
+                const PeriodStatements statements = LoadPeriodStatements(run.statements, corpId(j));
                 QString text =
                     buildRowText(run, WriterKind::ByIndex, {subject, layout, k, j}, statements, context).text;
                 text += endingOf((k == lastBlock && j == n) || r == lastRow);
@@ -179,7 +179,7 @@ void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const QString& topic
     for (int u = 1; u <= g; ++u) {
         const GroupCorp& corp = state.GroupCorps.at(u - 1);
         doc.appendText(Blanks + corp.CorpName + QStringLiteral("："));
-        const PeriodStatements statements = LoadPeriodStatements(run.db, state, corp.CorpId);
+        const PeriodStatements statements = LoadPeriodStatements(run.statements, corp.CorpId);
         for (int k = 1; k <= subject.fixedRows; ++k) {
             if (texts.contains(k)) {
                 doc.appendText(cells.name(k, u));

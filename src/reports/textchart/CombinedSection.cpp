@@ -69,18 +69,18 @@ ValueMatrix sectionFrame(AppContext& app, const TopicIndicatorGrid& grid, const 
 }
 
 // A headline value of a unit and period: the sheet row's, or computed from the statements.
-MatrixValue headlineValue(AppContext& app, const HeadlineRow& h, const ValueMatrix& matrix,
-                          const ReportUnit& unit, int unitIndex, int period, StatementRowCache& cache) {
+MatrixValue headlineValue(StatementStore& statements, const HeadlineRow& h, const ValueMatrix& matrix,
+                          const ReportUnit& unit, int unitIndex, int period) {
     if (h.sheetRow > 0) return matrix.value(h.sheetRow, unitIndex, period);
-    UnitPeriodStatements source(app.db, app.state, unit.id, period, &cache);
+    UnitPeriodStatements source(statements, unit.id, period);
     const IndicatorValue v = h.compute(source);
     return matrixValueOf(h.def->kind, v);
 }
 
-void writeHeadlines(AppContext& app, Table& table, const SectionTableLayout& tl,
+void writeHeadlines(ReportContext& rc, Table& table, const SectionTableLayout& tl,
                     const CombinedSectionRecipe& recipe, const TopicIndicatorGrid& grid,
-                    const ValueMatrix& matrix, IndustryStandards& standards, StatementRowCache& cache) {
-    const RunState& state = app.state;
+                    const ValueMatrix& matrix, IndustryStandards& standards) {
+    const RunState& state = rc.app.state;
     table.setText(1, 1, QStringLiteral("指标名称"));
     if (tl.group) table.setText(1, 2, QStringLiteral("单位名称"));
     for (int k = 1; k <= tl.periods; ++k) {
@@ -104,12 +104,12 @@ void writeHeadlines(AppContext& app, Table& table, const SectionTableLayout& tl,
                               row.slashStandard ? QStringLiteral("/")
                                                 : standards.shown(*row.def, unit.trade, state.PeriodDays,
                                                                   state.CumulativeDays));
-            MatrixValue next = headlineValue(app, row, matrix, unit, u, 1, cache);
+            MatrixValue next = headlineValue(rc.statements, row, matrix, unit, u, 1);
             for (int k = 1; k <= tl.periods; ++k) {
                 const MatrixValue value = next;
                 table.setText(r, tl.periodColumn(k), value.shown());
                 if (k == tl.periods) break;
-                next = headlineValue(app, row, matrix, unit, u, k + 1, cache);
+                next = headlineValue(rc.statements, row, matrix, unit, u, k + 1);
                 if (!tl.growth) continue;
                 QString amount = InvalidValueMark, rate = InvalidValueMark;
                 if (!value.hasValue() && row.growthEmptyWhenInvalid) {
@@ -160,11 +160,10 @@ void writeCombinedSectionBody(ReportContext& rc, const CombinedSectionRecipe& re
     Table& table = addIndicatorTable(rc.document, tl.rows(), tl.columns());
     IndustryStandards standards(app.db);
     ValueMatrix matrix = sectionFrame(app, grid, recipe, standards);
-    // The rows of every period stay at hand for the headlines computed on their own and the budget.
-    StatementRowCache cache;
-    grid.computeValues(app, matrix, rc.progress, 0, {}, &cache);
+    // The run's statements serve the grid, the headlines computed on their own and every later section.
+    grid.computeValues(app, matrix, rc.progress, 0, {}, &rc.statements);
     AuxIndicatorSheet(sheet, grid.layout).write(matrix);
-    writeHeadlines(app, table, tl, recipe, grid, matrix, standards, cache);
+    writeHeadlines(rc, table, tl, recipe, grid, matrix, standards);
     if (tl.budget) writeBudgetCells(app, table, sheet, tl, grid.layout, recipe, grid.units);
 
     // Charts run from the oldest period to the newest, the budget sections' too; the writers read the newest

@@ -107,13 +107,13 @@ QString conclusionSlideText(Database& db, TopicId topic, const Worksheet& sheet,
 
 void writeConclusionSlide(ReportContext& rc, TopicId topic, const QString& corpId, int preparedSlide) {
     AppContext& app = rc.app;
-    const PeriodStatements statements = LoadPeriodStatements(app.db, app.state, corpId);
+    const PeriodStatements statements = LoadPeriodStatements(rc.statements, corpId);
     const QString title = AnalysisTopics::topic(topic).text;
     SlideDeck& deck = rc.slides;
     if (conclusionSlideOf(topic).source == SlideSource::TextRow) {
         if (preparedSlide < 1) return;
         bool comparable = false;
-        const ConclusionRun run{app.db, app.state, rc.document, *rc.sheet, {}};
+        const ConclusionRun run{app.db, app.state, rc.statements, rc.document, *rc.sheet, {}};
         QString text = costSlideText(run, statements, &comparable);
         if (!comparable) return;
         text.remove(QLatin1Char('\r'));

@@ -17,7 +17,6 @@
 #include "reports/frame/ReportUnits.h"
 #include "reports/frame/TopicReportHandler.h"
 #include "reports/frame/WordReport.h"
-#include "reports/indicators/UnitPeriodStatements.h"
 #include "reports/text/TextWriters.h"
 #include "reports/textchart/NineTopicLayout.h"
 
@@ -147,18 +146,16 @@ ReportOutcome run(ReportContext& rc) {
 
     if (!runPhase(rc, title, ValuesFailed, [&] {
             const int fixed = layout.fixedCount();
-            StatementRowCache cache;
             for (int k = 1; k <= periods; ++k) {
-                cache.forgetBefore(k);
                 const QList<IndicatorValue> values =
-                    nineTopicValues(app, layout, selfDefs, state.CorpId, k, &cache);
+                    nineTopicValues(app, layout, selfDefs, state.CorpId, k, rc.statements);
                 for (int n = 1; n <= values.size(); ++n)
                     both(n + 1, k + 1,
                          shownValue(n <= fixed ? layout.fixed()[n - 1] : nullptr, values[n - 1]));
                 reportStep(rc.progress, k, periods + 1);
             }
 
-            const ConclusionRun conclusions{app.db, state, rc.document, sheet, QString()};
+            const ConclusionRun conclusions{app.db, state, rc.statements, rc.document, sheet, QString()};
             WriteSingleTextAnalysis(conclusions, QStringLiteral("综合分析"));
             rc.document.appendText(QStringLiteral("\r\r"));
 

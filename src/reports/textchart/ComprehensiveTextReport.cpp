@@ -13,7 +13,6 @@
 #include "reports/frame/TopicReportHandler.h"
 #include "reports/frame/WordReport.h"
 #include "reports/indicators/IndustryStandards.h"
-#include "reports/indicators/UnitPeriodStatements.h"
 #include "reports/text/TextWriters.h"
 #include "reports/textchart/NineTopicLayout.h"
 #include "reports/textchart/TextChartReport.h"
@@ -73,12 +72,10 @@ ReportOutcome run(ReportContext& rc) {
                     if (grid.group) sheet.setCell(row, 2, unit.name);
                 }
 
-            StatementRowCache cache;
             for (int k = 1; k <= grid.periods; ++k) {
-                cache.forgetBefore(k);
                 for (int u = 1; u <= grid.units; ++u) {
                     const QList<IndicatorValue> values =
-                        nineTopicValues(app, layout, selfDefs, units.units[u - 1].id, k, &cache);
+                        nineTopicValues(app, layout, selfDefs, units.units[u - 1].id, k, rc.statements);
                     for (int n = 1; n <= values.size(); ++n) {
                         const IndicatorKind kind =
                             n <= fixed ? layout.fixed()[n - 1]->kind : IndicatorKind::Ratio;
@@ -98,7 +95,7 @@ ReportOutcome run(ReportContext& rc) {
             for (const ReportUnit& unit : units.units)
                 head += unit.name + QStringLiteral("\r");
             document.appendText(head);
-            const ConclusionRun conclusions{app.db, state, document, sheet, QString()};
+            const ConclusionRun conclusions{app.db, state, rc.statements, document, sheet, QString()};
             // A group's conclusions run indicator by indicator, whatever the display option says.
             if (grid.group)
                 WriteGroupTextAnalysisByIndex(conclusions, QStringLiteral("综合分析"));

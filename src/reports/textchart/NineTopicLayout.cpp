@@ -24,9 +24,9 @@ int NineTopicLayout::firstNumber(TopicId topic) const {
 
 QList<IndicatorValue> nineTopicValues(AppContext& app, const NineTopicLayout& layout,
                                       const QList<SelfDefIndex>& selfDefs, const QString& corpId, int period,
-                                      StatementRowCache* cache) {
+                                      StatementStore& statements) {
     const RunState& state = app.state;
-    UnitPeriodStatements source(app.db, state, corpId, period, cache);
+    UnitPeriodStatements source(statements, corpId, period);
     QList<IndicatorValue> values;
     for (TopicId topic : layout.topics()) {
         // Days and the safety margin build on the earlier values of their own topic.

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 
-class StatementRowCache;
+class StatementStore;
 struct AppContext;
 
 // The rows of the two hidden comprehensive reports (the comprehensive text-and-chart report and the
@@ -42,4 +42,4 @@ class NineTopicLayout {
 // The values of one unit in one period in row order: the fixed indicators, then the self-defined indices.
 QList<IndicatorValue> nineTopicValues(AppContext& app, const NineTopicLayout& layout,
                                       const QList<SelfDefIndex>& selfDefs, const QString& corpId, int period,
-                                      StatementRowCache* cache);
+                                      StatementStore& statements);

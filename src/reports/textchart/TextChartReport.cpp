@@ -160,8 +160,9 @@ ReportOutcome TextChartBody(ReportContext& rc, const AnalysisTopic& topic, const
             TextChartWriter writer(rc, recipe, grid);
             writer.writeFrame();
             ValueMatrix matrix(grid.layout, {}, {});
-            grid.computeValues(app, matrix, rc.progress, 0,
-                               [&](int unit, int period) { writer.writeValues(matrix, unit, period); });
+            grid.computeValues(
+                app, matrix, rc.progress, 0,
+                [&](int unit, int period) { writer.writeValues(matrix, unit, period); }, &rc.statements);
             writer.writeBudgetCells();
 
             Worksheet& sheet = *rc.sheet;

@@ -1,7 +1,6 @@
 // The catalogue as data: counts and numbering, and every statement item and standard column it names exists.
 #include "common/Database.h"
 #include "reports/indicators/IndicatorCatalogue.h"
-#include "reports/indicators/UnitPeriodStatements.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -81,29 +80,6 @@ TEST(IndicatorCatalogue, KnowsWhichStatementsATopicReads) {
         EXPECT_FALSE(readsAny(t, StatementKind::CashFlow));
     EXPECT_TRUE(IndicatorCatalogue::find(TopicId::Operations, "现金周转天数")->needsPrevious());
     EXPECT_FALSE(IndicatorCatalogue::find(TopicId::Solvency, "流动比率")->needsPrevious());
-}
-
-} // namespace
-
-namespace {
-
-TEST(StatementRowCacheKeeping, KeptRowsStayValidWhileManyMoreAreAdded) {
-    TestProgram p;
-    p.loginDemo();
-    StatementRowCache cache;
-    UnitPeriodStatements first(p.db, p.state, "1", 1, &cache);
-    const Amount total = first.amount(StatementKind::BalanceSheet, "资产总计", PeriodSlot::Current);
-    const StatementRow* kept = cache.find(StatementKind::BalanceSheet, "1", 1);
-    ASSERT_NE(kept, nullptr);
-    for (int i = 0; i < 500; ++i)
-        cache.keep(StatementKind::Income, QString::number(1000 + i), 2, *kept);
-    EXPECT_EQ(kept->required("资产总计"), total);
-    // A later source of the same unit and period takes the kept row.
-    UnitPeriodStatements second(p.db, p.state, "1", 1, &cache);
-    EXPECT_EQ(second.amount(StatementKind::BalanceSheet, "资产总计", PeriodSlot::Current), total);
-    cache.forgetBefore(2);
-    EXPECT_EQ(cache.find(StatementKind::BalanceSheet, "1", 1), nullptr);
-    EXPECT_NE(cache.find(StatementKind::Income, "1000", 2), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/RunState.h"
+#include "model/StatementStore.h"
 #include "office/Document.h"
 #include "office/Worksheet.h"
 #include "reports/indicators/ReportFixture.h"
@@ -16,6 +17,7 @@ struct TextFixture {
     ReportFixture f{p};
     Worksheet sheet;
     Document doc;
+    std::optional<StatementStore> statements;
 
     TextFixture() {
         p.loginDemo();
@@ -23,7 +25,11 @@ struct TextFixture {
         doc.appendParagraph(QStringLiteral("结论"));
     }
 
-    ConclusionRun run(const QString& font = {}) { return {p.db, p.state, doc, sheet, font}; }
+    // A run reads the statements as they are stored when it starts.
+    ConclusionRun run(const QString& font = {}) {
+        statements.emplace(p.db, p.state);
+        return {p.db, p.state, *statements, doc, sheet, font};
+    }
 
     // A one-unit row: label, period 1, period 2 and the standard (column 4 with two periods).
     void row(int row, const QString& label, const QString& current, const QString& previous,

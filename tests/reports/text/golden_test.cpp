@@ -4,6 +4,7 @@
 // heading. The group is the demonstration unit and a second unit with changed figures, compared with the
 // industry standards.
 #include "QtPrinters.h"
+#include "model/StatementStore.h"
 #include "office/DocumentText.h"
 #include "office/Worksheet.h"
 #include "reports/indicators/ReportFixture.h"
@@ -97,7 +98,8 @@ TEST_P(TextGolden, ConclusionsMatchTheirGoldenFile) {
     Document doc;
     const QString topic = AnalysisTopics::topic(c.topic).text;
     doc.appendParagraph(topic + QStringLiteral("结论"));
-    const ConclusionRun run{p.db, p.state, doc, sheet, QStringLiteral("宋体")};
+    StatementStore statements(p.db, p.state);
+    const ConclusionRun run{p.db, p.state, statements, doc, sheet, QStringLiteral("宋体")};
     switch (c.writer) {
     case Writer::Single:
         WriteSingleTextAnalysis(run, topic);

@@ -13,7 +13,10 @@ using K = StatementKind;
 class Rules : public ::testing::Test {
   protected:
     void SetUp() override { x.f.unit("91", "甲公司", "工业"); }
-    PeriodStatements load() { return LoadPeriodStatements(x.p.db, x.p.state, "91"); }
+    PeriodStatements load() {
+        StatementStore statements(x.p.db, x.p.state);
+        return LoadPeriodStatements(statements, "91");
+    }
     TextFixture x;
 };
 

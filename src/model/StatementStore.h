@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/StatementRow.h"
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+class Database;
+struct RunState;
+
+// The statement rows of one report run, the one place reports read statements from. The first time a
+// balance sheet, income or cash-flow statement is asked for, that table's rows of every analysed unit and
+// analysis period of the run-time state are read in one query; any other key (a budget row, a period the run
+// does not have) is read on its own the first time. Every row stays for the rest of the run, so the sections,
+// indicators, rules and writers of a run all read the same rows once.
+class StatementStore {
+  public:
+    enum class Reading {
+        Grouped,  // as above
+        RowByRow, // nothing kept: every look-up reads its row with a query of its own
+    };
+
+    StatementStore(Database& db, const RunState& state, Reading reading = Reading::Grouped);
+    StatementStore(const StatementStore&) = delete;
+    StatementStore& operator=(const StatementStore&) = delete;
+
+    // The one row stored under the key; nullopt when there is none or more than one. A failed query throws
+    // DbError.
+    std::optional<StatementRow> find(StatementKind kind, const StatementKey& key);
+    // The statement of a unit for analysis period k (1 = newest) of the run-time state.
+    std::optional<StatementRow> find(StatementKind kind, const QString& corpId, int period);
+
+    // The key of a statement of a unit for analysis period k of the run-time state.
+    static StatementKey keyOf(const RunState& state, StatementKind kind, const QString& corpId, int period);
+
+    // Switching drops what is kept (the benchmarks time both ways in one run).
+    void setReading(Reading reading);
+    Reading reading() const { return reading_; }
+
+    Database& db() const { return db_; }
+    const RunState& state() const { return state_; }
+
+  private:
+    struct Key {
+        StatementKind kind;
+        StatementKey key;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    using Rows = std::unordered_map<Key, std::optional<StatementRow>, KeyHash>;
+
+    // Every analysed unit and period of one table, in one query; the rows found, and none for the keys that
+    // have no single row.
+    Rows readRun(StatementKind kind) const;
+
+    Database& db_;
+    const RunState& state_;
+    Reading reading_;
+    Rows rows_;
+    std::array<bool, 3> runRead_{}; // per balance sheet, income and cash-flow statement
+};

@@ -1,0 +1,153 @@
+// The run's statement store: its grouped read finds exactly what a keyed look-up of every unit and period
+// finds, and it reads each table once per run.
+#include "QtPrinters.h"
+#include "StatementFixture.h"
+#include "common/DbError.h"
+#include "common/RunState.h"
+#include "model/StatementStore.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using K = StatementKind;
+const QList<K> Kinds = {K::BalanceSheet, K::Income, K::CashFlow};
+
+// Periods newest first; each entry is year and figure kind (ysorsj).
+void setPeriods(RunState& s, const QList<std::pair<QString, QString>>& periods) {
+    s.PeriodCount = QString::number(periods.size());
+    for (int i = 0; i < periods.size(); ++i) {
+        AnalysisPeriod& p = s.PeriodTable[i];
+        p.ZcfzYear = p.SXYear = periods[i].first;
+        p.ZcfzMonth = p.SXMonth = "12";
+        p.ZcfzDate = "31";
+        p.Ysorsj = periods[i].second;
+    }
+}
+
+void setGroup(RunState& s, const QStringList& ids) {
+    s.GroupCorpCount = int(ids.size());
+    for (int j = 0; j < ids.size(); ++j)
+        s.GroupCorps[j] = {ids[j], "单位" + ids[j], "工业", {}};
+}
+
+// A row of every statement with amounts that tell it from any other row, one of them stored empty.
+void insertAll(Database& db, const StatementKey& key, int seed) {
+    const auto some = [seed](int n) { return QVariant(qlonglong(seed * 1000 + n) * 10000); };
+    insertStatement(db, K::BalanceSheet, key,
+                    {{"货币资金", some(1)}, {"资产总计", some(2)}, {"存货", QVariant()}});
+    insertStatement(db, K::Income, key, {{"一、营业收入", some(3)}, {"四、净利润", some(4)}});
+    insertStatement(db, K::CashFlow, key, {{"经营活动产生的现金流量净额", some(5)}});
+}
+
+StatementKey key(const QString& corpId, const QString& year, const QString& ysorsj = "实际数") {
+    StatementKey k = keyOf(corpId, year);
+    k.ysorsj = ysorsj;
+    return k;
+}
+
+// Both absent, or the same key and the same amount (or emptiness) in every column.
+void expectSameRow(const std::optional<StatementRow>& grouped, const std::optional<StatementRow>& keyed) {
+    ASSERT_EQ(grouped.has_value(), keyed.has_value());
+    if (!keyed) return;
+    EXPECT_TRUE(grouped->key() == keyed->key());
+    for (const QString& column : StandardAccounts::statement(keyed->kind()).accountColumns())
+        EXPECT_EQ(grouped->value(column), keyed->value(column)) << column.toStdString();
+}
+
+TEST(StatementStore, TheGroupedReadFindsWhatAKeyedLookUpOfEachUnitAndPeriodFinds) {
+    TestProgram p;
+    Database& db = p.db;
+    // 7: everything, the oldest period's budget figures too.
+    for (const QString y : {"2013", "2012"})
+        insertAll(db, key("7", y), y.toInt());
+    insertAll(db, key("7", "2011", "预算数"), 11);
+    insertAll(db, key("7", "2011"), 12); // actual figures of a period analysed as budget: not the run's
+    // 8: a balance sheet stored twice, an income statement missing, rows of another period kind and month.
+    insertAll(db, key("8", "2013"), 81);
+    insertAll(db, key("8", "2012"), 82);
+    insertStatement(db, K::BalanceSheet, key("8", "2012"), {{"资产总计", amt("1")}});
+    db.exec("DELETE FROM 利润表 WHERE corp_id = 8 AND sy_year = '2013'");
+    StatementKey monthly = key("8", "2011", "预算数");
+    monthly.period = "月";
+    insertAll(db, monthly, 83);
+    insertAll(db, keyOf("8", "2011", "06"), 84);
+    // An id that is no number, stored as text, and a unit outside the group.
+    db.exec("INSERT INTO 资产负债表 (corp_id, zcfz_year, zcfz_month, zcfz_date, period, ysorsj, 资产总计) "
+            "VALUES ('x7', '2013', '12', '31', '年', '实际数', 5)");
+    insertAll(db, key("10", "2013"), 10);
+
+    // Periods 2 and 3 share their key; the unit 7 is in the group twice.
+    setGroup(p.state, {"7", "8", "x7", "9", "7"});
+    setPeriods(p.state, {{"2013", "实际数"}, {"2012", "实际数"}, {"2012", "实际数"}, {"2011", "预算数"}});
+
+    StatementStore grouped(db, p.state);
+    for (K kind : Kinds)
+        for (const QString id : {"7", "8", "x7", "9"})
+            for (int k = 1; k <= 4; ++k) {
+                SCOPED_TRACE(
+                    QStringLiteral("%1 of %2, period %3").arg(int(kind)).arg(id).arg(k).toStdString());
+                expectSameRow(grouped.find(kind, id, k),
+                              StatementRow::load(db, kind, StatementStore::keyOf(p.state, kind, id, k)));
+            }
+    // What the test stands on: rows found, and keys without a single row.
+    EXPECT_TRUE(grouped.find(K::BalanceSheet, "x7", 1).has_value());
+    EXPECT_EQ(grouped.find(K::BalanceSheet, "7", 4)->value("货币资金"), Amount::fromUnits(11001 * 10000));
+    EXPECT_FALSE(grouped.find(K::BalanceSheet, "8", 2).has_value());
+    EXPECT_FALSE(grouped.find(K::Income, "8", 1).has_value());
+    EXPECT_FALSE(grouped.find(K::BalanceSheet, "8", 4).has_value());
+}
+
+TEST(StatementStore, ReadsEachTableOnceForTheWholeRun) {
+    TestProgram p;
+    for (const QString id : {"7", "8"})
+        for (const QString y : {"2013", "2012"})
+            insertAll(p.db, key(id, y), id.toInt() * 10000 + y.toInt());
+    setGroup(p.state, {"7", "8"});
+    setPeriods(p.state, {{"2013", "实际数"}, {"2012", "实际数"}});
+
+    StatementStore store(p.db, p.state);
+    StatementStore rowByRow(p.db, p.state, StatementStore::Reading::RowByRow);
+    ASSERT_TRUE(store.find(K::BalanceSheet, "7", 1));
+    ASSERT_TRUE(rowByRow.find(K::BalanceSheet, "8", 2));
+    p.db.exec("DELETE FROM 资产负债表");
+    p.db.exec("DELETE FROM 利润表 WHERE corp_id = 8");
+
+    // The balance sheets of every unit and period came with the first one.
+    const std::optional<StatementRow> kept = store.find(K::BalanceSheet, "8", 2);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->value("资产总计"), Amount::fromUnits((82012LL * 1000 + 2) * 10000));
+    EXPECT_FALSE(rowByRow.find(K::BalanceSheet, "8", 2));
+    // The income statements are read when first asked for, as they are stored then.
+    EXPECT_TRUE(store.find(K::Income, "7", 2));
+    EXPECT_FALSE(store.find(K::Income, "8", 1));
+
+    // A key outside the run's units and periods (a budget row) is read on its own, then kept.
+    StatementKey budget = key("7", "2013", "预算数");
+    insertStatement(p.db, K::Income, budget, {{"一、营业收入", amt("9")}});
+    EXPECT_EQ(store.find(K::Income, budget)->value("一、营业收入"), Amount::parse("9"));
+    p.db.exec("DELETE FROM 利润表");
+    EXPECT_TRUE(store.find(K::Income, budget));
+    EXPECT_TRUE(store.find(K::Income, "7", 1));
+
+    // Switching the way of reading drops what was kept.
+    store.setReading(StatementStore::Reading::RowByRow);
+    EXPECT_FALSE(store.find(K::Income, budget));
+    store.setReading(StatementStore::Reading::Grouped);
+    EXPECT_FALSE(store.find(K::Income, "7", 1));
+}
+
+TEST(StatementStore, AFailedReadKeepsNothingSoALaterReadFindsTheRows) {
+    TestProgram p;
+    insertAll(p.db, key("7", "2013"), 1);
+    setGroup(p.state, {"7", "7"});
+    setPeriods(p.state, {{"2013", "实际数"}});
+    StatementStore store(p.db, p.state);
+    p.db.exec("ALTER TABLE 利润表 RENAME TO 利润表_away");
+    EXPECT_THROW(store.find(K::Income, "7", 1), DbError);
+    p.db.exec("ALTER TABLE 利润表_away RENAME TO 利润表");
+    EXPECT_TRUE(store.find(K::Income, "7", 1));
+}
+
+} // namespace
