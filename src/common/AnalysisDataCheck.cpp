@@ -45,18 +45,15 @@ QStringList idsOf(const QList<Unit>& units) {
     return ids;
 }
 
-// How many rows every unit and period has in one statement table, by one grouped query.
+// How many rows every unit and period has in one statement table, by one query for all of them.
 class RowCounts {
   public:
     RowCounts(Database& db, const RunState& s, StatementKind kind, const QStringList& ids, int n)
         : n_(std::size_t(n)), counts_(std::size_t(ids.size()) * std::size_t(n), 0) {
+        // The keys of the rows alone, counted here: cheaper than having SQLite sort them into groups.
         const StatementSelection selection(s, kind, ids, 1, n);
-        const int countColumn = int(StandardAccounts::keyColumns(kind).size());
-        selection.read(db, selection.keyColumns() + QStringLiteral(", count(*)"),
-                       QStringLiteral("GROUP BY ") + selection.keyColumns(),
-                       [&](const DbCursor& row, int unit, int period) {
-                           counts_[at(unit, period)] += row.value(countColumn).toLongLong();
-                       });
+        selection.read(db, selection.keyColumns(), QString(),
+                       [&](const DbCursor&, int unit, int period) { ++counts_[at(unit, period)]; });
     }
     // Unit u (from 0) in period k (from 1).
     qint64 of(int u, int k) const { return counts_[at(u, k)]; }

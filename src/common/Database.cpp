@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 // The scripts live in a static library, whose resource initialiser the linker would otherwise drop.
 static void initDatabaseResources() {
@@ -38,6 +40,54 @@ bool changesSchema(const QString& sql) {
     for (const char* verb : {"CREATE", "DROP", "ALTER"})
         if (text.startsWith(QLatin1String(verb), Qt::CaseInsensitive)) return true;
     return false;
+}
+
+// Keeps a freshly prepared statement under its text, dropping the longest unused one not in use when full.
+template <class T>
+void keep(QHash<QString, std::shared_ptr<T>>& kept, const QString& sql, std::shared_ptr<T> s) {
+    if (kept.contains(sql)) return;
+    if (kept.size() >= MaxKeptStatements) {
+        auto oldest = kept.end();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (!it.value()->busy && (oldest == kept.end() || it.value()->lastUse < oldest.value()->lastUse))
+                oldest = it;
+        if (oldest != kept.end()) kept.erase(oldest);
+    }
+    kept.insert(sql, std::move(s));
+}
+
+// Binds a value as the Qt driver does: null, a whole number, a double, a text or bytes.
+int bind(sqlite3_stmt* statement, int position, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return sqlite3_bind_null(statement, position);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, position, value.toLongLong());
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(statement, position, qint64(value.toULongLong()));
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(statement, position, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob64(statement, position, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                   SQLITE_TRANSIENT);
+    }
+    default: {
+        const QString text = value.toString();
+        return sqlite3_bind_text16(statement, position, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+QString rawFailure(sqlite3_stmt* statement, const QString& sql) {
+    return QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))) + " [" + sql + "]";
 }
 
 QString failure(const QSqlQuery& q, const QString& sql) {
@@ -70,6 +120,90 @@ class Database::Lease {
   private:
     std::shared_ptr<Statement> statement_;
 };
+
+// SQLite's own statement, for a cursor.
+struct Database::RawStatement {
+    ~RawStatement() { sqlite3_finalize(statement); }
+    sqlite3_stmt* statement = nullptr;
+    bool busy = false;
+    quint64 lastUse = 0;
+};
+
+class Database::RawLease {
+  public:
+    explicit RawLease(std::shared_ptr<RawStatement> statement) : statement_(std::move(statement)) {
+        statement_->busy = true;
+    }
+    RawLease(RawLease&&) = default;
+    ~RawLease() {
+        if (!statement_) return;
+        sqlite3_reset(statement_->statement);
+        sqlite3_clear_bindings(statement_->statement);
+        statement_->busy = false;
+    }
+    sqlite3_stmt* statement() const { return statement_->statement; }
+
+  private:
+    std::shared_ptr<RawStatement> statement_;
+};
+
+bool DbCursor::next() {
+    if (done_) return false;
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) return true;
+    // Stepping again after the end would run the statement from the start.
+    done_ = true;
+    if (rc != SQLITE_DONE) throw DbError(rawFailure(statement_, sql_));
+    return false;
+}
+
+int DbCursor::column(const QString& name) const {
+    const int count = sqlite3_column_count(statement_);
+    for (int i = 0; i < count; ++i) {
+        const void* text = sqlite3_column_name16(statement_, i);
+        if (text && name == QStringView(static_cast<const char16_t*>(text))) return i;
+    }
+    return -1;
+}
+
+QVariant DbCursor::value(int column) const {
+    switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement_, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement_, column));
+    case SQLITE_TEXT: {
+        const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement_, column));
+        return QVariant(QString::fromUtf16(text, sqlite3_column_bytes16(statement_, column) / 2));
+    }
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(statement_, column)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+bool DbCursor::isNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+bool DbCursor::isInteger(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_INTEGER;
+}
+
+qint64 DbCursor::integer(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
+
+QByteArrayView DbCursor::utf8(int column) const {
+    if (sqlite3_column_type(statement_, column) != SQLITE_TEXT) return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return QByteArrayView(text, sqlite3_column_bytes(statement_, column));
+}
+
+Database::Database() = default;
 
 Database::~Database() {
     close();
@@ -179,22 +313,46 @@ Database::Lease Database::run(const QString& sql, const QVariantList& params) {
         statement->query.addBindValue(p);
     if (!statement->query.exec()) throw DbError(failure(statement->query, sql));
     statement->lastUse = ++uses_;
-    if (reuse_ && !schema && fresh && !statements_.contains(sql)) {
-        if (statements_.size() >= MaxKeptStatements) {
-            auto oldest = statements_.end();
-            for (auto it = statements_.begin(); it != statements_.end(); ++it)
-                if (!it.value()->busy &&
-                    (oldest == statements_.end() || it.value()->lastUse < oldest.value()->lastUse))
-                    oldest = it;
-            if (oldest != statements_.end()) statements_.erase(oldest);
-        }
-        statements_.insert(sql, statement);
+    if (reuse_ && !schema && fresh) keep(statements_, sql, statement);
+    return lease;
+}
+
+Database::RawLease Database::prepareRaw(const QString& sql, const QVariantList& params) {
+    const bool schema = changesSchema(sql);
+    if (schema) dropStatements();
+    std::shared_ptr<RawStatement> statement;
+    if (reuse_ && !schema) {
+        const auto kept = rawStatements_.constFind(sql);
+        if (kept != rawStatements_.constEnd() && !kept.value()->busy) statement = kept.value();
     }
+    const bool fresh = !statement;
+    if (fresh) {
+        sqlite3* connection = nullptr;
+        const QVariant h = handle().driver()->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+            connection = *static_cast<sqlite3* const*>(h.constData());
+        if (!connection) throw DbError("the database is not open [" + sql + "]");
+        statement = std::make_shared<RawStatement>();
+        if (sqlite3_prepare16_v3(connection, sql.utf16(), int(sql.size() * 2),
+                                 reuse_ ? SQLITE_PREPARE_PERSISTENT : 0, &statement->statement,
+                                 nullptr) != SQLITE_OK)
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(connection)) + " [" + sql + "]");
+        if (!statement->statement) throw DbError("no statement in [" + sql + "]");
+    }
+    if (sqlite3_bind_parameter_count(statement->statement) != params.size())
+        throw DbError("parameter count mismatch [" + sql + "]");
+    RawLease lease(statement);
+    for (int i = 0; i < params.size(); ++i)
+        if (bind(statement->statement, i + 1, params[i]) != SQLITE_OK)
+            throw DbError(rawFailure(statement->statement, sql));
+    statement->lastUse = ++uses_;
+    if (reuse_ && !schema && fresh) keep(rawStatements_, sql, statement);
     return lease;
 }
 
 void Database::dropStatements() {
     statements_.clear();
+    rawStatements_.clear();
 }
 
 void Database::setStatementReuse(bool on) {
@@ -228,8 +386,8 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params) {
 
 void Database::read(const QString& sql, const QVariantList& params,
                     const std::function<void(DbCursor&)>& read) {
-    Lease lease = run(sql, params);
-    DbCursor cursor(lease.query());
+    RawLease lease = prepareRaw(sql, params);
+    DbCursor cursor(lease.statement(), sql);
     read(cursor);
 }
 

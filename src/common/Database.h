@@ -17,18 +17,33 @@ class AppFolder;
 
 using DbRows = QList<QSqlRecord>;
 
-// The rows of a query being read, one at a time, without copying them into records. A column's position is
-// looked up once per query (column), its value read by position (value).
+struct sqlite3_stmt;
+
+// The rows of a query being read, one at a time, straight from SQLite without copying them into records. A
+// column's position is looked up once per query (column), its value read by position.
 class DbCursor {
   public:
-    explicit DbCursor(QSqlQuery& query) : query_(query) {}
-    bool next() { return query_.next(); }
+    // The next row; false after the last. A failed step throws DbError.
+    bool next();
     // The position of a result column, -1 when the query has none such.
-    int column(const QString& name) const { return query_.record().indexOf(name); }
-    QVariant value(int column) const { return query_.value(column); }
+    int column(const QString& name) const;
+    // The value as the Qt driver gives it: a whole number, a double, a text, bytes, or null.
+    QVariant value(int column) const;
+    bool isNull(int column) const;
+    // True when the column holds a whole number, then read by integer().
+    bool isInteger(int column) const;
+    qint64 integer(int column) const;
+    // The column's text as SQLite stores it (UTF-8), valid until the next row; empty for a value that is no
+    // text. Compared with a key's UTF-8, it spares converting every row's text.
+    QByteArrayView utf8(int column) const;
 
   private:
-    QSqlQuery& query_;
+    friend class Database;
+    DbCursor(sqlite3_stmt* statement, const QString& sql) : statement_(statement), sql_(sql) {}
+
+    sqlite3_stmt* statement_;
+    const QString& sql_;
+    bool done_ = false;
 };
 
 // The one database connection of the program (SQLite through Qt Sql). Every value is a bound parameter
@@ -36,7 +51,7 @@ class DbCursor {
 // Failures throw DbError, so a handler traps them once around its work.
 class Database {
   public:
-    Database() = default;
+    Database();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -61,7 +76,8 @@ class Database {
     qint64 count(const QString& sql, const QVariantList& params = {});
     // The first column of the first row; an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
-    // Runs a query and lets `read` walk its rows with a cursor (no copies of the rows).
+    // Runs a query and lets `read` walk its rows with a cursor (no copies of the rows): the way to read
+    // many rows.
     void read(const QString& sql, const QVariantList& params, const std::function<void(DbCursor&)>& read);
 
     // Statements are prepared once and kept by their SQL text: SQLite parses a statement for longer than it
@@ -95,11 +111,15 @@ class Database {
 
   private:
     struct Statement;
+    struct RawStatement;
     class Lease;
+    class RawLease;
     // A prepared statement of the SQL text with the parameters bound and run; it is reset when the lease
     // goes. A statement that is being read (a nested use of the same text) is not shared: the nested use
     // gets one of its own.
     Lease run(const QString& sql, const QVariantList& params);
+    // The same for a cursor, on SQLite's own statement of the connection.
+    RawLease prepareRaw(const QString& sql, const QVariantList& params);
     void dropStatements();
 
     QString file_;
@@ -107,5 +127,6 @@ class Database {
     int transactionDepth_ = 0;
     bool reuse_ = true;
     QHash<QString, std::shared_ptr<Statement>> statements_;
+    QHash<QString, std::shared_ptr<RawStatement>> rawStatements_;
     quint64 uses_ = 0;
 };

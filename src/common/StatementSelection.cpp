@@ -10,9 +10,6 @@
 
 namespace {
 
-// Separates the parts of a period key; no key text holds it.
-const QChar KeySeparator(0x1f);
-
 // A unit id as an element of the bound JSON list: a number, or a quoted text.
 QString jsonElement(const QVariant& corpId) {
     if (corpId.typeId() == QMetaType::LongLong) return QString::number(corpId.toLongLong());
@@ -46,25 +43,35 @@ QStringList analysedCorpIds(const RunState& s) {
 
 StatementSelection::StatementSelection(const RunState& state, StatementKind kind, const QStringList& corpIds,
                                        int firstPeriod, int lastPeriod)
-    : def_(StandardAccounts::statement(kind)), periodType_(state.PeriodType) {
+    : def_(StandardAccounts::statement(kind)) {
     const bool bs = kind == StatementKind::BalanceSheet;
     QStringList elements;
     for (int u = 0; u < corpIds.size(); ++u) {
         const QVariant id = corpIdParameter(corpIds[u]);
-        units_[unitKey(id)].append(u);
+        if (id.typeId() == QMetaType::LongLong)
+            numberUnits_[id.toLongLong()].append(u);
+        else
+            textUnits_[id.toString()].append(u);
         elements << jsonElement(id);
     }
-    params_ << QStringLiteral("[") + elements.join(QLatin1Char(',')) + QStringLiteral("]") << periodType_;
+    params_ << QStringLiteral("[") + elements.join(QLatin1Char(',')) + QStringLiteral("]")
+            << state.PeriodType;
 
     QStringList alternatives;
     for (int k = std::max(firstPeriod, 1); k <= std::min(lastPeriod, RunState::MaxPeriods); ++k) {
         const AnalysisPeriod& p = state.PeriodTable.at(k - 1);
         const QStringList values = bs ? QStringList{p.ZcfzYear, p.ZcfzMonth, p.ZcfzDate, p.Ysorsj}
                                       : QStringList{p.SXYear, p.SXMonth, p.Ysorsj};
-        const QString key = values.join(KeySeparator);
-        const bool seen = periods_.contains(key);
-        periods_[key].append(k);
-        if (seen) continue;
+        const auto same = std::find_if(periods_.begin(), periods_.end(),
+                                       [&](const PeriodKey& key) { return key.values == values; });
+        if (same != periods_.end()) {
+            same->periods.append(k);
+            continue;
+        }
+        QList<QByteArray> utf8;
+        for (const QString& value : values)
+            utf8 << value.toUtf8();
+        periods_.append({values, utf8, {k}});
         QStringList terms{equals(def_.yearColumn), equals(def_.monthColumn)};
         if (bs) terms << equals(def_.dayColumn);
         terms << equals(QStringLiteral("ysorsj"));
@@ -76,12 +83,6 @@ StatementSelection::StatementSelection(const RunState& state, StatementKind kind
              alternatives.join(QStringLiteral(" OR ")) + QStringLiteral(")");
 }
 
-QString StatementSelection::unitKey(const QVariant& corpId) {
-    return corpId.typeId() == QMetaType::LongLong || corpId.typeId() == QMetaType::Int
-               ? QString::number(corpId.toLongLong())
-               : corpId.toString();
-}
-
 QString StatementSelection::keyColumns() const {
     QStringList quoted;
     for (const QString& column : def_.keyColumns)
@@ -91,7 +92,7 @@ QString StatementSelection::keyColumns() const {
 
 void StatementSelection::read(Database& db, const QString& columns, const QString& tail,
                               const std::function<void(const DbCursor&, int, int)>& row) const {
-    if (units_.isEmpty() || periods_.isEmpty()) return;
+    if ((numberUnits_.isEmpty() && textUnits_.isEmpty()) || periods_.isEmpty()) return;
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 %4")
                             .arg(columns, Database::quoteIdentifier(def_.tableName), where_, tail);
     const bool bs = def_.kind == StatementKind::BalanceSheet;
@@ -103,16 +104,27 @@ void StatementSelection::read(Database& db, const QString& columns, const QStrin
         const int corp = cursor.column(QStringLiteral("corp_id"));
         if (corp < 0 || key.contains(-1))
             throw DbError(QStringLiteral("the rows of %1 are read without their key").arg(def_.tableName));
-        QStringList values;
+        // A row matched one period key by text equality, so its key texts are that key's exactly.
+        const auto periodsOf = [&]() -> const QList<int>* {
+            for (const PeriodKey& p : periods_) {
+                bool same = true;
+                for (int i = 0; i < key.size() && same; ++i)
+                    same = cursor.utf8(key[i]) == p.utf8[i];
+                if (same) return &p.periods;
+            }
+            return nullptr;
+        };
         while (cursor.next()) {
-            const auto units = units_.constFind(unitKey(cursor.value(corp)));
-            if (units == units_.constEnd()) continue;
-            values.clear();
-            for (int position : key)
-                values << cursor.value(position).toString();
-            // A row matched one alternative by text equality, so its key texts are that period's exactly.
-            const auto periods = periods_.constFind(values.join(KeySeparator));
-            if (periods == periods_.constEnd()) continue;
+            const QList<int>* units = nullptr;
+            if (cursor.isInteger(corp)) {
+                const auto found = numberUnits_.constFind(cursor.integer(corp));
+                if (found != numberUnits_.constEnd()) units = &*found;
+            } else {
+                const auto found = textUnits_.constFind(cursor.value(corp).toString());
+                if (found != textUnits_.constEnd()) units = &*found;
+            }
+            const QList<int>* periods = units ? periodsOf() : nullptr;
+            if (!periods) continue;
             for (int unit : *units)
                 for (int period : *periods)
                     row(cursor, unit, period);

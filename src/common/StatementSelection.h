@@ -40,13 +40,18 @@ class StatementSelection {
     QString keyColumns() const;
 
   private:
-    static QString unitKey(const QVariant& corpId);
+    // One distinct period key (year, month, the balance sheet's day, ysorsj) and the periods that have it.
+    struct PeriodKey {
+        QStringList values;
+        QList<QByteArray> utf8; // the values as SQLite stores them
+        QList<int> periods;
+    };
 
     const StatementDefinition& def_;
-    QString periodType_;
     QVariantList params_;
     QString where_;
-    // Which requested units and periods a row's unit and period key stand for.
-    QHash<QString, QList<int>> units_;
-    QHash<QString, QList<int>> periods_;
+    // Which requested units a row's corp_id stands for: whole numbers, and ids that are no number.
+    QHash<qint64, QList<int>> numberUnits_;
+    QHash<QString, QList<int>> textUnits_;
+    QList<PeriodKey> periods_;
 };

@@ -58,8 +58,14 @@ StatementRowReader::StatementRowReader(StatementKind kind, const DbCursor& curso
 StatementRow StatementRowReader::read(const StatementKey& key) const {
     auto amounts = std::make_shared<std::vector<std::optional<Amount>>>();
     amounts->reserve(positions_.size());
-    for (int position : positions_)
-        amounts->push_back(position < 0 ? std::nullopt : Amount::fromDb(cursor_.value(position)));
+    for (int position : positions_) {
+        if (position < 0)
+            amounts->push_back(std::nullopt);
+        else if (cursor_.isInteger(position)) // as stored by the program: no conversion on the way
+            amounts->push_back(Amount::fromUnits(cursor_.integer(position)));
+        else
+            amounts->push_back(Amount::fromDb(cursor_.value(position)));
+    }
     StatementRow row;
     row.kind_ = kind_;
     row.key_ = key;

@@ -134,6 +134,18 @@ TEST(DatabaseStatements, TheSameTextUsedWhileItsRowsAreReadGetsAStatementOfItsOw
     });
     EXPECT_EQ(outer, QList<int>({900, 901, 902, 903}));
     EXPECT_EQ(inner, QList<int>({4, 3, 2, 1}));
+    // A cursor on the same text inside a cursor.
+    QList<int> nested;
+    p.db.read(from, {902}, [&](DbCursor& rows) {
+        while (rows.next())
+            p.db.read(from, {rows.value(0)}, [&](DbCursor& more) {
+                int n = 0;
+                while (more.next())
+                    ++n;
+                nested << n;
+            });
+    });
+    EXPECT_EQ(nested, QList<int>({2, 1}));
     // The outer statement is free again afterwards.
     EXPECT_EQ(p.db.query(from, {902}).size(), 2);
 }
@@ -184,4 +196,33 @@ TEST(DatabaseStatements, AFailureWhileRowsAreReadReleasesTheStatement) {
     // Released: the table can be changed and the text runs again.
     p.db.transaction([&] { p.db.exec("UPDATE corporation SET corp_name = corp_name"); });
     EXPECT_EQ(p.db.query(names).size(), 1);
+}
+
+TEST(DatabaseStatements, ACursorGivesEachValueAsItIsStoredAndStopsAtTheEnd) {
+    TestProgram p;
+    p.db.exec("CREATE TABLE t (a)");
+    p.db.exec("INSERT INTO t VALUES (?), (?), (?), (?), (?)",
+              {qlonglong(1) << 40, 2.5, QStringLiteral("甲乙"), QVariant(), QByteArray("\x01\x02", 2)});
+    p.db.read("SELECT a FROM t ORDER BY rowid", {}, [](DbCursor& rows) {
+        ASSERT_TRUE(rows.next());
+        EXPECT_TRUE(rows.isInteger(0));
+        EXPECT_EQ(rows.integer(0), qlonglong(1) << 40);
+        EXPECT_EQ(rows.value(0), QVariant(qlonglong(1) << 40));
+        ASSERT_TRUE(rows.next());
+        EXPECT_FALSE(rows.isInteger(0));
+        EXPECT_EQ(rows.value(0).toDouble(), 2.5);
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toString(), QStringLiteral("甲乙"));
+        EXPECT_EQ(rows.utf8(0), QByteArrayView(QStringLiteral("甲乙").toUtf8()));
+        ASSERT_TRUE(rows.next());
+        EXPECT_TRUE(rows.isNull(0));
+        EXPECT_TRUE(rows.value(0).isNull());
+        EXPECT_TRUE(rows.utf8(0).isEmpty());
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toByteArray(), QByteArray("\x01\x02", 2));
+        EXPECT_FALSE(rows.next());
+        EXPECT_FALSE(rows.next()); // not run again from the start
+    });
+    EXPECT_THROW(p.db.read("SELECT a FROM t WHERE a = ?", {}, [](DbCursor&) {}), DbError);
+    EXPECT_THROW(p.db.read("SELECT nothing FROM t", {}, [](DbCursor&) {}), DbError);
 }
