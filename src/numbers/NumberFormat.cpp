@@ -1,84 +1,95 @@
 #include "numbers/NumberFormat.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
-QString group(const QString& whole) {
-    QString out;
-    const int n = int(whole.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out.append(',');
-        out.append(whole[i]);
-    }
-    return out;
-}
-
 // Whether the digits cut off (the first of them at `from`) round the kept ones up.
-bool roundsUp(const QString& digits, int from, QChar lastKept, Rounding rounding) {
-    const ushort first = digits[from].unicode();
+bool roundsUp(const std::string& digits, std::size_t from, char lastKept, Rounding rounding) {
+    const char first = digits[from];
     if (first != '5' || rounding == Rounding::HalfAwayFromZero) return first >= '5';
-    for (int i = from + 1; i < digits.size(); ++i)
-        if (digits[i] != QLatin1Char('0')) return true; // above the half
+    for (std::size_t i = from + 1; i < digits.size(); ++i)
+        if (digits[i] != '0') return true; // above the half
     // Exactly half: up only when that makes the last kept digit even.
-    return (lastKept.unicode() - '0') % 2 == 1;
+    return (lastKept - '0') % 2 == 1;
 }
 
 } // namespace
 
 QString RoundedDecimal::text(bool grouping) const {
-    QString s = negative ? QStringLiteral("-") : QString();
-    s += grouping ? group(whole) : whole;
-    if (!fraction.isEmpty()) s += '.' + fraction;
+    const qsizetype n = whole.size();
+    QString s;
+    s.reserve(1 + n + n / 3 + 1 + fraction.size());
+    if (negative) s += QLatin1Char('-');
+    if (!grouping) {
+        s += whole;
+    } else {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (i > 0 && (n - i) % 3 == 0) s += QLatin1Char(',');
+            s += whole[i];
+        }
+    }
+    if (!fraction.isEmpty()) {
+        s += QLatin1Char('.');
+        s += fraction;
+    }
     return s;
 }
 
 RoundedDecimal roundDecimal(double value, int decimals, Rounding rounding) {
     RoundedDecimal r;
     if (!std::isfinite(value)) return r;
-    // 15 significant digits first, the way the shown values were always computed.
-    const QString sig = QString::number(value, 'e', 14);
-    // Exact decimal rounding on the text of those digits.
-    const bool neg = sig.startsWith('-');
-    const QString body = neg ? sig.mid(1) : sig;
-    const int ePos = int(body.indexOf('e'));
-    const int exponent = body.mid(ePos + 1).toInt();
-    QString digits = body.left(ePos);
-    digits.remove('.');
+    decimals = std::max(decimals, 0);
+    // 15 significant digits first, the way the shown values were always computed ("-d.dddddddddddddde+x").
+    const QByteArray sig = QByteArray::number(value, 'e', 14);
+    const char* text = sig.constData();
+    const bool neg = *text == '-';
+    if (neg) ++text;
+    const char* e = std::strchr(text, 'e');
+    const int exponent = std::atoi(e + 1);
+    // Exact decimal rounding on those digits.
+    std::string digits;
+    digits.reserve(32);
+    for (const char* c = text; c < e; ++c)
+        if (*c != '.') digits.push_back(*c);
     // digits represents d.ddd... * 10^exponent; the decimal point sits after (exponent + 1) digits.
     int pointPos = exponent + 1;
     if (pointPos <= 0) {
-        digits.prepend(QString(-pointPos + 1, '0'));
+        digits.insert(0, std::size_t(-pointPos + 1), '0');
         pointPos = 1;
     }
-    while (digits.size() < pointPos + decimals + 1)
-        digits.append('0');
     const int keep = pointPos + decimals;
-    QString kept = digits.left(keep);
-    if (roundsUp(digits, keep, kept.isEmpty() ? QChar('0') : kept.back(), rounding)) {
+    if (digits.size() < std::size_t(keep) + 1) digits.resize(std::size_t(keep) + 1, '0');
+    std::string kept = digits.substr(0, std::size_t(keep));
+    if (roundsUp(digits, std::size_t(keep), kept.empty() ? '0' : kept.back(), rounding)) {
         int i = int(kept.size()) - 1;
-        while (i >= 0) {
-            if (kept[i] == '9') {
-                kept[i] = '0';
-                --i;
-            } else {
-                kept[i] = QChar(kept[i].unicode() + 1);
-                break;
-            }
-        }
-        if (i < 0) {
-            kept.prepend('1');
+        for (; i >= 0 && kept[std::size_t(i)] == '9'; --i)
+            kept[std::size_t(i)] = '0';
+        if (i >= 0) {
+            ++kept[std::size_t(i)];
+        } else {
+            kept.insert(kept.begin(), '1');
             ++pointPos;
         }
     }
-    r.whole = kept.left(pointPos);
-    r.fraction = kept.mid(pointPos);
-    while (r.whole.size() > 1 && r.whole.startsWith('0'))
-        r.whole.remove(0, 1);
-    if (r.whole.isEmpty()) r.whole = "0";
-    const bool allZero = r.whole == "0" && r.fraction.count('0') == r.fraction.size();
+    std::size_t first = 0; // leading zeros of the whole part go, one digit stays
+    while (first + 1 < std::size_t(pointPos) && kept[first] == '0')
+        ++first;
+    r.whole = QString::fromLatin1(kept.data() + first,
+                                  qsizetype(std::min<std::size_t>(pointPos, kept.size()) - first));
+    if (r.whole.isEmpty()) r.whole = QStringLiteral("0");
+    if (std::size_t(pointPos) < kept.size())
+        r.fraction =
+            QString::fromLatin1(kept.data() + pointPos, qsizetype(kept.size() - std::size_t(pointPos)));
+    const bool allZero = r.whole == QLatin1String("0") &&
+                         std::all_of(kept.begin() + std::min<std::size_t>(pointPos, kept.size()), kept.end(),
+                                     [](char c) { return c == '0'; });
     r.negative = neg && !allZero;
     return r;
 }
