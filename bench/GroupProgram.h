@@ -9,8 +9,14 @@
 #include "common/MessageService.h"
 #include "common/RunState.h"
 #include "common/StandardAccounts.h"
+#include "office/Document.h"
+#include "office/DocxWriter.h"
+#include "reports/frame/ReportContext.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <stdexcept>
 
 namespace bench {
@@ -106,6 +112,53 @@ struct GroupProgram {
 inline GroupProgram& groupProgram() {
     static GroupProgram program;
     return program;
+}
+
+// How a report reads its statements, as a benchmark argument: 0 the way before (every statement prepared
+// afresh, every section reading its rows itself), 1 today's (statements kept and reused, each unit's rows
+// read once per run in one grouped query per table). The gain is the ratio of the two in one run.
+enum class Reading { Before = 0, Today = 1 };
+
+inline Reading readingOf(const benchmark::State& st, int argument) {
+    return st.range(argument) == 0 ? Reading::Before : Reading::Today;
+}
+
+// Sets the reading for the program's database (kept until the next call) and for the report's context.
+inline void useReading(Reading reading, GroupProgram& program, ReportContext& rc) {
+    program.db.setStatementReuse(reading == Reading::Today);
+    rc.statements.setReading(reading == Reading::Today ? StatementStore::Reading::Grouped
+                                                       : StatementStore::Reading::RowByRow);
+}
+
+// Peak resident memory of the process in kB since the last reset (VmHWM), 0 where /proc is not there.
+inline double peakMemoryKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toDouble();
+    return 0;
+}
+
+// Starts the peak of resident memory again from what the process holds now, so each benchmark's peak is its
+// own (Linux: writing 5 to clear_refs).
+inline void resetPeakMemory() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+// Saves the finished report as the program does, so a benchmark's time runs from the click to the saved
+// file; the file's size in kB.
+inline double saveReport(benchmark::State& st, const ReportContext& rc) {
+    const QString path = groupProgram().dir.filePath(QStringLiteral("report.docx"));
+    QString error;
+    if (!writeDocx(rc.document, path, &error)) st.SkipWithError(error.toUtf8().constData());
+    return double(QFileInfo(path).size()) / 1024;
+}
+
+// The counters every report benchmark shows: its peak memory and the size of its saved file.
+inline void setFileCounters(benchmark::State& st, double fileKb) {
+    st.counters["peak_memory_MB"] = peakMemoryKb() / 1024;
+    st.counters["file_kB"] = fileKb;
 }
 
 } // namespace bench

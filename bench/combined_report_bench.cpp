@@ -1,9 +1,11 @@
-// The combined text-and-chart report (every topic as a section of one document, with its charts, its
-// conclusions and the overall evaluation) for one unit over three periods and for groups of 25 to 100 units
-// over five periods. unit_period_cost, the time per unit and period, is to stay flat as the group grows:
-// the report's cost grows linearly with units x periods. The way argument chooses how the charts become
-// pictures: 0 the former way (the Qt Charts scene, each topic's charts encoded beside their drawing), 2 the
-// program's (our painter, every chart of the report in the chart queue); the time includes every picture.
+// The reports of all topics in one document, from the click to the saved .docx: the combined text-and-chart
+// report (every topic as a section with its charts and conclusions, then the overall evaluation) for one unit
+// over three periods and for groups of 25 to 100 units over five periods, and the text report of a group of
+// 100. unit_period_cost, the time per unit and period, is to stay flat as the group grows: the report's cost
+// grows linearly with units x periods. The argument `way` chooses how the charts become pictures: 0 the
+// former way (the Qt Charts scene, each topic's charts encoded beside their drawing), 2 the program's (our
+// painter, every chart of the report in the chart queue). The argument `reading` runs the statement cache off
+// and no statement reuse (0) beside today's reading (1). For medians: --benchmark_repetitions=5.
 #include "GroupProgram.h"
 #include "office/ChartPictures.h"
 #include "office/Document.h"
@@ -16,51 +18,68 @@ namespace {
 
 // Runs the report over the first `units` units of the benchmark group (one unit: the first one alone, as a
 // group of one) and `periods` periods, putting the program's state back afterwards.
-void runCombined(benchmark::State& st, int units, int periods, int way) {
+void runOneDocument(benchmark::State& st, OneDocumentFamily family, int units, int periods, int way,
+                    bench::Reading reading) {
     const ChartPictureWayScope pictures(way == 0 ? ChartPictureWay{ChartDrawing::Scene, false}
                                                  : ChartPictureWay{});
     bench::GroupProgram& program = bench::groupProgram();
     const RunState saved = program.state;
     program.state.GroupCorpCount = units;
     program.state.PeriodCount = QString::number(periods);
+    bench::resetPeakMemory();
+    OneDocumentRequest request;
+    request.family = family;
     int paragraphs = 0;
+    double fileKb = 0;
     for (auto _ : st) {
         ReportContext rc(program.ctx);
-        if (OneDocumentReport(rc, OneDocumentRequest()) != ReportOutcome::Completed) {
+        bench::useReading(reading, program, rc);
+        if (OneDocumentReport(rc, request) != ReportOutcome::Completed) {
             st.SkipWithError(program.messages.last.toUtf8().constData());
             break;
         }
-        for (const Picture& picture : rc.document.pictures())
-            benchmark::DoNotOptimize(picture.png.bytes().size());
         paragraphs = rc.document.paragraphCount();
-        benchmark::DoNotOptimize(paragraphs);
+        fileKb = bench::saveReport(st, rc);
     }
     program.state = saved;
     st.counters["paragraphs"] = paragraphs;
     st.counters["unit_period_cost"] =
         benchmark::Counter(double(units) * periods * double(st.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::setFileCounters(st, fileKb);
 }
 
 void BM_CombinedReportOneUnit(benchmark::State& st) {
-    runCombined(st, 1, 3, int(st.range(0)));
+    runOneDocument(st, OneDocumentFamily::TextAndChart, 1, 3, int(st.range(0)), bench::readingOf(st, 1));
 }
 BENCHMARK(BM_CombinedReportOneUnit)
-    ->ArgName("way")
-    ->Arg(0)
-    ->Arg(2)
+    ->ArgNames({"way", "reading"})
+    ->Args({0, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
 void BM_CombinedReportGroup(benchmark::State& st) {
-    runCombined(st, int(st.range(0)), 5, 2);
+    runOneDocument(st, OneDocumentFamily::TextAndChart, int(st.range(0)), 5, 2, bench::readingOf(st, 1));
 }
 BENCHMARK(BM_CombinedReportGroup)
-    ->ArgName("units")
-    ->Arg(25)
-    ->Arg(50)
-    ->Arg(100)
+    ->ArgNames({"units", "reading"})
+    ->Args({25, 1})
+    ->Args({50, 1})
+    ->Args({100, 1})
+    ->Args({100, 0})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Iterations(1);
+
+void BM_TextReportGroup(benchmark::State& st) {
+    runOneDocument(st, OneDocumentFamily::Text, 100, 5, 2, bench::readingOf(st, 0));
+}
+BENCHMARK(BM_TextReportGroup)
+    ->ArgName("reading")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

@@ -1,6 +1,8 @@
-// The comprehensive indicator report for the same group of 1,000 units over five periods: every topic's
-// indicators and the self-defined index in one table of some 105,000 rows. row_cost, the time per table
-// row, is to be no higher than the operations report's in the same run.
+// The comprehensive indicator report for the same group of 1,000 units over five periods, from the click to
+// the saved .docx: every topic's indicators and the self-defined index in one table of some 105,000 rows.
+// row_cost, the time per table row, is to be no higher than the operations report's in the same run. The
+// argument `reading` runs the way statements were read before (0) beside today's (1). For medians:
+// --benchmark_repetitions=5.
 #include "GroupProgram.h"
 #include "office/Table.h"
 #include "office/Worksheet.h"
@@ -22,23 +24,34 @@ void setRowCost(benchmark::State& st, int rows) {
 
 void BM_GroupComprehensiveReport(benchmark::State& st) {
     bench::GroupProgram& program = bench::groupProgram();
+    const bench::Reading reading = bench::readingOf(st, 0);
+    bench::resetPeakMemory();
     int rows = 0;
+    double fileKb = 0;
     for (auto _ : st) {
         ReportContext rc(program.ctx);
+        bench::useReading(reading, program, rc);
         if (ComprehensiveIndicatorReport(rc) != ReportOutcome::Completed) {
             st.SkipWithError(program.messages.last.toUtf8().constData());
             break;
         }
         rows = rc.document.tables().first()->rowCount();
-        benchmark::DoNotOptimize(rows);
+        fileKb = bench::saveReport(st, rc);
     }
     setRowCost(st, rows);
+    bench::setFileCounters(st, fileKb);
 }
-BENCHMARK(BM_GroupComprehensiveReport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GroupComprehensiveReport)
+    ->ArgName("reading")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The comprehensive sheet the overall evaluations read, for the same group.
 void BM_GroupComprehensiveSheet(benchmark::State& st) {
     bench::GroupProgram& program = bench::groupProgram();
+    program.db.setStatementReuse(true);
     int rows = 0;
     for (auto _ : st) {
         Worksheet sheet;
@@ -51,12 +64,13 @@ void BM_GroupComprehensiveSheet(benchmark::State& st) {
     }
     setRowCost(st, rows);
 }
-BENCHMARK(BM_GroupComprehensiveSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GroupComprehensiveSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The sections' values alone, each section reading its statements itself (the path before the sections
-// shared one statement cache) beside the shared path of the report.
+// The sections' values alone, each section reading its statements itself beside the sections sharing the
+// run's statements.
 void BM_GroupComprehensiveSections(benchmark::State& st) {
     bench::GroupProgram& program = bench::groupProgram();
+    program.db.setStatementReuse(true);
     const bool shared = st.range(0) != 0;
     const ComprehensivePlan plan = ComprehensivePlan::make(program.ctx, false);
     int cells = 0;
@@ -80,6 +94,6 @@ BENCHMARK(BM_GroupComprehensiveSections)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Iterations(1);
 
 } // namespace
