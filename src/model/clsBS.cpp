@@ -64,3 +64,7 @@ void clsBS::take(const std::function<std::optional<StatementRow>()>& load) {
 std::optional<Amount> clsBS::value(const QString& column) const {
     return row_ ? row_->value(column) : std::nullopt;
 }
+
+std::optional<Amount> clsBS::mappedAmount(const QString& column) const {
+    return ::mappedAmount<clsBS>(*this, column, Columns);
+}

@@ -50,6 +50,9 @@ class clsBS {
     // Any amount column of the loaded row; nullopt when nothing is loaded, the column is unknown or Null.
     std::optional<Amount> value(const QString& column) const;
     const std::optional<StatementRow>& row() const { return row_; }
+    // The amount a member holds for its column (as set or loaded, 0 when reset); nullopt for a column no
+    // member holds. What the index calculator reads.
+    std::optional<Amount> mappedAmount(const QString& column) const;
 
   private:
     void take(const std::function<std::optional<StatementRow>()>& load);

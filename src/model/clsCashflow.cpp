@@ -61,3 +61,7 @@ void clsCashflow::take(const std::function<std::optional<StatementRow>()>& load)
 std::optional<Amount> clsCashflow::value(const QString& column) const {
     return row_ ? row_->value(column) : std::nullopt;
 }
+
+std::optional<Amount> clsCashflow::mappedAmount(const QString& column) const {
+    return ::mappedAmount<clsCashflow>(*this, column, Columns);
+}

@@ -64,3 +64,7 @@ void clsIncome::take(const std::function<std::optional<StatementRow>()>& load) {
 std::optional<Amount> clsIncome::value(const QString& column) const {
     return row_ ? row_->value(column) : std::nullopt;
 }
+
+std::optional<Amount> clsIncome::mappedAmount(const QString& column) const {
+    return ::mappedAmount<clsIncome>(*this, column, Columns);
+}

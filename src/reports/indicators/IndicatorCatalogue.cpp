@@ -1,6 +1,7 @@
 #include "reports/indicators/IndicatorCatalogue.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -305,6 +306,57 @@ bool sumReads(const ItemSum& s, StatementKind statement) {
     return false;
 }
 
+// The indices of the index calculator that no topic shows, numbered 0 (outside the 104).
+QList<IndicatorDef> buildOwnBasicIndices() {
+    using IK = IndicatorKind;
+    const ItemSum netProfit = sum({ic(u"四、净利润")});
+    const ItemSum equity = sum({bs(u"所有者权益（或股东权益）合计")});
+    const ItemSum cash = sum({bs(u"货币资金")});
+    const ItemSum financialExpenses = sum({ic(u"财务费用")});
+    const Row rows[] = {
+        // Unlike the cash-flow topic's cover, money funds of 0 still give a value (0.00).
+        {u"现金利息保障系数", IK::Multiple,
+         quotient(cash, financialExpenses, {notNegative(cash), positive(financialExpenses)})},
+        {u"权益报酬率", IK::Ratio, quotient(netProfit, equity)},
+        {u"净收益营运指数", IK::Multiple, quotient(sum({ic(u"二、营业利润")}), sum({ic(u"三、利润总额")}))},
+        {u"权益乘数", IK::Multiple, quotient(sum({bs(u"资产总计")}), equity)},
+        {u"负债净利率", IK::Ratio, quotient(netProfit, sum({bs(u"负债合计")}))},
+    };
+    QList<IndicatorDef> list;
+    for (const Row& r : rows) {
+        IndicatorDef d;
+        d.name = QString::fromUtf16(r.name);
+        d.kind = r.kind;
+        d.formula = r.formula;
+        list.append(d);
+    }
+    return list;
+}
+
+// The fifteen basic indices in their table order: the topic whose row computes the index, or none for the
+// calculator's own rows.
+struct BasicIndex {
+    const char16_t* name;
+    std::optional<TopicId> topic;
+};
+const BasicIndex BasicIndices[] = {
+    {u"营业净利率", TopicId::Profitability},
+    {u"总资产净利率", TopicId::Profitability},
+    {u"总资产周转率", TopicId::Operations},
+    {u"流动资产周转率", TopicId::Operations},
+    {u"存货周转率", TopicId::Operations},
+    {u"应收账款周转率", TopicId::Operations},
+    {u"非流动资产占总资产比例", TopicId::AssetStructure},
+    {u"存货占流动资产比例", TopicId::AssetStructure},
+    {u"产权比例", TopicId::CapitalStructure},
+    {u"现金流动负债保障系数", TopicId::CashFlow},
+    {u"现金利息保障系数", std::nullopt},
+    {u"权益报酬率", std::nullopt},
+    {u"净收益营运指数", std::nullopt},
+    {u"权益乘数", std::nullopt},
+    {u"负债净利率", std::nullopt},
+};
+
 } // namespace
 
 bool IndicatorDef::reads(StatementKind statement) const {
@@ -354,6 +406,24 @@ const IndicatorDef* find(TopicId topic, const QString& name) {
     for (const IndicatorDef& d : all())
         if (d.topic == topic && d.name == name) return &d;
     return nullptr;
+}
+
+const IndicatorDef* basicIndex(const QString& name) {
+    static const QList<IndicatorDef> own = buildOwnBasicIndices();
+    for (const BasicIndex& b : BasicIndices) {
+        if (name != QStringView(b.name)) continue;
+        if (b.topic) return find(*b.topic, name);
+        for (const IndicatorDef& d : own)
+            if (d.name == name) return &d;
+    }
+    return nullptr;
+}
+
+QStringList basicIndexNames() {
+    QStringList names;
+    for (const BasicIndex& b : BasicIndices)
+        names << QString::fromUtf16(b.name);
+    return names;
 }
 
 } // namespace IndicatorCatalogue

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "common/StandardAccounts.h"
 #include "common/AnalysisTopic.h"
+#include "common/StandardAccounts.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The 104 fixed indicators of the eleven topics as one table of data. Every report family (indicator,
 // comprehensive, text, chart, text-and-chart) reads its names, kinds, formulas and standards from here.
@@ -44,14 +45,14 @@ struct ValidWhen {
 };
 
 enum class FormulaKind {
-    Amount,       // the sum itself
-    Quotient,     // numerator / denominator; "/0" when the denominator is 0
-    DaysOfRate,   // PeriodDays / the unrounded rate of another indicator of the topic
-    Growth,       // (X(k) - X(k+1)) / |X(k+1)|; "/0" for the oldest period or X(k+1) = 0
-    BreakEven,    // break-even revenue from the cost split of the income statement
+    Amount,         // the sum itself
+    Quotient,       // numerator / denominator; "/0" when the denominator is 0
+    DaysOfRate,     // PeriodDays / the unrounded rate of another indicator of the topic
+    Growth,         // (X(k) - X(k+1)) / |X(k+1)|; "/0" for the oldest period or X(k+1) = 0
+    BreakEven,      // break-even revenue from the cost split of the income statement
     PlainBreakEven, // the three expenses over the gross margin ratio, without the cost split
-    SafetyMargin, // (R - break-even) / R
-    CashCycle,    // the cash conversion cycle (YY_XJZZTS)
+    SafetyMargin,   // (R - break-even) / R
+    CashCycle,      // the cash conversion cycle (YY_XJZZTS)
 };
 
 struct Formula {
@@ -91,5 +92,11 @@ QList<const IndicatorDef*> ofTopic(TopicId topic);
 int countOfTopic(TopicId topic);
 // The indicator of a topic by its name; nullptr when there is none.
 const IndicatorDef* find(TopicId topic, const QString& name);
+
+// The fifteen basic indices of the index calculator (clsIndex), computed by this one engine: ten are rows of
+// the topics, five the calculator's own (number 0). nullptr for any other name.
+const IndicatorDef* basicIndex(const QString& name);
+// Their names in the order of the basic index table.
+QStringList basicIndexNames();
 
 } // namespace IndicatorCatalogue

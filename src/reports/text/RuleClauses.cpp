@@ -1,6 +1,6 @@
 #include "reports/text/RuleClauses.h"
 
-#include "model/clsIndex.h"
+#include "reports/indicators/clsIndex.h"
 #include "reports/text/RulePhrases.h"
 
 #include <algorithm>

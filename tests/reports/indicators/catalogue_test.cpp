@@ -67,6 +67,30 @@ TEST(IndicatorCatalogue, EveryStandardColumnExistsInTradeindex) {
     EXPECT_EQ(columns.size(), 2 + IndicatorCatalogue::all().size());
 }
 
+// The index calculator's fifteen indices are the basic index table's, in its order, and every one is a
+// formula of this engine: the topic's own row where a topic shows the index, else one of the calculator's.
+TEST(IndicatorCatalogue, ComputesEveryBasicIndexOfTheIndexTable) {
+    TestProgram p;
+    QStringList stored;
+    for (const QSqlRecord& r : p.db.query("SELECT index_name_cn FROM basicindex ORDER BY index_id"))
+        stored << r.value(0).toString();
+    EXPECT_EQ(IndicatorCatalogue::basicIndexNames(), stored);
+    int ofTopics = 0;
+    for (const QString& name : IndicatorCatalogue::basicIndexNames()) {
+        const IndicatorDef* def = IndicatorCatalogue::basicIndex(name);
+        ASSERT_NE(def, nullptr) << name.toStdString();
+        EXPECT_EQ(def->name, name);
+        if (def->number > 0) {
+            ++ofTopics;
+            EXPECT_EQ(def, IndicatorCatalogue::find(def->topic, name)) << name.toStdString();
+        }
+        expectColumnsExist(def->formula.numerator, *def);
+        expectColumnsExist(def->formula.denominator, *def);
+    }
+    EXPECT_EQ(ofTopics, 10);
+    EXPECT_EQ(IndicatorCatalogue::basicIndex("营业利润率"), nullptr);
+}
+
 TEST(IndicatorCatalogue, KnowsWhichStatementsATopicReads) {
     auto readsAny = [](TopicId topic, StatementKind kind) {
         for (const IndicatorDef* d : IndicatorCatalogue::ofTopic(topic))

@@ -1,9 +1,8 @@
 #include "QtPrinters.h"
-#include "StatementFixture.h"
-#include "numbers/NumberFormat.h"
 #include "model/clsBS.h"
 #include "model/clsIncome.h"
-#include "model/clsIndex.h"
+#include "numbers/NumberFormat.h"
+#include "reports/indicators/clsIndex.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>

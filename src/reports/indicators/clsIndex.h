@@ -11,6 +11,8 @@ class clsCashflow;
 // One of the fifteen basic indices, computed from the statement objects of the current and the previous
 // period: ActValue is the number, DisValue the text a report shows. DisValue "" means a statement was
 // missing (or the name is unknown), "/0" that the divisor rule holds; both mean the index has no value.
+// The formulas are the indicator catalogue's (IndicatorCatalogue::basicIndex), evaluated by its engine over
+// the amounts the statement objects hold.
 class clsIndex {
   public:
     QString NameCN;    // the name as passed, blanks kept

@@ -1,0 +1,106 @@
+#include "reports/indicators/clsIndex.h"
+
+#include "common/Database.h"
+#include "common/DbError.h"
+#include "model/clsBS.h"
+#include "model/clsIncome.h"
+#include "numbers/NumberFormat.h"
+#include "reports/indicators/IndicatorCatalogue.h"
+#include "reports/indicators/IndicatorEvaluator.h"
+
+namespace {
+
+// The statement objects as the engine's source: the current balance sheet and income statement and the
+// previous balance sheet, read through the amounts their members hold (a reset object is all zeros).
+class StatementObjects : public StatementSource {
+  public:
+    StatementObjects(const clsBS* bs, const clsIncome* income, const clsBS* previousBS)
+        : bs_(bs), income_(income), previousBS_(previousBS) {}
+
+    Amount amount(StatementKind statement, const QString& column, PeriodSlot slot) override {
+        std::optional<Amount> a;
+        if (statement == StatementKind::BalanceSheet) {
+            const clsBS* bs = slot == PeriodSlot::Previous ? previousBS_ : bs_;
+            if (bs) a = bs->mappedAmount(column);
+        } else if (statement == StatementKind::Income && slot == PeriodSlot::Current && income_) {
+            a = income_->mappedAmount(column);
+        }
+        if (!a) throw DbError(QStringLiteral("the index calculator holds no %1").arg(column));
+        return *a;
+    }
+    // The previous balance sheet only enters the averages.
+    bool hasPrevious() const override { return previousBS_ != nullptr; }
+
+  private:
+    const clsBS* bs_;
+    const clsIncome* income_;
+    const clsBS* previousBS_;
+};
+
+} // namespace
+
+void clsIndex::Class_Initialize() {
+    NameCN.clear();
+    NameENG.clear();
+    IndexType.clear();
+    DisValue.clear();
+    ActValue = 0;
+    IsAbsValue = false;
+    IDInAll = 0;
+    IDInType = 0;
+}
+
+bool clsIndex::hasValue() const {
+    return !DisValue.isEmpty() && DisValue != InvalidValueMark;
+}
+
+QStringList clsIndex::indexNames() {
+    return IndicatorCatalogue::basicIndexNames();
+}
+
+bool clsIndex::LoadIndexInfo(Database& db, const QString& name) {
+    const QString key = name.trimmed();
+    if (key.isEmpty()) {
+        Class_Initialize();
+        return false;
+    }
+    // Two rows are enough to know the name is not unique.
+    const DbRows rows =
+        db.query(QStringLiteral("SELECT index_id, index_type, isabsval, id_in_type FROM basicindex "
+                                "WHERE index_name_cn = ? LIMIT 2"),
+                 {key});
+    if (rows.size() != 1) {
+        Class_Initialize();
+        return false;
+    }
+    const QSqlRecord& r = rows.first();
+    NameCN = name;
+    IndexType = r.value("index_type").toString();
+    IsAbsValue = r.value("isabsval").toInt() != 0;
+    IDInAll = r.value("index_id").toInt();
+    IDInType = r.value("id_in_type").toInt();
+    return true;
+}
+
+void clsIndex::CalculateIndexValue(Database& db, const QString& strIndexName, const clsBS* clsCurBS,
+                                   const clsIncome* clsCurIncome, const clsCashflow*, const clsBS* clsPreBS,
+                                   const clsIncome*, const clsCashflow*) {
+    try {
+        if (!LoadIndexInfo(db, strIndexName)) return;
+    } catch (...) {
+        Class_Initialize();
+        throw;
+    }
+    DisValue.clear();
+    ActValue = 0;
+    // A name the table holds but no formula computes has no value either, rather than a stale one.
+    const IndicatorDef* def = IndicatorCatalogue::basicIndex(strIndexName.trimmed());
+    if (!def) return;
+    if ((def->reads(StatementKind::BalanceSheet) && !clsCurBS) ||
+        (def->reads(StatementKind::Income) && !clsCurIncome))
+        return;
+    StatementObjects source(clsCurBS, clsCurIncome, clsPreBS);
+    const IndicatorValue value = evaluateIndicator(*def, source, 0, {});
+    DisValue = formatIndicatorValue(def->kind, value);
+    if (value.isValid()) ActValue = *value.number;
+}
