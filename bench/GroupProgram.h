@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdexcept>
 
 namespace bench {
@@ -114,13 +115,14 @@ inline GroupProgram& groupProgram() {
     return program;
 }
 
-// How a report reads its statements, as a benchmark argument: 0 the way before (every statement prepared
-// afresh, every section reading its rows itself), 1 today's (statements kept and reused, each unit's rows
-// read once per run in one grouped query per table). The gain is the ratio of the two in one run.
-enum class Reading { Before = 0, Today = 1 };
+// How a report reads its statements, as a benchmark argument: 0 with the statement cache off and no
+// statement reuse (every look-up of a statement row runs a freshly prepared query of its own), 1 today's
+// (statements kept and reused, each unit's rows read once per run in one query per table). The gain is the
+// ratio of the two in one run. (The data check reads its counts one way only, the grouped one.)
+enum class Reading { CacheOff = 0, Today = 1 };
 
 inline Reading readingOf(const benchmark::State& st, int argument) {
-    return st.range(argument) == 0 ? Reading::Before : Reading::Today;
+    return st.range(argument) == 0 ? Reading::CacheOff : Reading::Today;
 }
 
 // Sets the reading for the program's database (kept until the next call) and for the report's context.
@@ -140,8 +142,9 @@ inline double peakMemoryKb() {
 }
 
 // Starts the peak of resident memory again from what the process holds now, so each benchmark's peak is its
-// own (Linux: writing 5 to clear_refs).
+// own (Linux: writing 5 to clear_refs), after handing the memory freed by earlier benchmarks back.
 inline void resetPeakMemory() {
+    malloc_trim(0);
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     if (refs.open(QIODevice::WriteOnly)) refs.write("5");
 }

@@ -1,8 +1,8 @@
 // The comprehensive indicator report for the same group of 1,000 units over five periods, from the click to
 // the saved .docx: every topic's indicators and the self-defined index in one table of some 105,000 rows.
 // row_cost, the time per table row, is to be no higher than the operations report's in the same run. The
-// argument `reading` runs the way statements were read before (0) beside today's (1). For medians:
-// --benchmark_repetitions=5.
+// argument `reading` runs the statement cache off and no statement reuse (0) beside today's reading (1). For
+// medians: --benchmark_repetitions=5.
 #include "GroupProgram.h"
 #include "office/Table.h"
 #include "office/Worksheet.h"

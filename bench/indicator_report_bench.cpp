@@ -1,8 +1,8 @@
 // One topic indicator report for a group of 1,000 units over five periods, from the click to the saved .docx:
 // the data check, statement reads, the operations indicators (averaged balances, the cash conversion cycle),
 // standards and a self-defined row. row_cost is the time per table row, comparable with the comprehensive
-// report's in the same run. The argument `reading` runs the way statements were read before (0) beside
-// today's (1). For medians: --benchmark_repetitions=5.
+// report's in the same run. The argument `reading` runs the statement cache off and no statement reuse
+// (0) beside today's reading (1). For medians: --benchmark_repetitions=5.
 #include "GroupProgram.h"
 #include "office/Table.h"
 #include "reports/frame/ReportContext.h"
