@@ -21,8 +21,9 @@ const QString kTopic = QStringLiteral("综合分析");
 
 // Labels, standards and unit names in the comprehensive layout, then each topic's values as the topic's own
 // grid computes them, moved to the topic's rows; the self-defined indices of all topics last.
-void fillSheet(AppContext& app, const ReportUnits& units, const QList<SelfDefIndex>& selfDefs,
-               const ComprehensiveLayout& layout, Worksheet& sheet, const ReportProgress& progress) {
+void fillSheet(AppContext& app, StatementStore& statements, const ReportUnits& units,
+               const QList<SelfDefIndex>& selfDefs, const ComprehensiveLayout& layout, Worksheet& sheet,
+               const ReportProgress& progress) {
     const RunState& state = app.state;
     const auto write = [&sheet](int r, int c, const QString& text) { sheet.setCell(r, c, text); };
     writeComprehensiveHeader(state, layout, write);
@@ -51,7 +52,7 @@ void fillSheet(AppContext& app, const ReportUnits& units, const QList<SelfDefInd
             int indicator = 0, unit = 0;
             gridPlace(row, indicator, unit);
             sheet.setCell(layout.row(topic, indicator, unit), column, text);
-        });
+        }, {}, 0, &statements);
         reportStep(progress, ++done, steps);
     }
     if (!selfDefs.isEmpty()) {
@@ -63,7 +64,7 @@ void fillSheet(AppContext& app, const ReportUnits& units, const QList<SelfDefInd
             int indicator = 0, unit = 0;
             gridPlace(row, indicator, unit);
             sheet.setCell(layout.selfDefRow(indicator, unit), column, text);
-        });
+        }, {}, 0, &statements);
     }
     reportStep(progress, ++done, steps);
 }
@@ -86,7 +87,7 @@ ReportOutcome run(ReportContext& rc) {
         const QList<SelfDefIndex> selfDefs = loadAllSelfDefIndices(app.db);
         const IndicatorLayout grid{0, units.count(), units.isGroup, state.periodCount(), state.RefTradeIndex};
         layout.emplace(state.DataCheckState == 0, int(selfDefs.size()), grid);
-        fillSheet(app, units, selfDefs, *layout, sheet, rc.progress);
+        fillSheet(app, rc.statements, units, selfDefs, *layout, sheet, rc.progress);
     });
     if (!filled) return ReportOutcome::Stopped;
 

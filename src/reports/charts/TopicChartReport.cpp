@@ -23,7 +23,7 @@ ReportOutcome TopicChartBody(ReportContext& rc, const AnalysisTopic& topic) {
     const bool filled = runPhase(rc, title, kChartSheetFailed, [&] {
         grid = TopicIndicatorGrid::plan(app, topic.id);
         grid.writeFrame(app, toSheet, QString(), QString());
-        grid.writeValues(app, sheet, rc.progress, 0);
+        grid.writeValues(app, sheet, rc.progress, 0, &rc.statements);
     });
     if (!filled) return ReportOutcome::Stopped;
 
