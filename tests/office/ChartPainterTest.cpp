@@ -4,6 +4,7 @@
 #include "office/ChartRenderer.h"
 #include "office/ChartValues.h"
 #include "office/Worksheet.h"
+#include "support/ImageDifference.h"
 
 #include <QImage>
 #include <QValueAxis>
@@ -75,19 +76,6 @@ ChartDefinition reportChart(int units, bool percent, ChartType type, bool gradie
         for (int i = 0; i < chart.series.size(); ++i)
             chart.setGradientFill(i, 28 - i);
     return chart;
-}
-
-// The share of pixels that clearly differ between two pictures of the same size.
-double differingShare(const QImage& a, const QImage& b) {
-    qint64 differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int d =
-                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-            if (d > 60) ++differing;
-        }
-    return double(differing) / (double(a.width()) * a.height());
 }
 
 TEST(ChartPainter, DrawsTheScenesPictureOfEveryReportChart) {
