@@ -2,6 +2,7 @@
 
 #include <QFutureWatcher>
 #include <QPromise>
+#include <QCoreApplication>
 #include <QThreadPool>
 
 namespace {
@@ -12,7 +13,13 @@ namespace {
 // ends within its reader's limits.
 QThreadPool& readerPool() {
     static QThreadPool pool;
-    static const bool sized = (pool.setMaxThreadCount(2), true);
+    static const bool sized = [] {
+        pool.setMaxThreadCount(2);
+        // Wait while Qt is still whole: the static pool alone would wait only after the application and
+        // other statics the read uses are gone.
+        qAddPostRoutine([] { pool.waitForDone(); });
+        return true;
+    }();
     Q_UNUSED(sized);
     return pool;
 }

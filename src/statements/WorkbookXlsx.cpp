@@ -166,7 +166,9 @@ class ZipArchive {
 // pattern of "<" in UTF-16 or UTF-32, else the encoding its declaration names, else UTF-8.
 QStringDecoder partDecoder(const QByteArray& head, const QString& part) {
     if (const auto evident = QStringConverter::encodingForData(head, u'<')) return QStringDecoder(*evident);
-    static const QRegularExpression declaration(
+    // Not a static: a read abandoned by the import window may still run while the program's statics are
+    // destroyed at its end.
+    const QRegularExpression declaration(
         QStringLiteral(R"(^<\?xml\s[^>]*?\bencoding\s*=\s*["']([^"']*)["'])"));
     const QRegularExpressionMatch declared =
         declaration.match(QString::fromLatin1(head.first(std::min<qsizetype>(head.size(), 512))));

@@ -334,7 +334,11 @@ TEST(HostileXlsx, CellsBeyondWhatAWorkbookCanNeedAreRefusedButSheetsOfOnePartAre
         return rows;
     };
     const QByteArray tooMany = sheetPart(rowsOf(WorkbookLimits::MaxCells) + "<row><c><v>1</v></c></row>");
-    EXPECT_TRUE(refusedFor([&] { openPackage(dir, sheetsPackage({tooMany}, {0})); }, "too many cells"));
+    // Without the time bound, so a slow (sanitized) build still meets the cell limit first.
+    const QString tooManyPath = dir.filePath("too-many.xlsx");
+    writePackage(tooManyPath, sheetsPackage({tooMany}, {0}));
+    EXPECT_TRUE(refusedFor([&] { readXlsxSheets(tooManyPath, QDeadlineTimer(QDeadlineTimer::Forever)); },
+                           "too many cells"));
 
     // 3,000 sheets on one part of 1,000 cells: read once, they are far below the limit.
     const QList<int> onePart(3000, 0);
