@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "StatementFixture.h"
 #include "common/AnalysisDataCheck.h"
 #include "support/TestProgram.h"

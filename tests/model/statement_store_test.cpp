@@ -1,6 +1,6 @@
 // The run's statement store: its grouped read finds exactly what a keyed look-up of every unit and period
 // finds, and it reads each table once per run.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "StatementFixture.h"
 #include "common/DbError.h"
 #include "common/RunState.h"

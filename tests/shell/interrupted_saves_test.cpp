@@ -1,6 +1,6 @@
 // The temporary files of report saves an earlier run did not finish are removed when the program starts,
 // and nothing else in the reports folder is.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "common/AppFolder.h"
 #include "common/Database.h"
 #include "office/DeliveryNaming.h"

@@ -1,5 +1,5 @@
 // The two deliveries of "综合分析": one document, or the topic reports one after another.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "common/RunState.h"
 #include "office/DesktopReportDelivery.h"
 #include "office/Document.h"

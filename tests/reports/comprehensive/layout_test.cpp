@@ -1,6 +1,6 @@
 // Rows and columns of the comprehensive indicator table and sheet: one unit, without cash-flow statements,
 // groups, and groups far larger than 16-bit row numbers allow.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "reports/comprehensive/ComprehensiveLayout.h"
 
 #include <gtest/gtest.h>

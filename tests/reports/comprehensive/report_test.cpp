@@ -1,6 +1,6 @@
 // The comprehensive indicator report and the comprehensive sheet on the demonstration data: their table,
 // their failures, and their values compared with those of the eleven topic indicator reports.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "office/DocumentText.h"
 #include "office/Table.h"
 #include "office/Worksheet.h"

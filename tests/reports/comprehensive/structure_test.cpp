@@ -1,5 +1,5 @@
 // Header, labels, industry standards, self-defined rows and unit names of the comprehensive table.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "common/DbError.h"
 #include "reports/comprehensive/ComprehensiveStructure.h"
 #include "reports/frame/ReportUnits.h"

@@ -1,5 +1,5 @@
 // Cell positions of indicator tables and the scratch sheet, for one unit and for a group.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "numbers/NumberFormat.h"
 #include "office/Worksheet.h"
 #include "reports/frame/AuxIndicatorSheet.h"

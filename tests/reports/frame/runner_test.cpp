@@ -1,5 +1,5 @@
 // Running a report routine: only a completed document is delivered, with its workbook when asked.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "office/RecordingReportDelivery.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/ReportRunner.h"

@@ -1,5 +1,5 @@
 // The text-and-chart frame: layout choices, the head, sections and the scratch sheet's fate.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "common/Database.h"
 #include "office/Document.h"
 #include "reports/frame/ReportContext.h"

@@ -1,5 +1,5 @@
 // The report head for one unit, a chosen unit and a group, and the closing page number.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "office/Document.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/WordReport.h"

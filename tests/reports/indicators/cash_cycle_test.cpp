@@ -1,6 +1,6 @@
 // The cash conversion cycle: which parts enter, averaging, and where its text lands.
 #include "FixtureSource.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "office/Table.h"
 #include "office/Worksheet.h"
 #include "reports/indicators/CashConversionCycle.h"

@@ -1,6 +1,6 @@
 // A finished indicator report as the user gets it: handed to the delivery, and written as a .docx whose
 // table reads back with the values of the in-memory document.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "ReportFixture.h"
 #include "office/DocxWriter.h"
 #include "office/RecordingReportDelivery.h"

@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "model/clsBS.h"
 #include "model/clsIncome.h"
 #include "numbers/NumberFormat.h"

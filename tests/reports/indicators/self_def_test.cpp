@@ -1,6 +1,6 @@
 // Self-defined indices: numerator over denominator of the period's statements, and where they show "/0".
 #include "FixtureSource.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "common/Database.h"
 #include "reports/indicators/SelfDefIndex.h"
 #include "support/TestProgram.h"

@@ -1,6 +1,6 @@
 // The topic indicator report on the demonstration data and on small fixtures: table layout, values,
 // standards, self-defined rows, the cash-flow refusal and the two failure phases.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "ReportFixture.h"
 #include "numbers/NumberFormat.h"
 #include "office/Worksheet.h"

@@ -1,6 +1,6 @@
 // Each topic's fixed indicators on a small statement fixture, against texts computed by hand.
 #include "FixtureSource.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/indicators/IndicatorEvaluator.h"
 

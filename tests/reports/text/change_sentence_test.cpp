@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "reports/text/ChangeWording.h"
 
 #include <gtest/gtest.h>

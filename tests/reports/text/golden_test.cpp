@@ -3,7 +3,7 @@
 // indicator grid of each topic, as the text reports fill it, then the writer appends its conclusions below a
 // heading. The group is the demonstration unit and a second unit with changed figures, compared with the
 // industry standards.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "model/StatementStore.h"
 #include "office/DocumentText.h"
 #include "office/Worksheet.h"

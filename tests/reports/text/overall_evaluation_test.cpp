@@ -1,7 +1,7 @@
 // The overall evaluation: its industry comparison, safety-margin and growth verdicts read from a
 // comprehensive sheet filled by hand (every other read cell "/0"), the profit base from stored receivables,
 // and the section written into a report on the demonstration data.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "common/AnalysisDataCheck.h"
 #include "common/RunState.h"
 #include "office/Document.h"

@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "reports/text/GroupRanking.h"
 
 #include <gtest/gtest.h>

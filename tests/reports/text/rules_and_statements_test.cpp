@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "TextFixture.h"
 #include "reports/text/PeriodStatements.h"
 #include "reports/text/RuleClauses.h"

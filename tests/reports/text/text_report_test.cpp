@@ -2,7 +2,7 @@
 // demonstration data (compared whole with their golden files under tests/fixtures/golden/textreports/,
 // FA_UPDATE_GOLDEN=1 rewrites them) for the demonstration unit and for the test group of the indicator
 // reports; the document's head and sections; the scratch sheet of a topic with its budget cells.
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "numbers/Amount.h"
 #include "common/RunState.h"
 #include "office/Document.h"

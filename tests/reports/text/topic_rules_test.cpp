@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "reports/text/BudgetClause.h"
 #include "reports/text/DupontDiagram.h"
 #include "reports/text/ProfitRules.h"

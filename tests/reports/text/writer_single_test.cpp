@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "TextFixture.h"
 #include "reports/text/ConclusionRun.h"
 #include "reports/text/TextWriters.h"

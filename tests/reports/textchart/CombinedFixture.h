@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "office/Document.h"
 #include "office/DocumentText.h"
 #include "office/Table.h"
