@@ -76,7 +76,7 @@ void BM_GroupComprehensiveSections(benchmark::State& st) {
     int cells = 0;
     for (auto _ : st) {
         cells = 0;
-        const ComprehensiveCellWriter count = [&cells](int, int, const QString&) { ++cells; };
+        const CellWriter count = [&cells](int, int, const TableCell&) { ++cells; };
         if (shared) {
             writeComprehensiveValues(program.ctx, plan, ComprehensiveTarget::Sheet, count);
         } else {

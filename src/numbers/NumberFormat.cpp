@@ -132,6 +132,12 @@ double roundedValue(double value, int decimals, Rounding rounding) {
     return roundDecimal(value, decimals, rounding).text(false).toDouble();
 }
 
+double generalValue(double value) {
+    if (value == 0 || !std::isfinite(value)) return value;
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    return roundedValue(value, std::clamp(14 - magnitude, 0, 30));
+}
+
 QString formatGeneral(double value) {
     if (!std::isfinite(value)) return InvalidValueMark;
     if (value == 0) return QStringLiteral("0");

@@ -48,3 +48,6 @@ inline double roundHalfAway(double value, int decimals) {
 // A computed figure in general form: at most 15 significant digits, no digit grouping, no trailing zeros
 // (16250, 12.5, -400); "/0" for a value that is not finite.
 QString formatGeneral(double value);
+// The number formatGeneral shows: the value at 15 significant digits (a value that is zero or not finite as
+// it is).
+double generalValue(double value);

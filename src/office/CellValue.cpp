@@ -22,6 +22,27 @@ QString fixedDecimalText(double value, int decimals, bool withGroups) {
     return roundDecimal(value, decimals, Rounding::HalfAwayFromZero).text(withGroups);
 }
 
+CellValue textCell(const QString& text) {
+    if (text.isEmpty()) return {};
+    return CellValue{CellValue::Kind::Text, 0, text, CellNumberFormat::General};
+}
+
+CellValue numberCell(double value, CellNumberFormat format) {
+    return CellValue{CellValue::Kind::Number, value, QString(), format};
+}
+
+CellValue groupedNumberCell(double value, int decimals) {
+    if (!std::isfinite(value)) return textCell(InvalidValueMark);
+    const double shown = roundHalfAway(value, decimals);
+    if (std::fabs(shown) < 1000) return numberCell(shown);
+    return numberCell(shown, decimals > 0 ? CellNumberFormat::GroupedDecimal : CellNumberFormat::Grouped);
+}
+
+CellValue generalNumberCell(double value) {
+    if (!std::isfinite(value)) return textCell(InvalidValueMark);
+    return numberCell(generalValue(value));
+}
+
 CellValue coerceCellText(const QString& text) {
     if (text.isEmpty()) return {};
     const auto m = numberPattern().match(text);

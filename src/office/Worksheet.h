@@ -20,8 +20,11 @@ class Worksheet {
 
     const QString& name() const { return name_; }
 
-    // A text as typed into the cell: "1,234.50" becomes a number (see coerceCellText).
+    // A text as typed into the cell: "1,234.50" becomes a number (see coerceCellText). For input a user
+    // typed; what the program computed is written typed (setValue) and its labels as texts (setText).
     void setCell(int row, int column, const QString& text);
+    // A text kept as written, never read as a number; an empty text empties the cell.
+    void setText(int row, int column, const QString& text) { setValue(row, column, textCell(text)); }
     // A typed value, kept as given; an empty value empties the cell.
     void setValue(int row, int column, const CellValue& value);
     void setCell(const QString& a1, const QString& text);

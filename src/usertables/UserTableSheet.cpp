@@ -17,28 +17,28 @@ void writeUserTableSheet(Worksheet& sheet, const RunState& state, const UserTabl
     const int first = group ? 3 : 2;
     const auto rowOf = [&](int item, int unit) { return group ? 1 + (item - 1) * g + unit : 1 + item; };
 
-    sheet.setCell(1, 1, QString());
-    if (group) sheet.setCell(1, 2, QString());
+    sheet.setText(1, 1, QString());
+    if (group) sheet.setText(1, 2, QString());
     for (int k = 1; k <= layout.periods; ++k)
-        sheet.setCell(1, first + k - 1,
+        sheet.setText(1, first + k - 1,
                       form.headerWithDay ? periodHeaderWithDay(state, k) : periodLabel(state, k));
     for (int i = 1; i <= values.items; ++i)
         for (int u = 1; u <= g; ++u) {
-            sheet.setCell(rowOf(i, u), 1, subject.items.at(i - 1));
-            if (group) sheet.setCell(rowOf(i, u), 2, subject.units.units.at(u - 1).name);
+            sheet.setText(rowOf(i, u), 1, subject.items.at(i - 1));
+            if (group) sheet.setText(rowOf(i, u), 2, subject.units.units.at(u - 1).name);
         }
     for (int k = 1; k <= layout.periods; ++k)
         for (int i = 1; i <= values.items; ++i)
             for (int u = 1; u <= g; ++u)
-                sheet.setCell(rowOf(i, u), first + k - 1, formatNumber(values.value(i, u, k), form.decimals));
+                sheet.setValue(rowOf(i, u), first + k - 1, groupedNumberCell(values.value(i, u, k), form.decimals));
 
     if (form.budget == UserTableSheetForm::Budget::None) return;
     const int m = layout.budgetColumn();
     if (form.budget == UserTableSheetForm::Budget::CellsWithHeaders) {
-        sheet.setCell(1, m,
+        sheet.setText(1, m,
                       state.CompareFullYearBudget ? QStringLiteral("全年预算") : QStringLiteral("本期预算"));
-        sheet.setCell(1, m + 1, QStringLiteral("实际-预算"));
-        sheet.setCell(1, m + 2, QStringLiteral("实际/预算"));
+        sheet.setText(1, m + 1, QStringLiteral("实际-预算"));
+        sheet.setText(1, m + 2, QStringLiteral("实际/预算"));
     }
     for (int i = 1; i <= values.items; ++i)
         for (int u = 1; u <= g; ++u) {
@@ -46,12 +46,12 @@ void writeUserTableSheet(Worksheet& sheet, const RunState& state, const UserTabl
             const UnitBudget& b = values.budgets.at(u - 1);
             if (!b.present) {
                 for (int c = 0; c < 3; ++c)
-                    sheet.setCell(row, m + c, InvalidValueMark);
+                    sheet.setText(row, m + c, InvalidValueMark);
                 continue;
             }
             const double a = b.actual.at(i - 1), budget = b.budget.at(i - 1);
-            sheet.setCell(row, m, budget == 0 ? QStringLiteral("0") : b.budgetTexts.at(i - 1));
-            sheet.setCell(row, m + 1, formatGeneral(a - budget));
-            sheet.setCell(row, m + 2, budget == 0 ? InvalidValueMark : formatGeneral(a / budget));
+            sheet.setValue(row, m, numberCell(budget == 0 ? 0.0 : budget));
+            sheet.setValue(row, m + 1, generalNumberCell(a - budget));
+            sheet.setValue(row, m + 2, budget == 0 ? textCell(InvalidValueMark) : generalNumberCell(a / budget));
         }
 }

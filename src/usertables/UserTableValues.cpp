@@ -62,8 +62,7 @@ void readBudgets(UserTableValues& values, Database& db, const RunState& state,
         if (comparison == ComparisonRow::Always) b.actual = numbersOf(source.itemTexts(actualKey));
         if (source.count(budgetKey) == 1) {
             b.present = true;
-            b.budgetTexts = source.itemTexts(budgetKey);
-            b.budget = numbersOf(b.budgetTexts);
+            b.budget = numbersOf(source.itemTexts(budgetKey));
             if (comparison == ComparisonRow::WithBudget) b.actual = numbersOf(source.itemTexts(actualKey));
         }
         values.budgets.append(b);

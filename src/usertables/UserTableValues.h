@@ -13,7 +13,6 @@ struct UserTableSubject;
 // figures it is compared with.
 struct UnitBudget {
     bool present = false;    // exactly one budget row
-    QStringList budgetTexts; // the budget items as stored
     QList<double> budget;
     QList<double> actual;
 };

@@ -5,6 +5,7 @@
 #include "office/Worksheet.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -71,6 +72,32 @@ TEST(Worksheet, CellsShowWhatTheNumberFormatterShows) {
         EXPECT_EQ(fixedDecimalText(v, 2, false), formatPlain(v)) << v;
         EXPECT_EQ(fixedDecimalText(v * 100, 2, false) + '%', formatPercent(v)) << v;
     }
+}
+
+// What the program computes is written typed: the cell of a number shown with digit grouping, or in general
+// form, is the cell the sheet made of that shown text typed in, so readers and the exported workbook see the
+// same number and format.
+TEST(Worksheet, TypedNumberCellsAreTheCellsTheirShownTextMakes) {
+    const double values[] = {0,      0.004,       -0.004,        0.005,          -0.005,  2.675,
+                             999.49, 999.5,       -999.995,      1000,           1234.5678, -1234.565,
+                             1.0 / 3, 0.1 + 0.2,  12345678.905,  -98765432.105,  1e-7,    123456789012.345};
+    for (const double v : values) {
+        for (const int decimals : {0, 2, 4})
+            EXPECT_EQ(groupedNumberCell(v, decimals), coerceCellText(formatNumber(v, decimals)))
+                << v << " " << decimals;
+        EXPECT_EQ(generalNumberCell(v), coerceCellText(formatGeneral(v))) << v;
+    }
+    for (const double v : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(groupedNumberCell(v, 2), textCell(InvalidValueMark));
+        EXPECT_EQ(generalNumberCell(v), textCell(InvalidValueMark));
+    }
+    // A text written as a text stays one, however much it looks like a number.
+    Worksheet sheet;
+    sheet.setText(1, 1, QStringLiteral("2021"));
+    EXPECT_TRUE(sheet.value(1, 1).isText());
+    EXPECT_EQ(sheet.text(1, 1), QStringLiteral("2021"));
+    sheet.setText(1, 1, QString());
+    EXPECT_TRUE(sheet.value(1, 1).isEmpty());
 }
 
 TEST(Worksheet, RangesIncludingUnions) {

@@ -25,7 +25,7 @@ void fillSheet(AppContext& app, StatementStore& statements, const ReportUnits& u
                const QList<SelfDefIndex>& selfDefs, const ComprehensiveLayout& layout, Worksheet& sheet,
                const ReportProgress& progress) {
     const RunState& state = app.state;
-    const auto write = [&sheet](int r, int c, const QString& text) { sheet.setCell(r, c, text); };
+    const CellWriter write = sheetCellWriter(sheet);
     writeComprehensiveHeader(state, layout, write);
     IndustryStandards standards(app.db);
     if (layout.grid().group)
@@ -48,10 +48,10 @@ void fillSheet(AppContext& app, StatementStore& statements, const ReportUnits& u
         TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic);
         grid.selfDefs.clear();
         grid.layout.indicators = int(grid.fixed.size());
-        grid.writeValues(app, [&](int row, int column, const QString& text) {
+        grid.writeValues(app, [&](int row, int column, const TableCell& value) {
             int indicator = 0, unit = 0;
             gridPlace(row, indicator, unit);
-            sheet.setCell(layout.row(topic, indicator, unit), column, text);
+            write(layout.row(topic, indicator, unit), column, value);
         }, {}, 0, &statements);
         reportStep(progress, ++done, steps);
     }
@@ -60,10 +60,10 @@ void fillSheet(AppContext& app, StatementStore& statements, const ReportUnits& u
         grid.fixed.clear();
         grid.selfDefs = selfDefs;
         grid.layout.indicators = int(selfDefs.size());
-        grid.writeValues(app, [&](int row, int column, const QString& text) {
+        grid.writeValues(app, [&](int row, int column, const TableCell& value) {
             int indicator = 0, unit = 0;
             gridPlace(row, indicator, unit);
-            sheet.setCell(layout.selfDefRow(indicator, unit), column, text);
+            write(layout.selfDefRow(indicator, unit), column, value);
         }, {}, 0, &statements);
     }
     reportStep(progress, ++done, steps);

@@ -18,12 +18,12 @@ ReportOutcome TopicChartBody(ReportContext& rc, const AnalysisTopic& topic) {
     // standard column comes with the comparison option, so a unit without standards never fails a report
     // that does not show them.
     Worksheet& sheet = *rc.sheet;
-    const auto toSheet = [&sheet](int r, int c, const QString& text) { sheet.setCell(r, c, text); };
+    const CellWriter toSheet = sheetCellWriter(sheet);
     TopicIndicatorGrid grid;
     const bool filled = runPhase(rc, title, kChartSheetFailed, [&] {
         grid = TopicIndicatorGrid::plan(app, topic.id);
         grid.writeFrame(app, toSheet, QString(), QString());
-        grid.writeValues(app, sheet, rc.progress, 0, &rc.statements);
+        grid.writeValues(app, toSheet, rc.progress, 0, &rc.statements);
     });
     if (!filled) return ReportOutcome::Stopped;
 

@@ -14,10 +14,7 @@ bool GenerateComprehensiveAuxIndicatorSheet(AppContext& app, Worksheet& sheet, S
     try {
         app.db.transaction([&] {
             const ComprehensivePlan plan = ComprehensivePlan::make(app, app.state.RefTradeIndex);
-            const ComprehensiveCellWriter write = [&sheet](int r, int c, const QString& text) {
-                sheet.setCell(r, c, text);
-            };
-            plan.writeFrame(app, write);
+            plan.writeFrame(app, sheetCellWriter(sheet));
             writeComprehensiveSheetValues(app, plan, sheet, {}, statements);
         });
     } catch (const std::exception&) {

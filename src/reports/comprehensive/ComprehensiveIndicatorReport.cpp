@@ -31,7 +31,7 @@ ReportOutcome run(ReportContext& rc) {
         BeginWordReport(rc, QString::fromUtf16(ComprehensiveReportHeading), plan.units.titleName());
         const IndicatorLayout& grid = plan.layout.grid();
         table = &addIndicatorTable(rc.document, grid.rowCount(), grid.columnCount());
-        plan.writeFrame(app, [table](int r, int c, const QString& text) { table->setText(r, c, text); });
+        plan.writeFrame(app, tableCellWriter(*table));
         reportStep(rc.progress, 1, comprehensiveValueSteps(plan) + 1);
     });
     if (!framed) return ReportOutcome::Stopped;
@@ -39,7 +39,7 @@ ReportOutcome run(ReportContext& rc) {
     const bool filled = runPhase(rc, title, valuesFailed, [&] {
         writeComprehensiveValues(
             app, plan, ComprehensiveTarget::Table,
-            [table](int r, int c, const QString& text) { table->setText(r, c, text); }, rc.progress, 1,
+            tableCellWriter(*table), rc.progress, 1,
             &rc.statements);
         EndWordReport(rc);
     });

@@ -18,7 +18,7 @@ ComprehensivePlan ComprehensivePlan::make(AppContext& app, bool standardColumn) 
     return plan;
 }
 
-void ComprehensivePlan::writeFrame(AppContext& app, const ComprehensiveCellWriter& write) const {
+void ComprehensivePlan::writeFrame(AppContext& app, const CellWriter& write) const {
     const RunState& state = app.state;
     writeComprehensiveHeader(state, layout, write);
     IndustryStandards standards(app.db);

@@ -19,5 +19,5 @@ struct ComprehensivePlan {
 
     // Header, labels, standards (with the standard column), self-defined labels and a group's unit names.
     // Throws DbError when an industry shown has no standards row.
-    void writeFrame(AppContext& app, const ComprehensiveCellWriter& write) const;
+    void writeFrame(AppContext& app, const CellWriter& write) const;
 };

@@ -38,10 +38,8 @@ ValueMatrix compute(AppContext& app, const TopicIndicatorGrid& grid, const Repor
 
 // Writes a section's matrix at the comprehensive rows: its indicator j is the layout's indicator first + j,
 // so every row moves down by the rows of the indicators before it; the columns are the same.
-using ValueWriter = std::function<void(int row, int column, const MatrixValue& value)>;
-
-void writeShiftedValues(const ComprehensivePlan& plan, int indicatorsBefore, const ValueMatrix& values,
-                        const ValueWriter& write) {
+void writeShifted(const ComprehensivePlan& plan, int indicatorsBefore, const ValueMatrix& values,
+                  const CellWriter& write) {
     const IndicatorLayout& grid = plan.layout.grid();
     const IndicatorLayout& layout = values.layout();
     const int shift = indicatorsBefore * (grid.group ? grid.units : 1);
@@ -49,13 +47,6 @@ void writeShiftedValues(const ComprehensivePlan& plan, int indicatorsBefore, con
         for (int u = 1; u <= layout.units; ++u)
             for (int j = 1; j <= layout.indicators; ++j)
                 write(layout.row(j, u) + shift, layout.periodColumn(k), values.value(j, u, k));
-}
-
-void writeShifted(const ComprehensivePlan& plan, int indicatorsBefore, const ValueMatrix& values,
-                  const ComprehensiveCellWriter& write) {
-    writeShiftedValues(
-        plan, indicatorsBefore, values,
-        [&write](int row, int column, const MatrixValue& value) { write(row, column, value.shown()); });
 }
 
 // Computes every section of the plan, topic by topic in report order and then the self-defined indices, and
@@ -96,7 +87,7 @@ ValueMatrix computeComprehensiveSelfDefSection(AppContext& app, const Comprehens
 }
 
 void fmnuZb(const ComprehensivePlan& plan, TopicId topic, const ValueMatrix& values,
-            const ComprehensiveCellWriter& write) {
+            const CellWriter& write) {
     fmnuWz(plan, topic, values, write);
     if (topic != TopicId::Solvency) return;
     // The debt ratio, indicator 1 of the topic, without digit grouping.
@@ -104,16 +95,16 @@ void fmnuZb(const ComprehensivePlan& plan, TopicId topic, const ValueMatrix& val
     for (int k = 1; k <= grid.periods; ++k)
         for (int u = 1; u <= grid.units; ++u)
             if (const MatrixValue& v = values.value(1, u, k); v.hasValue())
-                write(plan.layout.row(topic, 1, u), grid.periodColumn(k), formatPercent(*v.number));
+                write(plan.layout.row(topic, 1, u), grid.periodColumn(k), TableCell(formatPercent(*v.number)));
 }
 
 void fmnuWz(const ComprehensivePlan& plan, TopicId topic, const ValueMatrix& values,
-            const ComprehensiveCellWriter& write) {
+            const CellWriter& write) {
     writeShifted(plan, plan.layout.indicatorsBefore(topic), values, write);
 }
 
 void writeComprehensiveSelfDefValues(const ComprehensivePlan& plan, const ValueMatrix& values,
-                                     const ComprehensiveCellWriter& write) {
+                                     const CellWriter& write) {
     writeShifted(plan, plan.layout.fixedCount(), values, write);
 }
 
@@ -123,7 +114,7 @@ int comprehensiveValueSteps(const ComprehensivePlan& plan) {
 }
 
 void writeComprehensiveValues(AppContext& app, const ComprehensivePlan& plan, ComprehensiveTarget target,
-                              const ComprehensiveCellWriter& write, const ReportProgress& progress,
+                              const CellWriter& write, const ReportProgress& progress,
                               int firstStep, StatementStore* statements) {
     computeSections(
         app, plan, progress, firstStep, statements,
@@ -138,13 +129,6 @@ void writeComprehensiveValues(AppContext& app, const ComprehensivePlan& plan, Co
 
 void writeComprehensiveSheetValues(AppContext& app, const ComprehensivePlan& plan, Worksheet& sheet,
                                    const ReportProgress& progress, StatementStore* statements) {
-    const ValueWriter cell = [&sheet](int row, int column, const MatrixValue& value) {
-        sheet.setValue(row, column, value.sheetCell());
-    };
-    computeSections(
-        app, plan, progress, 0, statements,
-        [&](TopicId topic, const ValueMatrix& values) {
-            writeShiftedValues(plan, plan.layout.indicatorsBefore(topic), values, cell);
-        },
-        [&](const ValueMatrix& values) { writeShiftedValues(plan, plan.layout.fixedCount(), values, cell); });
+    writeComprehensiveValues(app, plan, ComprehensiveTarget::Sheet, sheetCellWriter(sheet), progress, 0,
+                             statements);
 }

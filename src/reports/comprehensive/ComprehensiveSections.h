@@ -29,12 +29,12 @@ ValueMatrix computeComprehensiveSelfDefSection(AppContext& app, const Comprehens
 // fmnuZb_<topic>) into the comprehensive table, fmnuWz (fmnuWz_<topic>) into the comprehensive sheet, each
 // at the topic's rows of the comprehensive layout, period k in the period's column.
 void fmnuZb(const ComprehensivePlan& plan, TopicId topic, const ValueMatrix& values,
-            const ComprehensiveCellWriter& write);
+            const CellWriter& write);
 void fmnuWz(const ComprehensivePlan& plan, TopicId topic, const ValueMatrix& values,
-            const ComprehensiveCellWriter& write);
+            const CellWriter& write);
 // The self-defined rows after the fixed ones, in either target.
 void writeComprehensiveSelfDefValues(const ComprehensivePlan& plan, const ValueMatrix& values,
-                                     const ComprehensiveCellWriter& write);
+                                     const CellWriter& write);
 
 // Steps writeComprehensiveValues reports to the progress: one per section, unit and period.
 int comprehensiveValueSteps(const ComprehensivePlan& plan);
@@ -44,7 +44,7 @@ int comprehensiveValueSteps(const ComprehensivePlan& plan);
 // its steps to the progress as firstStep + 1, ... The statements are the run's when given, else read once
 // for all the sections here.
 void writeComprehensiveValues(AppContext& app, const ComprehensivePlan& plan, ComprehensiveTarget target,
-                              const ComprehensiveCellWriter& write, const ReportProgress& progress = {},
+                              const CellWriter& write, const ReportProgress& progress = {},
                               int firstStep = 0, StatementStore* statements = nullptr);
 // The same values into the comprehensive sheet as typed cells, at fmnuWz's cells.
 void writeComprehensiveSheetValues(AppContext& app, const ComprehensivePlan& plan, Worksheet& sheet,

@@ -9,7 +9,7 @@ namespace {
 // Labels of every fixed row; the standard of unit u (1-based) of each row from the industry it names.
 void writeFixedRows(IndustryStandards& standards, const RunState& state, const ComprehensiveLayout& layout,
                     int rowsPerIndicator, const std::function<QString(int unit)>& tradeOf,
-                    const ComprehensiveCellWriter& write) {
+                    const CellWriter& write) {
     const IndicatorLayout& grid = layout.grid();
     for (const IndicatorDef* def : layout.fixedIndicators()) {
         const int number = layout.number(*def);
@@ -19,7 +19,7 @@ void writeFixedRows(IndustryStandards& standards, const RunState& state, const C
             write(row, IndicatorLayout::labelColumn, label);
             if (grid.standard)
                 write(row, grid.standardColumn(),
-                      standards.shown(*def, tradeOf(u), state.PeriodDays, state.CumulativeDays));
+                      standards.value(*def, tradeOf(u), state.PeriodDays, state.CumulativeDays));
         }
     }
 }
@@ -27,7 +27,7 @@ void writeFixedRows(IndustryStandards& standards, const RunState& state, const C
 } // namespace
 
 void writeComprehensiveHeader(const RunState& state, const ComprehensiveLayout& layout,
-                              const ComprehensiveCellWriter& write) {
+                              const CellWriter& write) {
     const IndicatorLayout& grid = layout.grid();
     write(1, IndicatorLayout::labelColumn, QStringLiteral("指标名称"));
     if (grid.group) write(1, IndicatorLayout::unitColumn, QStringLiteral("单位名称"));
@@ -38,20 +38,20 @@ void writeComprehensiveHeader(const RunState& state, const ComprehensiveLayout& 
 
 void ZB_ZH_GenReportStructure_Single(IndustryStandards& standards, const RunState& state,
                                      const QString& strTrade, const ComprehensiveLayout& layout,
-                                     const ComprehensiveCellWriter& write) {
+                                     const CellWriter& write) {
     writeFixedRows(
         standards, state, layout, 1, [&strTrade](int) { return strTrade; }, write);
 }
 
 void ZB_ZH_GenReportStructure_Group(IndustryStandards& standards, const RunState& state,
                                     const ReportUnits& units, const ComprehensiveLayout& layout,
-                                    const ComprehensiveCellWriter& write) {
+                                    const CellWriter& write) {
     writeFixedRows(
         standards, state, layout, units.count(), [&units](int u) { return units.units[u - 1].trade; }, write);
 }
 
 void writeSelfDefLabels(const QList<SelfDefIndex>& selfDefs, const ComprehensiveLayout& layout,
-                        const ComprehensiveCellWriter& write) {
+                        const CellWriter& write) {
     const IndicatorLayout& grid = layout.grid();
     const int rowsPerIndicator = grid.group ? grid.units : 1;
     for (int j = 1; j <= selfDefs.size(); ++j) {
@@ -66,7 +66,7 @@ void writeSelfDefLabels(const QList<SelfDefIndex>& selfDefs, const Comprehensive
 }
 
 void writeUnitNames(const ReportUnits& units, const ComprehensiveLayout& layout,
-                    const ComprehensiveCellWriter& write) {
+                    const CellWriter& write) {
     const IndicatorLayout& grid = layout.grid();
     if (!grid.group) return;
     for (int m = 1; m <= grid.indicators; ++m)

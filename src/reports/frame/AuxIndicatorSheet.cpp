@@ -8,19 +8,9 @@ void AuxIndicatorSheet::write(const ValueMatrix& matrix, const QString& labelHea
     Q_ASSERT(matrix.layout().rowCount() == layout_.rowCount() &&
              matrix.layout().columnCount() == layout_.columnCount());
     Q_ASSERT(writable_);
-    Worksheet& sheet = *writable_;
-    const CellWriter cell = [&sheet](int row, int column, const QString& text) {
-        sheet.setCell(row, column, text);
-    };
+    const CellWriter cell = sheetCellWriter(*writable_);
     writeMatrixFrame(matrix, cell, labelHeader, unitHeader);
-    if (layout_.standard)
-        for (int j = 1; j <= layout_.indicators; ++j)
-            for (int u = 1; u <= (layout_.group ? layout_.units : 1); ++u)
-                sheet.setValue(layout_.row(j, u), layout_.standardColumn(),
-                               matrix.standardValue(j, u).sheetCell());
-    for (int k = 1; k <= layout_.periods; ++k)
-        for (int u = 1; u <= layout_.units; ++u)
-            writeMatrixValues(matrix, sheet, u, k);
+    writeMatrixValues(matrix, cell);
 }
 
 QString AuxIndicatorSheet::shown(int indicator, int unit, int period) const {

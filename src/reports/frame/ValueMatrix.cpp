@@ -1,48 +1,5 @@
 #include "reports/frame/ValueMatrix.h"
 
-#include "numbers/NumberFormat.h"
-#include "office/Worksheet.h"
-
-#include <cmath>
-
-namespace {
-
-// An exact amount rounded to cents half away from zero, as formatAmount shows it.
-double displayedAmount(Amount value) {
-    const std::int64_t u = value.units();
-    const std::int64_t cents = ((u < 0 ? -u : u) + 50) / 100;
-    if (cents == 0) return 0;
-    const double shown = double(cents) / 100;
-    return u < 0 ? -shown : shown;
-}
-
-} // namespace
-
-bool MatrixValue::isInvalid() const {
-    return !number || !std::isfinite(*number);
-}
-
-QString MatrixValue::shown() const {
-    if (isInvalid()) return InvalidValueMark;
-    if (format == ValueFormat::Percent) return formatGroupedPercent(*number);
-    return exact ? formatAmount(*exact) : formatNumber(*number);
-}
-
-std::optional<double> MatrixValue::displayed() const {
-    if (isInvalid()) return std::nullopt;
-    if (format == ValueFormat::Percent) return roundHalfAway(*number * 100.0, 2) / 100;
-    return exact ? displayedAmount(*exact) : roundHalfAway(*number, 2);
-}
-
-CellValue MatrixValue::sheetCell() const {
-    const std::optional<double> value = displayed();
-    if (!value) return CellValue{CellValue::Kind::Text, 0, InvalidValueMark, CellNumberFormat::General};
-    CellNumberFormat cellFormat = CellNumberFormat::PercentDecimal;
-    if (format == ValueFormat::Number)
-        cellFormat = std::fabs(*value) >= 1000 ? CellNumberFormat::GroupedDecimal : CellNumberFormat::General;
-    return CellValue{CellValue::Kind::Number, *value, QString(), cellFormat};
-}
-
 ValueMatrix::ValueMatrix(const IndicatorLayout& layout, const QStringList& periodHeaders,
                          const QStringList& unitNames)
     : layout_(layout), periodHeaders_(periodHeaders), unitNames_(unitNames) {
@@ -90,7 +47,7 @@ void writeMatrixFrame(const ValueMatrix& matrix, const CellWriter& write, const 
         for (int u = 1; u <= rowsPerIndicator; ++u) {
             const int row = layout.row(j, u);
             write(row, IndicatorLayout::labelColumn, matrix.label(j));
-            if (layout.standard) write(row, layout.standardColumn(), matrix.standard(j, u));
+            if (layout.standard) write(row, layout.standardColumn(), matrix.standardValue(j, u));
         }
     }
     if (layout.group)
@@ -109,12 +66,5 @@ void writeMatrixValues(const ValueMatrix& matrix, const CellWriter& write) {
 void writeMatrixValues(const ValueMatrix& matrix, const CellWriter& write, int unit, int period) {
     const IndicatorLayout& layout = matrix.layout();
     for (int j = 1; j <= layout.indicators; ++j)
-        write(layout.row(j, unit), layout.periodColumn(period), matrix.value(j, unit, period).shown());
-}
-
-void writeMatrixValues(const ValueMatrix& matrix, Worksheet& sheet, int unit, int period) {
-    const IndicatorLayout& layout = matrix.layout();
-    for (int j = 1; j <= layout.indicators; ++j)
-        sheet.setValue(layout.row(j, unit), layout.periodColumn(period),
-                       matrix.value(j, unit, period).sheetCell());
+        write(layout.row(j, unit), layout.periodColumn(period), matrix.value(j, unit, period));
 }

@@ -45,9 +45,9 @@ std::optional<double> cashConversionCycle(StatementSource& source, double period
 void YY_XJZZTS(int iTurn, bool bIsGroup, StatementSource& source, double periodDays, Table* wordTable,
                int iWordRow, Worksheet* sheet, int iExcelRow) {
     const std::optional<double> cycle = cashConversionCycle(source, periodDays);
-    const QString text = formatIndicatorValue(IndicatorKind::Days,
-                                              cycle ? IndicatorValue::of(*cycle) : IndicatorValue::invalid());
+    const MatrixValue value =
+        matrixValueOf(IndicatorKind::Days, cycle ? IndicatorValue::of(*cycle) : IndicatorValue::invalid());
     const int column = bIsGroup ? iTurn + 2 : iTurn + 1;
-    if (iWordRow != 0 && wordTable) wordTable->setText(iWordRow, column, text);
-    if (iExcelRow != 0 && sheet) sheet->setCell(iExcelRow, column, text);
+    if (iWordRow != 0 && wordTable) wordTable->setText(iWordRow, column, value.shown());
+    if (iExcelRow != 0 && sheet) sheet->setValue(iExcelRow, column, value.sheetCell());
 }

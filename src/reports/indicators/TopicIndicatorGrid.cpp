@@ -103,10 +103,3 @@ void TopicIndicatorGrid::writeValues(AppContext& app, const CellWriter& write, c
         [&](int unit, int period) { writeMatrixValues(matrix, write, unit, period); }, statements);
 }
 
-void TopicIndicatorGrid::writeValues(AppContext& app, Worksheet& sheet, const ReportProgress& progress,
-                                     int firstStep, StatementStore* statements) const {
-    ValueMatrix matrix(layout, {}, {});
-    computeValues(
-        app, matrix, progress, firstStep,
-        [&](int unit, int period) { writeMatrixValues(matrix, sheet, unit, period); }, statements);
-}

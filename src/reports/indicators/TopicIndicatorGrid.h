@@ -51,9 +51,6 @@ struct TopicIndicatorGrid {
                     const QString& unitHeader = QStringLiteral("单位名称")) const;
     void writeValues(AppContext& app, const CellWriter& write, const ReportProgress& progress = {},
                      int firstStep = 0, StatementStore* statements = nullptr) const;
-    // The same values as typed cells of a scratch sheet.
-    void writeValues(AppContext& app, Worksheet& sheet, const ReportProgress& progress = {},
-                     int firstStep = 0, StatementStore* statements = nullptr) const;
 
     // Steps computeValues reports: one per unit and period.
     int valueSteps() const { return layout.periods * layout.units; }

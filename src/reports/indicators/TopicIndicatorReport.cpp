@@ -15,7 +15,7 @@ ReportOutcome TopicIndicatorBody(ReportContext& rc, const AnalysisTopic& topic) 
     TopicIndicatorGrid grid;
     ValueMatrix matrix;
     Table* table = nullptr;
-    const auto cell = [&table](int r, int c, const QString& text) { table->setText(r, c, text); };
+    const CellWriter cell = [&table](int r, int c, const TableCell& value) { table->setText(r, c, value.shown()); };
 
     if (!runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
             grid = TopicIndicatorGrid::plan(app, topic.id);

@@ -108,12 +108,10 @@ void buildTopicTextSheet(ReportContext& rc, TopicId topic) {
     AppContext& app = rc.app;
     rc.sheet = std::make_unique<Worksheet>();
     Worksheet& sheet = *rc.sheet;
-    const CellWriter write = [&sheet](int row, int column, const QString& text) {
-        sheet.setCell(row, column, text);
-    };
+    const CellWriter write = sheetCellWriter(sheet);
     const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic, textSheetIndicators(topic));
     grid.writeFrame(app, write, QString(), QString());
-    grid.writeValues(app, sheet, rc.progress, 0, &rc.statements);
+    grid.writeValues(app, write, rc.progress, 0, &rc.statements);
     writeBudgetCells(app, grid, sheet);
 }
 

@@ -117,7 +117,7 @@ ReportOutcome run(ReportContext& rc) {
     Worksheet& sheet = *rc.sheet;
     const auto both = [&](int row, int column, const QString& text) {
         table->setText(row, column, text);
-        sheet.setCell(row, column, text);
+        sheet.setText(row, column, text);
     };
 
     if (!runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
@@ -130,13 +130,12 @@ ReportOutcome run(ReportContext& rc) {
             selfDefs = loadAllSelfDefIndices(app.db);
             const int fixed = layout.fixedCount();
             table = &addIndicatorTable(document, 1 + fixed + int(selfDefs.size()), periods + 1);
-            sheet.setCell(1, 1, QString());
             for (int k = 1; k <= periods; ++k)
                 both(1, k + 1, periodLabel(state, k));
             for (int n = 1; n <= fixed; ++n) {
                 const IndicatorDef& def = *layout.fixed()[n - 1];
                 table->setText(n + 1, 1, tableLabel(n, def));
-                sheet.setCell(n + 1, 1, sheetLabel(n, def));
+                sheet.setText(n + 1, 1, sheetLabel(n, def));
             }
             for (int j = 1; j <= selfDefs.size(); ++j)
                 both(fixed + j + 1, 1,
@@ -149,9 +148,12 @@ ReportOutcome run(ReportContext& rc) {
             for (int k = 1; k <= periods; ++k) {
                 const QList<IndicatorValue> values =
                     nineTopicValues(app, layout, selfDefs, state.CorpId, k, rc.statements);
-                for (int n = 1; n <= values.size(); ++n)
-                    both(n + 1, k + 1,
-                         shownValue(n <= fixed ? layout.fixed()[n - 1] : nullptr, values[n - 1]));
+                for (int n = 1; n <= values.size(); ++n) {
+                    const IndicatorDef* def = n <= fixed ? layout.fixed()[n - 1] : nullptr;
+                    table->setText(n + 1, k + 1, shownValue(def, values[n - 1]));
+                    sheet.setValue(n + 1, k + 1,
+                                   matrixValueOf(def ? def->kind : IndicatorKind::Ratio, values[n - 1]).sheetCell());
+                }
                 reportStep(rc.progress, k, periods + 1);
             }
 

@@ -45,13 +45,13 @@ ReportOutcome run(ReportContext& rc) {
             grid.periods = state.periodCount();
             grid.standard = true;
 
-            sheet.setCell(1, 1, QString());
-            if (grid.group) sheet.setCell(1, 2, QString());
+            sheet.setText(1, 1, QString());
+            if (grid.group) sheet.setText(1, 2, QString());
             for (int k = 1; k <= grid.periods; ++k)
-                sheet.setCell(1, grid.periodColumn(k), periodLabel(state, k));
+                sheet.setText(1, grid.periodColumn(k), periodLabel(state, k));
             // The standards are shown whatever the comparison option says, day standards rescaled to the
             // period as in every report.
-            sheet.setCell(1, grid.standardColumn(), QStringLiteral("行业标准"));
+            sheet.setText(1, grid.standardColumn(), QStringLiteral("行业标准"));
             IndustryStandards standards(app.db);
             for (int n = 1; n <= grid.indicators; ++n)
                 for (int u = 1; u <= grid.units; ++u) {
@@ -59,17 +59,17 @@ ReportOutcome run(ReportContext& rc) {
                     const ReportUnit& unit = units.units[u - 1];
                     if (n <= fixed) {
                         const IndicatorDef& def = *layout.fixed()[n - 1];
-                        sheet.setCell(row, 1, def.label(n));
+                        sheet.setText(row, 1, def.label(n));
                         sheet.setValue(
                             row, grid.standardColumn(),
                             standards.value(def, unit.trade, state.PeriodDays, state.CumulativeDays)
                                 .sheetCell());
                     } else {
-                        sheet.setCell(
+                        sheet.setText(
                             row, 1, QString::number(n) + QStringLiteral("、") + selfDefs[n - fixed - 1].name);
-                        sheet.setCell(row, grid.standardColumn(), QStringLiteral("无"));
+                        sheet.setText(row, grid.standardColumn(), QStringLiteral("无"));
                     }
-                    if (grid.group) sheet.setCell(row, 2, unit.name);
+                    if (grid.group) sheet.setText(row, 2, unit.name);
                 }
 
             for (int k = 1; k <= grid.periods; ++k) {

@@ -47,17 +47,17 @@ class TextChartWriter {
 
         table_->setText(1, 1, QStringLiteral("指标名称"));
         if (g.group) table_->setText(1, 2, QStringLiteral("单位名称"));
-        sheet.setCell(1, 1, QString());
-        if (g.group) sheet.setCell(1, 2, QString());
+        sheet.setText(1, 1, QString());
+        if (g.group) sheet.setText(1, 2, QString());
         for (int k = 1; k <= g.periods; ++k) {
             const QString header = periodLabel(state, k);
             table_->setText(1, tableLayout_.periodColumn(k), header);
-            sheet.setCell(1, sheetLayout_.periodColumn(k), header);
+            sheet.setText(1, sheetLayout_.periodColumn(k), header);
         }
         if (tableLayout_.standard)
             table_->setText(1, tableLayout_.standardColumn(), QStringLiteral("行业标准"));
         if (sheetLayout_.standard)
-            sheet.setCell(1, sheetLayout_.standardColumn(), QStringLiteral("行业标准"));
+            sheet.setText(1, sheetLayout_.standardColumn(), QStringLiteral("行业标准"));
 
         const int fixedCount = recipe_.fixedCount();
         for (int w = 1; w <= recipe_.headline.size(); ++w)
@@ -68,7 +68,7 @@ class TextChartWriter {
                                                   : QString::number(n) + QStringLiteral("、") +
                                                         grid_.selfDefs[n - fixedCount - 1].name;
             for (int u = 1; u <= g.units; ++u)
-                sheet.setCell(sheetLayout_.row(n, u), 1, label);
+                sheet.setText(sheetLayout_.row(n, u), 1, label);
         }
 
         if (state.RefTradeIndex) writeStandards();
@@ -77,7 +77,7 @@ class TextChartWriter {
             for (int u = 1; u <= g.units; ++u) {
                 const QString name = grid_.units.units[u - 1].name;
                 for (int n = 1; n <= g.indicators; ++n)
-                    sheet.setCell(sheetLayout_.row(n, u), 2, name);
+                    sheet.setText(sheetLayout_.row(n, u), 2, name);
                 for (int w = 1; w <= recipe_.headline.size(); ++w)
                     table_->setText(tableLayout_.row(w, u), 2, name);
             }

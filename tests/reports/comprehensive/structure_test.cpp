@@ -16,10 +16,10 @@ namespace {
 struct Cells {
     QHash<QPair<int, int>, QString> cells;
     int rewritten = 0;
-    ComprehensiveCellWriter writer() {
-        return [this](int r, int c, const QString& text) {
+    CellWriter writer() {
+        return [this](int r, int c, const TableCell& cell) {
             if (cells.contains({r, c})) ++rewritten;
-            cells.insert({r, c}, text);
+            cells.insert({r, c}, cell.shown());
         };
     }
     QString at(int r, int c) const { return cells.value({r, c}, QStringLiteral("<none>")); }

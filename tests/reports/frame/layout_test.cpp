@@ -1,6 +1,7 @@
 // Cell positions of indicator tables and the scratch sheet, for one unit and for a group.
 #include "support/QtPrinters.h"
 #include "numbers/NumberFormat.h"
+#include "office/Table.h"
 #include "office/Worksheet.h"
 #include "reports/frame/AuxIndicatorSheet.h"
 #include "reports/frame/IndicatorLayout.h"
@@ -180,6 +181,37 @@ TEST(MatrixValueSinks, TheSheetCellIsTheShownTextAsTheSheetReadsIt) {
         EXPECT_EQ(invalid.shown(), InvalidValueMark);
         EXPECT_FALSE(invalid.displayed().has_value());
         EXPECT_EQ(invalid.sheetCell(), coerceCellText(InvalidValueMark));
+    }
+}
+
+// The two sinks of one cell: the Word table shows it, the sheet keeps it typed. Labels and names stay texts in
+// the sheet even where they read as numbers; a standard the user stored as text is kept as typed in.
+TEST(MatrixValueSinks, TheTableShowsEveryCellAndTheSheetKeepsItTyped) {
+    Table table(3, 4, RunFormat{});
+    Worksheet sheet;
+    const CellWriter toTable = tableCellWriter(table);
+    const CellWriter toSheet = sheetCellWriter(sheet);
+    const struct {
+        TableCell cell;
+        QString shown;
+        CellValue kept;
+    } cases[] = {
+        {TableCell(QStringLiteral("2021")), QStringLiteral("2021"), textCell(QStringLiteral("2021"))},
+        {TableCell(MatrixValue{1234.567}), QStringLiteral("1,234.57"),
+         numberCell(1234.57, CellNumberFormat::GroupedDecimal)},
+        {TableCell(MatrixValue{0.12345, ValueFormat::Percent}), QStringLiteral("12.35%"),
+         numberCell(0.1235, CellNumberFormat::PercentDecimal)},
+        {TableCell(MatrixValue{}), InvalidValueMark, textCell(InvalidValueMark)},
+        {TableCell(StandardValue::text(QStringLiteral("无"))), QStringLiteral("无"), textCell(QStringLiteral("无"))},
+        {TableCell(StandardValue::text(QStringLiteral("1,500.00"))), QStringLiteral("1,500.00"),
+         numberCell(1500, CellNumberFormat::GroupedDecimal)},
+    };
+    for (const auto& c : cases) {
+        toTable(2, 3, c.cell);
+        toSheet(2, 3, c.cell);
+        EXPECT_EQ(table.text(2, 3), c.shown);
+        EXPECT_EQ(sheet.value(2, 3), c.kept) << c.shown.toStdString();
+        EXPECT_EQ(sheet.text(2, 3), c.shown); // the sheet shows what the table shows
     }
 }
 

@@ -88,9 +88,7 @@ TEST_P(TextGolden, ConclusionsMatchTheirGoldenFile) {
         }
     }
     Worksheet sheet;
-    const CellWriter write = [&](int row, int column, const QString& text) {
-        sheet.setCell(row, column, text);
-    };
+    const CellWriter write = sheetCellWriter(sheet);
     const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(p.ctx, c.topic);
     grid.writeFrame(p.ctx, write, QString(), QString());
     grid.writeValues(p.ctx, write);

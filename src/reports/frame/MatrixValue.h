@@ -1,0 +1,80 @@
+#pragma once
+
+#include "numbers/Amount.h"
+#include "office/CellValue.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <variant>
+
+class Table;
+class Worksheet;
+
+// The formats an indicator value is shown in: "#,##0.00" and "#,##0.00%".
+enum class ValueFormat { Number, Percent };
+
+// One computed value: its number, or none where it is undefined ("/0"), and the format it is shown in. An
+// amount keeps its exact value, so it is shown exactly. Formatting happens in the sinks, through the
+// readers below.
+struct MatrixValue {
+    MatrixValue() = default;
+    MatrixValue(std::optional<double> number, ValueFormat format = ValueFormat::Number,
+                std::optional<Amount> exact = std::nullopt)
+        : number(number), format(format), exact(exact) {}
+
+    std::optional<double> number;
+    ValueFormat format = ValueFormat::Number;
+    std::optional<Amount> exact;
+
+    bool hasValue() const { return number.has_value(); }
+    // Whether the value is shown "/0": undefined, or not a finite number.
+    bool isInvalid() const;
+    // The text the reports show ("1,234.50", "1,234.56%", "/0").
+    QString shown() const;
+    // The value as shown, rounded to its two decimals with the formatter's rounding ("12.34%" is 0.1234,
+    // "1,234.50" is 1234.5); none when it is shown "/0".
+    std::optional<double> displayed() const;
+    // The scratch sheet's cell: the displayed number in the format the sheet shows it in (a number below
+    // 1000 in general format, as the sheet always showed it), or the text "/0".
+    CellValue sheetCell() const;
+};
+
+// An industry standard: a stored figure in the format it is shown in, or the text the user stored ("无", an
+// amount kept as stored).
+struct StandardValue {
+    std::optional<MatrixValue> figure;
+    QString stored;
+
+    static StandardValue of(const MatrixValue& figure) { return {figure, QString()}; }
+    static StandardValue text(const QString& stored) { return {std::nullopt, stored}; }
+    QString shown() const { return figure ? figure->shown() : stored; }
+    // The scratch sheet's cell: the figure's typed cell, or the stored text as if typed into the cell.
+    CellValue sheetCell() const { return figure ? figure->sheetCell() : coerceCellText(stored); }
+};
+
+// One cell of an indicator table as a report hands it to its sinks: a text (a header, a label, a unit's
+// name), a computed value or an industry standard. Each sink formats it its own way: the Word table shows
+// it, the scratch sheet keeps it typed.
+class TableCell {
+  public:
+    TableCell(const QString& text) : content_(text) {}
+    TableCell(const MatrixValue& value) : content_(value) {}
+    TableCell(const StandardValue& standard) : content_(standard) {}
+
+    // The text a report table shows ("1,234.50", "12.34%", "/0", a label as it is).
+    QString shown() const;
+    // The cell a scratch sheet keeps: a value typed, a text as a text, a standard as MatrixValue and
+    // StandardValue say.
+    CellValue sheetCell() const;
+
+  private:
+    std::variant<QString, MatrixValue, StandardValue> content_;
+};
+
+// Writes one cell of an indicator table into one sink.
+using CellWriter = std::function<void(int row, int column, const TableCell& cell)>;
+
+// The two sinks: a report's Word table (the shown texts) and a scratch sheet (typed cells).
+CellWriter tableCellWriter(Table& table);
+CellWriter sheetCellWriter(Worksheet& sheet);
