@@ -37,11 +37,11 @@ std::optional<double> MatrixValue::displayed() const {
 
 CellValue MatrixValue::sheetCell() const {
     const std::optional<double> value = displayed();
-    if (!value) return CellValue{CellValue::Kind::Text, 0, InvalidValueMark, CellNumberFormat::General};
+    if (!value) return textCell(InvalidValueMark);
     CellNumberFormat cellFormat = CellNumberFormat::PercentDecimal;
     if (format == ValueFormat::Number)
         cellFormat = std::fabs(*value) >= 1000 ? CellNumberFormat::GroupedDecimal : CellNumberFormat::General;
-    return CellValue{CellValue::Kind::Number, *value, QString(), cellFormat};
+    return numberCell(*value, cellFormat);
 }
 
 QString TableCell::shown() const {

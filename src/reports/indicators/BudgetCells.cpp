@@ -7,19 +7,10 @@
 #include "reports/indicators/IndicatorEvaluator.h"
 #include "reports/indicators/UnitPeriodStatements.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace {
-
-// A computed figure at 15 significant digits, with the number formatter's rounding.
-double atFifteenDigits(double value) {
-    if (value == 0 || !std::isfinite(value)) return value;
-    // One decimal more than the magnitude needs: the formatter has already cut at 15 digits.
-    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
-    return roundHalfAway(value, std::clamp(15 - magnitude, 0, 400));
-}
 
 // The formula's amount over one stored row; nothing when one of its items holds no amount.
 std::optional<Amount> sumOver(const ItemSum& sum, const StatementRow& row) {
@@ -49,8 +40,7 @@ int budgetCellColumn(const RunState& state, bool group) {
 }
 
 CellValue budgetSheetCell(const std::optional<double>& value) {
-    if (!value) return CellValue{CellValue::Kind::Text, 0, InvalidValueMark, CellNumberFormat::General};
-    return CellValue{CellValue::Kind::Number, *value, QString(), CellNumberFormat::General};
+    return value ? numberCell(*value) : textCell(InvalidValueMark);
 }
 
 QString budgetTableText(const std::optional<double>& value) {
@@ -79,5 +69,5 @@ BudgetComparison budgetComparison(Database& db, const RunState& state, const QSt
     const Amount actual = evaluateSum(def.formula.numerator, actualStatements);
     const double difference = (actual - *budget).toDouble();
     if (budget->isZero()) return {0.0, difference, std::nullopt};
-    return {budget->toDouble(), difference, atFifteenDigits(actual.toDouble() / budget->toDouble())};
+    return {budget->toDouble(), difference, generalValue(actual.toDouble() / budget->toDouble())};
 }
