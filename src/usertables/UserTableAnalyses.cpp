@@ -12,6 +12,7 @@
 #include "reports/frame/WordReport.h"
 #include "reports/text/TextReport.h"
 #include "usertables/UserTableChecks.h"
+#include "usertables/UserTableConclusions.h"
 #include "usertables/UserTableLayout.h"
 #include "usertables/UserTableSheet.h"
 #include "usertables/UserTableTable.h"
@@ -106,25 +107,22 @@ ReportOutcome chartAnalysis(ReportContext& rc, const UserTableSubject& s, const 
 
 ReportOutcome textAnalysis(ReportContext& rc, const UserTableSubject& s, const UserTableRequest& request) {
     const RunState& state = rc.app.state;
-    // The sheet carries the budget cells in every run; the writers read them only when budgets are analysed.
+    // The budget comparison is read in every run; the writers quote it only when budgets are analysed.
     const UserTableLayout l = layoutOf(state, s, true);
+    ConclusionValues conclusions;
     if (!dataStage(rc, [&] {
             UserTableValues values = readPeriodValues(rc.app.db, state, s);
             readBudgets(values, rc.app.db, state, s, ComparisonRow::Always);
-            UserTableSheetForm form;
-            form.headerWithDay = false;
-            form.budget = UserTableSheetForm::Budget::Cells;
-            writeUserTableSheet(*rc.sheet, state, l, s, values, form);
+            conclusions = userTableConclusionValues(l, s, values, 2);
         }))
         return ReportOutcome::Stopped;
     if (!runPhase(rc, userTableAnalysisTitle(request.kind), text(ReportFailed), [&] {
             // The text layout dialog is not open here: its start choices apply, the font is this dialog's.
-            CreateTextReport(rc, s.table, s.units.titleName(), TextChartLayout{}, request.font);
+            CreateTextReport(rc, conclusions, s.table, s.units.titleName(), TextChartLayout{}, request.font);
             EndWordReport(rc);
         }))
         return ReportOutcome::Stopped;
-    // The scratch workbook of a text analysis is never shown.
-    rc.sheet = std::make_unique<Worksheet>();
+    // A text analysis delivers no workbook.
     rc.deliverSheet = false;
     return ReportOutcome::Completed;
 }
@@ -156,7 +154,8 @@ ReportOutcome textChartAnalysis(ReportContext& rc, const UserTableSubject& s,
             writeUserTableSheet(*rc.sheet, state, l, s, values, form);
             mergeItemBlocks(*table, l, int(s.items.size()));
             drawCharts(rc, s, QString(), request.chartKind);
-            WriteTextConclusions(rc, s.table, request.font);
+            WriteTextConclusions(rc, userTableConclusionValues(l, s, values, form.decimals), s.table,
+                                 request.font);
             EndTextChartReport(rc);
         }))
         return ReportOutcome::Stopped;

@@ -26,13 +26,13 @@ bool MatrixValue::isInvalid() const {
 QString MatrixValue::shown() const {
     if (isInvalid()) return InvalidValueMark;
     if (format == ValueFormat::Percent) return formatGroupedPercent(*number);
-    return exact ? formatAmount(*exact) : formatNumber(*number);
+    return exact ? formatAmount(*exact) : formatNumber(*number, decimals);
 }
 
 std::optional<double> MatrixValue::displayed() const {
     if (isInvalid()) return std::nullopt;
     if (format == ValueFormat::Percent) return roundHalfAway(*number * 100.0, 2) / 100;
-    return exact ? displayedAmount(*exact) : roundHalfAway(*number, 2);
+    return exact ? displayedAmount(*exact) : roundHalfAway(*number, decimals);
 }
 
 CellValue MatrixValue::sheetCell() const {

@@ -26,6 +26,9 @@ struct MatrixValue {
     std::optional<double> number;
     ValueFormat format = ValueFormat::Number;
     std::optional<Amount> exact;
+    // The decimals a plain number is shown and rounded to (a user-defined table's text-and-chart values keep
+    // four); percentages and exact amounts always show two.
+    int decimals = 2;
 
     bool hasValue() const { return number.has_value(); }
     // Whether the value is shown "/0": undefined, or not a finite number.

@@ -1,15 +1,13 @@
 #include "reports/text/ConclusionRun.h"
 
-#include "numbers/NumberFormat.h"
-#include "reports/frame/AuxIndicatorSheet.h"
+#include "reports/frame/IndicatorReadings.h"
 
-CellReading readValue(const AuxIndicatorSheet& sheet, int indicator, int unit, int period) {
-    const CellValue v = sheet.cell(indicator, unit, period);
-    if (v.isText() && v.text.trimmed() == InvalidValueMark) return CellReading::mark();
-    if (v.isNumber()) return CellReading::of(v.number);
-    throw ConclusionError(QStringLiteral("indicator %1 of unit %2 in period %3 holds no number: \"%4\"")
-                              .arg(indicator)
-                              .arg(unit)
-                              .arg(period)
-                              .arg(sheet.shown(indicator, unit, period)));
+CellReading readValue(const IndicatorReadings& values, int indicator, int unit, int period) {
+    if (!values.contains(indicator, unit, period))
+        throw ConclusionError(QStringLiteral("the values have no indicator %1 of unit %2 in period %3")
+                                  .arg(indicator)
+                                  .arg(unit)
+                                  .arg(period));
+    const std::optional<double> value = values.value(indicator, unit, period);
+    return value ? CellReading::of(*value) : CellReading::mark();
 }

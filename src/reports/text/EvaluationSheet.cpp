@@ -1,5 +1,6 @@
 #include "reports/text/EvaluationSheet.h"
 
+#include "numbers/NumberFormat.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/text/ConclusionRun.h"
 
@@ -14,7 +15,11 @@ int EvaluationSheet::number(TopicId topic, const QString& name) const {
 }
 
 CellReading EvaluationSheet::current(TopicId topic, const QString& name, int unit) const {
-    return readValue(sheet_, number(topic, name), unit, 1);
+    const int n = number(topic, name);
+    const CellValue v = sheet_.cell(n, unit, 1);
+    if (v.isText() && v.text.trimmed() == InvalidValueMark) return CellReading::mark();
+    if (v.isNumber()) return CellReading::of(v.number);
+    throw ConclusionError(QStringLiteral("indicator %1 of unit %2 holds no number").arg(n).arg(unit));
 }
 
 double EvaluationSheet::standard(TopicId topic, const QString& name, int unit) const {

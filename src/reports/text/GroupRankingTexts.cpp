@@ -1,7 +1,7 @@
 #include "reports/text/GroupRankingTexts.h"
 
 #include "common/RunState.h"
-#include "reports/frame/AuxIndicatorSheet.h"
+#include "reports/frame/IndicatorReadings.h"
 #include "reports/text/GroupRanking.h"
 
 QString groupRankingText(const ConclusionRun& run, TopicId topic) {
@@ -9,12 +9,8 @@ QString groupRankingText(const ConclusionRun& run, TopicId topic) {
     const RankingRoutine* routine = rankingRoutineOf(topic);
     if (g < 2 || !routine) return {};
     const int consolidated = run.state.UseConsolidated ? run.state.consolidatedIndex() : 0;
-    // The group's blocks of the topic's sheet: the rankings read period 1.
-    IndicatorLayout layout;
-    layout.units = g;
-    layout.group = true;
-    layout.periods = run.state.periodCount();
-    const AuxIndicatorSheet cells(run.sheet, layout);
+    // The rankings read period 1 of every unit.
+    const IndicatorReadings cells(run.values);
     QStringList parts;
     for (const RankingRule& rule : routine->rankings) {
         QList<RankingUnit> units;

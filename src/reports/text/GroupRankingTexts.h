@@ -5,8 +5,7 @@
 
 #include <QString>
 
-// The ranking paragraphs of a group, read from the group layout of the scratch sheet (period 1 in column 3)
-// and the names of the group's units. Each returns its text without the closing "。", or "" when the group
+// The ranking paragraphs of a group, read from period 1 of the group's values and the names of the group's units. Each returns its text without the closing "。", or "" when the group
 // has fewer than two units or no unit has a value. With a consolidated unit chosen, that unit stands for the
 // group total and is not named.
 QString groupRankingText(const ConclusionRun& run, TopicId topic);

@@ -1,10 +1,8 @@
 #include "reports/text/RowText.h"
 
-#include "reports/frame/AuxIndicatorSheet.h"
-
 #include "common/RunState.h"
 #include "office/Document.h"
-#include "office/Worksheet.h"
+#include "reports/frame/IndicatorReadings.h"
 #include "reports/frame/ReportUnits.h"
 #include "reports/text/BudgetTexts.h"
 #include "reports/text/DupontDiagram.h"
@@ -77,10 +75,10 @@ QString costRule(const PeriodStatements& s, const ChangeSentence& sentence, int 
 }
 
 // The nine reason items of the comprehensive sheet, from the unit's own rows.
-QString comprehensiveReasons(const ConclusionRun& run, const IndicatorLayout& layout, int unit) {
+QString comprehensiveReasons(const ConclusionRun& run, int unit) {
     QList<ProfitItem> items;
+    const IndicatorReadings cells(run.values);
     for (const ReasonItem& item : comprehensiveReasonItems()) {
-        const AuxIndicatorSheet cells(run.sheet, layout);
         const CellReading c = readValue(cells, item.offset + 1, unit, 1);
         const CellReading p = readValue(cells, item.offset + 1, unit, 2);
         // A "/0" item has no amount to compare: it counts as 0, as an empty statement line would.
@@ -127,11 +125,9 @@ bool verdictNeedsComparison(WriterKind kind, TopicId topic) {
     return false;
 }
 
-// The comprehensive sheet mixes kinds: a row shows its values as the sheet shows them.
-ValueClass comprehensiveClass(const CellValue& v) {
-    const bool percent = v.isNumber() && (v.format == CellNumberFormat::Percent ||
-                                          v.format == CellNumberFormat::PercentDecimal);
-    return percent ? ValueClass::Percent : ValueClass::Plain;
+// The comprehensive rows mix kinds: a row shows its values in the format of its period-1 value.
+ValueClass comprehensiveClass(const MatrixValue& v) {
+    return !v.isInvalid() && v.format == ValueFormat::Percent ? ValueClass::Percent : ValueClass::Plain;
 }
 
 } // namespace
@@ -141,8 +137,7 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
     const TextSubject& subject = place.subject;
     const IndicatorLayout& layout = place.layout;
     const int k = place.indicator;
-    const int row = layout.row(k, place.unit);
-    const AuxIndicatorSheet cells(run.sheet, layout);
+    const IndicatorReadings cells(run.values);
     const CellReading c = readValue(cells, k, place.unit, 1);
     const CellReading p = readValue(cells, k, place.unit, 2);
 
@@ -156,8 +151,8 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
     text = out.sentence.text;
 
     if (kind != WriterKind::ByIndex && run.state.BudgetAnalysis)
-        text += layout.group ? GetGroupBudgetComparisonText(run, subject.name, place.unit, row)
-                             : GetBudgetComparisonText(run, subject.name, row);
+        text += layout.group ? GetGroupBudgetComparisonText(run, subject.name, place.unit, k)
+                             : GetBudgetComparisonText(run, subject.name, k);
 
     const int marginDecimals = kind == WriterKind::Single ? 4 : 5;
     if (subject.isTopic(TopicId::Profit) && k == 5) text += profitRule(run, statements, out.sentence);
@@ -167,7 +162,7 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
         text += costRule(statements, out.sentence, k);
     // The items follow the sentence after a "，", as every other clause does.
     if (subject.kind == SubjectKind::Comprehensive)
-        text += QStringLiteral("，") + comprehensiveReasons(run, layout, place.unit);
+        text += QStringLiteral("，") + comprehensiveReasons(run, place.unit);
 
     if (run.state.RefTradeIndex) {
         const double standard = cells.standard(k, place.unit).value_or(0.0);

@@ -2,7 +2,7 @@
 
 #include "numbers/NumberFormat.h"
 #include "common/RunState.h"
-#include "reports/frame/AuxIndicatorSheet.h"
+#include "reports/frame/IndicatorReadings.h"
 #include "reports/text/ConclusionRun.h"
 #include "reports/text/RulePhrases.h"
 
@@ -20,7 +20,7 @@ ChangeDirection compare(double a, double b) {
 
 QString GetBreakEvenSafetyText(const SheetSpot& at, const PeriodStatements& statements,
                                const RunState& state) {
-    const CellReading breakEven = readValue(at.sheet, at.indicator, at.unit, 1);
+    const CellReading breakEven = readValue(at.values, at.indicator, at.unit, 1);
     if (breakEven.invalid) return {};
     Amount revenue, costOfSales;
     if (const clsIncome* ic = statements.income(1)) {
@@ -28,7 +28,7 @@ QString GetBreakEvenSafetyText(const SheetSpot& at, const PeriodStatements& stat
         costOfSales = ic->Zyywcb;
     }
     QString text;
-    // The sheet holds the break-even revenue in hundredths: compare at that precision.
+    // The break-even revenue reads in hundredths: compare at that precision.
     const double r = roundHalfAway(revenue.toDouble(), 2);
     const double be = roundHalfAway(breakEven.number, 2);
     if (revenue < costOfSales) return {};
@@ -37,11 +37,11 @@ QString GetBreakEvenSafetyText(const SheetSpot& at, const PeriodStatements& stat
     } else if (be < r) {
         text = t(u"平衡-超出") + formatNumber(r - be) +
                (state.UnitIsYuan ? QStringLiteral("元") : QStringLiteral("万元"));
-        const CellReading safety = readValue(at.sheet, at.indicator + 1, at.unit, 1);
+        const CellReading safety = readValue(at.values, at.indicator + 1, at.unit, 1);
         if (safety.invalid) {
             text += QStringLiteral("。");
         } else {
-            text += t(u"平衡-安全系数") + at.sheet.shown(at.indicator + 1, at.unit, 1);
+            text += t(u"平衡-安全系数") + at.values.shown(at.indicator + 1, at.unit, 1);
             if (safety.number >= state.RiskResistStrongLow)
                 text += t(u"平衡-强");
             else if (safety.number <= state.RiskResistWeakHigh)
@@ -60,8 +60,8 @@ QString GetBreakEvenSafetyText(const SheetSpot& at, const PeriodStatements& stat
 QString GetLeverageText(const SheetSpot& at) {
     QString text;
     const auto half = [&](int indicator, const QString& lead, const char16_t* key) {
-        const CellReading c = readValue(at.sheet, indicator, at.unit, 1);
-        const CellReading p = readValue(at.sheet, indicator, at.unit, 2);
+        const CellReading c = readValue(at.values, indicator, at.unit, 1);
+        const CellReading p = readValue(at.values, indicator, at.unit, 2);
         if (c.invalid || p.invalid || p.number == 0) return;
         text += lead + formatNumber(c.number) + rulePhrase(QStringView(key), compare(c.number, p.number));
     };
@@ -71,18 +71,18 @@ QString GetLeverageText(const SheetSpot& at) {
 }
 
 QString GetGrowthText(const SheetSpot& at) {
-    const CellReading market = readValue(at.sheet, at.indicator, at.unit, 1);
+    const CellReading market = readValue(at.values, at.indicator, at.unit, 1);
     if (market.invalid) return {};
     const auto dir = [](double x) { return x > 0 ? ChangeDirection::Up : ChangeDirection::Down; };
     const bool expanding = market.number > 0;
     QString text = rulePhrase(u"市场规模", dir(market.number));
-    const CellReading assets = readValue(at.sheet, at.indicator + 1, at.unit, 1);
+    const CellReading assets = readValue(at.values, at.indicator + 1, at.unit, 1);
     if (!assets.invalid)
         text +=
             rulePhrase(expanding ? u"总资产规模-随市场扩张" : u"总资产规模-随市场收缩", dir(assets.number));
-    const CellReading capital = readValue(at.sheet, at.indicator + 2, at.unit, 1);
+    const CellReading capital = readValue(at.values, at.indicator + 2, at.unit, 1);
     if (!capital.invalid) text += rulePhrase(u"资本规模", dir(capital.number));
-    const CellReading cost = readValue(at.sheet, at.indicator + 3, at.unit, 1);
+    const CellReading cost = readValue(at.values, at.indicator + 3, at.unit, 1);
     if (!cost.invalid) {
         if (!expanding)
             text += rulePhrase(u"成本费用规模-随市场收缩", dir(cost.number));

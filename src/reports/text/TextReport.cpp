@@ -6,7 +6,6 @@
 #include "common/MessageService.h"
 #include "common/RunState.h"
 #include "office/Document.h"
-#include "office/Worksheet.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/ReportUnits.h"
 #include "reports/frame/TopicReportHandler.h"
@@ -20,25 +19,21 @@ namespace {
 
 const QString SheetFailedMessage = QStringLiteral("辅助excel表格操作失败！");
 
-// The budget cells of the topic's budget rows, for every unit: compared with period 1's budget.
-void writeBudgetCells(AppContext& app, const TopicIndicatorGrid& grid, Worksheet& sheet) {
-    const QList<const IndicatorDef*> defs = budgetIndicators(grid.topic);
-    if (defs.isEmpty()) return;
-    const int column = budgetCellColumn(app.state, grid.layout.group);
+// The budget comparisons of the topic's budget rows, for every unit: compared with period 1's budget.
+BudgetReadings topicBudgets(AppContext& app, const TopicIndicatorGrid& grid) {
+    BudgetReadings budgets;
     for (int unit = 1; unit <= grid.units.count(); ++unit) {
         const QString corpId = grid.units.units.at(unit - 1).id;
-        for (const IndicatorDef* def : defs) {
-            const BudgetComparison comparison = budgetComparison(app.db, app.state, corpId, *def);
-            const int row = grid.layout.row(def->numberInTopic, unit);
-            for (int i = 0; i < 3; ++i)
-                sheet.setValue(row, column + i, budgetSheetCell(comparison.cells()[i]));
-        }
+        for (const IndicatorDef* def : budgetIndicators(grid.topic))
+            budgets.set(def->numberInTopic, unit, budgetComparison(app.db, app.state, corpId, *def));
     }
+    return budgets;
 }
 
 // The writer the units call for, appending at the end of the document.
-void writeConclusions(ReportContext& rc, const QString& topic, const TextChartLayout& layout) {
-    WriteTextConclusions(rc, topic, fontChoiceOf(layout));
+void writeConclusions(ReportContext& rc, const ConclusionValues& values, const QString& topic,
+                      const TextChartLayout& layout) {
+    WriteTextConclusions(rc, values, topic, fontChoiceOf(layout));
 }
 
 // The title paragraph, bold, 18 pt and centred in the layout's font, with the layout's line spacing that
@@ -67,11 +62,12 @@ void closeFailedSection(Document& document) {
     document.lastParagraph().toggleBold();
 }
 
-// The section body: the sheet, then (the first section) the opening, the heading and the conclusions.
+// The section body: the values, then (the first section) the opening, the heading and the conclusions.
 ReportOutcome sectionBody(ReportContext& rc, const AnalysisTopic& topic, const TextChartLayout& layout,
                           bool first) {
     const QString title = topic.messageTitle(ReportFamily::Text);
-    if (!runPhase(rc, title, SheetFailedMessage, [&] { buildTopicTextSheet(rc, topic.id); }))
+    ConclusionValues values;
+    if (!runPhase(rc, title, SheetFailedMessage, [&] { values = computeTopicTextValues(rc, topic.id); }))
         return ReportOutcome::Stopped;
     Document& document = rc.document;
     if (!runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
@@ -85,11 +81,9 @@ ReportOutcome sectionBody(ReportContext& rc, const AnalysisTopic& topic, const T
                 document.appendText(QStringLiteral("\r\r"));
             }
             writeSectionHeading(document, topic.text, layout);
-            writeConclusions(rc, topic.text, layout);
+            writeConclusions(rc, values, topic.text, layout);
         }))
         closeFailedSection(document);
-    // The section's sheet is closed unsaved.
-    rc.sheet = std::make_unique<Worksheet>();
     return ReportOutcome::Completed;
 }
 
@@ -104,20 +98,20 @@ QString fontChoiceOf(const TextChartLayout& layout) {
     return layout.fontName == QStringLiteral("楷体_GB2312") ? QStringLiteral("楷体") : layout.fontName;
 }
 
-void buildTopicTextSheet(ReportContext& rc, TopicId topic) {
+ConclusionValues computeTopicTextValues(ReportContext& rc, TopicId topic) {
     AppContext& app = rc.app;
-    rc.sheet = std::make_unique<Worksheet>();
-    Worksheet& sheet = *rc.sheet;
-    const CellWriter write = sheetCellWriter(sheet);
     const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic, textSheetIndicators(topic));
-    grid.writeFrame(app, write, QString(), QString());
-    grid.writeValues(app, write, rc.progress, 0, &rc.statements);
-    writeBudgetCells(app, grid, sheet);
+    ConclusionValues values{grid.frame(app), {}};
+    grid.computeValues(app, values.matrix, rc.progress, 0, {}, &rc.statements);
+    values.budgets = topicBudgets(app, grid);
+    return values;
 }
 
-void WriteTextConclusions(ReportContext& rc, const QString& topic, const QString& fontChoice) {
+void WriteTextConclusions(ReportContext& rc, const ConclusionValues& values, const QString& topic,
+                          const QString& fontChoice) {
     const RunState& state = rc.app.state;
-    const ConclusionRun run{rc.app.db, state, rc.statements, rc.document, *rc.sheet, fontChoice};
+    const ConclusionRun run{rc.app.db,    state,          rc.statements, rc.document,
+                            values.matrix, values.budgets, fontChoice};
     if (state.GroupCorpCount <= 1)
         WriteSingleTextAnalysis(run, topic);
     else if (state.ShowByIndex)
@@ -126,8 +120,8 @@ void WriteTextConclusions(ReportContext& rc, const QString& topic, const QString
         WriteGroupTextAnalysisByUnit(run, topic);
 }
 
-void CreateTextReport(ReportContext& rc, const QString& topic, const QString& unitName,
-                      const TextChartLayout& layout, const QString& dialogFont) {
+void CreateTextReport(ReportContext& rc, const ConclusionValues& values, const QString& topic,
+                      const QString& unitName, const TextChartLayout& layout, const QString& dialogFont) {
     const RunState& state = rc.app.state;
     Document& document = rc.document;
     const QString title = reportTitle(state, unitName);
@@ -140,17 +134,17 @@ void CreateTextReport(ReportContext& rc, const QString& topic, const QString& un
     document.lastParagraph().toggleBold();
     // The layout's font comes first; without one the writers take the analysis dialog's.
     const QString font = fontChoiceOf(layout);
-    WriteTextConclusions(rc, topic, font.isEmpty() ? dialogFont : font);
+    WriteTextConclusions(rc, values, topic, font.isEmpty() ? dialogFont : font);
 }
 
 ReportOutcome TopicTextBody(ReportContext& rc, const AnalysisTopic& topic, const TextChartLayout& layout) {
     const QString title = topic.messageTitle(ReportFamily::Text);
-    if (!runPhase(rc, title, SheetFailedMessage, [&] { buildTopicTextSheet(rc, topic.id); }))
+    ConclusionValues values;
+    if (!runPhase(rc, title, SheetFailedMessage, [&] { values = computeTopicTextValues(rc, topic.id); }))
         return ReportOutcome::Stopped;
     if (!runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
-            CreateTextReport(rc, topic.text, reportUnits(rc.app.state).titleName(), layout);
-            // The scratch sheet stays hidden: it is never delivered with a text report.
-            rc.sheet = std::make_unique<Worksheet>();
+            CreateTextReport(rc, values, topic.text, reportUnits(rc.app.state).titleName(), layout);
+            // A text report delivers no workbook.
             rc.deliverSheet = false;
             EndWordReport(rc);
         }))

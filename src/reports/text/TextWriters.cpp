@@ -2,8 +2,7 @@
 
 #include "common/RunState.h"
 #include "office/Document.h"
-#include "office/Worksheet.h"
-#include "reports/frame/AuxIndicatorSheet.h"
+#include "reports/frame/IndicatorReadings.h"
 #include "reports/text/BudgetTexts.h"
 #include "reports/text/GroupRankingTexts.h"
 #include "reports/text/RowText.h"
@@ -35,7 +34,7 @@ IndicatorLayout layoutOf(const RunState& state, const TextSubject& subject, bool
 }
 
 QList<TableItem> tableItems(const ConclusionRun& run, const IndicatorLayout& layout, int unit) {
-    const AuxIndicatorSheet cells(run.sheet, layout);
+    const IndicatorReadings cells(run.values);
     QList<TableItem> items;
     for (int k = 1; k <= layout.indicators; ++k)
         items.append({cells.name(k, unit), readValue(cells, k, unit, 1), readValue(cells, k, unit, 2)});
@@ -49,13 +48,10 @@ QString tableClosingText(const ConclusionRun& run, const QString& table, const I
     const QList<TableItem> items = tableItems(run, layout, unit);
     const bool againstBudget = run.state.BudgetAnalysis && !run.state.CompareFullYearBudget;
     QList<VarianceItem> variance;
-    const int budget = budgetColumn(run, table, layout.group);
     for (int k = 1; k <= items.size(); ++k) {
         std::optional<double> b;
-        if (againstBudget) {
-            const CellReading cell = readBudgetCell(run.sheet, layout.row(k, unit), budget);
-            if (!cell.invalid) b = cell.number;
-        }
+        if (againstBudget)
+            if (const BudgetComparison* comparison = run.budgets.at(k, unit)) b = comparison->budget;
         variance.append({items[k - 1], b});
     }
     return GetLargestItemsText(table, items) + varianceTextOf(table, variance, againstBudget);
@@ -88,7 +84,7 @@ void WriteSingleTextAnalysis(const ConclusionRun& run, const QString& topic) {
     formatConclusionParagraph(run);
 
     const IndicatorLayout layout = layoutOf(state, subject, false);
-    const AuxIndicatorSheet cells(run.sheet, layout);
+    const IndicatorReadings cells(run.values);
     const QList<int> texts = textIndicators(subject, false);
     const int closing = closingIndicator(subject);
     for (int k = 1; k <= subject.fixedRows; ++k) {
@@ -122,7 +118,7 @@ void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topi
     formatConclusionParagraph(run);
 
     const IndicatorLayout layout = layoutOf(state, subject, true);
-    const AuxIndicatorSheet cells(run.sheet, layout);
+    const IndicatorReadings cells(run.values);
     const int lastRow = subject.fixedRows * n + 1;
     const auto corpId = [&](int unit) { return state.GroupCorps.at(unit - 1).CorpId; };
 
@@ -173,7 +169,7 @@ void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const QString& topic
     formatConclusionParagraph(run);
 
     const IndicatorLayout layout = layoutOf(state, subject, true);
-    const AuxIndicatorSheet cells(run.sheet, layout);
+    const IndicatorReadings cells(run.values);
     const QList<int> texts = textIndicators(subject, true);
     const int closing = closingIndicator(subject);
     for (int u = 1; u <= g; ++u) {

@@ -6,8 +6,7 @@
 
 // The writers of a text report's conclusions. Each appends one topic's conclusions (or those of a
 // user-defined table, or of the comprehensive sheet) at the end of the run's document, reading the values
-// its caller wrote into the scratch sheet. A failure (a missing statement, a cell that is no number, a
-// database error) ends the writer where it happened with what it appended left in place; the caller's
+// its caller computed. A failure (a missing statement, a value the matrix does not have, a database error) ends the writer where it happened with what it appended left in place; the caller's
 // handler shows its message.
 
 // One unit (GroupCorpCount 0 or 1): one paragraph that opens with a tab.

@@ -9,9 +9,10 @@
 #include "reports/textchart/CombinedRecipe.h"
 #include "reports/textchart/CombinedSection.h"
 
-void writeBudgetCells(AppContext& app, Table& table, Worksheet& sheet, const SectionTableLayout& tl,
-                      const IndicatorLayout& sheetLayout, const CombinedSectionRecipe& recipe,
-                      const ReportUnits& units) {
+BudgetReadings writeBudgetCells(AppContext& app, Table& table, Worksheet& sheet, const SectionTableLayout& tl,
+                                const IndicatorLayout& sheetLayout, const CombinedSectionRecipe& recipe,
+                                const ReportUnits& units) {
+    BudgetReadings budgets;
     const int column = tl.budgetColumn();
     table.setText(1, column,
                   app.state.CompareFullYearBudget ? QStringLiteral("全年预算") : QStringLiteral("本期预算"));
@@ -25,10 +26,12 @@ void writeBudgetCells(AppContext& app, Table& table, Worksheet& sheet, const Sec
                 const std::optional<double> value = comparison.cells()[i];
                 if (item.headline > 0)
                     table.setText(tl.row(item.headline, u), column + i, budgetTableText(value));
-                // The sheet takes the table's column numbers; the conclusions read the cells there.
+                // The sheet takes the table's column numbers.
                 if (item.sheetRow > 0)
                     sheet.setValue(sheetLayout.row(item.sheetRow, u), column + i, budgetSheetCell(value));
             }
+            if (item.sheetRow > 0) budgets.set(item.sheetRow, u, comparison);
         }
     }
+    return budgets;
 }

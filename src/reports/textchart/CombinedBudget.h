@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/frame/IndicatorLayout.h"
+#include "reports/text/ConclusionRun.h"
 
 class Table;
 class Worksheet;
@@ -11,7 +12,8 @@ struct SectionTableLayout;
 
 // Writes the budget cells of the recipe's compared figures for every unit, period 1 against its budget:
 // the headers and the cells of the Word table's headline rows, and, at the same column numbers, the cells of
-// the sheet's rows of the figures that carry them there (as the conclusion writers read them).
-void writeBudgetCells(AppContext& app, Table& table, Worksheet& sheet, const SectionTableLayout& tl,
-                      const IndicatorLayout& sheetLayout, const CombinedSectionRecipe& recipe,
-                      const ReportUnits& units);
+// the sheet's rows of the figures that carry them there. Returns the comparisons of those sheet rows, which
+// the conclusions quote.
+BudgetReadings writeBudgetCells(AppContext& app, Table& table, Worksheet& sheet, const SectionTableLayout& tl,
+                                const IndicatorLayout& sheetLayout, const CombinedSectionRecipe& recipe,
+                                const ReportUnits& units);

@@ -128,14 +128,14 @@ void writeHeadlines(ReportContext& rc, Table& table, const SectionTableLayout& t
 }
 
 void writeConclusions(ReportContext& rc, const AnalysisTopic& topic, const CombinedChoices& choices,
-                      const ReportUnits& units) {
+                      const ReportUnits& units, const ConclusionValues& values) {
     const bool slides = !units.isGroup && rc.app.state.GeneratePpt;
     // A slide of one text row (cost and expense) is put in place before the conclusions and filled with them.
     int prepared = 0;
     if (slides && conclusionSlideOf(topic.id).source == SlideSource::TextRow)
         prepared = rc.slides.insertSlide(topic.order());
-    WriteTextConclusions(rc, topic.text, choices.font);
-    if (slides) writeConclusionSlide(rc, topic.id, units.units.first().id, prepared);
+    WriteTextConclusions(rc, values, topic.text, choices.font);
+    if (slides) writeConclusionSlide(rc, values, topic.id, units.units.first().id, prepared);
 }
 
 } // namespace
@@ -159,22 +159,23 @@ void writeCombinedSectionBody(ReportContext& rc, const CombinedSectionRecipe& re
 
     Table& table = addIndicatorTable(rc.document, tl.rows(), tl.columns());
     IndustryStandards standards(app.db);
-    ValueMatrix matrix = sectionFrame(app, grid, recipe, standards);
+    ConclusionValues values{sectionFrame(app, grid, recipe, standards), {}};
+    const ValueMatrix& matrix = values.matrix;
     // The run's statements serve the grid, the headlines computed on their own and every later section.
-    grid.computeValues(app, matrix, rc.progress, 0, {}, &rc.statements);
+    grid.computeValues(app, values.matrix, rc.progress, 0, {}, &rc.statements);
     AuxIndicatorSheet(sheet, grid.layout).write(matrix);
     writeHeadlines(rc, table, tl, recipe, grid, matrix, standards);
-    if (tl.budget) writeBudgetCells(app, table, sheet, tl, grid.layout, recipe, grid.units);
+    if (tl.budget) values.budgets = writeBudgetCells(app, table, sheet, tl, grid.layout, recipe, grid.units);
 
-    // Charts run from the oldest period to the newest, the budget sections' too; the writers read the newest
-    // first again.
+    // Charts run from the oldest period to the newest, the budget sections' too; the sheet is then put back
+    // newest first.
     ReversePeriodColumns(sheet, tl.periods, state.GroupCorpCount);
     if (const TopicChartPair* pair = findTopicChartPair(topic.id))
         DrawTopicChartPair(rc.document, sheet, ChartRun::of(state), *pair, choices.chartKinds(),
                            &app.messages);
     ReversePeriodColumns(sheet, tl.periods, state.GroupCorpCount);
 
-    writeConclusions(rc, topic, choices, grid.units);
+    writeConclusions(rc, topic, choices, grid.units, values);
 }
 
 ReportOutcome runSectionBody(ReportContext& rc, const AnalysisTopic& topic, const CombinedChoices& choices) {

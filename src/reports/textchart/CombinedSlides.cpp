@@ -3,8 +3,7 @@
 #include "common/AppContext.h"
 #include "common/RunState.h"
 #include "office/SlideDeck.h"
-#include "office/Worksheet.h"
-#include "reports/frame/AuxIndicatorSheet.h"
+#include "reports/frame/IndicatorReadings.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/text/PeriodStatements.h"
 #include "reports/text/RowText.h"
@@ -60,11 +59,9 @@ ConclusionSlide conclusionSlideOf(TopicId topic) {
     }
 }
 
-QString conclusionSlideText(Database& db, TopicId topic, const Worksheet& sheet, const PeriodStatements& s) {
-    // The slides are one unit's: its section sheet read by indicator, periods 1 and 2.
-    IndicatorLayout layout;
-    layout.periods = 2;
-    const AuxIndicatorSheet oneUnitSheet(sheet, layout);
+QString conclusionSlideText(Database& db, TopicId topic, const ValueMatrix& values, const PeriodStatements& s) {
+    // The slides are one unit's: its section values read by indicator, periods 1 and 2.
+    const IndicatorReadings oneUnit(values);
     QString text;
     switch (topic) {
     case TopicId::Profit:
@@ -92,10 +89,10 @@ QString conclusionSlideText(Database& db, TopicId topic, const Worksheet& sheet,
         text = clauseSentence(GetCashFlowBalanceClause(s));
         break;
     case TopicId::Risk:
-        text = GetLeverageText({oneUnitSheet, conclusionSlideOf(topic).row});
+        text = GetLeverageText({oneUnit, conclusionSlideOf(topic).row});
         break;
     case TopicId::Growth:
-        text = GetGrowthText({oneUnitSheet, conclusionSlideOf(topic).row});
+        text = GetGrowthText({oneUnit, conclusionSlideOf(topic).row});
         break;
     case TopicId::CostExpense:
         break;
@@ -105,7 +102,8 @@ QString conclusionSlideText(Database& db, TopicId topic, const Worksheet& sheet,
     return text;
 }
 
-void writeConclusionSlide(ReportContext& rc, TopicId topic, const QString& corpId, int preparedSlide) {
+void writeConclusionSlide(ReportContext& rc, const ConclusionValues& values, TopicId topic,
+                          const QString& corpId, int preparedSlide) {
     AppContext& app = rc.app;
     const PeriodStatements statements = LoadPeriodStatements(rc.statements, corpId);
     const QString title = AnalysisTopics::topic(topic).text;
@@ -113,7 +111,8 @@ void writeConclusionSlide(ReportContext& rc, TopicId topic, const QString& corpI
     if (conclusionSlideOf(topic).source == SlideSource::TextRow) {
         if (preparedSlide < 1) return;
         bool comparable = false;
-        const ConclusionRun run{app.db, app.state, rc.statements, rc.document, *rc.sheet, {}};
+        const ConclusionRun run{app.db,        app.state,      rc.statements, rc.document,
+                                values.matrix, values.budgets, {}};
         QString text = costSlideText(run, statements, &comparable);
         if (!comparable) return;
         text.remove(QLatin1Char('\r'));
@@ -124,5 +123,5 @@ void writeConclusionSlide(ReportContext& rc, TopicId topic, const QString& corpI
     }
     const int position = deck.insertSlide(AnalysisTopics::topic(topic).order());
     deck.setTitle(position, title);
-    deck.setText(position, conclusionSlideText(app.db, topic, *rc.sheet, statements));
+    deck.setText(position, conclusionSlideText(app.db, topic, values.matrix, statements));
 }

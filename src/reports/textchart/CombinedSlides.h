@@ -5,7 +5,8 @@
 #include <QString>
 
 class Database;
-class Worksheet;
+class ValueMatrix;
+struct ConclusionValues;
 struct PeriodStatements;
 struct ReportContext;
 struct RunState;
@@ -28,12 +29,13 @@ struct ConclusionSlide {
 ConclusionSlide conclusionSlideOf(TopicId topic);
 
 // The text of a topic's conclusion slide for one unit, from the unit's statement objects and the section's
-// sheet (one-unit layout, newest period first). The cost-and-expense slide's text comes from its row 6.
-QString conclusionSlideText(Database& db, TopicId topic, const Worksheet& sheet,
+// values (one unit, newest period first). The cost-and-expense slide's text comes from its indicator 5.
+QString conclusionSlideText(Database& db, TopicId topic, const ValueMatrix& values,
                             const PeriodStatements& statements);
 
 // Fills the topic's slide of the report's deck after its conclusions: every topic but cost and expense adds
 // its slide at its place in topic order (past the end: appended); the cost-and-expense slide was put in
 // place before the conclusions (at preparedSlide) and gets its title and text only when its row 6 could be
 // compared.
-void writeConclusionSlide(ReportContext& rc, TopicId topic, const QString& corpId, int preparedSlide = 0);
+void writeConclusionSlide(ReportContext& rc, const ConclusionValues& values, TopicId topic,
+                          const QString& corpId, int preparedSlide = 0);

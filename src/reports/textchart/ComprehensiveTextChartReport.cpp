@@ -11,7 +11,7 @@
 #include "reports/charts/ChartPicture.h"
 #include "reports/charts/ChartSets.h"
 #include "reports/charts/PeriodColumns.h"
-#include "reports/frame/AuxIndicatorSheet.h"
+#include "reports/frame/IndicatorReadings.h"
 #include "reports/frame/ProgressPhase.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/ReportUnits.h"
@@ -93,7 +93,7 @@ void drawSelfDefCharts(Document& document, Worksheet& sheet, int periods, int fi
         input.fromColumnB = true;
         input.kind = ChartType::CylinderColumn;
         input.valueAxisTitle = QStringLiteral("比率");
-        input.seriesName = AuxIndicatorSheet::indicatorName(label);
+        input.seriesName = IndicatorReadings::indicatorName(label);
         input.opening = CaptionOpening::SeparatedCentred;
         input.sheetNumberWithoutCounter = row + 2;
         int noCounter = 0;
@@ -115,6 +115,8 @@ ReportOutcome run(ReportContext& rc) {
     QList<SelfDefIndex> selfDefs;
     Table* table = nullptr;
     Worksheet& sheet = *rc.sheet;
+    // The values the conclusions read: the sheet's labels and values, one unit, no standards.
+    ConclusionValues values;
     const auto both = [&](int row, int column, const QString& text) {
         table->setText(row, column, text);
         sheet.setText(row, column, text);
@@ -132,32 +134,41 @@ ReportOutcome run(ReportContext& rc) {
             table = &addIndicatorTable(document, 1 + fixed + int(selfDefs.size()), periods + 1);
             for (int k = 1; k <= periods; ++k)
                 both(1, k + 1, periodLabel(state, k));
+            IndicatorLayout grid;
+            grid.indicators = fixed + int(selfDefs.size());
+            grid.periods = periods;
+            values.matrix = ValueMatrix(grid, {}, {});
             for (int n = 1; n <= fixed; ++n) {
                 const IndicatorDef& def = *layout.fixed()[n - 1];
                 table->setText(n + 1, 1, tableLabel(n, def));
                 sheet.setText(n + 1, 1, sheetLabel(n, def));
+                values.matrix.setLabel(n, sheetLabel(n, def));
             }
-            for (int j = 1; j <= selfDefs.size(); ++j)
-                both(fixed + j + 1, 1,
-                     QString::number(fixed + j) + QStringLiteral("、") + selfDefs[j - 1].name);
+            for (int j = 1; j <= selfDefs.size(); ++j) {
+                const QString label = QString::number(fixed + j) + QStringLiteral("、") + selfDefs[j - 1].name;
+                both(fixed + j + 1, 1, label);
+                values.matrix.setLabel(fixed + j, label);
+            }
         }))
         return ReportOutcome::Stopped;
 
     if (!runPhase(rc, title, ValuesFailed, [&] {
             const int fixed = layout.fixedCount();
             for (int k = 1; k <= periods; ++k) {
-                const QList<IndicatorValue> values =
+                const QList<IndicatorValue> computed =
                     nineTopicValues(app, layout, selfDefs, state.CorpId, k, rc.statements);
-                for (int n = 1; n <= values.size(); ++n) {
+                for (int n = 1; n <= computed.size(); ++n) {
                     const IndicatorDef* def = n <= fixed ? layout.fixed()[n - 1] : nullptr;
-                    table->setText(n + 1, k + 1, shownValue(def, values[n - 1]));
-                    sheet.setValue(n + 1, k + 1,
-                                   matrixValueOf(def ? def->kind : IndicatorKind::Ratio, values[n - 1]).sheetCell());
+                    const MatrixValue value = matrixValueOf(def ? def->kind : IndicatorKind::Ratio, computed[n - 1]);
+                    table->setText(n + 1, k + 1, shownValue(def, computed[n - 1]));
+                    sheet.setValue(n + 1, k + 1, value.sheetCell());
+                    values.matrix.setValue(n, 1, k, value);
                 }
                 reportStep(rc.progress, k, periods + 1);
             }
 
-            const ConclusionRun conclusions{app.db, state, rc.statements, rc.document, sheet, QString()};
+            const ConclusionRun conclusions{app.db,        state,          rc.statements, rc.document,
+                                            values.matrix, values.budgets, QString()};
             WriteSingleTextAnalysis(conclusions, QStringLiteral("综合分析"));
             rc.document.appendText(QStringLiteral("\r\r"));
 

@@ -5,7 +5,6 @@
 #include "common/Database.h"
 #include "common/RunState.h"
 #include "office/Document.h"
-#include "office/Worksheet.h"
 #include "reports/frame/IndicatorLayout.h"
 #include "reports/frame/ProgressPhase.h"
 #include "reports/frame/ReportContext.h"
@@ -30,63 +29,11 @@ ReportOutcome run(ReportContext& rc) {
     if (state.DataCheckState < 0) return ReportOutcome::Stopped;
 
     const ReportUnits units = reportUnits(state);
-    NineTopicLayout layout(true);
-    IndicatorLayout grid;
-    Worksheet& sheet = *rc.sheet;
-
-    if (!runPhase(rc, title, QString::fromUtf16(TextChartSheetFailedMessage), [&] {
-            ProbeAnalysisData(app);
-            layout = NineTopicLayout(state.DataCheckState == 0);
-            const QList<SelfDefIndex> selfDefs = loadAllSelfDefIndices(app.db);
-            const int fixed = layout.fixedCount();
-            grid.indicators = fixed + int(selfDefs.size());
-            grid.units = units.count();
-            grid.group = units.isGroup;
-            grid.periods = state.periodCount();
-            grid.standard = true;
-
-            sheet.setText(1, 1, QString());
-            if (grid.group) sheet.setText(1, 2, QString());
-            for (int k = 1; k <= grid.periods; ++k)
-                sheet.setText(1, grid.periodColumn(k), periodLabel(state, k));
-            // The standards are shown whatever the comparison option says, day standards rescaled to the
-            // period as in every report.
-            sheet.setText(1, grid.standardColumn(), QStringLiteral("行业标准"));
-            IndustryStandards standards(app.db);
-            for (int n = 1; n <= grid.indicators; ++n)
-                for (int u = 1; u <= grid.units; ++u) {
-                    const int row = grid.row(n, u);
-                    const ReportUnit& unit = units.units[u - 1];
-                    if (n <= fixed) {
-                        const IndicatorDef& def = *layout.fixed()[n - 1];
-                        sheet.setText(row, 1, def.label(n));
-                        sheet.setValue(
-                            row, grid.standardColumn(),
-                            standards.value(def, unit.trade, state.PeriodDays, state.CumulativeDays)
-                                .sheetCell());
-                    } else {
-                        sheet.setText(
-                            row, 1, QString::number(n) + QStringLiteral("、") + selfDefs[n - fixed - 1].name);
-                        sheet.setText(row, grid.standardColumn(), QStringLiteral("无"));
-                    }
-                    if (grid.group) sheet.setText(row, 2, unit.name);
-                }
-
-            for (int k = 1; k <= grid.periods; ++k) {
-                for (int u = 1; u <= grid.units; ++u) {
-                    const QList<IndicatorValue> values =
-                        nineTopicValues(app, layout, selfDefs, units.units[u - 1].id, k, rc.statements);
-                    for (int n = 1; n <= values.size(); ++n) {
-                        const IndicatorKind kind =
-                            n <= fixed ? layout.fixed()[n - 1]->kind : IndicatorKind::Ratio;
-                        sheet.setValue(grid.row(n, u), grid.periodColumn(k),
-                                       matrixValueOf(kind, values[n - 1]).sheetCell());
-                    }
-                    reportStep(rc.progress, (k - 1) * grid.units + u, grid.periods * grid.units + 1);
-                }
-            }
-        }))
+    ConclusionValues values;
+    if (!runPhase(rc, title, QString::fromUtf16(TextChartSheetFailedMessage),
+                  [&] { values = computeNineTopicTextValues(rc); }))
         return ReportOutcome::Stopped;
+    const IndicatorLayout& grid = values.matrix.layout();
 
     if (!runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
             Document& document = rc.document;
@@ -95,7 +42,8 @@ ReportOutcome run(ReportContext& rc) {
             for (const ReportUnit& unit : units.units)
                 head += unit.name + QStringLiteral("\r");
             document.appendText(head);
-            const ConclusionRun conclusions{app.db, state, rc.statements, document, sheet, QString()};
+            const ConclusionRun conclusions{app.db,        state,          rc.statements, document,
+                                            values.matrix, values.budgets, QString()};
             // A group's conclusions run indicator by indicator, whatever the display option says.
             if (grid.group)
                 WriteGroupTextAnalysisByIndex(conclusions, QStringLiteral("综合分析"));
@@ -105,12 +53,63 @@ ReportOutcome run(ReportContext& rc) {
             reportStep(rc.progress, grid.periods * grid.units + 1, grid.periods * grid.units + 1);
         }))
         return ReportOutcome::Stopped;
-    // The scratch workbook of this report stays hidden.
+    // This report delivers no workbook.
     rc.deliverSheet = false;
     return ReportOutcome::Completed;
 }
 
 } // namespace
+
+ConclusionValues computeNineTopicTextValues(ReportContext& rc) {
+    AppContext& app = rc.app;
+    const RunState& state = app.state;
+    const ReportUnits units = reportUnits(state);
+    ProbeAnalysisData(app);
+    const NineTopicLayout layout(state.DataCheckState == 0);
+    const QList<SelfDefIndex> selfDefs = loadAllSelfDefIndices(app.db);
+    const int fixed = layout.fixedCount();
+    IndicatorLayout grid;
+    grid.indicators = fixed + int(selfDefs.size());
+    grid.units = units.count();
+    grid.group = units.isGroup;
+    grid.periods = state.periodCount();
+    grid.standard = true;
+
+    QStringList unitNames;
+    for (const ReportUnit& unit : units.units)
+        unitNames << unit.name;
+    ConclusionValues values{ValueMatrix(grid, {}, unitNames), {}};
+    ValueMatrix& matrix = values.matrix;
+    // The standards are read whatever the comparison option says, day standards rescaled to the period as in
+    // every report.
+    IndustryStandards standards(app.db);
+    for (int n = 1; n <= grid.indicators; ++n) {
+        if (n <= fixed) {
+            const IndicatorDef& def = *layout.fixed()[n - 1];
+            matrix.setLabel(n, def.label(n));
+            for (int u = 1; u <= grid.units; ++u)
+                matrix.setStandard(
+                    n, u, standards.value(def, units.units[u - 1].trade, state.PeriodDays, state.CumulativeDays));
+        } else {
+            matrix.setLabel(n, QString::number(n) + QStringLiteral("、") + selfDefs[n - fixed - 1].name);
+            for (int u = 1; u <= grid.units; ++u)
+                matrix.setStandard(n, u, StandardValue::text(QStringLiteral("无")));
+        }
+    }
+
+    for (int k = 1; k <= grid.periods; ++k) {
+        for (int u = 1; u <= grid.units; ++u) {
+            const QList<IndicatorValue> computed =
+                nineTopicValues(app, layout, selfDefs, units.units[u - 1].id, k, rc.statements);
+            for (int n = 1; n <= computed.size(); ++n) {
+                const IndicatorKind kind = n <= fixed ? layout.fixed()[n - 1]->kind : IndicatorKind::Ratio;
+                matrix.setValue(n, u, k, matrixValueOf(kind, computed[n - 1]));
+            }
+            reportStep(rc.progress, (k - 1) * grid.units + u, grid.periods * grid.units + 1);
+        }
+    }
+    return values;
+}
 
 ReportOutcome ComprehensiveTextReport(ReportContext& rc) {
     return runReadingReport(rc, QString::fromUtf16(ComprehensiveTextTitle), [&] { return run(rc); });

@@ -37,9 +37,9 @@ class TextChartWriter {
     }
 
     // The table below the heading, its header, labels and standards; the sheet's headers, labels, unit
-    // names and standards. Throws DbError when a unit's industry has no standards row while standards are
-    // compared.
-    void writeFrame() {
+    // names and standards, and the same labels and standards in the matrix the conclusions read. Throws
+    // DbError when a unit's industry has no standards row while standards are compared.
+    void writeFrame(ValueMatrix& matrix) {
         const RunState& state = rc_.app.state;
         const IndicatorLayout& g = grid_.layout;
         table_ = &addIndicatorTable(rc_.document, tableLayout_.rowCount(), tableLayout_.columnCount());
@@ -69,9 +69,10 @@ class TextChartWriter {
                                                         grid_.selfDefs[n - fixedCount - 1].name;
             for (int u = 1; u <= g.units; ++u)
                 sheet.setText(sheetLayout_.row(n, u), 1, label);
+            matrix.setLabel(n, label);
         }
 
-        if (state.RefTradeIndex) writeStandards();
+        if (state.RefTradeIndex) writeStandards(matrix);
 
         if (g.group)
             for (int u = 1; u <= g.units; ++u) {
@@ -95,9 +96,11 @@ class TextChartWriter {
                             matrix.value(recipe_.headline[w - 1], unit, period).shown());
     }
 
-    // The budget cells of every unit on the recipe's budget rows.
-    void writeBudgetCells() {
-        if (!recipe_.hasBudget()) return;
+    // The budget cells of every unit on the recipe's budget rows; the conclusions quote the same
+    // comparisons.
+    BudgetReadings writeBudgetCells() {
+        BudgetReadings budgets;
+        if (!recipe_.hasBudget()) return budgets;
         AppContext& app = rc_.app;
         const int column = budgetCellColumn(app.state, grid_.layout.group);
         for (int u = 1; u <= grid_.layout.units; ++u)
@@ -107,13 +110,15 @@ class TextChartWriter {
                 const int row = sheetLayout_.row(n, u);
                 for (int i = 0; i < 3; ++i)
                     rc_.sheet->setValue(row, column + i, budgetSheetCell(comparison.cells()[i]));
+                budgets.set(n, u, comparison);
             }
+        return budgets;
     }
 
   private:
     // Each unit's standards from its own industry: the headline indicators into the table, the recipe's
     // sheet indicators into the sheet.
-    void writeStandards() {
+    void writeStandards(ValueMatrix& matrix) {
         const RunState& state = rc_.app.state;
         IndustryStandards standards(rc_.app.db);
         for (int u = 1; u <= grid_.layout.units; ++u) {
@@ -127,9 +132,12 @@ class TextChartWriter {
                 table_->setText(tableLayout_.row(w, u), tableLayout_.standardColumn(),
                                 standard(recipe_.headlineIndicator(w)).shown());
             for (int n = 1; n <= recipe_.fixedCount(); ++n)
-                if (recipe_.sheetHasStandard(n))
+                if (recipe_.sheetHasStandard(n)) {
+                    const StandardValue value = standard(*recipe_.fixed[n - 1]);
                     rc_.sheet->setValue(sheetLayout_.row(n, u), sheetLayout_.standardColumn(),
-                                        standard(*recipe_.fixed[n - 1]).sheetCell());
+                                        value.sheetCell());
+                    matrix.setStandard(n, u, value);
+                }
         }
     }
 
@@ -158,12 +166,16 @@ ReportOutcome TextChartBody(ReportContext& rc, const AnalysisTopic& topic, const
 
     if (!runPhase(rc, title, QString::fromUtf16(TextChartSheetFailedMessage), [&] {
             TextChartWriter writer(rc, recipe, grid);
-            writer.writeFrame();
-            ValueMatrix matrix(grid.layout, {}, {});
+            QStringList unitNames;
+            for (const ReportUnit& unit : grid.units.units)
+                unitNames << unit.name;
+            ConclusionValues values{ValueMatrix(grid.layout, {}, unitNames), {}};
+            ValueMatrix& matrix = values.matrix;
+            writer.writeFrame(matrix);
             grid.computeValues(
                 app, matrix, rc.progress, 0,
                 [&](int unit, int period) { writer.writeValues(matrix, unit, period); }, &rc.statements);
-            writer.writeBudgetCells();
+            values.budgets = writer.writeBudgetCells();
 
             Worksheet& sheet = *rc.sheet;
             const ChartRun chartRun = ChartRun::of(state);
@@ -171,11 +183,11 @@ ReportOutcome TextChartBody(ReportContext& rc, const AnalysisTopic& topic, const
                 ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
             DrawTopicChartPair(rc.document, sheet, chartRun, *findTopicChartPair(topic.id), choices.kinds,
                                &app.messages, 1);
-            // The conclusion writers read period 1 in the first period column.
+            // The delivered sheet shows period 1 in the first period column.
             if (recipe.reversePeriods)
                 ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
 
-            WriteTextConclusions(rc, topic.text, fontChoiceOf(choices.layout));
+            WriteTextConclusions(rc, values, topic.text, fontChoiceOf(choices.layout));
             EndTextChartReport(rc);
         }))
         return ReportOutcome::Stopped;

@@ -3,19 +3,35 @@
 #include "common/RunState.h"
 #include "model/StatementStore.h"
 #include "office/Document.h"
-#include "office/Worksheet.h"
 #include "reports/indicators/ReportFixture.h"
 #include "reports/text/ConclusionRun.h"
 #include "support/TestProgram.h"
 
+#include <QMap>
 #include <QStringList>
+#include <gtest/gtest.h>
 
-// A unit (or a group) with statements of 2013 and 2012 analysed newest first, a scratch sheet the test
-// fills by hand, and a document holding the caller's heading and the empty paragraph below it.
+#include <algorithm>
+#include <utility>
+
+// A value of a hand-made row: a number in the format it is shown in, or "/0" (none).
+struct Given {
+    Given(double number, ValueFormat format = ValueFormat::Number) : value(number, format) {}
+    Given(const char* mark) { EXPECT_STREQ(mark, "/0") << "a hand-made value is a number or \"/0\""; }
+    MatrixValue value;
+};
+// A percentage as it is shown: percent(12.5) is 12.50%.
+inline Given percent(double shown) {
+    return Given(shown / 100, ValueFormat::Percent);
+}
+
+// A unit (or a group) with statements of 2013 and 2012 analysed newest first, values the test gives by
+// hand, and a document holding the caller's heading and the empty paragraph below it. The values are given
+// by the row an indicator table shows them in (IndicatorLayout: row 1 the header; a group's rows in blocks
+// of GroupCorpCount units).
 struct TextFixture {
     TestProgram p;
     ReportFixture f{p};
-    Worksheet sheet;
     Document doc;
     std::optional<StatementStore> statements;
 
@@ -25,29 +41,27 @@ struct TextFixture {
         doc.appendParagraph(QStringLiteral("结论"));
     }
 
-    // A run reads the statements as they are stored when it starts.
+    // A run reads the statements as they are stored when it starts, and the values given so far.
     ConclusionRun run(const QString& font = {}) {
         statements.emplace(p.db, p.state);
-        return {p.db, p.state, *statements, doc, sheet, font};
+        buildValues();
+        return {p.db, p.state, *statements, doc, values_.matrix, values_.budgets, font};
     }
 
-    // A one-unit row: label, period 1, period 2 and the standard (column 4 with two periods).
-    void row(int row, const QString& label, const QString& current, const QString& previous,
+    // A one-unit row: label, period 1, period 2 and the standard as stored (none when empty).
+    void row(int row, const QString& label, const Given& current, const Given& previous,
              const QString& standard = {}) {
-        sheet.setCell(row, 1, label);
-        sheet.setCell(row, 2, current);
-        sheet.setCell(row, 3, previous);
-        if (!standard.isEmpty()) sheet.setCell(row, 4, standard);
+        rows_[row] = {label, QString(), current.value, previous.value, standard};
     }
-    // A group row: label, unit name, period 1, period 2 and the standard (column 5).
-    void groupRow(int row, const QString& label, const QString& unit, const QString& current,
-                  const QString& previous, const QString& standard = {}) {
-        sheet.setCell(row, 1, label);
-        sheet.setCell(row, 2, unit);
-        sheet.setCell(row, 3, current);
-        sheet.setCell(row, 4, previous);
-        if (!standard.isEmpty()) sheet.setCell(row, 5, standard);
+    // A group row: label, unit name, period 1, period 2 and the standard as stored.
+    void groupRow(int row, const QString& label, const QString& unit, const Given& current,
+                  const Given& previous, const QString& standard = {}) {
+        rows_[row] = {label, unit, current.value, previous.value, standard};
     }
+    // The standard of a row given before.
+    void standard(int row, const QString& stored) { rows_[row].standard = stored; }
+    // The budget comparison of a row: budget, actual less budget, actual over budget.
+    void budget(int row, const BudgetComparison& comparison) { budgets_[row] = comparison; }
 
     // The texts of the paragraphs after the heading.
     QStringList body() const {
@@ -56,6 +70,51 @@ struct TextFixture {
             list << doc.paragraph(i).text();
         return list;
     }
+
+  private:
+    struct Row {
+        QString label, unit;
+        MatrixValue current, previous;
+        QString standard;
+    };
+
+    // The matrix of the rows given: as many indicators as the last row reaches, two periods, every
+    // standard a stored text.
+    void buildValues() {
+        IndicatorLayout layout;
+        layout.group = p.state.GroupCorpCount > 1;
+        layout.units = layout.group ? p.state.GroupCorpCount : 1;
+        layout.periods = 2;
+        layout.standard = true;
+        const auto place = [&](int row) {
+            const int i = row - 2;
+            return std::pair{1 + i / layout.units, 1 + i % layout.units};
+        };
+        for (auto it = rows_.cbegin(); it != rows_.cend(); ++it)
+            layout.indicators = std::max(layout.indicators, place(it.key()).first);
+        QStringList units;
+        for (int u = 1; u <= layout.units; ++u)
+            units << QString();
+        for (auto it = rows_.cbegin(); it != rows_.cend(); ++it)
+            if (layout.group) units[place(it.key()).second - 1] = it->unit;
+        values_.matrix = ValueMatrix(layout, {}, units);
+        values_.budgets = {};
+        for (auto it = rows_.cbegin(); it != rows_.cend(); ++it) {
+            const auto [j, u] = place(it.key());
+            values_.matrix.setLabel(j, it->label);
+            values_.matrix.setValue(j, u, 1, it->current);
+            values_.matrix.setValue(j, u, 2, it->previous);
+            if (!it->standard.isEmpty()) values_.matrix.setStandard(j, u, StandardValue::text(it->standard));
+        }
+        for (auto it = budgets_.cbegin(); it != budgets_.cend(); ++it) {
+            const auto [j, u] = place(it.key());
+            values_.budgets.set(j, u, *it);
+        }
+    }
+
+    QMap<int, Row> rows_;
+    QMap<int, BudgetComparison> budgets_;
+    ConclusionValues values_;
 };
 
 // Shared by the single-unit and group writer tests.

@@ -1,12 +1,11 @@
 // The conclusions of the three writers on the demonstration data, compared whole with their golden files
-// under tests/fixtures/golden/text/ (FA_UPDATE_GOLDEN=1 rewrites them): the scratch sheet is filled by the
-// indicator grid of each topic, as the text reports fill it, then the writer appends its conclusions below a
+// under tests/fixtures/golden/text/ (FA_UPDATE_GOLDEN=1 rewrites them): the indicator grid of each topic
+// computes its values, as the text reports compute them, then the writer appends its conclusions below a
 // heading. The group is the demonstration unit and a second unit with changed figures, compared with the
 // industry standards.
 #include "support/QtPrinters.h"
 #include "model/StatementStore.h"
 #include "office/DocumentText.h"
-#include "office/Worksheet.h"
 #include "reports/indicators/ReportFixture.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/text/TextWriters.h"
@@ -87,17 +86,16 @@ TEST_P(TextGolden, ConclusionsMatchTheirGoldenFile) {
             f.standard(QStringLiteral("建筑业"), QString::fromUtf8(s.column), s.building);
         }
     }
-    Worksheet sheet;
-    const CellWriter write = sheetCellWriter(sheet);
     const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(p.ctx, c.topic);
-    grid.writeFrame(p.ctx, write, QString(), QString());
-    grid.writeValues(p.ctx, write);
+    ValueMatrix matrix = grid.frame(p.ctx);
+    grid.computeValues(p.ctx, matrix);
+    const BudgetReadings noBudgets;
 
     Document doc;
     const QString topic = AnalysisTopics::topic(c.topic).text;
     doc.appendParagraph(topic + QStringLiteral("结论"));
     StatementStore statements(p.db, p.state);
-    const ConclusionRun run{p.db, p.state, statements, doc, sheet, QStringLiteral("宋体")};
+    const ConclusionRun run{p.db, p.state, statements, doc, matrix, noBudgets, QStringLiteral("宋体")};
     switch (c.writer) {
     case Writer::Single:
         WriteSingleTextAnalysis(run, topic);

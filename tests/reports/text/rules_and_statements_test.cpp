@@ -109,10 +109,10 @@ TEST_F(Rules, TheComprehensiveSheetIsServedWithItsReasonItems) {
     x.p.state.CorpId = "91";
     x.f.periods("91", {"2013", "2012"});
     for (int k = 1; k <= 98; ++k)
-        x.row(k + 1, QString::number(k) + QStringLiteral("、指标") + QString::number(k), "10.00", "10.00");
-    x.row(2, "1、主营业务利润", "12.00%", "10.00%");
-    x.row(67, "66、营业收入", "1,200.00", "1,000.00");
-    x.row(68, "67、其它业务利润", "5.00", "0");
+        x.row(k + 1, QString::number(k) + QStringLiteral("、指标") + QString::number(k), 10.00, 10.00);
+    x.row(2, "1、主营业务利润", percent(12.00), percent(10.00));
+    x.row(67, "66、营业收入", 1200.00, 1000.00);
+    x.row(68, "67、其它业务利润", 5.00, 0.0);
     WriteSingleTextAnalysis(x.run(), "综合分析");
     const QString text = x.body().first();
     EXPECT_TRUE(text.startsWith(QStringLiteral(

@@ -1,7 +1,7 @@
 // The text reports: the report of one topic and the report of all topics in one document, on the
 // demonstration data (compared whole with their golden files under tests/fixtures/golden/textreports/,
 // FA_UPDATE_GOLDEN=1 rewrites them) for the demonstration unit and for the test group of the indicator
-// reports; the document's head and sections; the scratch sheet of a topic with its budget cells.
+// reports; the document's head and sections; the values of a topic with its budget comparisons.
 #include "support/QtPrinters.h"
 #include "numbers/Amount.h"
 #include "common/RunState.h"
@@ -9,6 +9,7 @@
 #include "office/DocumentText.h"
 #include "office/Worksheet.h"
 #include "reports/chain/OneDocumentReport.h"
+#include "reports/frame/IndicatorReadings.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/TopicReportHandler.h"
 #include "reports/indicators/BudgetCells.h"
@@ -141,9 +142,9 @@ TEST_F(TopicTextReport, AnIndustryWithoutStandardsFailsTheSheetAndMakesNoDocumen
     EXPECT_EQ(rc.document.paragraphCount(), 1);
 }
 
-TEST_F(TopicTextReport, TheSheetHoldsTheTopicsRowsInOrder) {
+TEST_F(TopicTextReport, TheValuesHoldTheTopicsRowsInOrder) {
     for (const AnalysisTopic& topic : AnalysisTopics::all()) {
-        buildTopicTextSheet(rc, topic.id);
+        const ConclusionValues values = computeTopicTextValues(rc, topic.id);
         QList<const IndicatorDef*> defs = IndicatorCatalogue::ofTopic(topic.id);
         // Solvency ends with the financial leverage, income with its break-even revenue.
         if (topic.id == TopicId::Solvency)
@@ -151,13 +152,13 @@ TEST_F(TopicTextReport, TheSheetHoldsTheTopicsRowsInOrder) {
         if (topic.id == TopicId::Income)
             defs << IndicatorCatalogue::find(TopicId::Risk, QStringLiteral("盈亏平衡点营业收入"));
         for (int i = 0; i < defs.size(); ++i)
-            EXPECT_EQ(rc.sheet->text(i + 2, 1), QString::number(i + 1) + QStringLiteral("、") + defs[i]->name)
+            EXPECT_EQ(values.matrix.label(i + 1), QString::number(i + 1) + QStringLiteral("、") + defs[i]->name)
                 << topic.text.toStdString();
-        EXPECT_EQ(rc.sheet->text(int(defs.size()) + 2, 1), QString()) << topic.text.toStdString();
-        EXPECT_EQ(rc.sheet->text(1, 1), QString());
-        EXPECT_EQ(rc.sheet->text(1, 2), p.state.PeriodTable[0].ZcfzYear + QStringLiteral("年") +
-                                            p.state.PeriodTable[0].ZcfzMonth + QStringLiteral("月"));
+        EXPECT_EQ(values.matrix.layout().indicators, defs.size()) << topic.text.toStdString();
+        EXPECT_EQ(values.matrix.periodHeaders().value(0), p.state.PeriodTable[0].ZcfzYear + QStringLiteral("年") +
+                                                              p.state.PeriodTable[0].ZcfzMonth + QStringLiteral("月"));
     }
+    EXPECT_TRUE(rc.sheet->text(1, 2).isEmpty()) << "the text report makes no workbook";
 }
 
 // ---- budget cells
@@ -253,14 +254,14 @@ TEST_F(BudgetCellsTest, TheCellsFollowThePeriodsGrowthAndStandardColumns) {
     EXPECT_EQ(budgetCellColumn(p.state, false), 6);
 }
 
-TEST_F(BudgetCellsTest, TheProfitSheetCarriesThemOnItsProfitTotalRow) {
+TEST_F(BudgetCellsTest, TheProfitValuesCarryThemOnTheProfitTotalRow) {
     budget(400);
     ReportContext rc(p.ctx);
-    buildTopicTextSheet(rc, TopicId::Profit);
-    EXPECT_EQ(rc.sheet->text(6, 4), QStringLiteral("400"));
-    EXPECT_EQ(rc.sheet->text(6, 5), QStringLiteral("100"));
-    EXPECT_EQ(rc.sheet->text(6, 6), QStringLiteral("1.25"));
-    EXPECT_EQ(rc.sheet->text(5, 4), QString());
+    const ConclusionValues values = computeTopicTextValues(rc, TopicId::Profit);
+    const BudgetComparison* total = values.budgets.at(5, 1);
+    ASSERT_TRUE(total);
+    EXPECT_EQ(total->cells(), (Cells{400.0, 100.0, 1.25}));
+    EXPECT_FALSE(values.budgets.at(4, 1));
 }
 
 // ---- the rows the text reports' sheet adds to the catalogue's
@@ -297,11 +298,15 @@ class TextSheetRows : public ::testing::Test {
                      {u"销售费用", selling},
                      {u"财务费用", finance}});
     }
-    // The cells of a sheet row as the sheet shows them ("500.00" written shows as 500).
-    QStringList row(int r, int lastColumn) {
-        QStringList cells;
-        for (int c = 1; c <= lastColumn; ++c)
-            cells << rc.sheet->text(r, c);
+    // Indicator j of unit u as the values show it: its label, a group's unit name, every period and, with
+    // the standard column, the standard.
+    static QStringList row(const ConclusionValues& values, int indicator, int unit = 1) {
+        const IndicatorReadings read(values.matrix);
+        QStringList cells{read.label(indicator, unit)};
+        if (read.layout().group) cells << read.unitName(unit, indicator);
+        for (int k = 1; k <= read.layout().periods; ++k)
+            cells << read.shown(indicator, unit, k);
+        if (read.layout().standard) cells << read.standardShown(indicator, unit);
         return cells;
     }
     TestProgram p;
@@ -315,12 +320,12 @@ TEST_F(TextSheetRows, SolvencyEndsWithTheFinancialLeverageAndItsStandard) {
     f.standard(QStringLiteral("制造业"), QStringLiteral("财务杠杆系数"), 1.456);
     f.selfDef(QStringLiteral("货币资金比"), QStringLiteral("偿债分析"), QStringLiteral("资产负债表"),
               QStringLiteral("货币资金"), QStringLiteral("资产负债表"), QStringLiteral("资产总计"));
-    buildTopicTextSheet(rc, TopicId::Solvency);
-    EXPECT_EQ(row(7, 5), (QStringList{QStringLiteral("6、财务杠杆系数"), "1.25", "/0", "0.91", "1.46"}));
+    const ConclusionValues values = computeTopicTextValues(rc, TopicId::Solvency);
+    EXPECT_EQ(row(values, 6), (QStringList{QStringLiteral("6、财务杠杆系数"), "1.25", "/0", "0.91", "1.46"}));
     // The self-defined index follows it, numbered on.
-    EXPECT_EQ(row(8, 5), (QStringList{QStringLiteral("7、货币资金比"), "25.00%", "25.00%", "25.00%",
-                                      QStringLiteral("无")}));
-    EXPECT_EQ(rc.sheet->text(9, 1), QString());
+    EXPECT_EQ(row(values, 7), (QStringList{QStringLiteral("7、货币资金比"), "25.00%", "25.00%", "25.00%",
+                                           QStringLiteral("无")}));
+    EXPECT_EQ(values.matrix.layout().indicators, 7);
 }
 
 TEST_F(TextSheetRows, IncomeEndsWithItsOwnBreakEvenRevenueWithoutBudgetCells) {
@@ -332,33 +337,32 @@ TEST_F(TextSheetRows, IncomeEndsWithItsOwnBreakEvenRevenueWithoutBudgetCells) {
               {p.state.PeriodType, Amount::fromDouble(800).toDb()});
     f.selfDef(QStringLiteral("货币资金比"), QStringLiteral("收入分析"), QStringLiteral("资产负债表"),
               QStringLiteral("货币资金"), QStringLiteral("资产负债表"), QStringLiteral("资产总计"));
-    buildTopicTextSheet(rc, TopicId::Income);
-    const int budget = budgetCellColumn(p.state, false);
-    EXPECT_EQ(row(6, budget + 2), (QStringList{QStringLiteral("5、盈亏平衡点营业收入"), "500", "800", "/0",
-                                               "120000", "", "", ""}));
-    // The budget cells stay on the revenue row.
-    EXPECT_EQ(row(2, budget + 2).mid(budget - 1), (QStringList{"800", "200", "1.25"}));
-    EXPECT_EQ(rc.sheet->text(7, 1), QStringLiteral("6、货币资金比"));
+    const ConclusionValues values = computeTopicTextValues(rc, TopicId::Income);
+    EXPECT_EQ(row(values, 5),
+              (QStringList{QStringLiteral("5、盈亏平衡点营业收入"), "500.00", "800.00", "/0", "120000"}));
+    EXPECT_FALSE(values.budgets.at(5, 1));
+    // The budget comparison stays on the revenue row.
+    ASSERT_TRUE(values.budgets.at(1, 1));
+    EXPECT_EQ(values.budgets.at(1, 1)->cells(), (std::array<std::optional<double>, 3>{800.0, 200.0, 1.25}));
+    EXPECT_EQ(values.matrix.label(6), QStringLiteral("6、货币资金比"));
 }
 
 TEST_F(TextSheetRows, AGroupHasEachAddedRowAsABlockOfItsUnits) {
     f.group({{"7", QStringLiteral("甲公司"), QStringLiteral("制造业"), {}},
              {"8", QStringLiteral("乙公司"), QStringLiteral("制造业"), {}}});
-    buildTopicTextSheet(rc, TopicId::Solvency);
-    // Indicator 6 of unit u in row 1 + 5 * 2 + u.
-    EXPECT_EQ(row(12, 5), (QStringList{QStringLiteral("6、财务杠杆系数"), QStringLiteral("甲公司"), "1.25",
-                                       "/0", "0.91"}));
-    EXPECT_EQ(row(13, 5), (QStringList{QStringLiteral("6、财务杠杆系数"), QStringLiteral("乙公司"), "1.25",
-                                       "/0", "0.91"}));
-    EXPECT_EQ(rc.sheet->text(14, 1), QString());
+    const ConclusionValues values = computeTopicTextValues(rc, TopicId::Solvency);
+    EXPECT_EQ(row(values, 6, 1), (QStringList{QStringLiteral("6、财务杠杆系数"), QStringLiteral("甲公司"),
+                                              "1.25", "/0", "0.91"}));
+    EXPECT_EQ(row(values, 6, 2), (QStringList{QStringLiteral("6、财务杠杆系数"), QStringLiteral("乙公司"),
+                                              "1.25", "/0", "0.91"}));
+    EXPECT_EQ(values.matrix.layout().indicators, 6);
 
     ReportContext income(p.ctx);
-    buildTopicTextSheet(income, TopicId::Income);
-    EXPECT_EQ(income.sheet->text(10, 1), QStringLiteral("5、盈亏平衡点营业收入"));
-    EXPECT_EQ(income.sheet->text(10, 3), "500");
-    EXPECT_EQ(income.sheet->text(11, 3), "1,000.00");
-    EXPECT_EQ(income.sheet->text(11, 4), "1,600.00");
-    EXPECT_EQ(income.sheet->text(11, 5), "/0");
+    const ConclusionValues incomeValues = computeTopicTextValues(income, TopicId::Income);
+    EXPECT_EQ(row(incomeValues, 5, 1), (QStringList{QStringLiteral("5、盈亏平衡点营业收入"),
+                                                    QStringLiteral("甲公司"), "500.00", "800.00", "/0"}));
+    EXPECT_EQ(row(incomeValues, 5, 2), (QStringList{QStringLiteral("5、盈亏平衡点营业收入"),
+                                                    QStringLiteral("乙公司"), "1,000.00", "1,600.00", "/0"}));
 }
 
 // ---- the report of all topics in one document

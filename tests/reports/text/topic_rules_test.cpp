@@ -145,24 +145,24 @@ TEST(Dupont, NotDrawnWithoutRevenueOrBalances) {
     EXPECT_TRUE(dupontDiagram({100, 0, 0, 10, 5, 5}).contains(QStringLiteral("0.00%")));
 }
 
-BudgetCells budgetCells(const QString& budget, const QString& difference, const QString& ratio) {
-    return {coerceCellText(budget), coerceCellText(difference), coerceCellText(ratio)};
-}
-
 TEST(Budget, ThreeShapes) {
-    EXPECT_EQ(budgetComparisonClause(budgetCells("1,000.00", "200.00", "1.20"), false),
+    EXPECT_EQ(budgetComparisonClause({1000.0, 200.0, 1.2}, false),
               QStringLiteral("，本期预算数为1,000.00，实际数与预算数之差为200.00，实际数是预算数1.20倍"));
-    EXPECT_EQ(budgetComparisonClause(budgetCells("1,000.00", "200.00", "1.20"), true),
+    EXPECT_EQ(budgetComparisonClause({1000.0, 200.0, 1.2}, true),
               QStringLiteral("，全年预算数为1,000.00，实际数与预算数之差为200.00，实际数是预算数1.20倍"));
-    EXPECT_EQ(budgetComparisonClause(budgetCells("0", "1,200.00", "/0"), false),
+    EXPECT_EQ(budgetComparisonClause({0.0, 1200.0, std::nullopt}, false),
               QStringLiteral("，本期预算数为0，实际数与预算数之差为1,200.00"));
-    EXPECT_EQ(budgetComparisonClause(budgetCells("0.00", "1,200.00", "/0"), true),
+    EXPECT_EQ(budgetComparisonClause({-0.0, 1200.0, std::nullopt}, true),
               QStringLiteral("，全年预算数为0，实际数与预算数之差为1,200.00"));
-    EXPECT_EQ(budgetComparisonClause(budgetCells("/0", "1", "1"), false), QString());
-    EXPECT_EQ(budgetComparisonClause(budgetCells("", "", ""), false), QString());
+    // No budget: nothing, whatever the other figures.
+    EXPECT_EQ(budgetComparisonClause({std::nullopt, 1.0, 1.0}, false), QString());
+    EXPECT_EQ(budgetComparisonClause({}, false), QString());
+    // A figure that has none is written "/0".
+    EXPECT_EQ(budgetComparisonClause({1000.0, std::nullopt, std::nullopt}, false),
+              QStringLiteral("，本期预算数为1,000.00，实际数与预算数之差为/0，实际数是预算数/0倍"));
 }
 
-// The sheet holds the figures unformatted (a ratio with all its digits); the clause writes each with two
+// The comparison keeps the figures unrounded (a ratio with all its digits); the clause writes each with two
 // decimals, a leading zero, a minus sign and digit grouping.
 TEST(Budget, EveryNumberIsWrittenWithTwoDecimalsAndGrouping) {
     struct Case {
@@ -182,17 +182,10 @@ TEST(Budget, EveryNumberIsWrittenWithTwoDecimalsAndGrouping) {
         {1000, 1234567, 1235.567,
          u"，本期预算数为1,000.00，实际数与预算数之差为1,234,567.00，实际数是预算数1,235.57倍"},
     };
-    const auto number = [](double v) {
-        CellValue c;
-        c.kind = CellValue::Kind::Number;
-        c.number = v;
-        return c;
-    };
     for (const Case& c : cases)
-        EXPECT_EQ(budgetComparisonClause({number(c.budget), number(c.difference), number(c.ratio)}, false),
-                  QString::fromUtf16(c.clause));
+        EXPECT_EQ(budgetComparisonClause({c.budget, c.difference, c.ratio}, false), QString::fromUtf16(c.clause));
     // A budget of 0: the difference alone, formatted as well.
-    EXPECT_EQ(budgetComparisonClause({number(0), number(-1234.5), coerceCellText("/0")}, true),
+    EXPECT_EQ(budgetComparisonClause({0.0, -1234.5, std::nullopt}, true),
               QStringLiteral("，全年预算数为0，实际数与预算数之差为-1,234.50"));
 }
 

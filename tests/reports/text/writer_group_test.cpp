@@ -19,10 +19,10 @@ class GroupWriters : public ::testing::Test {
     void solvencySheet() {
         solvencyStatements(x.f, "91");
         solvencyStatements(x.f, "92");
-        x.groupRow(2, "1、资产负债率", "甲公司", "60.00%", "50.00%");
-        x.groupRow(3, "1、资产负债率", "乙公司", "40.00%", "/0");
-        x.groupRow(4, "2、流动比率", "甲公司", "1.50", "2.00");
-        x.groupRow(5, "2、流动比率", "乙公司", "1.20", "0");
+        x.groupRow(2, "1、资产负债率", "甲公司", percent(60.00), percent(50.00));
+        x.groupRow(3, "1、资产负债率", "乙公司", percent(40.00), "/0");
+        x.groupRow(4, "2、流动比率", "甲公司", 1.50, 2.00);
+        x.groupRow(5, "2、流动比率", "乙公司", 1.20, 0.0);
     }
     TextFixture x;
 };
@@ -53,7 +53,7 @@ TEST_F(GroupWriters, ByIndexUsesTheUsersThresholds) {
     solvencySheet();
     x.p.state.FlatThreshold = 3;
     x.p.state.SlightChangeThreshold = 8;
-    x.groupRow(4, "2、流动比率", "甲公司", "1.04", "1.00");
+    x.groupRow(4, "2、流动比率", "甲公司", 1.04, 1.00);
     WriteGroupTextAnalysisByIndex(x.run(), "偿债分析");
     EXPECT_TRUE(x.body().first().contains(QStringLiteral("增长率为4.00%，略有增长")));
 }
@@ -61,8 +61,8 @@ TEST_F(GroupWriters, ByIndexUsesTheUsersThresholds) {
 TEST_F(GroupWriters, ByIndexTakesEachUnitsOwnStandard) {
     solvencySheet();
     x.p.state.RefTradeIndex = true;
-    x.sheet.setCell(2, 5, "50.00%");
-    x.sheet.setCell(3, 5, "80.00%");
+    x.standard(2, "50.00%");
+    x.standard(3, "80.00%");
     WriteGroupTextAnalysisByIndex(x.run(), "偿债分析");
     const QString text = x.body().first();
     EXPECT_TRUE(text.contains(QStringLiteral(
@@ -113,11 +113,11 @@ TEST_F(GroupWriters, ByUnitProfitCarriesTheContributionInsideTheLastBlock) {
         x.f.statement(K::BalanceSheet, id, "2012", {});
     }
     for (int k = 1; k <= 6; ++k) {
-        x.groupRow(2 * k, QString::number(k) + "、项目", "甲公司", "0.00", "0.00");
-        x.groupRow(2 * k + 1, QString::number(k) + "、项目", "乙公司", "0.00", "0.00");
+        x.groupRow(2 * k, QString::number(k) + "、项目", "甲公司", 0.00, 0.00);
+        x.groupRow(2 * k + 1, QString::number(k) + "、项目", "乙公司", 0.00, 0.00);
     }
-    x.groupRow(10, "5、利润总额", "甲公司", "300.00", "300.00");
-    x.groupRow(11, "5、利润总额", "乙公司", "100.00", "/0");
+    x.groupRow(10, "5、利润总额", "甲公司", 300.00, 300.00);
+    x.groupRow(11, "5、利润总额", "乙公司", 100.00, "/0");
     x.p.state.UnitIsYuan = false;
     WriteGroupTextAnalysisByUnit(x.run(), "利润分析");
     const QStringList body = x.body();
@@ -167,8 +167,8 @@ TEST_F(GroupWriters, CostExpenseBlocksNeverHoldCostOfSales) {
     const char* names[] = {"成本费用", "营业成本", "营业外支出", "营业费用", "管理费用", "财务费用"};
     for (int k = 1; k <= 6; ++k) {
         const QString label = QString::number(k) + QStringLiteral("、") + QString::fromUtf8(names[k - 1]);
-        x.groupRow(2 * k, label, "甲公司", "100.00", "100.00");
-        x.groupRow(2 * k + 1, label, "乙公司", "120.00", "100.00");
+        x.groupRow(2 * k, label, "甲公司", 100.00, 100.00);
+        x.groupRow(2 * k + 1, label, "乙公司", 120.00, 100.00);
     }
     WriteGroupTextAnalysisByUnit(x.run(), "成本费用分析");
     const QStringList body = x.body();
@@ -198,14 +198,14 @@ TEST_F(GroupWriters, ByIndexRiskPrefixesEachUnitsText) {
         x.f.statement(K::BalanceSheet, id, "2013", {});
         x.f.statement(K::BalanceSheet, id, "2012", {});
     }
-    x.groupRow(2, "1、盈亏平衡点营业收入", "甲公司", "600.00", "500.00");
-    x.groupRow(3, "1、盈亏平衡点营业收入", "乙公司", "/0", "500.00");
-    x.groupRow(4, "2、经营安全系数", "甲公司", "5.00%", "30.00%");
-    x.groupRow(5, "2、经营安全系数", "乙公司", "/0", "30.00%");
-    x.groupRow(6, "3、经营杠杆系数", "甲公司", "2.00", "2.50");
-    x.groupRow(7, "3、经营杠杆系数", "乙公司", "2.00", "1.50");
-    x.groupRow(8, "4、财务杠杆系数", "甲公司", "/0", "1.00");
-    x.groupRow(9, "4、财务杠杆系数", "乙公司", "1.00", "1.00");
+    x.groupRow(2, "1、盈亏平衡点营业收入", "甲公司", 600.00, 500.00);
+    x.groupRow(3, "1、盈亏平衡点营业收入", "乙公司", "/0", 500.00);
+    x.groupRow(4, "2、经营安全系数", "甲公司", percent(5.00), percent(30.00));
+    x.groupRow(5, "2、经营安全系数", "乙公司", "/0", percent(30.00));
+    x.groupRow(6, "3、经营杠杆系数", "甲公司", 2.00, 2.50);
+    x.groupRow(7, "3、经营杠杆系数", "乙公司", 2.00, 1.50);
+    x.groupRow(8, "4、财务杠杆系数", "甲公司", "/0", 1.00);
+    x.groupRow(9, "4、财务杠杆系数", "乙公司", 1.00, 1.00);
     WriteGroupTextAnalysisByIndex(x.run(), "风险分析");
     EXPECT_EQ(
         x.body(),
@@ -225,8 +225,8 @@ TEST_F(GroupWriters, ByIndexWritesTheItemsOfAUserTable) {
         QStringLiteral("CREATE TABLE \"费用明细\" (corp_id, year, month, day, period, ysorsj, \"差旅费\")"));
     x.f.periods("91", {"2013", "2012"});
     x.f.periods("92", {"2013", "2012"});
-    x.groupRow(2, "1、差旅费", "甲公司", "300.00", "100.00");
-    x.groupRow(3, "1、差旅费", "乙公司", "100.00", "100.00");
+    x.groupRow(2, "1、差旅费", "甲公司", 300.00, 100.00);
+    x.groupRow(3, "1、差旅费", "乙公司", 100.00, 100.00);
     WriteGroupTextAnalysisByIndex(x.run(), "费用明细");
     EXPECT_EQ(x.body().first(),
               QStringLiteral(
@@ -240,10 +240,10 @@ TEST_F(GroupWriters, ByUnitUserTableEndsEachBlockWithItsLargestItems) {
         "CREATE TABLE \"费用明细\" (corp_id, year, month, day, period, ysorsj, \"差旅费\", \"办公费\")"));
     x.f.periods("91", {"2013", "2012"});
     x.f.periods("92", {"2013", "2012"});
-    x.groupRow(2, "1、差旅费", "甲公司", "300.00", "100.00");
-    x.groupRow(3, "1、差旅费", "乙公司", "100.00", "100.00");
-    x.groupRow(4, "2、办公费", "甲公司", "50.00", "100.00");
-    x.groupRow(5, "2、办公费", "乙公司", "200.00", "100.00");
+    x.groupRow(2, "1、差旅费", "甲公司", 300.00, 100.00);
+    x.groupRow(3, "1、差旅费", "乙公司", 100.00, 100.00);
+    x.groupRow(4, "2、办公费", "甲公司", 50.00, 100.00);
+    x.groupRow(5, "2、办公费", "乙公司", 200.00, 100.00);
     WriteGroupTextAnalysisByUnit(x.run(), "费用明细");
     const QStringList body = x.body();
     // Block, the items text between empty lines (its own break and the block's), then the next block.
@@ -270,11 +270,11 @@ TEST_F(GroupWriters, ByIndexComprehensiveReadsEachUnitsOwnReasonItems) {
     x.f.periods("92", {"2013", "2012"});
     for (int k = 1; k <= 98; ++k) {
         const QString label = QString::number(k) + QStringLiteral("、指标") + QString::number(k);
-        x.groupRow(2 * k, label, "甲公司", "10.00", "10.00");
-        x.groupRow(2 * k + 1, label, "乙公司", "10.00", "10.00");
+        x.groupRow(2 * k, label, "甲公司", 10.00, 10.00);
+        x.groupRow(2 * k + 1, label, "乙公司", 10.00, 10.00);
     }
     // 营业收入 is block 66: 乙公司's row is 2·65 + 2 + 1.
-    x.groupRow(133, "66、营业收入", "乙公司", "15.00", "10.00");
+    x.groupRow(133, "66、营业收入", "乙公司", 15.00, 10.00);
     WriteGroupTextAnalysisByIndex(x.run(), "综合分析");
     const QString text = x.body().first();
     EXPECT_TRUE(text.startsWith(QStringLiteral(
@@ -299,13 +299,11 @@ TEST_F(GroupWriters, BudgetClausesByUnitOnlyAndOnlyWhereABudgetStands) {
     }
     x.p.state.BudgetAnalysis = true;
     x.p.state.CompareFullYearBudget = true;
-    x.groupRow(2, "1、营业收入", "甲公司", "1,100.00", "1,000.00");
-    x.groupRow(3, "1、营业收入", "乙公司", "1,100.00", "1,000.00");
-    // Budget cells after the two periods (no standards, no growth columns): columns 5 to 7.
-    x.sheet.setCell(2, 5, "1,000.00");
-    x.sheet.setCell(2, 6, "1,100.00");
-    x.sheet.setCell(2, 7, "1.10");
-    x.sheet.setCell(3, 5, "/0");
+    x.groupRow(2, "1、营业收入", "甲公司", 1100.00, 1000.00);
+    x.groupRow(3, "1、营业收入", "乙公司", 1100.00, 1000.00);
+    // 甲公司 has its budget; 乙公司 none.
+    x.budget(2, {1000.0, 1100.0, 1.10});
+    x.budget(3, {});
     WriteGroupTextAnalysisByUnit(x.run(), "收入分析");
     QStringList body = x.body();
     EXPECT_TRUE(body[0].contains(QStringLiteral(

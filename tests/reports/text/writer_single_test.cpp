@@ -20,8 +20,8 @@ class SingleWriter : public ::testing::Test {
 
 TEST_F(SingleWriter, SolvencyIsOneParagraphOfTwoRows) {
     solvencyStatements(x.f, "91");
-    x.row(2, "1、资产负债率", "60.00%", "50.00%");
-    x.row(3, "2、流动比率", "1.50", "2.00");
+    x.row(2, "1、资产负债率", percent(60.00), percent(50.00));
+    x.row(3, "2、流动比率", 1.50, 2.00);
     x.row(4, "3、速动比率", "/0", "/0"); // no text row: never read into the text
     WriteSingleTextAnalysis(x.run(), "偿债分析");
 
@@ -50,8 +50,8 @@ TEST_F(SingleWriter, SolvencyIsOneParagraphOfTwoRows) {
 TEST_F(SingleWriter, IndustryClauseFollowsTheRulesWhenStandardsAreCompared) {
     solvencyStatements(x.f, "91");
     x.p.state.RefTradeIndex = true;
-    x.row(2, "1、资产负债率", "60.00%", "50.00%", "50.00%");
-    x.row(3, "2、流动比率", "1.50", "2.00", "无");
+    x.row(2, "1、资产负债率", percent(60.00), percent(50.00), "50.00%");
+    x.row(3, "2、流动比率", 1.50, 2.00, "无");
     WriteSingleTextAnalysis(x.run(QStringLiteral("楷体")), "偿债分析");
     const QString text = x.body().first();
     EXPECT_TRUE(
@@ -78,7 +78,7 @@ TEST_F(SingleWriter, ProfitRowWithReasonsAndNoIntroWithoutComparison) {
     income("2012", 800, 100);
     x.f.statement(K::BalanceSheet, "91", "2013", {{u"应收账款", 150}});
     x.f.statement(K::BalanceSheet, "91", "2012", {{u"应收账款", 100}});
-    x.row(6, "5、利润总额", "200.00", "/0");
+    x.row(6, "5、利润总额", 200.00, "/0");
     WriteSingleTextAnalysis(x.run(), "利润分析");
     EXPECT_EQ(x.body().first(),
               QStringLiteral(
@@ -99,7 +99,7 @@ TEST_F(SingleWriter, ProfitRowComparedGetsStabilityAndIntro) {
     x.f.statement(K::BalanceSheet, "91", "2013", {{u"应收账款", 150}});
     x.f.statement(K::BalanceSheet, "91", "2012", {{u"应收账款", 100}});
     x.p.state.ProfitBaseStability = 0.01; // q = 0.05 reads as not quite sound
-    x.row(6, "5、利润总额", "100.00", "100.00");
+    x.row(6, "5、利润总额", 100.00, 100.00);
     WriteSingleTextAnalysis(x.run(), "利润分析");
     EXPECT_TRUE(x.body().first().startsWith(QStringLiteral(
         "\t利润总额2013年12月31日为100.00元，2012年12月31日为100.00元，本期与上期持平，利润形成基础不太稳固，"
@@ -114,8 +114,8 @@ TEST_F(SingleWriter, ProfitabilityEndsWithTheDupontDiagram) {
                   {{u"资产总计", 1000}, {u"所有者权益（或股东权益）合计", 500}});
     x.f.statement(K::BalanceSheet, "91", "2012",
                   {{u"资产总计", 1000}, {u"所有者权益（或股东权益）合计", 500}});
-    x.row(2, "1、营业净利率", "10.00%", "10.00%");
-    x.row(6, "5、总资产净利率", "10.00%", "8.00%");
+    x.row(2, "1、营业净利率", percent(10.00), percent(10.00));
+    x.row(6, "5、总资产净利率", percent(10.00), percent(8.00));
     WriteSingleTextAnalysis(x.run(), "获利分析");
     const QStringList body = x.body();
     // The rows, the DuPont verdict as a paragraph of its own, the diagram's twelve lines right below it (each
@@ -142,10 +142,10 @@ TEST_F(SingleWriter, ProfitabilityEndsWithTheDupontDiagram) {
 TEST_F(SingleWriter, RiskWritesItsSheetTextsWithoutLabels) {
     x.f.statement(K::Income, "91", "2013", {{u"一、营业收入", 1000}, {u"减：营业成本", 400}});
     x.f.statement(K::Income, "91", "2012", {});
-    x.row(2, "1、盈亏平衡点营业收入", "600.00", "500.00");
-    x.row(3, "2、经营安全系数", "40.00%", "30.00%");
-    x.row(4, "3、经营杠杆系数", "2.00", "1.50");
-    x.row(5, "4、财务杠杆系数", "1.00", "1.00");
+    x.row(2, "1、盈亏平衡点营业收入", 600.00, 500.00);
+    x.row(3, "2、经营安全系数", percent(40.00), percent(30.00));
+    x.row(4, "3、经营杠杆系数", 2.00, 1.50);
+    x.row(5, "4、财务杠杆系数", 1.00, 1.00);
     WriteSingleTextAnalysis(x.run(), "风险分析");
     EXPECT_EQ(
         x.body(),
@@ -159,10 +159,10 @@ TEST_F(SingleWriter, RiskWritesItsSheetTextsWithoutLabels) {
 
 TEST_F(SingleWriter, GrowthChainAndAUnitInWanYuan) {
     x.f.periods("91", {"2013", "2012"});
-    x.row(2, "1、市场规模增长率", "10.00%", "/0");
-    x.row(3, "2、总资产规模增长率", "-5.00%", "/0");
+    x.row(2, "1、市场规模增长率", percent(10.00), "/0");
+    x.row(3, "2、总资产规模增长率", percent(-5.00), "/0");
     x.row(4, "3、资本规模增长率", "/0", "/0");
-    x.row(5, "4、成本费用规模增长率", "12.00%", "/0");
+    x.row(5, "4、成本费用规模增长率", percent(12.00), "/0");
     WriteSingleTextAnalysis(x.run(), "成长分析");
     EXPECT_EQ(x.body().first(),
               QStringLiteral("\t市场规模在扩张，但总资产规模在收缩，成本费用规模扩张快于市场规模扩张，"
@@ -174,9 +174,9 @@ TEST_F(SingleWriter, UserTableRowsAndLargestItems) {
         "CREATE TABLE \"费用明细\" (corp_id, year, month, day, period, ysorsj, \"差旅费\", \"办公费\", "
         "\"招待费\")"));
     x.f.periods("91", {"2013", "2012"});
-    x.row(2, "1、差旅费", "300.00", "100.00");
-    x.row(3, "2、办公费", "200.00", "200.00");
-    x.row(4, "3、招待费", "/0", "50.00");
+    x.row(2, "1、差旅费", 300.00, 100.00);
+    x.row(3, "2、办公费", 200.00, 200.00);
+    x.row(4, "3、招待费", "/0", 50.00);
     WriteSingleTextAnalysis(x.run(), "费用明细");
     const QStringList body = x.body();
     ASSERT_EQ(body.size(), 3);
@@ -200,11 +200,9 @@ TEST_F(SingleWriter, ABudgetClauseFollowsTheSentence) {
     x.f.statement(K::BalanceSheet, "91", "2012", {});
     x.p.state.BudgetAnalysis = true;
     x.p.state.RefTradeIndex = true; // the budget cells then stand after "行业标准"
-    x.row(2, "1、营业收入", "1,000.00", "800.00", "无");
-    // Every number of the clause is written with two decimals and grouping, whatever form its cell has.
-    x.sheet.setCell(2, 5, "1900");
-    x.sheet.setCell(2, 6, "100.00");
-    x.sheet.setCell(2, 7, "1.1052631578947");
+    x.row(2, "1、营业收入", 1000.00, 800.00, "无");
+    // Every number of the clause is written with two decimals and grouping, the ratio with all its digits.
+    x.budget(2, {1900.0, 100.0, 1.1052631578947});
     WriteSingleTextAnalysis(x.run(), "收入分析");
     EXPECT_TRUE(x.body().first().startsWith(QStringLiteral(
         "\t营业收入2013年12月31日为1,000.00元，2012年12月31日为800.00元，本期比上期增长了200."
@@ -213,12 +211,16 @@ TEST_F(SingleWriter, ABudgetClauseFollowsTheSentence) {
         << x.body().first().toStdString();
 }
 
-TEST_F(SingleWriter, AValueCellThatIsNoNumberStopsTheWriter) {
+TEST_F(SingleWriter, AValueTheMatrixDoesNotHaveStopsTheWriter) {
     x.f.periods("91", {"2013", "2012"});
-    x.row(2, "1、资产负债率", "abc", "50.00%");
+    // Only the first indicator is given: the second text row has no value.
+    x.row(2, "1、资产负债率", percent(60.00), percent(50.00));
     EXPECT_THROW(WriteSingleTextAnalysis(x.run(), "偿债分析"), ConclusionError);
-    // The label was written before the failure; the closing paragraph is not.
-    EXPECT_EQ(x.body(), QStringList{QStringLiteral("\t资产负债率")});
+    // The first row was written before the failure; the closing paragraph is not.
+    ASSERT_EQ(x.body().size(), 1);
+    EXPECT_TRUE(x.body().first().startsWith(QStringLiteral("\t资产负债率2013年12月31日为60.00%")))
+        << x.body().first().toStdString();
+    EXPECT_FALSE(x.body().first().contains(QStringLiteral("流动比率")));
 }
 
 TEST_F(SingleWriter, ATopicWithABlankIsATableName) {
@@ -239,10 +241,9 @@ TEST_F(SingleWriter, TheBuiltInMaterialTableAddsItsVarianceTexts) {
     const double previous[] = {100, 2, 4, 200, 800, 8};
     const double budget[] = {100, 2.5, 5, 250, 1250, 12.5};
     for (int k = 1; k <= 6; ++k) {
-        x.row(k + 1, QString::number(k) + QStringLiteral("、") + QString::fromUtf8(names[k - 1]),
-              QString::number(current[k - 1]), QString::number(previous[k - 1]));
-        // A user-defined table has no standard column: its budget cells follow the periods.
-        x.sheet.setCell(k + 1, 4, QString::number(budget[k - 1]));
+        x.row(k + 1, QString::number(k) + QStringLiteral("、") + QString::fromUtf8(names[k - 1]), current[k - 1],
+              previous[k - 1]);
+        x.budget(k + 1, {budget[k - 1], current[k - 1] - budget[k - 1], current[k - 1] / budget[k - 1]});
     }
     WriteSingleTextAnalysis(x.run(), "产品主要原材料成本差异分析");
     const QStringList body = x.body();

@@ -8,6 +8,7 @@
 #include "office/ChartDefinition.h"
 #include "office/DocumentText.h"
 #include "office/Worksheet.h"
+#include "reports/frame/IndicatorReadings.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/textchart/ComprehensiveTextChartReport.h"
 #include "reports/textchart/ComprehensiveTextReport.h"
@@ -163,20 +164,21 @@ TEST_F(HiddenReportsTest, TextReportOfAGroupWritesEachUnitsStandardsRescaled) {
     ASSERT_EQ(ComprehensiveTextReport(rc), ReportOutcome::Completed)
         << p.messages.texts().join('|').toStdString();
     EXPECT_FALSE(rc.deliverSheet);
-    const Worksheet& sheet = *rc.sheet;
-    // 存货周转天数 is indicator 39: block rows 78 and 79; standards in column P + 3 = 6.
-    EXPECT_EQ(sheet.text(78, 1), QStringLiteral("39、存货周转天数"));
-    EXPECT_EQ(sheet.text(78, 2), QStringLiteral("演示公司"));
-    EXPECT_EQ(sheet.text(79, 2), QStringLiteral("第二公司"));
-    EXPECT_EQ(sheet.text(1, 6), QStringLiteral("行业标准"));
-    EXPECT_EQ(sheet.value(78, 6).number, 15.0);
-    EXPECT_EQ(sheet.value(79, 6).number, 25.0);
-    EXPECT_EQ(sheet.value(76, 6).number, 3.0) << "rates are never rescaled";
-    // Row 68 of a unit is the second income indicator, under the catalogue's name.
-    EXPECT_EQ(sheet.text(2 * 67 + 1, 1), QStringLiteral("67、其他业务利润"));
+    EXPECT_TRUE(rc.sheet->text(1, 1).isEmpty() && rc.sheet->text(2, 1).isEmpty()) << "no workbook is made";
+    const ConclusionValues values = computeNineTopicTextValues(rc);
+    const IndicatorReadings read(values.matrix);
+    // 存货周转天数 is indicator 39, every unit with its own industry's standard.
+    EXPECT_EQ(read.label(39), QStringLiteral("39、存货周转天数"));
+    EXPECT_EQ(read.unitName(1), QStringLiteral("演示公司"));
+    EXPECT_EQ(read.unitName(2), QStringLiteral("第二公司"));
+    EXPECT_EQ(read.standard(39, 1), 15.0);
+    EXPECT_EQ(read.standard(39, 2), 25.0);
+    EXPECT_EQ(read.standard(38, 1), 3.0) << "rates are never rescaled";
+    // The second income indicator, under the catalogue's name.
+    EXPECT_EQ(read.label(67), QStringLiteral("67、其他业务利润"));
     // The cash-flow block, then the end of the fixed rows.
-    EXPECT_EQ(sheet.text(2 * 97 + 2, 1), QStringLiteral("98、现金利息保障系数"));
-    EXPECT_TRUE(sheet.text(2 * 98 + 2, 1).isEmpty());
+    EXPECT_EQ(read.label(98), QStringLiteral("98、现金利息保障系数"));
+    EXPECT_EQ(values.matrix.layout().indicators, 98);
     const QString text = documentPlainText(rc.document);
     EXPECT_TRUE(text.startsWith(QStringLiteral("智能商务分析报告\n\n演示公司\n第二公司\n")))
         << text.left(60).toStdString();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "reports/text/ConclusionRun.h"
+
+struct UserTableLayout;
+struct UserTableSubject;
+struct UserTableValues;
+
+// The values the text writers read for a user-defined table: every item of every unit and period, rounded
+// to the decimals its scratch sheet shows (2 in the text analysis, 4 in the text-and-chart analysis), with
+// the item names as labels; and, where the values carry the budget comparison, each item's budget, actual
+// less budget and actual over budget (none without a unique budget row; no ratio for a zero budget).
+ConclusionValues userTableConclusionValues(const UserTableLayout& layout, const UserTableSubject& subject,
+                                           const UserTableValues& values, int decimals);
