@@ -5,8 +5,7 @@
 // medians: --benchmark_repetitions=5.
 #include "GroupProgram.h"
 #include "office/Table.h"
-#include "office/Worksheet.h"
-#include "reports/comprehensive/ComprehensiveAuxSheet.h"
+#include "reports/comprehensive/ComprehensiveMatrix.h"
 #include "reports/comprehensive/ComprehensiveIndicatorReport.h"
 #include "reports/comprehensive/ComprehensivePlan.h"
 #include "reports/comprehensive/ComprehensiveSections.h"
@@ -48,23 +47,23 @@ BENCHMARK(BM_GroupComprehensiveReport)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// The comprehensive sheet the overall evaluations read, for the same group.
-void BM_GroupComprehensiveSheet(benchmark::State& st) {
+// The comprehensive values the overall evaluations read, for the same group.
+void BM_GroupComprehensiveValues(benchmark::State& st) {
     bench::GroupProgram& program = bench::groupProgram();
     program.db.setStatementReuse(true);
     int rows = 0;
     for (auto _ : st) {
-        Worksheet sheet;
-        if (!GenerateComprehensiveAuxIndicatorSheet(program.ctx, sheet)) {
+        const std::optional<ComprehensiveValues> values = computeComprehensiveValues(program.ctx);
+        if (!values) {
             st.SkipWithError(program.messages.last.toUtf8().constData());
             break;
         }
-        rows = sheet.usedRange() ? sheet.usedRange()->lastRow : 0;
+        rows = values->matrix.layout().rowCount();
         benchmark::DoNotOptimize(rows);
     }
     setRowCost(st, rows);
 }
-BENCHMARK(BM_GroupComprehensiveSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GroupComprehensiveValues)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The sections' values alone, each section reading its statements itself beside the sections sharing the
 // run's statements.

@@ -150,7 +150,7 @@ ReportOutcome textChartAnalysis(ReportContext& rc, const UserTableSubject& s,
     if (!runPhase(rc, title, text(ScratchSheetFailed), [&] {
             UserTableSheetForm form;
             form.decimals = 4;
-            if (budget) form.budget = UserTableSheetForm::Budget::CellsWithHeaders;
+            form.budget = budget;
             writeUserTableSheet(*rc.sheet, state, l, s, values, form);
             mergeItemBlocks(*table, l, int(s.items.size()));
             drawCharts(rc, s, QString(), request.chartKind);

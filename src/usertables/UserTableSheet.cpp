@@ -20,8 +20,7 @@ void writeUserTableSheet(Worksheet& sheet, const RunState& state, const UserTabl
     sheet.setText(1, 1, QString());
     if (group) sheet.setText(1, 2, QString());
     for (int k = 1; k <= layout.periods; ++k)
-        sheet.setText(1, first + k - 1,
-                      form.headerWithDay ? periodHeaderWithDay(state, k) : periodLabel(state, k));
+        sheet.setText(1, first + k - 1, periodHeaderWithDay(state, k));
     for (int i = 1; i <= values.items; ++i)
         for (int u = 1; u <= g; ++u) {
             sheet.setText(rowOf(i, u), 1, subject.items.at(i - 1));
@@ -32,14 +31,11 @@ void writeUserTableSheet(Worksheet& sheet, const RunState& state, const UserTabl
             for (int u = 1; u <= g; ++u)
                 sheet.setValue(rowOf(i, u), first + k - 1, groupedNumberCell(values.value(i, u, k), form.decimals));
 
-    if (form.budget == UserTableSheetForm::Budget::None) return;
+    if (!form.budget) return;
     const int m = layout.budgetColumn();
-    if (form.budget == UserTableSheetForm::Budget::CellsWithHeaders) {
-        sheet.setText(1, m,
-                      state.CompareFullYearBudget ? QStringLiteral("全年预算") : QStringLiteral("本期预算"));
-        sheet.setText(1, m + 1, QStringLiteral("实际-预算"));
-        sheet.setText(1, m + 2, QStringLiteral("实际/预算"));
-    }
+    sheet.setText(1, m, state.CompareFullYearBudget ? QStringLiteral("全年预算") : QStringLiteral("本期预算"));
+    sheet.setText(1, m + 1, QStringLiteral("实际-预算"));
+    sheet.setText(1, m + 2, QStringLiteral("实际/预算"));
     for (int i = 1; i <= values.items; ++i)
         for (int u = 1; u <= g; ++u) {
             const int row = rowOf(i, u);

@@ -1,11 +1,19 @@
 // The text analysis of a user-defined table: the text report's head, one sentence per item comparing the
-// two newest periods, the budget cells that the sheet always carries and the writers read only when budgets
-// are analysed, the font of the dialog, and a group's paragraphs per unit.
+// two newest periods, the budget comparison that is always read and quoted only when budgets are analysed, the
+// font of the dialog, a group's paragraphs per unit, and the values the writers read.
 #include "AnalysisFixture.h"
 #include "UserTablesDriver.h"
 
 #include "office/DocumentText.h"
 #include "office/Paragraph.h"
+#include "reports/frame/IndicatorReadings.h"
+#include "usertables/UserTableChecks.h"
+#include "usertables/UserTableConclusions.h"
+#include "usertables/UserTableLayout.h"
+#include "usertables/UserTableValues.h"
+
+#include <array>
+#include <limits>
 
 namespace {
 
@@ -37,10 +45,10 @@ TEST_F(TextAnalysis, OneUnitGetsASentencePerItemUnderTheTableHeading) {
     EXPECT_TRUE(all.contains(QStringLiteral("销量2013年12月31日为150.00，2012年12月31日为100.00")))
         << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("金额2013年12月31日为40.00，2012年12月31日为50.00")));
-    // The oldest period is in the sheet but no sentence reads it.
+    // The oldest period is read but no sentence takes it.
     EXPECT_FALSE(all.contains(QStringLiteral("2011年12月31日")));
     EXPECT_TRUE(all.contains(QStringLiteral("销售日报中数值最大的两项分别是")));
-    // Budget cells are in the sheet, but without the budget analysis no sentence carries them.
+    // The budget comparison is read, but without the budget analysis no sentence carries it.
     budget("1", {"120", "0"});
     ASSERT_EQ(text(), ReportOutcome::Completed);
     EXPECT_FALSE(plain().contains(QStringLiteral("预算数")));
@@ -51,7 +59,7 @@ TEST_F(TextAnalysis, OneUnitGetsASentencePerItemUnderTheTableHeading) {
 TEST_F(TextAnalysis, WithBudgetsEachSentenceComparesPeriodOneWithItsBudget) {
     budget("1", {"120", "0"});
     p.state.BudgetAnalysis = true;
-    p.state.ShowGrowth = true; // the budget cells stand after the growth columns, which stay empty
+    p.state.ShowGrowth = true; // the growth columns of the table change nothing
     ASSERT_EQ(text(), ReportOutcome::Completed);
     const QString all = plain();
     EXPECT_TRUE(
@@ -122,6 +130,49 @@ TEST_F(TextAnalysis, AMissingActualRowOfTheComparisonFailsTheSheet) {
     EXPECT_EQ(p.messages.last().text, QStringLiteral("查询分析数据是否存在，数据库操作失败！"));
     EXPECT_EQ(p.messages.last().title, QStringLiteral("检索数据"));
     EXPECT_EQ(rc->document.paragraphCount(), 1);
+}
+
+// The writers read a table's values to the decimals of the analysis, and each item's budget comparison as
+// the comparison row gives it.
+TEST(UserTableConclusionValues, ReadTheDecimalsAndBudgetsOfTheAnalysis) {
+    UserTableLayout layout;
+    layout.periods = 2;
+    layout.units = 2;
+    layout.group = true;
+    UserTableSubject subject;
+    subject.items = {QStringLiteral("销量"), QStringLiteral("金额")};
+    subject.units.units = {{"1", QStringLiteral("甲"), {}}, {"2", QStringLiteral("乙"), {}}};
+    subject.units.isGroup = true;
+    UserTableValues values;
+    values.items = 2;
+    values.units = 2;
+    values.periods = 2;
+    // item, unit, period
+    values.values = {1.23456, 2.0, 3.0, 4.0, 100.0 / 3, 0.0, 7.0, std::numeric_limits<double>::infinity()};
+    values.budgets = {UnitBudget{true, {0.0, 8.0}, {1.23456, 100.0 / 3}}, UnitBudget{}};
+
+    const ConclusionValues two = userTableConclusionValues(layout, subject, values, 2);
+    const ConclusionValues four = userTableConclusionValues(layout, subject, values, 4);
+    const IndicatorReadings a(two.matrix), b(four.matrix);
+    EXPECT_EQ(a.value(1, 1, 1), 1.23);
+    EXPECT_EQ(b.value(1, 1, 1), 1.2346);
+    EXPECT_EQ(b.value(2, 1, 1), 33.3333);
+    EXPECT_FALSE(b.hasValue(2, 2, 2)) << "a value that is not finite is \"/0\"";
+    EXPECT_EQ(a.name(2), QStringLiteral("金额"));
+    EXPECT_EQ(a.unitName(2), QStringLiteral("乙"));
+
+    // A zero budget has no ratio; a unit without its budget row has no budget.
+    ASSERT_TRUE(two.budgets.at(1, 1));
+    EXPECT_EQ(two.budgets.at(1, 1)->cells(), (std::array<std::optional<double>, 3>{0.0, 1.23456, std::nullopt}));
+    ASSERT_TRUE(two.budgets.at(2, 1));
+    EXPECT_EQ(two.budgets.at(2, 1)->budget, 8.0);
+    EXPECT_NEAR(*two.budgets.at(2, 1)->ratio, 100.0 / 3 / 8, 1e-12);
+    ASSERT_TRUE(two.budgets.at(1, 2));
+    EXPECT_FALSE(two.budgets.at(1, 2)->budget.has_value());
+
+    // Without a budget comparison read there is none to quote.
+    values.budgets.clear();
+    EXPECT_TRUE(userTableConclusionValues(layout, subject, values, 2).budgets.isEmpty());
 }
 
 } // namespace

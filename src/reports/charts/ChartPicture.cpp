@@ -4,7 +4,7 @@
 #include "office/ChartPictures.h"
 #include "office/Document.h"
 #include "office/Worksheet.h"
-#include "reports/frame/AuxIndicatorSheet.h"
+#include "reports/frame/IndicatorReadings.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ PlannedChartPicture planChartPicture(Worksheet& sheet, int periodCount, const Ch
                                      int& sheetCounter) {
     PlannedChartPicture planned;
     planned.caption = sheet.text(input.row, 1);
-    if (input.captionAfterMark) planned.caption = AuxIndicatorSheet::indicatorName(planned.caption);
+    if (input.captionAfterMark) planned.caption = IndicatorReadings::indicatorName(planned.caption);
     planned.opening = input.opening;
     planned.firstOfSet = input.isFirstInSet;
     planned.markAfterSentence = input.markAfterSentence;

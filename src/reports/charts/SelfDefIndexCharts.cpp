@@ -1,7 +1,7 @@
 #include "reports/charts/SelfDefIndexCharts.h"
 
 #include "office/Worksheet.h"
-#include "reports/frame/AuxIndicatorSheet.h"
+#include "reports/frame/IndicatorReadings.h"
 
 int SelfDefIndexRowOffset(const QString& topic, int dataCheckState) {
     if (topic == QStringLiteral("综合分析")) {
@@ -31,7 +31,7 @@ void DrawSelfDefIndexCharts(Document& document, Worksheet& sheet, const ChartRun
         input.valueAxisTitle = QStringLiteral("比率");
         input.sheetNumberWithoutCounter = row + 2;
         if (!group) {
-            input.seriesName = AuxIndicatorSheet::indicatorName(sheet.text(row, 1));
+            input.seriesName = IndicatorReadings::indicatorName(sheet.text(row, 1));
         }
         pictures.append(planChartPicture(sheet, run.periodCount, input, noCounter));
     }

@@ -3,7 +3,6 @@
 #include "common/AppContext.h"
 #include "model/StatementStore.h"
 #include "numbers/NumberFormat.h"
-#include "office/Worksheet.h"
 #include "reports/comprehensive/ComprehensivePlan.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 
@@ -125,10 +124,4 @@ void writeComprehensiveValues(AppContext& app, const ComprehensivePlan& plan, Co
                 fmnuWz(plan, topic, values, write);
         },
         [&](const ValueMatrix& values) { writeComprehensiveSelfDefValues(plan, values, write); });
-}
-
-void writeComprehensiveSheetValues(AppContext& app, const ComprehensivePlan& plan, Worksheet& sheet,
-                                   const ReportProgress& progress, StatementStore* statements) {
-    writeComprehensiveValues(app, plan, ComprehensiveTarget::Sheet, sheetCellWriter(sheet), progress, 0,
-                             statements);
 }

@@ -6,13 +6,13 @@
 #include "reports/frame/ValueMatrix.h"
 
 class StatementStore;
-class Worksheet;
 struct AppContext;
 struct ComprehensivePlan;
 
 // The two targets the topics' section writers fill with the same values: the Word table of the
-// comprehensive report and the comprehensive scratch sheet. They differ in one presentation only: the table
-// shows "资产负债率" without digit grouping, the sheet with it, as the topic report does.
+// comprehensive report and the comprehensive values the overall evaluation reads (ComprehensiveMatrix).
+// They differ in one presentation only: the table shows "资产负债率" as a text without digit grouping, the
+// values keep it typed, as the topic report shows it.
 enum class ComprehensiveTarget { Table, Sheet };
 
 // The values of one topic's fixed indicators for every unit and period of the plan, computed once by the
@@ -26,7 +26,7 @@ ValueMatrix computeComprehensiveSelfDefSection(AppContext& app, const Comprehens
                                                StatementStore* statements = nullptr);
 
 // The section writers of a topic, the two sinks of its computed values: fmnuZb (the hidden items
-// fmnuZb_<topic>) into the comprehensive table, fmnuWz (fmnuWz_<topic>) into the comprehensive sheet, each
+// fmnuZb_<topic>) into the comprehensive table, fmnuWz (fmnuWz_<topic>) into the comprehensive values, each
 // at the topic's rows of the comprehensive layout, period k in the period's column.
 void fmnuZb(const ComprehensivePlan& plan, TopicId topic, const ValueMatrix& values,
             const CellWriter& write);
@@ -46,6 +46,3 @@ int comprehensiveValueSteps(const ComprehensivePlan& plan);
 void writeComprehensiveValues(AppContext& app, const ComprehensivePlan& plan, ComprehensiveTarget target,
                               const CellWriter& write, const ReportProgress& progress = {},
                               int firstStep = 0, StatementStore* statements = nullptr);
-// The same values into the comprehensive sheet as typed cells, at fmnuWz's cells.
-void writeComprehensiveSheetValues(AppContext& app, const ComprehensivePlan& plan, Worksheet& sheet,
-                                   const ReportProgress& progress = {}, StatementStore* statements = nullptr);

@@ -70,6 +70,10 @@ class TableCell {
     // The cell a scratch sheet keeps: a value typed, a text as a text, a standard as MatrixValue and
     // StandardValue say.
     CellValue sheetCell() const;
+    // The content as it was given, for a sink that keeps it typed; none when the cell holds another kind.
+    const QString* text() const { return std::get_if<QString>(&content_); }
+    const MatrixValue* value() const { return std::get_if<MatrixValue>(&content_); }
+    const StandardValue* standard() const { return std::get_if<StandardValue>(&content_); }
 
   private:
     std::variant<QString, MatrixValue, StandardValue> content_;

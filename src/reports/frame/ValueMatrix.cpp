@@ -68,3 +68,24 @@ void writeMatrixValues(const ValueMatrix& matrix, const CellWriter& write, int u
     for (int j = 1; j <= layout.indicators; ++j)
         write(layout.row(j, unit), layout.periodColumn(period), matrix.value(j, unit, period));
 }
+
+CellWriter matrixCellWriter(ValueMatrix& matrix) {
+    return [&matrix](int row, int column, const TableCell& cell) {
+        const IndicatorLayout& layout = matrix.layout();
+        const int perIndicator = layout.group ? layout.units : 1;
+        if (row < 2 || row > layout.rowCount()) return;
+        const int indicator = 1 + (row - 2) / perIndicator;
+        const int unit = 1 + (row - 2) % perIndicator;
+        if (column == IndicatorLayout::labelColumn) {
+            if (const QString* label = cell.text()) matrix.setLabel(indicator, *label);
+        } else if (layout.standard && column == layout.standardColumn()) {
+            if (const StandardValue* standard = cell.standard())
+                matrix.setStandard(indicator, unit, *standard);
+            else if (const QString* stored = cell.text())
+                matrix.setStandard(indicator, unit, StandardValue::text(*stored));
+        } else if (column >= layout.firstPeriodColumn() && column < layout.firstPeriodColumn() + layout.periods) {
+            if (const MatrixValue* value = cell.value())
+                matrix.setValue(indicator, unit, column - layout.firstPeriodColumn() + 1, *value);
+        }
+    };
+}

@@ -52,3 +52,9 @@ void writeMatrixFrame(const ValueMatrix& matrix, const CellWriter& write, const 
 void writeMatrixValues(const ValueMatrix& matrix, const CellWriter& write);
 // The values of one unit in one period, as soon as they are computed.
 void writeMatrixValues(const ValueMatrix& matrix, const CellWriter& write, int unit, int period);
+
+// The matrix as a sink of its own layout: a routine that writes an indicator table cell by cell fills the
+// matrix with the labels, values and standards (a text in the standard column is a stored standard). The
+// header row and a group's unit names are the matrix's own and are passed over, as is any cell outside the
+// layout.
+CellWriter matrixCellWriter(ValueMatrix& matrix);

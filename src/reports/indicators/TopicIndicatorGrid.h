@@ -15,8 +15,8 @@ class StatementStore;
 struct AppContext;
 
 // The indicator grid of one topic for the current units and periods: which rows it has and where they lie.
-// Its matrix is written by the indicator report into its Word table; the text, chart and text-and-chart
-// reports write the same matrix into the scratch sheet (AuxIndicatorSheet).
+// Its matrix is written by the indicator report into its Word table and by the chart and text-and-chart
+// reports into the scratch sheet (AuxIndicatorSheet); the written conclusions read it as it is.
 struct TopicIndicatorGrid {
     TopicId topic = TopicId::Profit;
     QList<const IndicatorDef*> fixed;

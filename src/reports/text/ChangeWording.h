@@ -18,7 +18,7 @@ struct WordingThresholds {
     double slight = 10;
 };
 
-// One cell of the scratch sheet as the rules read it: "/0" or a number (a percentage as its fraction).
+// One value as the rules read it: "/0" or the number shown (a percentage as its fraction).
 struct CellReading {
     bool invalid = false;
     double number = 0;

@@ -8,13 +8,12 @@
 #include "common/RunState.h"
 #include "model/StatementStore.h"
 #include "office/Document.h"
-#include "office/Worksheet.h"
-#include "reports/comprehensive/ComprehensiveAuxSheet.h"
+#include "reports/comprehensive/ComprehensiveMatrix.h"
 #include "reports/comprehensive/ComprehensivePlan.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/ReportUnits.h"
 #include "reports/frame/WordReport.h"
-#include "reports/text/EvaluationSheet.h"
+#include "reports/text/EvaluationValues.h"
 #include "reports/text/OverallVerdicts.h"
 
 #include <cmath>
@@ -127,13 +126,13 @@ const QString NoComparison =
     QStringLiteral("由于企业当期相关财务指标不存在，或者相关行业标准值均为0，所以无法进行比较分析");
 
 // The industry comparison, from "与行业水平对比，" to its full stop.
-QString industryComparison(const EvaluationSheet& sheet, int unit) {
+QString industryComparison(const EvaluationValues& values, int unit) {
     QString clauses;
     for (const ComparisonRow& row : comparisonRows()) {
-        if (!sheet.hasTopic(row.topic)) continue;
+        if (!values.hasTopic(row.topic)) continue;
         const QString name = QString::fromUtf16(row.name);
-        QString clause = comparisonClause(row, sheet.current(row.topic, name, unit),
-                                          sheet.standard(row.topic, name, unit));
+        QString clause = comparisonClause(row, values.current(row.topic, name, unit),
+                                          values.standard(row.topic, name, unit));
         // The first clause follows "与行业水平对比，" without a comma of its own.
         if (clauses.isEmpty() && clause.startsWith(QStringLiteral("，"))) clause.remove(0, 1);
         clauses += clause;
@@ -152,11 +151,11 @@ std::optional<double> receivables(StatementStore& statements, const QString& cor
 
 // How well the profit is founded: the growth of receivables against revenue; empty when the unit made no
 // profit, had no revenue or the receivables did not grow.
-QString profitBase(AppContext& app, StatementStore& statements, const EvaluationSheet& sheet, int unit) {
+QString profitBase(AppContext& app, StatementStore& statements, const EvaluationValues& values, int unit) {
     const RunState& state = app.state;
-    const CellReading profit = sheet.current(TopicId::Profit, QStringLiteral("利润总额"), unit);
+    const CellReading profit = values.current(TopicId::Profit, QStringLiteral("利润总额"), unit);
     if (profit.invalid || profit.number <= 0) return {};
-    const CellReading revenue = sheet.current(TopicId::Income, QStringLiteral("营业收入"), unit);
+    const CellReading revenue = values.current(TopicId::Income, QStringLiteral("营业收入"), unit);
     if (revenue.invalid || revenue.number == 0) return {};
     // The growth of receivables needs a previous period.
     if (state.periodCount() < 2) return {};
@@ -187,26 +186,26 @@ void writeHeading(Document& document, const QString& fontName) {
 
 void writeEvaluation(ReportContext& rc, const QString& fontName, bool group) {
     AppContext& app = rc.app;
-    Worksheet scratch; // the evaluation's own sheet, closed unsaved
-    if (!GenerateComprehensiveAuxIndicatorSheet(app, scratch, &rc.statements)) {
-        // The sheet is unfinished: nothing is judged, and the document is finished as it stands.
+    const std::optional<ComprehensiveValues> computed = computeComprehensiveValues(app, &rc.statements);
+    if (!computed) {
+        // The values are unfinished: nothing is judged, and the document is finished as it stands.
         EndWordReport(rc);
         return;
     }
     try {
         app.db.transaction([&] {
-            const ComprehensivePlan plan = ComprehensivePlan::make(app, app.state.RefTradeIndex);
-            const EvaluationSheet sheet(scratch, plan.layout);
+            const ComprehensivePlan& plan = computed->plan;
+            const EvaluationValues values(computed->matrix, plan.layout);
             Document& document = rc.document;
             writeHeading(document, fontName);
             if (!group) {
-                document.appendText(overallEvaluationText(app, sheet, 1, &rc.statements));
+                document.appendText(overallEvaluationText(app, values, 1, &rc.statements));
                 return;
             }
-            for (int unit = 1; unit <= sheet.units(); ++unit) {
+            for (int unit = 1; unit <= values.units(); ++unit) {
                 if (unit > 1) document.appendText(QStringLiteral("\r\n    "));
                 document.appendText(plan.units.units.value(unit - 1).name + QStringLiteral("：") +
-                                    overallEvaluationText(app, sheet, unit, &rc.statements));
+                                    overallEvaluationText(app, values, unit, &rc.statements));
             }
         });
     } catch (const std::exception&) {
@@ -219,12 +218,12 @@ void writeEvaluation(ReportContext& rc, const QString& fontName, bool group) {
 
 } // namespace
 
-QString overallEvaluationText(AppContext& app, const EvaluationSheet& sheet, int unit,
+QString overallEvaluationText(AppContext& app, const EvaluationValues& values, int unit,
                               StatementStore* statements) {
     std::optional<StatementStore> own;
-    QString text = profitBase(app, statements ? *statements : own.emplace(app.db, app.state), sheet, unit);
-    if (app.state.RefTradeIndex) text += industryComparison(sheet, unit);
-    return text + GetSafetyMarginVerdict(sheet, unit, app.state) + GetGrowthVerdict(sheet, unit);
+    QString text = profitBase(app, statements ? *statements : own.emplace(app.db, app.state), values, unit);
+    if (app.state.RefTradeIndex) text += industryComparison(values, unit);
+    return text + GetSafetyMarginVerdict(values, unit, app.state) + GetGrowthVerdict(values, unit);
 }
 
 void WriteOverallEvaluation(ReportContext& rc, const QString& fontName) {

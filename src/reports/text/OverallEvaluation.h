@@ -8,15 +8,15 @@
 struct ReportContext;
 
 // The section "企业整体评价" that closes a one-document report (the text report of all topics, the combined
-// text-and-chart report, the self-chosen analysis): the comprehensive sheet is built in a scratch sheet of
-// its own, then for the unit (or for each unit of a group, headed by its name and "：") how well its profit
+// text-and-chart report, the self-chosen analysis): the comprehensive values are computed for it alone,
+// then for the unit (or for each unit of a group, headed by its name and "：") how well its profit
 // is founded, how its key indicators stand against the industry standards (with RefTradeIndex on), its
 // operating safety and its growth. It ends the document with the page number in the page header; the caller
 // delivers it.
 //
 // fontName is the body font the layout dialog chose ("宋体", "楷体_GB2312", "隶书"), empty for none.
-// When the comprehensive sheet cannot be built, its own message has been shown and the evaluation writes
-// nothing: an unfinished sheet is never judged. A failure while writing shows
+// When the comprehensive values cannot be computed, their own message has been shown and the evaluation
+// writes nothing: unfinished values are never judged. A failure while writing shows
 // "生成企业整体评价Word分析报告失败！" (title "企业整体评价") and leaves the document as it is, for the
 // caller to deliver.
 void WriteOverallEvaluation(ReportContext& rc, const QString& fontName);
@@ -31,12 +31,12 @@ QStringList evaluationIndicatorsOf(TopicId topic);
 inline const char16_t* const OverallEvaluationTitle = u"企业整体评价";
 inline const char16_t* const OverallEvaluationFailedMessage = u"生成企业整体评价Word分析报告失败！";
 
-class EvaluationSheet;
+class EvaluationValues;
 class StatementStore;
 struct AppContext;
 
 // One unit's evaluation text (without the unit name of a group): the profit base, the industry comparison,
-// the safety and the growth verdicts. Throws on a cell the evaluation cannot read or a database failure.
+// the safety and the growth verdicts. Throws on a value the evaluation cannot read or a database failure.
 // The statements are the report run's when given.
-QString overallEvaluationText(AppContext& app, const EvaluationSheet& sheet, int unit,
+QString overallEvaluationText(AppContext& app, const EvaluationValues& values, int unit,
                               StatementStore* statements = nullptr);

@@ -1,7 +1,7 @@
 #include "reports/text/OverallVerdicts.h"
 
 #include "common/RunState.h"
-#include "reports/text/EvaluationSheet.h"
+#include "reports/text/EvaluationValues.h"
 
 namespace {
 
@@ -46,14 +46,14 @@ const char16_t* const capitalClauses[9][3] = {
 
 } // namespace
 
-QString GetSafetyMarginVerdict(const EvaluationSheet& sheet, int unit, const RunState& state) {
-    const CellReading breakEven = sheet.current(TopicId::Risk, QStringLiteral("盈亏平衡点营业收入"), unit);
+QString GetSafetyMarginVerdict(const EvaluationValues& values, int unit, const RunState& state) {
+    const CellReading breakEven = values.current(TopicId::Risk, QStringLiteral("盈亏平衡点营业收入"), unit);
     if (breakEven.invalid) return {};
-    const CellReading revenue = sheet.current(TopicId::Income, QStringLiteral("营业收入"), unit);
-    // Revenue is an amount and never "/0"; a sheet that says otherwise gives nothing to judge.
+    const CellReading revenue = values.current(TopicId::Income, QStringLiteral("营业收入"), unit);
+    // Revenue is an amount and never "/0"; values that say otherwise give nothing to judge.
     if (revenue.invalid) return {};
     if (breakEven.number < revenue.number) {
-        const CellReading k = sheet.current(TopicId::Risk, QStringLiteral("经营安全系数"), unit);
+        const CellReading k = values.current(TopicId::Risk, QStringLiteral("经营安全系数"), unit);
         if (k.invalid) return {};
         if (k.number >= state.RiskResistStrongLow)
             return QStringLiteral("生产经营的安全性较好，抵抗市场风险的能力较强。");
@@ -66,11 +66,11 @@ QString GetSafetyMarginVerdict(const EvaluationSheet& sheet, int unit, const Run
     return QStringLiteral("企业抵抗市场风险的能力很低，企业应该大力开拓市场，同时有效控制支出。");
 }
 
-QString GetGrowthVerdict(const EvaluationSheet& sheet, int unit) {
-    const CellReading market = sheet.current(TopicId::Growth, QStringLiteral("市场规模增长率"), unit);
+QString GetGrowthVerdict(const EvaluationValues& values, int unit) {
+    const CellReading market = values.current(TopicId::Growth, QStringLiteral("市场规模增长率"), unit);
     if (market.invalid) return {};
-    const CellReading assets = sheet.current(TopicId::Growth, QStringLiteral("总资产规模增长率"), unit);
-    const CellReading capital = sheet.current(TopicId::Growth, QStringLiteral("资本规模增长率"), unit);
+    const CellReading assets = values.current(TopicId::Growth, QStringLiteral("总资产规模增长率"), unit);
+    const CellReading capital = values.current(TopicId::Growth, QStringLiteral("资本规模增长率"), unit);
     const int m = signIndex(market.number);
     QString text = QString::fromUtf16(marketClauses[m]);
     // The capital clause follows the market and asset signs: without an asset growth rate it has no place.

@@ -74,7 +74,7 @@ QString costRule(const PeriodStatements& s, const ChangeSentence& sentence, int 
     return costControlClause(line, sentence.ratio, g);
 }
 
-// The nine reason items of the comprehensive sheet, from the unit's own rows.
+// The nine reason items of the comprehensive values, from the unit's own indicators.
 QString comprehensiveReasons(const ConclusionRun& run, int unit) {
     QList<ProfitItem> items;
     const IndicatorReadings cells(run.values);

@@ -10,7 +10,7 @@ class Database;
 
 // What the text writers write for a topic: which indicators get a text row, which closes the topic, how
 // values are shown, and which rule routine closes a row. Indicators are numbered within the topic from 1
-// (the sheet row of indicator k is k + 1 for one unit).
+// (an indicator table shows indicator k in row k + 1 for one unit).
 
 enum class SubjectKind { Topic, Comprehensive, UserTable };
 
@@ -36,7 +36,7 @@ struct TextSubject {
     bool isTopic(TopicId id) const { return kind == SubjectKind::Topic && topic == id; }
 };
 
-// The comprehensive sheet's fixed rows per unit; without cash-flow statements its cash-flow block is left
+// The comprehensive values' fixed rows per unit; without cash-flow statements its cash-flow block is left
 // out.
 constexpr int ComprehensiveRows = 98;
 constexpr int ComprehensiveRowsWithoutCashFlow = 76;
@@ -46,14 +46,15 @@ constexpr int ComprehensiveRowsWithoutCashFlow = 76;
 TextSubject textSubjectOf(Database& db, const QString& name, bool comprehensiveServed = true);
 
 // The text indicators of a subject; `group` leaves out what the group writers never write (营业成本).
-// A user-defined table has every item; the comprehensive sheet every row.
+// A user-defined table has every item; the comprehensive values every row.
 QList<int> textIndicators(const TextSubject& subject, bool group);
 // The indicator whose row closes the topic with "。"; 0 when none does (risk, growth).
 int closingIndicator(const TextSubject& subject);
 ValueClass valueClassOf(TopicId topic, int indicator);
 RuleClause ruleClauseOf(TopicId topic, int indicator);
 
-// The nine reason items of the comprehensive sheet: the row offset of the item (its block is offset + 1)
+// The nine reason items of the comprehensive values: the indicator offset of the item (its indicator is
+// offset + 1)
 // and its phrases.
 struct ReasonItem {
     int offset;

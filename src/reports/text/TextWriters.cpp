@@ -6,7 +6,7 @@
 #include "reports/text/BudgetTexts.h"
 #include "reports/text/GroupRankingTexts.h"
 #include "reports/text/RowText.h"
-#include "reports/text/SheetTexts.h"
+#include "reports/text/ValueTexts.h"
 #include "reports/text/UserTableTexts.h"
 #include "reports/text/VarianceTexts.h"
 
@@ -57,7 +57,7 @@ QString tableClosingText(const ConclusionRun& run, const QString& table, const I
     return GetLargestItemsText(table, items) + varianceTextOf(table, variance, againstBudget);
 }
 
-// The subject of a writer's name; the comprehensive sheet has no cash-flow rows while no period has a
+// The subject of a writer's name; the comprehensive values have no cash-flow rows while no period has a
 // cash-flow statement.
 TextSubject subjectOf(const ConclusionRun& run, const QString& name, bool comprehensiveServed = true) {
     TextSubject subject = textSubjectOf(run.db, name, comprehensiveServed);
@@ -161,7 +161,7 @@ void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topi
 void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const QString& topic) {
     const RunState& state = run.state;
     Document& doc = run.document;
-    // The comprehensive sheet is the by-indicator writer's; here any other name is a table's.
+    // The comprehensive values are the by-indicator writer's; here any other name is a table's.
     const TextSubject subject = subjectOf(run, topic, false);
     const SentenceContext context = sentenceContext(state, true);
     const int g = state.GroupCorpCount;

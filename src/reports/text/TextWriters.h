@@ -5,7 +5,7 @@
 #include <QString>
 
 // The writers of a text report's conclusions. Each appends one topic's conclusions (or those of a
-// user-defined table, or of the comprehensive sheet) at the end of the run's document, reading the values
+// user-defined table, or of the comprehensive values) at the end of the run's document, reading the values
 // its caller computed. A failure (a missing statement, a value the matrix does not have, a database error) ends the writer where it happened with what it appended left in place; the caller's
 // handler shows its message.
 

@@ -8,7 +8,7 @@
 #include "reports/text/PeriodStatements.h"
 #include "reports/text/RowText.h"
 #include "reports/text/RuleClauses.h"
-#include "reports/text/SheetTexts.h"
+#include "reports/text/ValueTexts.h"
 #include "reports/text/TextTopics.h"
 
 namespace {
@@ -49,11 +49,11 @@ QString clauseSentence(const QString& clause) {
 ConclusionSlide conclusionSlideOf(TopicId topic) {
     switch (topic) {
     case TopicId::Risk:
-        return {SlideSource::SheetRow, 3}; // the leverage text the risk conclusions end with: 经营杠杆系数
+        return {SlideSource::ValueRow, 3}; // the leverage text the risk conclusions end with: 经营杠杆系数
     case TopicId::Growth:
-        return {SlideSource::SheetRow, 1};
+        return {SlideSource::ValueRow, 1};
     case TopicId::CostExpense:
-        return {SlideSource::TextRow, 5}; // 管理费用 (sheet row 6)
+        return {SlideSource::TextRow, 5}; // 管理费用 (table row 6)
     default:
         return {};
     }

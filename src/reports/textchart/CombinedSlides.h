@@ -18,13 +18,13 @@ QString clauseSentence(const QString& clause);
 // Where a topic's conclusion slide takes its text from.
 enum class SlideSource {
     RuleClauses, // the rule clauses of the unit's statements
-    SheetRow,    // the sentence of one row of the section's sheet (risk: leverage, growth: growth)
+    ValueRow,    // the sentence of one indicator of the section's values (risk: leverage, growth: growth)
     TextRow,     // the text of one text row (cost and expense); its slide is put in place before the
                  // conclusions and kept only when that row could be compared
 };
 struct ConclusionSlide {
     SlideSource source = SlideSource::RuleClauses;
-    int row = 0; // the topic's indicator (SheetRow, TextRow)
+    int row = 0; // the topic's indicator (ValueRow, TextRow)
 };
 ConclusionSlide conclusionSlideOf(TopicId topic);
 

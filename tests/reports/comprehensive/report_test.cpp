@@ -3,8 +3,7 @@
 #include "support/QtPrinters.h"
 #include "office/DocumentText.h"
 #include "office/Table.h"
-#include "office/Worksheet.h"
-#include "reports/comprehensive/ComprehensiveAuxSheet.h"
+#include "reports/comprehensive/ComprehensiveMatrix.h"
 #include "reports/comprehensive/ComprehensiveIndicatorReport.h"
 #include "reports/comprehensive/ComprehensiveLayout.h"
 #include "reports/frame/ReportContext.h"
@@ -171,7 +170,7 @@ TEST_F(ComprehensiveReportTest, ProgressCanCancel) {
 }
 
 // Every value, label and standard of the comprehensive table equals the cell of the same indicator, unit
-// and period in the topic's own indicator report, and the comprehensive sheet holds the table's texts.
+// and period in the topic's own indicator report, and the comprehensive values hold the table's.
 class FamilyComparison : public ComprehensiveReportTest, public ::testing::WithParamInterface<Units> {};
 
 TEST_P(FamilyComparison, EveryValueEqualsTheTopicReports) {
@@ -225,15 +224,27 @@ TEST_P(FamilyComparison, EveryValueEqualsTheTopicReports) {
     }
     EXPECT_EQ(selfDef, 3);
 
-    // The comprehensive sheet: the same values in the same cells, each the cell its shown text makes when
-    // typed in.
-    Worksheet sheet;
-    ASSERT_TRUE(GenerateComprehensiveAuxIndicatorSheet(p.ctx, sheet))
-        << p.messages.texts().join('|').toStdString();
-    for (int r = 1; r <= all.size(); ++r)
-        for (int c = 1; c <= all[r - 1].size(); ++c)
-            EXPECT_EQ(sheet.value(r, c), coerceCellText(all[r - 1][c - 1]))
-                << r << "," << c << " " << all[r - 1][c - 1].toStdString();
+    // The comprehensive values the overall evaluation reads: the table's labels, unit names, values and
+    // standards, each value and standard the number its shown text reads as.
+    const std::optional<ComprehensiveValues> values = computeComprehensiveValues(p.ctx);
+    ASSERT_TRUE(values) << p.messages.texts().join('|').toStdString();
+    const ValueMatrix& m = values->matrix;
+    ASSERT_EQ(m.layout().rowCount(), all.size());
+    for (int j = 1; j <= m.layout().indicators; ++j)
+        for (int u = 1; u <= units; ++u) {
+            const QStringList& row = all[m.layout().row(j, u) - 1];
+            EXPECT_EQ(m.label(j), row[0]);
+            if (s.group) {
+                EXPECT_EQ(m.unitName(u), row[1]);
+            }
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_EQ(m.value(j, u, k).sheetCell(), coerceCellText(row[firstValue + k - 1]))
+                    << j << "," << u << "," << k << " " << row[firstValue + k - 1].toStdString();
+            if (s.standards) {
+                EXPECT_EQ(m.standardValue(j, u).sheetCell(), coerceCellText(row[firstValue + 3]))
+                    << j << "," << u << " " << row[firstValue + 3].toStdString();
+            }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(DemonstrationData, FamilyComparison,
@@ -250,16 +261,16 @@ TEST_F(ComprehensiveReportTest, TheTableShowsTheDebtRatioWithoutGrouping) {
     ReportContext rc(p.ctx);
     ASSERT_EQ(TopicIndicatorReport(rc, TopicId::Solvency), ReportOutcome::Completed);
     EXPECT_EQ(tableRows(rc.document)[1][1], "1,250.00%");
-    Worksheet sheet;
-    ASSERT_TRUE(GenerateComprehensiveAuxIndicatorSheet(p.ctx, sheet));
-    EXPECT_TRUE(sheet.value(21, 2).isNumber());
-    EXPECT_DOUBLE_EQ(sheet.value(21, 2).number, 12.5);
+    const std::optional<ComprehensiveValues> values = computeComprehensiveValues(p.ctx);
+    ASSERT_TRUE(values);
+    const MatrixValue& debt = values->matrix.value(20, 1, 1);
+    EXPECT_EQ(debt.format, ValueFormat::Percent);
+    EXPECT_EQ(debt.displayed(), 12.5);
 }
 
-TEST_F(ComprehensiveReportTest, TheSheetReportsItsFailure) {
+TEST_F(ComprehensiveReportTest, TheValuesReportTheirFailure) {
     p.db.exec("UPDATE 资产负债表 SET 存货 = NULL WHERE zcfz_year = '2011'");
-    Worksheet sheet;
-    EXPECT_FALSE(GenerateComprehensiveAuxIndicatorSheet(p.ctx, sheet));
+    EXPECT_FALSE(computeComprehensiveValues(p.ctx).has_value());
     ASSERT_EQ(p.messages.messages.size(), 1);
     EXPECT_EQ(p.messages.last().text, "辅助excel表格操作失败！");
     EXPECT_EQ(p.messages.last().title, "辅助分析");

@@ -5,6 +5,7 @@
 #include "office/Worksheet.h"
 #include "reports/frame/AuxIndicatorSheet.h"
 #include "reports/frame/IndicatorLayout.h"
+#include "reports/frame/IndicatorReadings.h"
 #include "reports/frame/ReportUnits.h"
 #include "reports/frame/ValueMatrix.h"
 #include "support/TestProgram.h"
@@ -91,51 +92,86 @@ TEST(AuxSheet, TheMatrixLandsInTheOneIndicatorLayout) {
     EXPECT_EQ(sheet.value(5, 5).number, 1234.5);
     EXPECT_EQ(sheet.text(4, 6), "无");
     EXPECT_EQ(sheet.text(3, 4), "22.00%");
-    EXPECT_EQ(AuxIndicatorSheet::indicatorName("12、现金比率、其他"), "现金比率、其他");
+    EXPECT_EQ(IndicatorReadings::indicatorName("12、现金比率、其他"), "现金比率、其他");
 }
 
-TEST(AuxSheet, ReadersGiveTheShownValuesByIndicatorUnitAndPeriod) {
+TEST(AuxSheet, TheHeadersAreTheGivenOnes) {
     Worksheet sheet;
     AuxIndicatorSheet aux(sheet, IndicatorLayout{2, 2, true, 3, true});
     aux.write(groupMatrix(), "指标名称", "单位名称");
     EXPECT_EQ(sheet.text(1, 1), "指标名称");
     EXPECT_EQ(sheet.text(1, 2), "单位名称");
-    EXPECT_EQ(aux.label(2), "2、流动比率");
-    EXPECT_EQ(aux.name(2), "流动比率");
-    EXPECT_EQ(aux.unitName(2), "甲");
-    EXPECT_EQ(aux.shown(1, 2, 1), "21.00%");
-    ASSERT_TRUE(aux.value(1, 2, 1).has_value());
-    EXPECT_DOUBLE_EQ(*aux.value(1, 2, 1), 0.21);
-    EXPECT_TRUE(aux.hasValue(2, 2, 3));
-    EXPECT_EQ(aux.value(2, 2, 3), 1234.5);
-    EXPECT_FALSE(aux.hasValue(2, 1, 1)); // "/0"
-    EXPECT_EQ(aux.shown(2, 1, 1), "/0");
-    EXPECT_EQ(aux.standardShown(2, 1), "无");
-    EXPECT_FALSE(aux.standard(2, 1).has_value());
-    ASSERT_TRUE(aux.standard(1, 2).has_value());
-    EXPECT_DOUBLE_EQ(*aux.standard(1, 2), 0.08);
 }
 
-TEST(AuxSheet, AReaderOfAFilledSheetReadsEachUnitsOwnRow) {
-    Worksheet filled;
-    AuxIndicatorSheet(filled, IndicatorLayout{2, 2, true, 3, true}).write(groupMatrix());
-    // A sheet whose rows were written by hand may label one unit's row differently: each row is read.
-    filled.setCell(5, 1, "2、流动比率（乙）");
-    const Worksheet& sheet = filled;
-    const AuxIndicatorSheet reader(sheet, IndicatorLayout{2, 2, true, 3, true});
-    EXPECT_EQ(reader.name(2, 1), "流动比率");
-    EXPECT_EQ(reader.name(2, 2), "流动比率（乙）");
-    EXPECT_EQ(reader.unitName(2, 2), "甲");
-    EXPECT_EQ(reader.cell(1, 2, 1).format, CellNumberFormat::PercentDecimal);
-    EXPECT_DOUBLE_EQ(reader.cell(1, 2, 1).number, 0.21);
-    EXPECT_TRUE(reader.cell(2, 1, 1).isText());
-    EXPECT_EQ(reader.shown(2, 1, 1), "/0");
+TEST(IndicatorReadingsTest, GiveTheShownValuesByIndicatorUnitAndPeriod) {
+    const ValueMatrix m = groupMatrix();
+    const IndicatorReadings read(m);
+    EXPECT_EQ(read.label(2), "2、流动比率");
+    EXPECT_EQ(read.name(2), "流动比率");
+    EXPECT_EQ(read.name(2, 2), "流动比率") << "every unit's row of a block carries the label";
+    EXPECT_EQ(read.unitName(2), "甲");
+    EXPECT_EQ(read.shown(1, 2, 1), "21.00%");
+    EXPECT_EQ(read.cell(1, 2, 1).format, ValueFormat::Percent);
+    ASSERT_TRUE(read.value(1, 2, 1).has_value());
+    EXPECT_DOUBLE_EQ(*read.value(1, 2, 1), 0.21);
+    EXPECT_TRUE(read.hasValue(2, 2, 3));
+    EXPECT_EQ(read.value(2, 2, 3), 1234.5);
+    EXPECT_FALSE(read.hasValue(2, 1, 1)); // "/0"
+    EXPECT_EQ(read.shown(2, 1, 1), "/0");
+    EXPECT_EQ(read.standardShown(2, 1), "无");
+    EXPECT_FALSE(read.standard(2, 1).has_value());
+    ASSERT_TRUE(read.standard(1, 2).has_value());
+    EXPECT_DOUBLE_EQ(*read.standard(1, 2), 0.08);
+    EXPECT_TRUE(read.contains(2, 2, 3));
+    EXPECT_FALSE(read.contains(3, 1, 1));
+    EXPECT_FALSE(read.contains(1, 3, 1));
+    EXPECT_FALSE(read.contains(1, 1, 4));
+    EXPECT_FALSE(read.contains(0, 1, 1));
+}
+
+// A stored standard reads as a number when the sheet would take it as one; a figure reads as shown.
+TEST(IndicatorReadingsTest, AStandardReadsAsTheSheetTakesIt) {
+    ValueMatrix m(IndicatorLayout{3, 1, false, 2, true}, {}, {});
+    m.setStandard(1, 1, StandardValue::text("120000"));
+    m.setStandard(2, 1, StandardValue::of({1.456}));
+    m.setStandard(3, 1, StandardValue::text("50.00%"));
+    const IndicatorReadings read(m);
+    EXPECT_EQ(read.standard(1, 1), 120000.0);
+    EXPECT_EQ(read.standardShown(2, 1), "1.46");
+    EXPECT_EQ(read.standard(2, 1), 1.46);
+    ASSERT_TRUE(read.standard(3, 1).has_value());
+    EXPECT_DOUBLE_EQ(*read.standard(3, 1), 0.5);
+}
+
+// The matrix is a sink of its own layout: a matrix written cell by cell into another reads back the same.
+TEST(IndicatorReadingsTest, AMatrixFilledCellByCellReadsAsTheOneWritten) {
+    const ValueMatrix written = groupMatrix();
+    ValueMatrix filled(written.layout(), {}, {QStringLiteral("甲"), QStringLiteral("乙")});
+    const CellWriter write = matrixCellWriter(filled);
+    writeMatrixFrame(written, write, "指标名称", "单位名称");
+    writeMatrixValues(written, write);
+    // Cells outside the layout are passed over.
+    write(99, 1, QStringLiteral("99、其他"));
+    write(2, 99, MatrixValue{1.0});
+    const IndicatorReadings a(written), b(filled);
+    for (int j = 1; j <= 2; ++j)
+        for (int u = 1; u <= 2; ++u) {
+            EXPECT_EQ(b.label(j, u), a.label(j, u));
+            EXPECT_EQ(b.standardShown(j, u), a.standardShown(j, u));
+            for (int k = 1; k <= 3; ++k) {
+                EXPECT_EQ(b.shown(j, u, k), a.shown(j, u, k)) << j << u << k;
+                EXPECT_EQ(b.value(j, u, k), a.value(j, u, k)) << j << u << k;
+            }
+        }
+    // A standard written as a text is a stored standard.
+    write(4, written.layout().standardColumn(), QStringLiteral("无"));
+    EXPECT_EQ(IndicatorReadings(filled).standardShown(2, 2), "无");
 }
 
 TEST(AuxSheet, AOneUnitSheetHasNoUnitColumn) {
     ValueMatrix m(IndicatorLayout{1, 1, false, 2, false}, {"2013年12月", "2012年12月"}, {"演示公司"});
     m.setLabel(1, "1、营业收入");
-    // The reader reads what is shown: the value rounded to two decimals.
+    // The readings read what is shown: the value rounded to two decimals.
     m.setValue(1, 1, 1, {1234.5678});
     m.setValue(1, 1, 2, {-0.004});
     Worksheet sheet;
@@ -143,11 +179,23 @@ TEST(AuxSheet, AOneUnitSheetHasNoUnitColumn) {
     aux.write(m);
     EXPECT_EQ(sheet.text(2, 1), "1、营业收入");
     EXPECT_EQ(sheet.text(2, 2), "1,234.57");
-    EXPECT_EQ(aux.value(1, 1, 1), 1234.57);
-    EXPECT_EQ(aux.value(1, 1, 2), 0.0);
-    EXPECT_EQ(aux.unitName(1), "");
-    EXPECT_EQ(aux.standardShown(1, 1), "");
-    EXPECT_FALSE(aux.standard(1, 1).has_value());
+    const IndicatorReadings read(m);
+    EXPECT_EQ(read.value(1, 1, 1), 1234.57);
+    EXPECT_EQ(read.value(1, 1, 2), 0.0);
+    EXPECT_EQ(read.unitName(1), "");
+    EXPECT_EQ(read.standardShown(1, 1), "");
+    EXPECT_FALSE(read.standard(1, 1).has_value());
+}
+
+// A plain number may be shown and read with more decimals than two (a user-defined table's four).
+TEST(MatrixValueSinks, APlainNumberKeepsItsDecimals) {
+    MatrixValue value{1234.56789};
+    value.decimals = 4;
+    EXPECT_EQ(value.shown(), "1,234.5679");
+    EXPECT_EQ(value.displayed(), 1234.5679);
+    MatrixValue percent{0.123456, ValueFormat::Percent};
+    percent.decimals = 4;
+    EXPECT_EQ(percent.shown(), "12.35%") << "percentages show two";
 }
 
 // The sheet's typed cell of a value is the cell the sheet made of the shown text when it was typed in: the

@@ -160,7 +160,7 @@ TEST_P(TopicRecipeWalk, TakesItsSlideTextFromOneOfItsRows) {
     case SlideSource::RuleClauses:
         EXPECT_EQ(r.slide.row, 0);
         break;
-    case SlideSource::SheetRow:
+    case SlideSource::ValueRow:
         EXPECT_TRUE(isRow(r.slide.row)) << r.slide.row;
         break;
     case SlideSource::TextRow:

@@ -6,24 +6,13 @@
 #include "reports/indicators/ReportFixture.h"
 #include "reports/text/ConclusionRun.h"
 #include "support/TestProgram.h"
+#include "reports/text/GivenValue.h"
 
 #include <QMap>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <utility>
-
-// A value of a hand-made row: a number in the format it is shown in, or "/0" (none).
-struct Given {
-    Given(double number, ValueFormat format = ValueFormat::Number) : value(number, format) {}
-    Given(const char* mark) { EXPECT_STREQ(mark, "/0") << "a hand-made value is a number or \"/0\""; }
-    MatrixValue value;
-};
-// A percentage as it is shown: percent(12.5) is 12.50%.
-inline Given percent(double shown) {
-    return Given(shown / 100, ValueFormat::Percent);
-}
 
 // A unit (or a group) with statements of 2013 and 2012 analysed newest first, values the test gives by
 // hand, and a document holding the caller's heading and the empty paragraph below it. The values are given

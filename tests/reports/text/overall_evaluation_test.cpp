@@ -1,19 +1,19 @@
-// The overall evaluation: its industry comparison, safety-margin and growth verdicts read from a
-// comprehensive sheet filled by hand (every other read cell "/0"), the profit base from stored receivables,
+// The overall evaluation: its industry comparison, safety-margin and growth verdicts read from
+// comprehensive values given by hand (every other read value "/0"), the profit base from stored receivables,
 // and the section written into a report on the demonstration data.
 #include "support/QtPrinters.h"
 #include "common/AnalysisDataCheck.h"
 #include "common/RunState.h"
 #include "office/Document.h"
 #include "office/DocumentText.h"
-#include "office/Worksheet.h"
 #include "reports/comprehensive/ComprehensiveLayout.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/indicators/ReportFixture.h"
 #include "reports/text/ConclusionRun.h"
-#include "reports/text/EvaluationSheet.h"
+#include "reports/text/EvaluationValues.h"
 #include "reports/text/OverallEvaluation.h"
+#include "reports/text/GivenValue.h"
 #include "reports/text/OverallVerdicts.h"
 #include "support/TestProgram.h"
 
@@ -44,30 +44,26 @@ const Named readCells[] = {
     {TopicId::Growth, u"资本规模增长率"},
 };
 
-// A comprehensive sheet of two periods with the standard column, "/0" and standard 0 in every read cell.
-struct HandSheet {
-    HandSheet(bool cashFlow = true, int units = 1)
-        : layout(cashFlow, 0, IndicatorLayout{0, units, units > 1, 2, true}), sheet(cells, layout) {
-        for (int u = 1; u <= units; ++u)
-            for (const Named& n : readCells) {
-                if (!layout.hasTopic(n.topic)) continue;
-                set(n.topic, n.name, "/0", "0", u);
-            }
-    }
+// Comprehensive values of two periods with the standard column: "/0" and no standard in every read row.
+struct HandValues {
+    HandValues(bool cashFlow = true, int units = 1)
+        : layout(cashFlow, 0, IndicatorLayout{0, units, units > 1, 2, true}), matrix(layout.grid(), {}, {}),
+          values(matrix, layout) {}
     int row(TopicId topic, const char16_t* name, int unit) const {
         const IndicatorDef* def = IndicatorCatalogue::find(topic, QString::fromUtf16(name));
         return layout.row(def->topic, def->numberInTopic, unit);
     }
-    void set(TopicId topic, const char16_t* name, const QString& current, const QString& standard = "0",
+    // Period 1's value and the standard as stored.
+    void set(TopicId topic, const char16_t* name, const Given& current, const QString& standard = "0",
              int unit = 1) {
-        const int r = row(topic, name, unit);
-        cells.setCell(r, layout.grid().periodColumn(1), current);
-        cells.setCell(r, layout.grid().standardColumn(), standard);
+        const int n = layout.number(*IndicatorCatalogue::find(topic, QString::fromUtf16(name)));
+        matrix.setValue(n, unit, 1, current.value);
+        matrix.setStandard(n, unit, StandardValue::text(standard));
     }
 
     ComprehensiveLayout layout;
-    Worksheet cells;
-    EvaluationSheet sheet;
+    ValueMatrix matrix;
+    EvaluationValues values;
 };
 
 class Evaluation : public ::testing::Test {
@@ -77,7 +73,7 @@ class Evaluation : public ::testing::Test {
         f.analyse({"2013", "2012"});
         p.state.RefTradeIndex = true;
     }
-    QString text(const HandSheet& s, int unit = 1) { return overallEvaluationText(p.ctx, s.sheet, unit); }
+    QString text(const HandValues& s, int unit = 1) { return overallEvaluationText(p.ctx, s.values, unit); }
     // A unit "7" chosen for the run, with only its receivables of 2013 and 2012 stored.
     void receivables(double now, double before) {
         f.unit("7", QStringLiteral("测试公司"), QStringLiteral("制造业"));
@@ -96,7 +92,7 @@ struct ComparisonCase {
     const char* label;
     TopicId topic;
     const char16_t* name;
-    const char* current;
+    Given current;
     const char* standard;
     const char16_t* clause; // after "与行业水平对比，", before "。"
 };
@@ -109,97 +105,97 @@ class Comparison : public Evaluation, public ::testing::WithParamInterface<Compa
 
 TEST_P(Comparison, GivesTheClauseOfItsBand) {
     const ComparisonCase& c = GetParam();
-    HandSheet s;
+    HandValues s;
     s.set(c.topic, c.name, c.current, c.standard);
     EXPECT_EQ(text(s),
               QStringLiteral("与行业水平对比，") + QString::fromUtf16(c.clause) + QStringLiteral("。"));
 }
 
 const ComparisonCase comparisonCases[] = {
-    {"debt_equal", TopicId::Solvency, u"资产负债率", "50.00%", "0.5", u"长期偿债能力处于行业平均水平"},
-    {"debt_within_half_a_hundredth", TopicId::Solvency, u"资产负债率", "100.005", "100",
+    {"debt_equal", TopicId::Solvency, u"资产负债率", percent(50.00), "0.5", u"长期偿债能力处于行业平均水平"},
+    {"debt_within_half_a_hundredth", TopicId::Solvency, u"资产负债率", figure(100.005, 3), "100",
      u"长期偿债能力处于行业平均水平"},
-    {"debt_above", TopicId::Solvency, u"资产负债率", "60.00%", "0.5", u"长期偿债能力较弱"},
-    {"debt_half_above", TopicId::Solvency, u"资产负债率", "75.00%", "0.5", u"长期偿债能力很弱"},
-    {"debt_below", TopicId::Solvency, u"资产负债率", "40.00%", "0.5", u"长期偿债能力较强"},
-    {"debt_half_below", TopicId::Solvency, u"资产负债率", "25.00%", "0.5", u"长期偿债能力很强"},
+    {"debt_above", TopicId::Solvency, u"资产负债率", percent(60.00), "0.5", u"长期偿债能力较弱"},
+    {"debt_half_above", TopicId::Solvency, u"资产负债率", percent(75.00), "0.5", u"长期偿债能力很弱"},
+    {"debt_below", TopicId::Solvency, u"资产负债率", percent(40.00), "0.5", u"长期偿债能力较强"},
+    {"debt_half_below", TopicId::Solvency, u"资产负债率", percent(25.00), "0.5", u"长期偿债能力很强"},
     // The first clause written drops its comma: never "，，".
-    {"current_above", TopicId::Solvency, u"流动比率", "2.5", "2", u"短期偿债能力较强"},
-    {"current_far_above", TopicId::Solvency, u"流动比率", "3", "2", u"短期偿债能力很强"},
-    {"current_below", TopicId::Solvency, u"流动比率", "1.5", "2", u"短期偿债能力较弱"},
-    {"current_far_below", TopicId::Solvency, u"流动比率", "1", "2", u"短期偿债能力很弱"},
-    {"current_equal", TopicId::Solvency, u"流动比率", "2", "2", u"短期偿债能力处于行业平均水平"},
-    {"equity_ratio_equal", TopicId::CapitalStructure, u"产权比例", "0.8", "0.8",
+    {"current_above", TopicId::Solvency, u"流动比率", 2.5, "2", u"短期偿债能力较强"},
+    {"current_far_above", TopicId::Solvency, u"流动比率", 3.0, "2", u"短期偿债能力很强"},
+    {"current_below", TopicId::Solvency, u"流动比率", 1.5, "2", u"短期偿债能力较弱"},
+    {"current_far_below", TopicId::Solvency, u"流动比率", 1.0, "2", u"短期偿债能力很弱"},
+    {"current_equal", TopicId::Solvency, u"流动比率", 2.0, "2", u"短期偿债能力处于行业平均水平"},
+    {"equity_ratio_equal", TopicId::CapitalStructure, u"产权比例", 0.8, "0.8",
      u"总体资本结构与行业结构相似"},
-    {"equity_ratio_above", TopicId::CapitalStructure, u"产权比例", "1", "0.8", u"债务风险较大"},
-    {"equity_ratio_far_above", TopicId::CapitalStructure, u"产权比例", "1.2", "0.8", u"债务风险很大"},
-    {"inventory_just_above", TopicId::Operations, u"存货周转天数", "62", "60", u"存货周转能力较弱"},
-    {"inventory_five_percent_above", TopicId::Operations, u"存货周转天数", "63", "60",
+    {"equity_ratio_above", TopicId::CapitalStructure, u"产权比例", 1.0, "0.8", u"债务风险较大"},
+    {"equity_ratio_far_above", TopicId::CapitalStructure, u"产权比例", 1.2, "0.8", u"债务风险很大"},
+    {"inventory_just_above", TopicId::Operations, u"存货周转天数", 62.0, "60", u"存货周转能力较弱"},
+    {"inventory_five_percent_above", TopicId::Operations, u"存货周转天数", 63.0, "60",
      u"存货周转能力较弱，应关注存货积压问题"},
-    {"inventory_ten_percent_above", TopicId::Operations, u"存货周转天数", "66", "60",
+    {"inventory_ten_percent_above", TopicId::Operations, u"存货周转天数", 66.0, "60",
      u"存货周转能力较弱，应采取措施，清理积压存货，加速存货周转"},
-    {"inventory_half_above", TopicId::Operations, u"存货周转天数", "90", "60",
+    {"inventory_half_above", TopicId::Operations, u"存货周转天数", 90.0, "60",
      u"存货周转能力很弱，应采取措施，清理积压存货，加速存货周转"},
-    {"inventory_past_half_above", TopicId::Operations, u"存货周转天数", "150.02", "100",
+    {"inventory_past_half_above", TopicId::Operations, u"存货周转天数", 150.02, "100",
      u"存货周转能力很弱，应采取断然措施，清理积压存货，加速存货周转，迅速扭转局面"},
-    {"inventory_below", TopicId::Operations, u"存货周转天数", "40", "60", u"存货周转能力较强"},
-    {"inventory_half_below", TopicId::Operations, u"存货周转天数", "30", "60", u"存货周转能力很强"},
-    {"receivables_equal", TopicId::Operations, u"应收账款周转天数", "45", "45",
+    {"inventory_below", TopicId::Operations, u"存货周转天数", 40.0, "60", u"存货周转能力较强"},
+    {"inventory_half_below", TopicId::Operations, u"存货周转天数", 30.0, "60", u"存货周转能力很强"},
+    {"receivables_equal", TopicId::Operations, u"应收账款周转天数", 45.0, "45",
      u"应收账款周转能力处于行业平均水平"},
-    {"receivables_just_above", TopicId::Operations, u"应收账款周转天数", "46", "45", u"应收账款周转能力较弱"},
-    {"receivables_five_percent_above", TopicId::Operations, u"应收账款周转天数", "105", "100",
+    {"receivables_just_above", TopicId::Operations, u"应收账款周转天数", 46.0, "45", u"应收账款周转能力较弱"},
+    {"receivables_five_percent_above", TopicId::Operations, u"应收账款周转天数", 105.0, "100",
      u"应收账款周转能力较弱，应关注欠款催收问题"},
-    {"receivables_ten_percent_above", TopicId::Operations, u"应收账款周转天数", "110", "100",
+    {"receivables_ten_percent_above", TopicId::Operations, u"应收账款周转天数", 110.0, "100",
      u"应收账款周转能力较弱，应采取措施，分析账龄，专人负责，催收欠款"},
-    {"receivables_half_above", TopicId::Operations, u"应收账款周转天数", "150", "100",
+    {"receivables_half_above", TopicId::Operations, u"应收账款周转天数", 150.0, "100",
      u"应收账款周转能力很弱，应采取措施，分析账龄，专人负责，催收欠款"},
-    {"receivables_past_half_above", TopicId::Operations, u"应收账款周转天数", "200", "100",
+    {"receivables_past_half_above", TopicId::Operations, u"应收账款周转天数", 200.0, "100",
      u"应收账款周转能力很弱，应采取果断措施，分析账龄，专人负责，催缴欠款，迅速扭转局面"},
-    {"receivables_half_below", TopicId::Operations, u"应收账款周转天数", "50", "100",
+    {"receivables_half_below", TopicId::Operations, u"应收账款周转天数", 50.0, "100",
      u"应收账款周转能力很强"},
-    {"liquidity_above", TopicId::AssetStructure, u"流动资产占总资产比例", "55.00%", "0.5",
+    {"liquidity_above", TopicId::AssetStructure, u"流动资产占总资产比例", percent(55.00), "0.5",
      u"企业整体资产流动性较强"},
-    {"liquidity_far_above", TopicId::AssetStructure, u"流动资产占总资产比例", "80.00%", "0.5",
+    {"liquidity_far_above", TopicId::AssetStructure, u"流动资产占总资产比例", percent(80.00), "0.5",
      u"企业整体资产流动性很强"},
-    {"liquidity_just_below", TopicId::AssetStructure, u"流动资产占总资产比例", "49.00%", "0.5",
+    {"liquidity_just_below", TopicId::AssetStructure, u"流动资产占总资产比例", percent(49.00), "0.5",
      u"企业整体资产流动性较弱"},
-    {"liquidity_five_percent_below", TopicId::AssetStructure, u"流动资产占总资产比例", "47.50%", "0.5",
+    {"liquidity_five_percent_below", TopicId::AssetStructure, u"流动资产占总资产比例", percent(47.50), "0.5",
      u"企业整体资产流动性较弱，应关注资产流动性"},
-    {"liquidity_ten_percent_below", TopicId::AssetStructure, u"流动资产占总资产比例", "45.00%", "0.5",
+    {"liquidity_ten_percent_below", TopicId::AssetStructure, u"流动资产占总资产比例", percent(45.00), "0.5",
      u"企业整体资产流动性较弱，应采取措施，提高资产流动性"},
-    {"liquidity_half_below", TopicId::AssetStructure, u"流动资产占总资产比例", "25.00%", "0.5",
+    {"liquidity_half_below", TopicId::AssetStructure, u"流动资产占总资产比例", percent(25.00), "0.5",
      u"企业整体资产流动性很弱，应采取措施，提高资产流动性"},
-    {"cash_cover_above", TopicId::CashFlow, u"现金流动负债保障系数", "0.35", "0.3",
+    {"cash_cover_above", TopicId::CashFlow, u"现金流动负债保障系数", 0.35, "0.3",
      u"现金对流动负债保障能力较强"},
-    {"cash_cover_below", TopicId::CashFlow, u"现金流动负债保障系数", "0.1", "0.3",
+    {"cash_cover_below", TopicId::CashFlow, u"现金流动负债保障系数", 0.1, "0.3",
      u"现金对流动负债保障能力很弱"},
-    {"negative_standard", TopicId::Solvency, u"流动比率", "-1.5", "-2", u"短期偿债能力较强"},
+    {"negative_standard", TopicId::Solvency, u"流动比率", -1.5, "-2", u"短期偿债能力较强"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bands, Comparison, ::testing::ValuesIn(comparisonCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Evaluation, EquityRatioBelowItsStandardGivesNoClause) {
-    HandSheet s;
-    s.set(TopicId::CapitalStructure, u"产权比例", "0.4", "0.8");
+    HandValues s;
+    s.set(TopicId::CapitalStructure, u"产权比例", 0.4, "0.8");
     EXPECT_EQ(text(s),
               QStringLiteral("与行业水平对比，由于企业当期相关财务指标不存在，或者相关行业标准值均为0，"
                              "所以无法进行比较分析。"));
 }
 
 TEST_F(Evaluation, ClausesFollowInTheirOrderAfterTheLongTermOne) {
-    HandSheet s;
-    s.set(TopicId::Operations, u"存货周转天数", "40", "60");
-    s.set(TopicId::Solvency, u"资产负债率", "60.00%", "0.5");
-    s.set(TopicId::Solvency, u"流动比率", "2", "2");
+    HandValues s;
+    s.set(TopicId::Operations, u"存货周转天数", 40.0, "60");
+    s.set(TopicId::Solvency, u"资产负债率", percent(60.00), "0.5");
+    s.set(TopicId::Solvency, u"流动比率", 2.0, "2");
     EXPECT_EQ(text(s), QStringLiteral("与行业水平对比，长期偿债能力较弱，短期偿债能力处于行业平均水平，"
                                       "存货周转能力较强。"));
 }
 
 TEST_F(Evaluation, NothingComparableGivesTheFallbackSentence) {
-    HandSheet s;
+    HandValues s;
     // A value without a standard and a standard without a value.
-    s.set(TopicId::Solvency, u"资产负债率", "60.00%", "0");
+    s.set(TopicId::Solvency, u"资产负债率", percent(60.00), "0");
     s.set(TopicId::Solvency, u"流动比率", "/0", "2");
     EXPECT_EQ(text(s),
               QStringLiteral("与行业水平对比，由于企业当期相关财务指标不存在，或者相关行业标准值均为0，"
@@ -208,36 +204,30 @@ TEST_F(Evaluation, NothingComparableGivesTheFallbackSentence) {
 
 TEST_F(Evaluation, WithoutTheStandardsOptionNothingIsCompared) {
     p.state.RefTradeIndex = false;
-    HandSheet s;
-    s.set(TopicId::Solvency, u"资产负债率", "60.00%", "0.5");
+    HandValues s;
+    s.set(TopicId::Solvency, u"资产负债率", percent(60.00), "0.5");
     EXPECT_EQ(text(s), QString());
 }
 
 TEST_F(Evaluation, WithoutCashFlowTheCashCoverIsNotReadAndLaterRowsMoveUp) {
     p.state.RefTradeIndex = false;
-    HandSheet s(false);
+    HandValues s(false);
     EXPECT_EQ(s.row(TopicId::Risk, u"盈亏平衡点营业收入", 1), 76);
     EXPECT_EQ(s.row(TopicId::Growth, u"市场规模增长率", 1), 80);
-    s.set(TopicId::Income, u"营业收入", "1,000.00");
-    s.set(TopicId::Risk, u"盈亏平衡点营业收入", "500.00");
-    s.set(TopicId::Risk, u"经营安全系数", "0.5");
-    s.set(TopicId::Growth, u"市场规模增长率", "10.00%");
+    s.set(TopicId::Income, u"营业收入", 1000.00);
+    s.set(TopicId::Risk, u"盈亏平衡点营业收入", 500.00);
+    s.set(TopicId::Risk, u"经营安全系数", 0.5);
+    s.set(TopicId::Growth, u"市场规模增长率", percent(10.00));
     EXPECT_EQ(text(s), QStringLiteral("生产经营的安全性较好，抵抗市场风险的能力较强。市场规模在扩张。"));
-}
-
-TEST_F(Evaluation, ACellThatIsNoNumberFailsTheEvaluation) {
-    HandSheet s;
-    s.set(TopicId::Solvency, u"流动比率", "abc", "2");
-    EXPECT_THROW(text(s), ConclusionError);
 }
 
 // ---- safety margin
 
 struct SafetyCase {
     const char* label;
-    const char* breakEven;
-    const char* revenue;
-    const char* coefficient;
+    Given breakEven;
+    Given revenue;
+    Given coefficient;
     const char16_t* verdict;
 };
 
@@ -249,23 +239,23 @@ class Safety : public Evaluation, public ::testing::WithParamInterface<SafetyCas
 
 TEST_P(Safety, JudgesTheBreakEvenRevenue) {
     const SafetyCase& c = GetParam();
-    HandSheet s;
+    HandValues s;
     s.set(TopicId::Risk, u"盈亏平衡点营业收入", c.breakEven);
     s.set(TopicId::Income, u"营业收入", c.revenue);
     s.set(TopicId::Risk, u"经营安全系数", c.coefficient);
-    EXPECT_EQ(GetSafetyMarginVerdict(s.sheet, 1, p.state), QString::fromUtf16(c.verdict));
+    EXPECT_EQ(GetSafetyMarginVerdict(s.values, 1, p.state), QString::fromUtf16(c.verdict));
 }
 
 const SafetyCase safetyCases[] = {
-    {"no_break_even", "/0", "1,000.00", "0.5", u""},
-    {"no_coefficient", "500.00", "1,000.00", "/0", u""},
-    {"strong", "500.00", "1,000.00", "0.5", u"生产经营的安全性较好，抵抗市场风险的能力较强。"},
-    {"exactly_strong_limit", "800.00", "1,000.00", "0.2", u"生产经营的安全性较好，抵抗市场风险的能力较强。"},
-    {"exactly_weak_limit", "900.00", "1,000.00", "0.1", u"生产经营的安全性应关注，抵抗市场风险的能力不强。"},
-    {"below_weak_limit", "950.00", "1,000.00", "0.05", u"生产经营的安全性较低，抵抗市场风险的能力较差。"},
-    {"break_even_equals_revenue", "1,000.00", "1,000.00", "0",
+    {"no_break_even", "/0", 1000.00, 0.5, u""},
+    {"no_coefficient", 500.00, 1000.00, "/0", u""},
+    {"strong", 500.00, 1000.00, 0.5, u"生产经营的安全性较好，抵抗市场风险的能力较强。"},
+    {"exactly_strong_limit", 800.00, 1000.00, 0.2, u"生产经营的安全性较好，抵抗市场风险的能力较强。"},
+    {"exactly_weak_limit", 900.00, 1000.00, 0.1, u"生产经营的安全性应关注，抵抗市场风险的能力不强。"},
+    {"below_weak_limit", 950.00, 1000.00, 0.05, u"生产经营的安全性较低，抵抗市场风险的能力较差。"},
+    {"break_even_equals_revenue", 1000.00, 1000.00, 0.0,
      u"企业发生亏损的可能性很大，抵抗市场风险的能力很低。"},
-    {"break_even_above_revenue", "1,200.00", "1,000.00", "/0",
+    {"break_even_above_revenue", 1200.00, 1000.00, "/0",
      u"企业抵抗市场风险的能力很低，企业应该大力开拓市场，同时有效控制支出。"},
 };
 
@@ -274,11 +264,11 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, Safety, ::testing::ValuesIn(safetyCases),
 
 TEST_F(Evaluation, SafetyLimitsAreTheUsers) {
     p.state.RiskResistStrongLow = 0.6;
-    HandSheet s;
-    s.set(TopicId::Risk, u"盈亏平衡点营业收入", "500.00");
-    s.set(TopicId::Income, u"营业收入", "1,000.00");
-    s.set(TopicId::Risk, u"经营安全系数", "0.5");
-    EXPECT_EQ(GetSafetyMarginVerdict(s.sheet, 1, p.state),
+    HandValues s;
+    s.set(TopicId::Risk, u"盈亏平衡点营业收入", 500.00);
+    s.set(TopicId::Income, u"营业收入", 1000.00);
+    s.set(TopicId::Risk, u"经营安全系数", 0.5);
+    EXPECT_EQ(GetSafetyMarginVerdict(s.values, 1, p.state),
               QStringLiteral("生产经营的安全性应关注，抵抗市场风险的能力不强。"));
 }
 
@@ -286,9 +276,9 @@ TEST_F(Evaluation, SafetyLimitsAreTheUsers) {
 
 struct GrowthCase {
     const char* label;
-    const char* market;
-    const char* assets;
-    const char* capital;
+    Given market;
+    Given assets;
+    Given capital;
     const char16_t* verdict;
 };
 
@@ -300,45 +290,45 @@ class Growth : public Evaluation, public ::testing::WithParamInterface<GrowthCas
 
 TEST_P(Growth, ChainsTheSigns) {
     const GrowthCase& c = GetParam();
-    HandSheet s;
+    HandValues s;
     s.set(TopicId::Growth, u"市场规模增长率", c.market);
     s.set(TopicId::Growth, u"总资产规模增长率", c.assets);
     s.set(TopicId::Growth, u"资本规模增长率", c.capital);
-    EXPECT_EQ(GetGrowthVerdict(s.sheet, 1), QString::fromUtf16(c.verdict));
+    EXPECT_EQ(GetGrowthVerdict(s.values, 1), QString::fromUtf16(c.verdict));
 }
 
 const GrowthCase growthCases[] = {
-    {"no_market", "/0", "5.00%", "5.00%", u""},
-    {"market_up_assets_unknown", "5.00%", "/0", "5.00%", u"市场规模在扩张。"},
-    {"market_up_capital_unknown", "5.00%", "5.00%", "/0", u"市场规模在扩张，推动了总资产规模的扩张。"},
-    {"all_up", "5.00%", "5.00%", "5.00%",
+    {"no_market", "/0", percent(5.00), percent(5.00), u""},
+    {"market_up_assets_unknown", percent(5.00), "/0", percent(5.00), u"市场规模在扩张。"},
+    {"market_up_capital_unknown", percent(5.00), percent(5.00), "/0", u"市场规模在扩张，推动了总资产规模的扩张。"},
+    {"all_up", percent(5.00), percent(5.00), percent(5.00),
      u"市场规模在扩张，推动了总资产规模的扩张，也推动了资本进一步扩张，为企业未来经营和投资，提供了相应的债务"
      u"性及"
      u"权益性资金保障。"},
-    {"up_up_flat", "5.00%", "5.00%", "0.00%",
+    {"up_up_flat", percent(5.00), percent(5.00), percent(0.00),
      u"市场规模在扩张，推动了总资产规模的扩张，但没有推动资本进一步积累，为企业未来经营和投资，提供了相应的债"
      u"务性"
      u"资金保障。"},
-    {"up_flat_down", "5.00%", "0.00%", "-5.00%",
+    {"up_flat_down", percent(5.00), percent(0.00), percent(-5.00),
      u"市场规模在扩张，并没有推动总资产规模的扩张，资本反而在缩减。"},
-    {"up_down_flat", "5.00%", "-5.00%", "0.00%",
+    {"up_down_flat", percent(5.00), percent(-5.00), percent(0.00),
      u"市场规模在扩张，总资产规模反而在减小，且没有推动资本进一步积累。"},
-    {"flat_up_down", "0.00%", "5.00%", "-5.00%",
+    {"flat_up_down", percent(0.00), percent(5.00), percent(-5.00),
      u"市场规模与上期持平，总资产规模在扩张，资本反而在缩减，为企业未来经营和投资，提供了相应的债务性资金保障"
      u"。"},
-    {"flat_flat_up", "0.00%", "0.00%", "5.00%",
+    {"flat_flat_up", percent(0.00), percent(0.00), percent(5.00),
      u"市场规模与上期持平，总资产规模也没有扩张，但资本积累在进一步扩大，为企业未来经营和投资，提供了相应的权"
      u"益性"
      u"资金保障。"},
-    {"flat_down_flat", "0.00%", "-5.00%", "0.00%",
+    {"flat_down_flat", percent(0.00), percent(-5.00), percent(0.00),
      u"市场规模与上期持平，总资产规模在减小，资本积累也没有进一步扩大。"},
-    {"down_up_flat", "-5.00%", "5.00%", "0.00%",
+    {"down_up_flat", percent(-5.00), percent(5.00), percent(0.00),
      u"市场规模在缩减，但总资产规模在扩张，而资本没有进一步积累，为企业未来经营和投资，提供了相应的债务性资金"
      u"保障。"},
-    {"down_flat_up", "-5.00%", "0.00%", "5.00%",
+    {"down_flat_up", percent(-5.00), percent(0.00), percent(5.00),
      u"市场规模在缩减，总资产规模停止扩张，资本却在进一步扩张，为企业未来经营和投资，提供了相应的权益性资金保"
      u"障。"},
-    {"all_down", "-5.00%", "-5.00%", "-5.00%", u"市场规模在缩减，总资产规模在减小，资本在缩减。"},
+    {"all_down", percent(-5.00), percent(-5.00), percent(-5.00), u"市场规模在缩减，总资产规模在减小，资本在缩减。"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, Growth, ::testing::ValuesIn(growthCases),
@@ -348,16 +338,16 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, Growth, ::testing::ValuesIn(growthCases),
 
 TEST_F(Evaluation, AGroupUnitReadsItsOwnRowsOfEveryBlock) {
     p.state.RefTradeIndex = false;
-    HandSheet s(true, 3);
+    HandValues s(true, 3);
     // The second unit's break-even revenue is 96 blocks below its revenue, its safety coefficient one block
     // on.
     EXPECT_EQ(s.row(TopicId::Risk, u"盈亏平衡点营业收入", 2), 96 * 3 + 2 + 1);
     EXPECT_EQ(s.row(TopicId::Income, u"营业收入", 2), 64 * 3 + 2 + 1);
     EXPECT_EQ(s.row(TopicId::Risk, u"经营安全系数", 2), 97 * 3 + 2 + 1);
-    s.set(TopicId::Income, u"营业收入", "1,000.00", "0", 2);
-    s.set(TopicId::Risk, u"盈亏平衡点营业收入", "1,000.00", "0", 2);
-    s.set(TopicId::Growth, u"市场规模增长率", "-1.00%", "0", 2);
-    s.set(TopicId::Growth, u"总资产规模增长率", "-1.00%", "0", 2);
+    s.set(TopicId::Income, u"营业收入", 1000.00, "0", 2);
+    s.set(TopicId::Risk, u"盈亏平衡点营业收入", 1000.00, "0", 2);
+    s.set(TopicId::Growth, u"市场规模增长率", percent(-1.00), "0", 2);
+    s.set(TopicId::Growth, u"总资产规模增长率", percent(-1.00), "0", 2);
     EXPECT_EQ(text(s, 1), QString());
     EXPECT_EQ(text(s, 2),
               QStringLiteral(
@@ -371,7 +361,7 @@ struct ProfitBaseCase {
     const char* label;
     double receivablesNow;
     double receivablesBefore;
-    const char* profit;
+    Given profit;
     const char16_t* sentence;
 };
 
@@ -385,21 +375,21 @@ TEST_P(ProfitBase, JudgesTheGrowthOfReceivablesAgainstRevenue) {
     const ProfitBaseCase& c = GetParam();
     p.state.RefTradeIndex = false;
     receivables(c.receivablesNow, c.receivablesBefore);
-    HandSheet s;
+    HandValues s;
     s.set(TopicId::Profit, u"利润总额", c.profit);
-    s.set(TopicId::Income, u"营业收入", "1,000.00");
+    s.set(TopicId::Income, u"营业收入", 1000.00);
     EXPECT_EQ(text(s), QString::fromUtf16(c.sentence));
 }
 
 const ProfitBaseCase profitBaseCases[] = {
-    {"receivables_fell", 100, 150, "50.00", u""},
-    {"receivables_unchanged", 100, 100, "50.00", u""},
-    {"loss", 300, 100, "-50.00", u""},
+    {"receivables_fell", 100, 150, 50.00, u""},
+    {"receivables_unchanged", 100, 100, 50.00, u""},
+    {"loss", 300, 100, -50.00, u""},
     {"no_profit_figure", 300, 100, "/0", u""},
-    {"stable", 300, 100, "50.00", u"利润形成基础稳固。"},
-    {"fairly_stable_limit", 400, 100, "50.00", u"利润形成基础不太稳固，利润真实性需关注。"},
-    {"half_of_revenue", 600, 100, "50.00", u"利润形成基础不太稳固，利润真实性需关注。"},
-    {"unstable", 700, 100, "50.00", u"利润形成基础很不稳固，利润真实性需严重关注。"},
+    {"stable", 300, 100, 50.00, u"利润形成基础稳固。"},
+    {"fairly_stable_limit", 400, 100, 50.00, u"利润形成基础不太稳固，利润真实性需关注。"},
+    {"half_of_revenue", 600, 100, 50.00, u"利润形成基础不太稳固，利润真实性需关注。"},
+    {"unstable", 700, 100, 50.00, u"利润形成基础很不稳固，利润真实性需严重关注。"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sentences, ProfitBase, ::testing::ValuesIn(profitBaseCases),
@@ -407,9 +397,9 @@ INSTANTIATE_TEST_SUITE_P(Sentences, ProfitBase, ::testing::ValuesIn(profitBaseCa
 
 TEST_F(Evaluation, TheProfitBaseSentenceComesBeforeTheComparison) {
     receivables(300, 100);
-    HandSheet s;
-    s.set(TopicId::Profit, u"利润总额", "50.00");
-    s.set(TopicId::Income, u"营业收入", "1,000.00");
+    HandValues s;
+    s.set(TopicId::Profit, u"利润总额", 50.00);
+    s.set(TopicId::Income, u"营业收入", 1000.00);
     EXPECT_EQ(text(s), QStringLiteral("利润形成基础稳固。与行业水平对比，由于企业当期相关财务指标不存在，"
                                       "或者相关行业标准值均为0，所以无法进行比较分析。"));
 }
@@ -465,8 +455,8 @@ TEST_F(EvaluationSection, AGroupGetsOnePartPerUnitEachOnItsOwnLine) {
     EXPECT_EQ(rc.document.headerPageNumber(), Alignment::Right);
 }
 
-TEST_F(EvaluationSection, AnUnbuiltSheetIsNotJudgedAndTheDocumentIsStillFinished) {
-    // With the standards option on, an industry without a standards row stops the sheet.
+TEST_F(EvaluationSection, UnfinishedValuesAreNotJudgedAndTheDocumentIsStillFinished) {
+    // With the standards option on, an industry without a standards row stops the values.
     p.state.RefTradeIndex = true;
     p.state.CorpTrade = QStringLiteral("没有标准的行业");
     const QString before = documentPlainText(rc.document);
@@ -479,7 +469,7 @@ TEST_F(EvaluationSection, AnUnbuiltSheetIsNotJudgedAndTheDocumentIsStillFinished
     EXPECT_EQ(rc.document.headerPageNumber(), Alignment::Right);
 }
 
-TEST_F(EvaluationSection, ComparesTheSheetsValuesWithTheStoredStandards) {
+TEST_F(EvaluationSection, ComparesTheComputedValuesWithTheStoredStandards) {
     p.state.RefTradeIndex = true;
     // The demonstration unit's debt ratio is 40.70 % and its current ratio 1.80 in the newest period.
     f.standard(p.state.CorpTrade, QStringLiteral("资产负债率"), 0.5);

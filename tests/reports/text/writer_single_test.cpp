@@ -139,7 +139,7 @@ TEST_F(SingleWriter, ProfitabilityEndsWithTheDupontDiagram) {
     EXPECT_EQ(body[15], QString());
 }
 
-TEST_F(SingleWriter, RiskWritesItsSheetTextsWithoutLabels) {
+TEST_F(SingleWriter, RiskWritesItsValueTextsWithoutLabels) {
     x.f.statement(K::Income, "91", "2013", {{u"一、营业收入", 1000}, {u"减：营业成本", 400}});
     x.f.statement(K::Income, "91", "2012", {});
     x.row(2, "1、盈亏平衡点营业收入", 600.00, 500.00);

@@ -1,4 +1,4 @@
-#include "reports/text/SheetTexts.h"
+#include "reports/text/ValueTexts.h"
 
 #include "numbers/NumberFormat.h"
 #include "common/RunState.h"
@@ -18,7 +18,7 @@ ChangeDirection compare(double a, double b) {
 
 } // namespace
 
-QString GetBreakEvenSafetyText(const SheetSpot& at, const PeriodStatements& statements,
+QString GetBreakEvenSafetyText(const ValueSpot& at, const PeriodStatements& statements,
                                const RunState& state) {
     const CellReading breakEven = readValue(at.values, at.indicator, at.unit, 1);
     if (breakEven.invalid) return {};
@@ -57,7 +57,7 @@ QString GetBreakEvenSafetyText(const SheetSpot& at, const PeriodStatements& stat
     return text + QStringLiteral("\r\n\t");
 }
 
-QString GetLeverageText(const SheetSpot& at) {
+QString GetLeverageText(const ValueSpot& at) {
     QString text;
     const auto half = [&](int indicator, const QString& lead, const char16_t* key) {
         const CellReading c = readValue(at.values, indicator, at.unit, 1);
@@ -70,7 +70,7 @@ QString GetLeverageText(const SheetSpot& at) {
     return text;
 }
 
-QString GetGrowthText(const SheetSpot& at) {
+QString GetGrowthText(const ValueSpot& at) {
     const CellReading market = readValue(at.values, at.indicator, at.unit, 1);
     if (market.invalid) return {};
     const auto dir = [](double x) { return x > 0 ? ChangeDirection::Up : ChangeDirection::Down; };

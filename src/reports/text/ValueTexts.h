@@ -9,7 +9,7 @@ struct RunState;
 
 // The texts of the risk and growth topics, read from the computed values: the unit's first indicator of the
 // text and the indicators after it, in periods 1 and 2.
-struct SheetSpot {
+struct ValueSpot {
     const IndicatorReadings& values;
     int indicator;
     int unit = 1;
@@ -17,10 +17,10 @@ struct SheetSpot {
 
 // Break-even revenue against the revenue and cost of sales of period 1, with the safety coefficient and its
 // grade; ends with a line break and a tab. Empty when the break-even value is "/0" or revenue is below cost.
-QString GetBreakEvenSafetyText(const SheetSpot& at, const PeriodStatements& statements,
+QString GetBreakEvenSafetyText(const ValueSpot& at, const PeriodStatements& statements,
                                const RunState& state);
 // Operating and financial leverage against the previous period; each half only when both values are numbers
 // and the previous one is not 0.
-QString GetLeverageText(const SheetSpot& at);
+QString GetLeverageText(const ValueSpot& at);
 // The chain of market, asset, capital and cost growth; empty when the market growth is "/0".
-QString GetGrowthText(const SheetSpot& at);
+QString GetGrowthText(const ValueSpot& at);
