@@ -16,11 +16,11 @@ const MatrixValue& IndicatorReadings::cell(int indicator, int unit, int period) 
     return matrix_.value(indicator, unit, period);
 }
 
-QString IndicatorReadings::label(int indicator, int) const {
+QString IndicatorReadings::label(int indicator) const {
     return matrix_.label(indicator);
 }
 
-QString IndicatorReadings::unitName(int unit, int) const {
+QString IndicatorReadings::unitName(int unit) const {
     return matrix_.layout().group ? matrix_.unitName(unit) : QString();
 }
 

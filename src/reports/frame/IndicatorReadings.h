@@ -32,12 +32,12 @@ class IndicatorReadings {
         return value(indicator, unit, period).has_value();
     }
 
-    // The label of indicator j ("3、速动比率") and its name, the text after the first "、" ("速动比率"). Every
-    // unit's row of a group's block carries the same label.
-    QString label(int indicator, int unit = 1) const;
-    QString name(int indicator, int unit = 1) const { return indicatorName(label(indicator, unit)); }
+    // The label of indicator j ("3、速动比率"), the same for every unit, and its name, the text after the
+    // first "、" ("速动比率").
+    QString label(int indicator) const;
+    QString name(int indicator) const { return indicatorName(label(indicator)); }
     // The unit name of a group's unit; for one unit, empty.
-    QString unitName(int unit, int indicator = 1) const;
+    QString unitName(int unit) const;
 
     // The standard shown for indicator j of unit u ("无" where there is none), and its number when it is one
     // (a stored text that reads as a number counts, as the scratch sheet would take it). Empty / none without

@@ -12,9 +12,9 @@ class Database;
 struct IndicatorDef;
 struct RunState;
 
-// The budget comparison of period 1 that the profit, income and cost-and-expense text and text-and-chart
-// reports write beside their amount rows in the scratch sheet, for the conclusion writers to quote when
-// budget analysis is on.
+// The budget comparison of period 1 of the amount rows of the profit, income and cost-and-expense topics,
+// which the conclusion writers quote when budget analysis is on and the text-and-chart reports write beside
+// those rows in their scratch sheet.
 
 // The catalogue indicators of the topic's budget rows (AnalysisTopic::budgetRows), in row order; none for a
 // topic without a budget.

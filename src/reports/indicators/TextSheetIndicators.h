@@ -5,7 +5,8 @@
 
 #include <QList>
 
-// The fixed rows of a topic's scratch sheet in the text and text-and-chart reports: the catalogue's topic,
+// The fixed rows of a topic's conclusion values in the text reports (and of the text-and-chart recipes that
+// take them): the catalogue's topic,
 // except that solvency ends with the risk topic's 财务杠杆系数 and income with its own break-even revenue.
 // The indicator report shows neither row.
 QList<const IndicatorDef*> textSheetIndicators(TopicId topic);

@@ -37,7 +37,7 @@ QList<TableItem> tableItems(const ConclusionRun& run, const IndicatorLayout& lay
     const IndicatorReadings cells(run.values);
     QList<TableItem> items;
     for (int k = 1; k <= layout.indicators; ++k)
-        items.append({cells.name(k, unit), readValue(cells, k, unit, 1), readValue(cells, k, unit, 2)});
+        items.append({cells.name(k), readValue(cells, k, unit, 1), readValue(cells, k, unit, 2)});
     return items;
 }
 
@@ -134,7 +134,7 @@ void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topi
                     text = risk ? GetLeverageText({cells, 3, j}) : GetGrowthText({cells, 1, j});
                     if (!text.isEmpty() && r != lastRow) text += CrLf + QStringLiteral("\t");
                 }
-                if (!text.isEmpty()) text = cells.unitName(j, k) + text;
+                if (!text.isEmpty()) text = cells.unitName(j) + text;
                 doc.appendText(text);
             }
         }
@@ -144,7 +144,7 @@ void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topi
         for (int k : texts) {
             for (int j = 1; j <= n; ++j) {
                 const int r = layout.row(k, j);
-                doc.appendText(cells.unitName(j, k) + QStringLiteral("的") + cells.name(k, j));
+                doc.appendText(cells.unitName(j) + QStringLiteral("的") + cells.name(k));
                 const PeriodStatements statements = LoadPeriodStatements(run.statements, corpId(j));
                 QString text =
                     buildRowText(run, WriterKind::ByIndex, {subject, layout, k, j}, statements, context).text;
@@ -178,7 +178,7 @@ void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const QString& topic
         const PeriodStatements statements = LoadPeriodStatements(run.statements, corp.CorpId);
         for (int k = 1; k <= subject.fixedRows; ++k) {
             if (texts.contains(k)) {
-                doc.appendText(cells.name(k, u));
+                doc.appendText(cells.name(k));
                 QString text =
                     buildRowText(run, WriterKind::ByUnit, {subject, layout, k, u}, statements, context).text;
                 const bool last = u == g;

@@ -108,7 +108,6 @@ TEST(IndicatorReadingsTest, GiveTheShownValuesByIndicatorUnitAndPeriod) {
     const IndicatorReadings read(m);
     EXPECT_EQ(read.label(2), "2、流动比率");
     EXPECT_EQ(read.name(2), "流动比率");
-    EXPECT_EQ(read.name(2, 2), "流动比率") << "every unit's row of a block carries the label";
     EXPECT_EQ(read.unitName(2), "甲");
     EXPECT_EQ(read.shown(1, 2, 1), "21.00%");
     EXPECT_EQ(read.cell(1, 2, 1).format, ValueFormat::Percent);
@@ -156,7 +155,7 @@ TEST(IndicatorReadingsTest, AMatrixFilledCellByCellReadsAsTheOneWritten) {
     const IndicatorReadings a(written), b(filled);
     for (int j = 1; j <= 2; ++j)
         for (int u = 1; u <= 2; ++u) {
-            EXPECT_EQ(b.label(j, u), a.label(j, u));
+            EXPECT_EQ(b.label(j), a.label(j));
             EXPECT_EQ(b.standardShown(j, u), a.standardShown(j, u));
             for (int k = 1; k <= 3; ++k) {
                 EXPECT_EQ(b.shown(j, u, k), a.shown(j, u, k)) << j << u << k;

@@ -302,8 +302,8 @@ class TextSheetRows : public ::testing::Test {
     // the standard column, the standard.
     static QStringList row(const ConclusionValues& values, int indicator, int unit = 1) {
         const IndicatorReadings read(values.matrix);
-        QStringList cells{read.label(indicator, unit)};
-        if (read.layout().group) cells << read.unitName(unit, indicator);
+        QStringList cells{read.label(indicator)};
+        if (read.layout().group) cells << read.unitName(unit);
         for (int k = 1; k <= read.layout().periods; ++k)
             cells << read.shown(indicator, unit, k);
         if (read.layout().standard) cells << read.standardShown(indicator, unit);
