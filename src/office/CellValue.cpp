@@ -38,21 +38,16 @@ CellValue groupedNumberCell(double value, int decimals) {
     return numberCell(shown, decimals > 0 ? CellNumberFormat::GroupedDecimal : CellNumberFormat::Grouped);
 }
 
-CellValue generalNumberCell(double value) {
-    if (!std::isfinite(value)) return textCell(InvalidValueMark);
-    return numberCell(generalValue(value));
-}
-
 CellValue coerceCellText(const QString& text) {
     if (text.isEmpty()) return {};
     const auto m = numberPattern().match(text);
-    if (!m.hasMatch()) return CellValue{CellValue::Kind::Text, 0, text, CellNumberFormat::General};
+    if (!m.hasMatch()) return textCell(text);
     QString plain = m.captured(1) + m.captured(2) + m.captured(3) + m.captured(4);
     plain.remove(QLatin1Char(','));
     bool ok = false;
     double number = plain.toDouble(&ok);
     if (!ok || !std::isfinite(number))
-        return CellValue{CellValue::Kind::Text, 0, text, CellNumberFormat::General};
+        return textCell(text);
     const bool hasGroups = m.captured(2).contains(QLatin1Char(','));
     const bool hasDecimals = m.captured(3).size() > 1;
     CellNumberFormat format = CellNumberFormat::General;
@@ -62,7 +57,7 @@ CellValue coerceCellText(const QString& text) {
     } else if (hasGroups) {
         format = hasDecimals ? CellNumberFormat::GroupedDecimal : CellNumberFormat::Grouped;
     }
-    return CellValue{CellValue::Kind::Number, number, QString(), format};
+    return numberCell(number, format);
 }
 
 QString shownCellText(const CellValue& value) {

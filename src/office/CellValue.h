@@ -33,9 +33,6 @@ CellValue numberCell(double value, CellNumberFormat format = CellNumberFormat::G
 // format below 1,000 in magnitude and grouped from there on, as a sheet keeps a value typed in that way.
 // A value that is not finite is the text "/0".
 CellValue groupedNumberCell(double value, int decimals);
-// The cell of a computed figure in general form (formatGeneral): the value at 15 significant digits; the
-// text "/0" for a value that is not finite.
-CellValue generalNumberCell(double value);
 
 // What a cell holds once a text is typed into it: "1,234.50" the number 1234.5 shown "#,##0.00",
 // "12.34%" the number 0.1234 shown "0.00%", "-3" the number -3; anything that is not a plain number

@@ -15,14 +15,14 @@ std::optional<double> general(double value) {
     return generalValue(value);
 }
 
-BudgetComparison itemComparison(const UnitBudget& b, int item) {
+} // namespace
+
+BudgetComparison userTableBudgetComparison(const UnitBudget& b, int item) {
     if (!b.present) return {};
     const double actual = b.actual.at(item - 1), budget = b.budget.at(item - 1);
     if (budget == 0) return {0.0, general(actual - budget), std::nullopt};
     return {budget, general(actual - budget), general(actual / budget)};
 }
-
-} // namespace
 
 ConclusionValues userTableConclusionValues(const UserTableLayout& layout, const UserTableSubject& subject,
                                            const UserTableValues& values, int decimals) {
@@ -46,6 +46,6 @@ ConclusionValues userTableConclusionValues(const UserTableLayout& layout, const 
     }
     for (int u = 1; u <= values.budgets.size(); ++u)
         for (int i = 1; i <= values.items; ++i)
-            out.budgets.set(i, u, itemComparison(values.budgets.at(u - 1), i));
+            out.budgets.set(i, u, userTableBudgetComparison(values.budgets.at(u - 1), i));
     return out;
 }

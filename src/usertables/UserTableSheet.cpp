@@ -4,7 +4,9 @@
 #include "common/RunState.h"
 #include "office/Worksheet.h"
 #include "reports/frame/ReportUnits.h"
+#include "reports/indicators/BudgetCells.h"
 #include "usertables/UserTableChecks.h"
+#include "usertables/UserTableConclusions.h"
 #include "usertables/UserTableLayout.h"
 #include "usertables/UserTableTable.h"
 #include "usertables/UserTableValues.h"
@@ -38,16 +40,8 @@ void writeUserTableSheet(Worksheet& sheet, const RunState& state, const UserTabl
     sheet.setText(1, m + 2, QStringLiteral("实际/预算"));
     for (int i = 1; i <= values.items; ++i)
         for (int u = 1; u <= g; ++u) {
-            const int row = rowOf(i, u);
-            const UnitBudget& b = values.budgets.at(u - 1);
-            if (!b.present) {
-                for (int c = 0; c < 3; ++c)
-                    sheet.setText(row, m + c, InvalidValueMark);
-                continue;
-            }
-            const double a = b.actual.at(i - 1), budget = b.budget.at(i - 1);
-            sheet.setValue(row, m, numberCell(budget == 0 ? 0.0 : budget));
-            sheet.setValue(row, m + 1, generalNumberCell(a - budget));
-            sheet.setValue(row, m + 2, budget == 0 ? textCell(InvalidValueMark) : generalNumberCell(a / budget));
+            const BudgetComparison comparison = userTableBudgetComparison(values.budgets.at(u - 1), i);
+            for (int c = 0; c < 3; ++c)
+                sheet.setValue(rowOf(i, u), m + c, budgetSheetCell(comparison.cells()[c]));
         }
 }

@@ -85,11 +85,10 @@ TEST(Worksheet, TypedNumberCellsAreTheCellsTheirShownTextMakes) {
         for (const int decimals : {0, 2, 4})
             EXPECT_EQ(groupedNumberCell(v, decimals), coerceCellText(formatNumber(v, decimals)))
                 << v << " " << decimals;
-        EXPECT_EQ(generalNumberCell(v), coerceCellText(formatGeneral(v))) << v;
+        EXPECT_EQ(numberCell(generalValue(v)), coerceCellText(formatGeneral(v))) << v;
     }
     for (const double v : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_EQ(groupedNumberCell(v, 2), textCell(InvalidValueMark));
-        EXPECT_EQ(generalNumberCell(v), textCell(InvalidValueMark));
     }
     // A text written as a text stays one, however much it looks like a number.
     Worksheet sheet;
