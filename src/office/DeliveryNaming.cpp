@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <QTextBoundaryFinder>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -78,8 +79,28 @@ QString reportFileStem(const QString& title, const QDateTime& time) {
     return shortenedWithin(name, kMaxFileNameBytes - kReservedBytes - fileNameBytes(stamp)) + stamp;
 }
 
+namespace {
+
+// Makes what is written to path (a file or a folder) reach the disk; false (and error) when the system
+// cannot.
+bool syncToDisk(const QString& path, bool folder, QString* error) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const int reason = errno;
+    if (fd >= 0) ::close(fd);
+    if (!synced && error) *error = qt_error_string(reason);
+    return synced;
+}
+
+} // namespace
+
 QString saveWithoutOverwriting(const QString& folder, const QString& stem, const QString& suffix,
-                               const std::function<bool(const QString&, QString*)>& write, QString* error) {
+                               const std::function<bool(const QString&, QString*)>& write, QString* error,
+                               const std::function<void(SaveStep)>& reached) {
+    auto step = [&](SaveStep s) {
+        if (reached) reached(s);
+    };
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral("."))) {
         if (error) *error = QStringLiteral("无法建立文件夹“%1”").arg(QDir::toNativeSeparators(folder));
@@ -92,6 +113,10 @@ QString saveWithoutOverwriting(const QString& folder, const QString& stem, const
     }
     temp.close();
     if (!write(temp.fileName(), error)) return QString();
+    step(SaveStep::Written);
+    // Renamed before its bytes are on the disk, a power cut could leave an empty file under the final name.
+    if (!syncToDisk(temp.fileName(), false, error)) return QString();
+    step(SaveStep::Synced);
     for (int n = 1; n < 10000; ++n) {
         const QString name = n == 1 ? stem : QStringLiteral("%1(%2)").arg(stem).arg(n);
         const QString target = dir.filePath(name + QLatin1Char('.') + suffix);
@@ -99,6 +124,11 @@ QString saveWithoutOverwriting(const QString& folder, const QString& stem, const
         QFile saved(temp.fileName());
         if (saved.rename(target)) {
             temp.setAutoRemove(false);
+            step(SaveStep::Renamed);
+            // The new name reaches the disk with the folder. Some file systems cannot sync a folder; the file
+            // is saved all the same, so that is no failure.
+            syncToDisk(folder, true, nullptr);
+            step(SaveStep::FolderSynced);
             return target;
         }
         // Taken since the look above: the next name. Any other refusal is the system's, and says why.
@@ -111,9 +141,11 @@ QString saveWithoutOverwriting(const QString& folder, const QString& stem, const
 }
 
 int removeInterruptedSaves(const QString& folder) {
-    // Exactly the names the saver makes for the files the program saves.
+    // Exactly the names the saver makes for the files the program saves, and the zip writer's temporaries
+    // an earlier version left beside them.
     static const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(kTemporaryPrefix) + QStringLiteral("[A-Za-z0-9]{6}\\.(docx|xlsx|pptx)")));
+        QRegularExpression::escape(kTemporaryPrefix) +
+        QStringLiteral("[A-Za-z0-9]{6}\\.(docx|xlsx|pptx)(\\.[A-Za-z0-9]{6})?")));
     const QDir dir(folder);
     int removed = 0;
     const QFileInfoList hidden = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);

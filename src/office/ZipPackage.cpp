@@ -122,20 +122,59 @@ ZipPackage::StreamedPart& ZipPackage::addStreamed(const QString& name) {
     return *parts_.back().streamed;
 }
 
+namespace {
+
+// Writes all of bytes to path, replacing what is there; false (and error) when it cannot.
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+        !file.flush()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The zip archive built in memory: its bytes, or an empty array (and error) when libzip fails.
+struct ArchiveInMemory {
+    zip_source_t* buffer = nullptr;
+    zip_t* zip = nullptr;
+
+    ~ArchiveInMemory() {
+        if (zip) zip_discard(zip);
+        if (buffer) zip_source_free(buffer);
+    }
+};
+
+QString libzipError(zip_error_t* error) {
+    return QString::fromUtf8(zip_error_strerror(error));
+}
+
+} // namespace
+
 bool ZipPackage::write(const QString& path, QString* error) const {
     auto fail = [&](const QString& why) {
         if (error) *error = why;
         return false;
     };
-    int code = 0;
-    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!zip) {
-        zip_error_t ze;
-        zip_error_init_with_code(&ze, code);
-        const QString why = QString::fromUtf8(zip_error_strerror(&ze));
+    // The archive is made in memory and written to path by us: libzip writing a file itself would put a
+    // temporary of its own beside it, which an interrupted save would leave behind under a name nobody knows.
+    ArchiveInMemory archive;
+    zip_error_t ze;
+    zip_error_init(&ze);
+    archive.buffer = zip_source_buffer_create(nullptr, 0, 0, &ze);
+    if (archive.buffer) {
+        archive.zip = zip_open_from_source(archive.buffer, ZIP_TRUNCATE, &ze);
+        // The archive takes the source over; one more reference keeps it for reading after the close.
+        if (archive.zip) zip_source_keep(archive.buffer);
+    }
+    if (!archive.zip) {
+        const QString why = libzipError(&ze);
         zip_error_fini(&ze);
         return fail(why);
     }
+    zip_error_fini(&ze);
+    zip_t* zip = archive.zip;
     for (const Part& part : parts_) {
         // libzip reads the sources at close, so their bytes must live until then: parts_ holds them.
         zip_source_t* src = nullptr;
@@ -159,16 +198,20 @@ bool ZipPackage::write(const QString& path, QString* error) const {
              zip_set_file_compression(zip, zip_uint64_t(index),
                                       part.kind == Kind::Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
                                       part.kind == Kind::Stored ? 0 : zip_uint32_t(deflateLevel_)) == 0);
-        if (!compressionSet) {
-            const QString why = QString::fromUtf8(zip_strerror(zip));
-            zip_discard(zip);
-            return fail(why);
-        }
+        if (!compressionSet) return fail(QString::fromUtf8(zip_strerror(zip)));
     }
-    if (zip_close(zip) < 0) {
-        const QString why = QString::fromUtf8(zip_strerror(zip));
-        zip_discard(zip);
-        return fail(why);
-    }
-    return true;
+    if (zip_close(zip) < 0) return fail(QString::fromUtf8(zip_strerror(zip)));
+    archive.zip = nullptr;
+
+    zip_stat_t st;
+    zip_stat_init(&st);
+    QByteArray bytes;
+    if (zip_source_stat(archive.buffer, &st) < 0 || !(st.valid & ZIP_STAT_SIZE) ||
+        zip_source_open(archive.buffer) < 0)
+        return fail(libzipError(zip_source_error(archive.buffer)));
+    bytes.resize(qsizetype(st.size));
+    const zip_int64_t read = zip_source_read(archive.buffer, bytes.data(), st.size);
+    zip_source_close(archive.buffer);
+    if (read != zip_int64_t(st.size)) return fail(libzipError(zip_source_error(archive.buffer)));
+    return writeWholeFile(path, bytes, error);
 }

@@ -1,10 +1,10 @@
 // The temporary files of report saves an earlier run did not finish are removed when the program starts,
 // and nothing else in the reports folder is.
-#include "support/QtPrinters.h"
 #include "common/AppFolder.h"
 #include "common/Database.h"
 #include "office/DeliveryNaming.h"
 #include "shell/ProgramStart.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingMessageService.h"
 
 #include <QDir>
@@ -60,19 +60,29 @@ TEST(InterruptedSaves, LeftoversOfTheSaverAreRemovedAtStartAndNothingElse) {
     QStringList leftovers;
     for (const QString& suffix : {QStringLiteral("docx"), QStringLiteral("xlsx"), QStringLiteral("pptx")})
         leftovers << interruptedSaveIn(start.reports, suffix);
+    // What an earlier version left: the zip writer's own temporary beside the saver's, six characters more.
+    for (const QString& name :
+         {QStringLiteral(".保存中-AbC123.docx.x9Yz0Q"), QStringLiteral(".保存中-ZZZZZZ.pptx.000000")}) {
+        writeFile(reports.filePath(name), "PK half a document");
+        leftovers << name;
+    }
 
     // The user's own files, some looking much like the saver's.
     const QStringList kept = {
         QStringLiteral("甲公司分析报告_20140105_093012.docx"),
-        QStringLiteral("保存中-ABCDEF.docx"),      // not hidden
-        QStringLiteral(".保存中-ABCDE.docx"),      // five characters
-        QStringLiteral(".保存中-ABCDEFG.docx"),    // seven
-        QStringLiteral(".保存中-ABC_EF.docx"),     // not a character the saver puts there
-        QStringLiteral(".保存中-ABCDEF.docx.bak"), // another suffix after it
-        QStringLiteral(".保存中-ABCDEF.doc"),      // a suffix the program does not save
-        QStringLiteral(".保存中-ABCDEF.DOCX"),     // nor in capitals
-        QStringLiteral("x.保存中-ABCDEF.docx"),    // not at the start
-        QStringLiteral(".保存中-ABCDEF.docx "),    // a blank after it
+        QStringLiteral("保存中-ABCDEF.docx"),          // not hidden
+        QStringLiteral(".保存中-ABCDE.docx"),          // five characters
+        QStringLiteral(".保存中-ABCDEFG.docx"),        // seven
+        QStringLiteral(".保存中-ABC_EF.docx"),         // not a character the saver puts there
+        QStringLiteral(".保存中-ABCDEF.docx.bak"),     // another suffix after it
+        QStringLiteral(".保存中-ABCDEF.doc"),          // a suffix the program does not save
+        QStringLiteral(".保存中-ABCDEF.DOCX"),         // nor in capitals
+        QStringLiteral("x.保存中-ABCDEF.docx"),        // not at the start
+        QStringLiteral(".保存中-ABCDEF.docx "),        // a blank after it
+        QStringLiteral(".保存中-ABCDEF.docx.ABCDE"),   // five characters after the zip writer's dot
+        QStringLiteral(".保存中-ABCDEF.docx.ABCDEFG"), // seven
+        QStringLiteral(".保存中-ABCDEF.docx.ABC_EF"),  // not a character it puts there
+        QStringLiteral(".保存中-ABCDEF.doc.ABCDEF"),   // after a suffix the program does not save
     };
     for (const QString& name : kept)
         writeFile(reports.filePath(name));
@@ -95,7 +105,7 @@ TEST(InterruptedSaves, LeftoversOfTheSaverAreRemovedAtStartAndNothingElse) {
     QStringList expected = start.reportsEntries();
     for (const QString& leftover : leftovers)
         expected.removeOne(leftover);
-    ASSERT_EQ(expected.size(), start.reportsEntries().size() - 3);
+    ASSERT_EQ(expected.size(), start.reportsEntries().size() - leftovers.size());
 
     QLockFile lock(start.folder.lockFile());
     ASSERT_EQ(start.run(lock), StartResult::Ready);
