@@ -6,12 +6,28 @@ class AppFolder;
 class Database;
 class MessageService;
 
+// What became of a backup.
+struct BackupResult {
+    enum class Failure {
+        None,
+        DatabaseDamaged, // the database itself fails SQLite's integrity check: nothing was copied
+        CopyDamaged,     // the database passed, its copy did not (a full or failing disk): it was dropped
+        Other,           // the folder or the copy could not be made or put in place
+    };
+    Failure failure = Failure::None;
+    QString reason; // what went wrong, for the developer (English)
+
+    explicit operator bool() const { return failure == Failure::None; }
+};
+
 // Writes a consistent copy of the open database (SQLite's online backup) into the program's backup folder,
-// under the database file's own name. The copy is first written to a temporary file in that folder and then
-// renamed over the previous copy, so an interrupted backup never destroys the last good one; then everything
-// else in the folder is removed, so it holds the one copy. A read-only file or folder in it is not forced
-// away: the backup fails before anything changes. Returns false with the reason when any step fails.
-bool backupDatabase(Database& db, const AppFolder& folder, QString* error = nullptr);
+// under the database file's own name. A database that fails SQLite's integrity check is not copied at all:
+// a damaged copy must never take the place of the last good one. The copy is written to a temporary file in
+// that folder, checked whole, flushed to the disk and only then renamed over the previous copy, so a failed
+// or interrupted backup never destroys the last good one; then everything else in the folder is removed, so
+// it holds the one copy. A read-only file or folder in it is not forced away: the backup fails before
+// anything changes.
+BackupResult backupDatabase(Database& db, const AppFolder& folder);
 
 // The menu command: the backup and its message.
 void runDatabaseBackup(Database& db, const AppFolder& folder, MessageService& messages);

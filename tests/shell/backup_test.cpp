@@ -29,6 +29,28 @@ void writeFile(const QString& path, const QByteArray& content) {
     f.write(content);
 }
 
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Overwrites the root page of a table with bytes no page holds, as a failing disk or a crash in the middle
+// of a write leaves a file, and opens the database again as the program has it.
+void damageTablePage(Database& db, const QString& table) {
+    const qint64 pageSize = db.count(QStringLiteral("PRAGMA page_size"));
+    const qint64 rootPage =
+        db.count(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {table});
+    ASSERT_GT(rootPage, 1);
+    const QString file = db.fileName();
+    db.close();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek((rootPage - 1) * pageSize));
+    ASSERT_EQ(f.write(QByteArray(static_cast<int>(pageSize), '\xa5')), pageSize);
+    f.close();
+    ASSERT_TRUE(db.openFile(file));
+}
+
 } // namespace
 
 TEST(DatabaseBackup, MenuItemWritesACopyThatOpensWithTheSameRows) {
@@ -115,10 +137,40 @@ TEST(DatabaseBackup, FailureKeepsThePreviousCopyAndShowsTheFailure) {
 TEST(DatabaseBackup, BackupFolderThatIsAFileIsAFailure) {
     TestProgram p;
     writeFile(p.folder.backupFolder(), "not a folder");
-    QString error;
-    EXPECT_FALSE(backupDatabase(p.db, p.folder, &error));
-    EXPECT_FALSE(error.isEmpty());
+    const BackupResult result = backupDatabase(p.db, p.folder);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.failure, BackupResult::Failure::Other);
+    EXPECT_FALSE(result.reason.isEmpty());
     QFile f(p.folder.backupFolder());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "not a folder");
+}
+
+TEST(DatabaseBackup, DamagedDatabaseNeverReplacesTheLastGoodCopy) {
+    const QString told = QStringLiteral("数据库文件已损坏（完整性检查未通过），本次没有备份。\n"
+                                        "备份文件夹中原有的备份没有改动。");
+    for (const bool earlierCopy : {true, false}) {
+        SCOPED_TRACE(earlierCopy ? "after a good backup" : "first backup");
+        TestProgram p;
+        if (earlierCopy) {
+            ASSERT_TRUE(backupDatabase(p.db, p.folder));
+        }
+        const QByteArray good = readFile(copyPath(p));
+        damageTablePage(p.db, QStringLiteral("资产负债表"));
+
+        EXPECT_EQ(backupDatabase(p.db, p.folder).failure, BackupResult::Failure::DatabaseDamaged);
+        runDatabaseBackup(p.db, p.folder, p.messages);
+
+        ASSERT_EQ(p.messages.messages.size(), 1);
+        EXPECT_EQ(p.messages.last().text, told);
+        EXPECT_EQ(p.messages.last().title, QStringLiteral("数据库备份异常"));
+        EXPECT_EQ(p.messages.last().icon, MessageService::Icon::Information);
+        // The earlier copy byte for byte, and no partial copy beside it.
+        EXPECT_EQ(readFile(copyPath(p)), good);
+        EXPECT_EQ(QDir(p.folder.backupFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  earlierCopy ? QStringList{"VOLP.db"} : QStringList{});
+        if (earlierCopy) {
+            EXPECT_GT(countIn(copyPath(p), "SELECT count(*) FROM \"资产负债表\""), 0);
+        }
+    }
 }
