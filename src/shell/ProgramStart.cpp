@@ -5,14 +5,28 @@
 #include "common/MessageService.h"
 #include "office/DeliveryNaming.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 
-bool lockSingleInstance(QLockFile& lock, MessageService& messages) {
+StartResult lockSingleInstance(QLockFile& lock, MessageService& messages) {
     // A lock is stale only when its process is gone, never because of its age: a program may run for days.
     lock.setStaleLockTime(0);
-    if (lock.tryLock(0)) return true;
-    messages.error(QStringLiteral("应用程序已经被启动，无法再次启动！"), QStringLiteral("系统启动"));
-    return false;
+    if (lock.tryLock(0)) return StartResult::Ready;
+    const QString title = QStringLiteral("系统启动");
+    if (lock.error() == QLockFile::LockFailedError) {
+        messages.error(QStringLiteral("应用程序已经被启动，无法再次启动！"), title);
+        return StartResult::AlreadyRunning;
+    }
+    // The lock file could not even be written: no other instance is involved.
+    const QString cause = lock.error() == QLockFile::PermissionError
+                              ? QStringLiteral("没有写入权限")
+                              : QStringLiteral("无法写入文件，磁盘可能已满");
+    const QString folder = QDir::toNativeSeparators(QFileInfo(lock.fileName()).absolutePath());
+    messages.error(QStringLiteral("无法在程序文件夹“%1”中建立运行标记文件：%2。\n系统无法正常启动！")
+                       .arg(folder, cause),
+                   title);
+    return StartResult::LockUnavailable;
 }
 
 StartResult startProgram(const AppFolder& folder, QLockFile& lock, Database& db, MessageService& messages,
@@ -22,7 +36,8 @@ StartResult startProgram(const AppFolder& folder, QLockFile& lock, Database& db,
         messages.error(connectionFailed, QStringLiteral("数据库连接"));
         return StartResult::ConnectionFailed;
     }
-    if (!lockSingleInstance(lock, messages)) return StartResult::AlreadyRunning;
+    if (const StartResult locked = lockSingleInstance(lock, messages); locked != StartResult::Ready)
+        return locked;
     // A leftover that cannot be removed does no harm; the start goes on without a word.
     removeInterruptedSaves(reportsFolder);
     if (!db.open(folder)) {

@@ -7,7 +7,7 @@ class QLockFile;
 class QString;
 
 // The steps before the login window can show: one running instance, then the database connection.
-enum class StartResult { Ready, AlreadyRunning, ConnectionFailed };
+enum class StartResult { Ready, AlreadyRunning, LockUnavailable, ConnectionFailed };
 
 // Takes the single-instance lock (before the database is touched), removes from reportsFolder the temporary
 // files of saves an earlier run did not finish (only once the lock is held, so no running program is saving
@@ -16,5 +16,8 @@ enum class StartResult { Ready, AlreadyRunning, ConnectionFailed };
 StartResult startProgram(const AppFolder& folder, QLockFile& lock, Database& db, MessageService& messages,
                          const QString& reportsFolder);
 
-// Only the single-instance part: false (with its message) when another running program holds the lock.
-bool lockSingleInstance(QLockFile& lock, MessageService& messages);
+// Only the single-instance part: Ready when the lock is taken; AlreadyRunning (with its message) when another
+// running program holds it; LockUnavailable when the lock file cannot be written at all (a full disk, a
+// folder without write permission), with a message that names the folder and the cause: that is no second
+// instance.
+StartResult lockSingleInstance(QLockFile& lock, MessageService& messages);
