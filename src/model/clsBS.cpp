@@ -1,7 +1,6 @@
 #include "model/clsBS.h"
 
-#include "model/AmountMapping.h"
-#include "model/StatementStore.h"
+#include "model/StatementObjectImpl.h"
 
 namespace {
 
@@ -14,57 +13,22 @@ constexpr AmountColumn<clsBS> Columns[] = {
 
 } // namespace
 
-void clsBS::Class_Initialize() {
-    BSCorpId.clear();
-    BSYear.clear();
-    BSMonth.clear();
-    BSDate.clear();
-    resetAmounts<clsBS>(*this, Columns);
-    row_.reset();
+template class StatementObject<clsBS>;
+
+const StatementShape<clsBS>& clsBS::shape() {
+    static const StatementShape<clsBS> shape{StatementKind::BalanceSheet, &clsBS::BSCorpId, &clsBS::BSYear,
+                                             &clsBS::BSMonth, &clsBS::BSDate, Columns};
+    return shape;
 }
 
 void clsBS::GetBSInfoFromDB(Database& db, const QString& strCorpId, const QString& strYear,
                             const QString& strMonth, const QString& strDate, const QString& ysorsj,
                             const QString& periodtype) {
-    take([&] {
-        return StatementRow::load(db, StatementKind::BalanceSheet,
-                                  {strCorpId, strYear, strMonth, strDate, ysorsj, periodtype});
-    });
+    load(db, {strCorpId, strYear, strMonth, strDate, ysorsj, periodtype});
 }
 
 void clsBS::GetBSInfoFromDB(StatementStore& statements, const QString& strCorpId, const QString& strYear,
                             const QString& strMonth, const QString& strDate, const QString& ysorsj,
                             const QString& periodtype) {
-    take([&] {
-        return statements.find(StatementKind::BalanceSheet,
-                               StatementKey{strCorpId, strYear, strMonth, strDate, ysorsj, periodtype});
-    });
-}
-
-void clsBS::take(const std::function<std::optional<StatementRow>()>& load) {
-    try {
-        std::optional<StatementRow> row = load();
-        if (!row) {
-            Class_Initialize();
-            return;
-        }
-        loadAmounts<clsBS>(*this, *row, Columns);
-        BSCorpId = row->key().corpId;
-        BSYear = row->key().year;
-        BSMonth = row->key().month;
-        BSDate = row->key().day;
-        row_ = std::move(row);
-    } catch (...) {
-        // Never leave a half-filled object behind.
-        Class_Initialize();
-        throw;
-    }
-}
-
-std::optional<Amount> clsBS::value(const QString& column) const {
-    return row_ ? row_->value(column) : std::nullopt;
-}
-
-std::optional<Amount> clsBS::mappedAmount(const QString& column) const {
-    return ::mappedAmount<clsBS>(*this, column, Columns);
+    load(statements, {strCorpId, strYear, strMonth, strDate, ysorsj, periodtype});
 }

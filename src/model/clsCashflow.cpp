@@ -1,7 +1,6 @@
 #include "model/clsCashflow.h"
 
-#include "model/AmountMapping.h"
-#include "model/StatementStore.h"
+#include "model/StatementObjectImpl.h"
 
 namespace {
 
@@ -13,55 +12,23 @@ constexpr AmountColumn<clsCashflow> Columns[] = {
 
 } // namespace
 
-void clsCashflow::Class_Initialize() {
-    CashflowCorpId.clear();
-    CashflowYear.clear();
-    CashflowMonth.clear();
-    resetAmounts<clsCashflow>(*this, Columns);
-    row_.reset();
+template class StatementObject<clsCashflow>;
+
+const StatementShape<clsCashflow>& clsCashflow::shape() {
+    static const StatementShape<clsCashflow> shape{StatementKind::CashFlow, &clsCashflow::CashflowCorpId,
+                                                   &clsCashflow::CashflowYear, &clsCashflow::CashflowMonth,
+                                                   nullptr, Columns};
+    return shape;
 }
 
 void clsCashflow::GetCashflowInfoFromDB(Database& db, const QString& strCorpId, const QString& strYear,
                                         const QString& strMonth, const QString& ysorsj,
                                         const QString& periodtype) {
-    take([&] {
-        return StatementRow::load(db, StatementKind::CashFlow,
-                                  {strCorpId, strYear, strMonth, {}, ysorsj, periodtype});
-    });
+    load(db, {strCorpId, strYear, strMonth, {}, ysorsj, periodtype});
 }
 
 void clsCashflow::GetCashflowInfoFromDB(StatementStore& statements, const QString& strCorpId,
                                         const QString& strYear, const QString& strMonth,
                                         const QString& ysorsj, const QString& periodtype) {
-    take([&] {
-        return statements.find(StatementKind::CashFlow,
-                               StatementKey{strCorpId, strYear, strMonth, {}, ysorsj, periodtype});
-    });
-}
-
-void clsCashflow::take(const std::function<std::optional<StatementRow>()>& load) {
-    try {
-        std::optional<StatementRow> row = load();
-        if (!row) {
-            Class_Initialize();
-            return;
-        }
-        loadAmounts<clsCashflow>(*this, *row, Columns);
-        CashflowCorpId = row->key().corpId;
-        CashflowYear = row->key().year;
-        CashflowMonth = row->key().month;
-        row_ = std::move(row);
-    } catch (...) {
-        // Never leave a half-filled object behind.
-        Class_Initialize();
-        throw;
-    }
-}
-
-std::optional<Amount> clsCashflow::value(const QString& column) const {
-    return row_ ? row_->value(column) : std::nullopt;
-}
-
-std::optional<Amount> clsCashflow::mappedAmount(const QString& column) const {
-    return ::mappedAmount<clsCashflow>(*this, column, Columns);
+    load(statements, {strCorpId, strYear, strMonth, {}, ysorsj, periodtype});
 }

@@ -1,7 +1,6 @@
 #include "model/clsIncome.h"
 
-#include "model/AmountMapping.h"
-#include "model/StatementStore.h"
+#include "model/StatementObjectImpl.h"
 
 namespace {
 
@@ -16,55 +15,23 @@ constexpr AmountColumn<clsIncome> Columns[] = {
 
 } // namespace
 
-void clsIncome::Class_Initialize() {
-    IncomeCorpId.clear();
-    IncomeYear.clear();
-    IncomeMonth.clear();
-    resetAmounts<clsIncome>(*this, Columns);
-    row_.reset();
+template class StatementObject<clsIncome>;
+
+const StatementShape<clsIncome>& clsIncome::shape() {
+    static const StatementShape<clsIncome> shape{StatementKind::Income, &clsIncome::IncomeCorpId,
+                                                 &clsIncome::IncomeYear, &clsIncome::IncomeMonth, nullptr,
+                                                 Columns};
+    return shape;
 }
 
 void clsIncome::GetIncomeInfoFromDB(Database& db, const QString& strCorpId, const QString& strYear,
                                     const QString& strMonth, const QString& ysorsj,
                                     const QString& periodtype) {
-    take([&] {
-        return StatementRow::load(db, StatementKind::Income,
-                                  {strCorpId, strYear, strMonth, {}, ysorsj, periodtype});
-    });
+    load(db, {strCorpId, strYear, strMonth, {}, ysorsj, periodtype});
 }
 
 void clsIncome::GetIncomeInfoFromDB(StatementStore& statements, const QString& strCorpId,
                                     const QString& strYear, const QString& strMonth, const QString& ysorsj,
                                     const QString& periodtype) {
-    take([&] {
-        return statements.find(StatementKind::Income,
-                               StatementKey{strCorpId, strYear, strMonth, {}, ysorsj, periodtype});
-    });
-}
-
-void clsIncome::take(const std::function<std::optional<StatementRow>()>& load) {
-    try {
-        std::optional<StatementRow> row = load();
-        if (!row) {
-            Class_Initialize();
-            return;
-        }
-        loadAmounts<clsIncome>(*this, *row, Columns);
-        IncomeCorpId = row->key().corpId;
-        IncomeYear = row->key().year;
-        IncomeMonth = row->key().month;
-        row_ = std::move(row);
-    } catch (...) {
-        // Never leave a half-filled object behind.
-        Class_Initialize();
-        throw;
-    }
-}
-
-std::optional<Amount> clsIncome::value(const QString& column) const {
-    return row_ ? row_->value(column) : std::nullopt;
-}
-
-std::optional<Amount> clsIncome::mappedAmount(const QString& column) const {
-    return ::mappedAmount<clsIncome>(*this, column, Columns);
+    load(statements, {strCorpId, strYear, strMonth, {}, ysorsj, periodtype});
 }
