@@ -1,11 +1,12 @@
 // The charts of a comprehensive chart report: every topic's chart set over a scratch sheet of the 104 fixed
 // indicators, for one unit and for a group of 100 units (one series per unit), written into a document, up
 // to the last picture's PNG bytes. The second argument is the way the pictures are made: 0 the former one
-// (the Qt Charts scene for every chart, each chart set drawn in turn while its drawn charts are encoded),
-// 1 our painter with that same encoding, 2 our painter in the program's chart queue (the program's way).
+// (each chart set drawn in turn while its drawn charts are encoded), 1 the program's chart queue.
+#include "ChildRun.h"
 #include "GroupProgram.h"
 #include "office/ChartPictures.h"
 #include "office/Document.h"
+#include "office/DocxWriter.h"
 #include "office/Worksheet.h"
 #include "reports/charts/ChartSets.h"
 #include "reports/charts/ComprehensiveChartReport.h"
@@ -13,6 +14,7 @@
 #include "reports/frame/ReportContext.h"
 
 #include <benchmark/benchmark.h>
+#include <thread>
 
 namespace {
 
@@ -47,11 +49,7 @@ Worksheet comprehensiveSheet(int units) {
     return sheet;
 }
 
-const ChartPictureWay kWays[] = {
-    {ChartDrawing::Scene, false},
-    {ChartDrawing::Painter, false},
-    {ChartDrawing::Painter, true},
-};
+const ChartPictureWay kWays[] = {{false}, {true}};
 
 void BM_ComprehensiveReportCharts(benchmark::State& state) {
     const int units = int(state.range(0));
@@ -86,7 +84,7 @@ void BM_ComprehensiveReportCharts(benchmark::State& state) {
 }
 BENCHMARK(BM_ComprehensiveReportCharts)
     ->ArgNames({"units", "way"})
-    ->ArgsProduct({{1, 100}, {0, 1, 2}})
+    ->ArgsProduct({{1, 100}, {0, 1}})
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
@@ -119,11 +117,81 @@ void BM_ComprehensiveChartReport(benchmark::State& state) {
 }
 BENCHMARK(BM_ComprehensiveChartReport)
     ->ArgNames({"units", "way"})
-    ->ArgsProduct({{100}, {0, 2}})
+    ->ArgsProduct({{100}, {1}})
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// --- the first report of a process, and a report after a pause ---------------------------------------------
+//
+// A user meets the chart workers cold: in a fresh process (no thread started, no font engine loaded from the
+// CJK font, no canvas) and after a pause in which idle threads might end. These time the comprehensive chart
+// report of one unit over five periods, from the click to the saved file, in those states; compare them with
+// the same report run warm (warm_report_ms).
+
+// The report once, to the file; its time in ms, or a negative time when it failed.
+double timedOneUnitChartReport() {
+    bench::GroupProgram& program = bench::groupProgram();
+    const RunState saved = program.state;
+    program.state.GroupCorpCount = 1;
+    QElapsedTimer clock;
+    clock.start();
+    ReportContext rc(program.ctx);
+    const bool completed = ComprehensiveChartReport(rc) == ReportOutcome::Completed;
+    QString error;
+    const bool written =
+        completed && writeDocx(rc.document, program.dir.filePath(QStringLiteral("report.docx")), &error);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    program.state = saved;
+    return written ? ms : -1;
+}
+
+// In the fresh copy: the program's folder and database made apart (the benchmark's own start-up), then the
+// first report, then the same again warm.
+[[maybe_unused]] const bool kFirstChartReportWork = bench::registerChildWork("first-chart-report", [] {
+    QElapsedTimer clock;
+    clock.start();
+    bench::groupProgram();
+    bench::reportChildMeasure("program_ms", double(clock.nsecsElapsed()) / 1e6);
+    bench::reportChildMeasure("first_report_ms", timedOneUnitChartReport());
+    bench::reportChildMeasure("warm_report_ms", timedOneUnitChartReport());
+});
+
+// The first report of a freshly started process. The time is that report's alone; process_ms is the copy's
+// whole life (its start, the benchmark's database, both reports, its end), program_ms the database made
+// before the report.
+void BM_ChartReportFirst(benchmark::State& state) {
+    for (auto _ : state) {
+        const QHash<QString, double> measures = bench::runChildWork("first-chart-report");
+        if (measures.value(QStringLiteral("first_report_ms"), -1) < 0) {
+            state.SkipWithError("the report failed in the fresh process");
+            break;
+        }
+        state.SetIterationTime(measures.value(QStringLiteral("first_report_ms")) / 1000);
+        for (const char* name : {"process_ms", "program_ms", "warm_report_ms"})
+            state.counters[name] = measures.value(QString::fromLatin1(name));
+    }
+}
+BENCHMARK(BM_ChartReportFirst)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A report after the chart workers sat idle for 35 s (longer than a pooled thread's usual 30 s expiry), the
+// report before the pause run warm. Each iteration sleeps 35 s.
+void BM_ChartReportIdle(benchmark::State& state) {
+    timedOneUnitChartReport(); // the workers started, their fonts loaded
+    const double warm = timedOneUnitChartReport();
+    for (auto _ : state) {
+        std::this_thread::sleep_for(std::chrono::seconds(35));
+        const double ms = timedOneUnitChartReport();
+        if (ms < 0) {
+            state.SkipWithError(bench::groupProgram().messages.last.toUtf8().constData());
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["warm_report_ms"] = warm;
+}
+BENCHMARK(BM_ChartReportIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,12 +2,9 @@
 // report (every topic as a section with its charts and conclusions, then the overall evaluation) for one unit
 // over three periods and for groups of 25 to 100 units over five periods, and the text report of a group of
 // 100. unit_period_cost, the time per unit and period, is to stay flat as the group grows: the report's cost
-// grows linearly with units x periods. The argument `way` chooses how the charts become pictures: 0 the
-// former way (the Qt Charts scene, each topic's charts encoded beside their drawing), 2 the program's (our
-// painter, every chart of the report in the chart queue). The argument `reading` runs the statement cache off
-// and no statement reuse (0) beside today's reading (1). For medians: --benchmark_repetitions=5.
+// grows linearly with units x periods. The argument `reading` runs the statement cache off and no statement
+// reuse (0) beside today's reading (1). For medians: --benchmark_repetitions=5.
 #include "GroupProgram.h"
-#include "office/ChartPictures.h"
 #include "office/Document.h"
 #include "reports/chain/OneDocumentReport.h"
 #include "reports/frame/ReportContext.h"
@@ -18,10 +15,8 @@ namespace {
 
 // Runs the report over the first `units` units of the benchmark group (one unit: the first one alone, as a
 // group of one) and `periods` periods, putting the program's state back afterwards.
-void runOneDocument(benchmark::State& st, OneDocumentFamily family, int units, int periods, int way,
+void runOneDocument(benchmark::State& st, OneDocumentFamily family, int units, int periods,
                     bench::Reading reading) {
-    const ChartPictureWayScope pictures(way == 0 ? ChartPictureWay{ChartDrawing::Scene, false}
-                                                 : ChartPictureWay{});
     bench::GroupProgram& program = bench::groupProgram();
     const RunState saved = program.state;
     program.state.GroupCorpCount = units;
@@ -50,18 +45,17 @@ void runOneDocument(benchmark::State& st, OneDocumentFamily family, int units, i
 }
 
 void BM_CombinedReportOneUnit(benchmark::State& st) {
-    runOneDocument(st, OneDocumentFamily::TextAndChart, 1, 3, int(st.range(0)), bench::readingOf(st, 1));
+    runOneDocument(st, OneDocumentFamily::TextAndChart, 1, 3, bench::readingOf(st, 0));
 }
 BENCHMARK(BM_CombinedReportOneUnit)
-    ->ArgNames({"way", "reading"})
-    ->Args({0, 1})
-    ->Args({2, 0})
-    ->Args({2, 1})
+    ->ArgName("reading")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
 void BM_CombinedReportGroup(benchmark::State& st) {
-    runOneDocument(st, OneDocumentFamily::TextAndChart, int(st.range(0)), 5, 2, bench::readingOf(st, 1));
+    runOneDocument(st, OneDocumentFamily::TextAndChart, int(st.range(0)), 5, bench::readingOf(st, 1));
 }
 BENCHMARK(BM_CombinedReportGroup)
     ->ArgNames({"units", "reading"})
@@ -73,7 +67,7 @@ BENCHMARK(BM_CombinedReportGroup)
     ->Iterations(1);
 
 void BM_TextReportGroup(benchmark::State& st) {
-    runOneDocument(st, OneDocumentFamily::Text, 100, 5, 2, bench::readingOf(st, 0));
+    runOneDocument(st, OneDocumentFamily::Text, 100, 5, bench::readingOf(st, 0));
 }
 BENCHMARK(BM_TextReportGroup)
     ->ArgName("reading")

@@ -1,6 +1,7 @@
 #include "office/ChartPainter.h"
 
 #include "office/ChartColumns.h"
+#include "office/ChartLabels.h"
 #include "office/ChartLegend.h"
 #include "office/ChartStyle.h"
 #include "office/ChartText.h"
@@ -56,33 +57,53 @@ const QColor kGridColor(0xD9, 0xD9, 0xD9);
 const QColor kAxisColor(0x86, 0x86, 0x86);
 const QColor kPlotAreaFill(0xC0, 0xC0, 0xC0);
 
-struct Label {
-    QPointF at; // the value's point
-    QString text;
-    Qt::Alignment side;
+// A drawn column, kept from the layout to the painting.
+struct Column {
+    int series;
+    QRectF rect;
+    bool positive;
 };
+
+// Where a label may go around its value's point, and how it then reads.
+enum class Side { Above, Below, Right, Left };
 
 class AxisChart {
   public:
-    AxisChart(const ChartDefinition& chart, QImage& canvas)
-        : chart_(chart), values_(chart), canvas_(canvas),
+    AxisChart(const ChartDefinition& chart, const QSize& size)
+        : chart_(chart), values_(chart), size_(size),
           horizontal_(chart.effectiveType() == ChartType::BarClustered),
           line_(chart.effectiveType() == ChartType::LineMarkers),
-          shape_(columnShapeOf(chart.effectiveType())), scale_(chartScale(canvas.size())),
+          shape_(columnShapeOf(chart.effectiveType())), scale_(chartScale(size)),
           labels_(chartFont(12, scale_)), titles_(chartFont(13, scale_)), dataLabels_(chartFont(11, scale_)),
+          labelInk_(dataLabels_.inkRows(QStringLiteral("-0123456789,.%"))),
           legend_(seriesNames(chart), chartFont(12, scale_)) {
         double low = 0, high = 0;
         values_.bounds(low, high);
         valueScale_ = ValueScale::enclosing(low, high);
         categoryCount_ = std::max<qsizetype>(1, values_.categoryCount());
+        layout();
+        if (line_)
+            layOutLines();
+        else
+            layOutColumns();
+        placeDataLabels();
     }
 
-    void paint() {
-        canvas_.fill(Qt::white);
-        QPainter painter(&canvas_);
+    AxisChartLayout result() const {
+        AxisChartLayout out;
+        out.plot = plot_;
+        out.valueTicks = valueLabels_;
+        out.shapes = shapes_;
+        for (qsizetype i = 0; i < labelTexts_.size(); ++i)
+            if (labelPlaces_[i]) out.labels.append({labelTexts_[i], labelRequests_[i].series, *labelPlaces_[i]});
+        return out;
+    }
+
+    void paint(QImage& canvas) const {
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        layout();
         if (!chart_.transparentPlotArea) painter.fillRect(plot_, kPlotAreaFill);
         drawGrid(painter);
         drawAxes(painter);
@@ -121,7 +142,7 @@ class AxisChart {
 
     void layout() {
         QRectF content =
-            QRectF(canvas_.rect()).adjusted(kOuterMargin, kOuterMargin, -kOuterMargin, -kOuterMargin);
+            QRectF(QPointF(0, 0), QSizeF(size_)).adjusted(kOuterMargin, kOuterMargin, -kOuterMargin, -kOuterMargin);
         const double legendHeight = legend_.height(content.width());
         legendRect_ = QRectF(content.left(), content.bottom() - legendHeight, content.width(), legendHeight);
         content.setBottom(content.bottom() - legendHeight);
@@ -299,50 +320,36 @@ class AxisChart {
 
     // --- series ----------------------------------------------------------------------------------------
 
-    void drawColumns(QPainter& painter) {
+    void layOutColumns() {
         const int n = int(chart_.series.size());
         for (int i = 0; i < n; ++i) {
             const ChartSeries& s = chart_.series[i];
-            const ColumnLook look{brushOf(i), columnPen(i), colorOf(i)};
             for (qsizetype x = 0; x < values_.categoryCount(); ++x) {
                 const auto v = values_.plotted(s, x);
                 if (!v) continue; // a gap draws no column and no label
                 const double from = double(x) - kBarWidth / 2 + double(i) * kBarWidth / n;
                 const double to = double(x) - kBarWidth / 2 + double(i + 1) * kBarWidth / n;
                 const QRectF rect = QRectF(point(from, *v), point(to, 0)).normalized();
-                drawColumn(painter, rect, *v >= 0, horizontal_ ? ColumnShape::Box : shape_, look);
-                if (chart_.dataLabels) {
-                    const double centre = (from + to) / 2;
-                    const Qt::Alignment side = horizontal_ ? (*v < 0 ? Qt::AlignLeft : Qt::AlignRight)
-                                                           : (*v < 0 ? Qt::AlignBottom : Qt::AlignTop);
-                    labelsToDraw_.append(Label{point(centre, *v), ChartValues::labelText(s, x), side});
-                }
+                columns_.append(Column{i, rect, *v >= 0});
+                shapes_.append(SeriesShape{i, rect, std::nullopt});
+                if (chart_.dataLabels)
+                    requestColumnLabel(i, ChartValues::labelText(s, x), point((from + to) / 2, *v), rect, *v >= 0);
             }
         }
     }
 
     // Lines through the points, split at gaps, with a round marker on every point.
-    void drawLines(QPainter& painter) {
-        const double markerRadius = 7 * scale_;
+    void layOutLines() {
+        const double markerRadius = this->markerRadius();
         for (int i = 0; i < chart_.series.size(); ++i) {
             const ChartSeries& s = chart_.series[i];
-            const QColor color = colorOf(i);
             QPolygonF run;
             const auto flush = [&] {
-                if (run.size() > 1) {
-                    // Separate segments rather than one polyline: the raster engine draws wide straight
-                    // segments directly instead of stroking an outline. The markers cover the joints.
-                    QList<QLineF> segments;
-                    for (qsizetype k = 1; k < run.size(); ++k)
-                        segments.append(QLineF(run[k - 1], run[k]));
-                    painter.setPen(QPen(color, 2.5 * scale_));
-                    painter.setBrush(Qt::NoBrush);
-                    painter.drawLines(segments);
+                for (qsizetype k = 1; k < run.size(); ++k) {
+                    const QLineF segment(run[k - 1], run[k]);
+                    shapes_.append(SeriesShape{i, QRectF(segment.p1(), segment.p2()).normalized(), segment});
                 }
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(color);
-                for (const QPointF& p : run)
-                    painter.drawEllipse(p, markerRadius, markerRadius);
+                if (!run.isEmpty()) runs_.append({i, run});
                 run.clear();
             };
             for (qsizetype x = 0; x < values_.categoryCount(); ++x) {
@@ -351,15 +358,144 @@ class AxisChart {
                     flush();
                     continue;
                 }
-                run.append(point(double(x), *v));
-                if (chart_.dataLabels)
-                    labelsToDraw_.append(Label{run.back(), ChartValues::labelText(s, x), Qt::AlignTop});
+                const QPointF p = point(double(x), *v);
+                run.append(p);
+                shapes_.append(SeriesShape{
+                    i, QRectF(p.x() - markerRadius, p.y() - markerRadius, 2 * markerRadius, 2 * markerRadius),
+                    std::nullopt});
+                if (chart_.dataLabels) requestPointLabel(i, ChartValues::labelText(s, x), p);
             }
             flush();
         }
     }
 
-    // --- legend and labels -----------------------------------------------------------------------------
+    double markerRadius() const { return 7 * scale_; }
+
+    void drawColumns(QPainter& painter) const {
+        for (const Column& c : columns_) {
+            const ColumnLook look{brushOf(c.series), columnPen(c.series), colorOf(c.series)};
+            drawColumn(painter, c.rect, c.positive, horizontal_ ? ColumnShape::Box : shape_, look);
+        }
+    }
+
+    void drawLines(QPainter& painter) const {
+        const double markerRadius = this->markerRadius();
+        for (const auto& [series, run] : runs_) {
+            const QColor color = colorOf(series);
+            if (run.size() > 1) {
+                // Separate segments rather than one polyline: the raster engine draws wide straight
+                // segments directly instead of stroking an outline. The markers cover the joints.
+                QList<QLineF> segments;
+                for (qsizetype k = 1; k < run.size(); ++k)
+                    segments.append(QLineF(run[k - 1], run[k]));
+                painter.setPen(QPen(color, 2.5 * scale_));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawLines(segments);
+            }
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(color);
+            for (const QPointF& p : run)
+                painter.drawEllipse(p, markerRadius, markerRadius);
+        }
+    }
+
+    // --- data labels -----------------------------------------------------------------------------------
+
+    // A label a line high beside the point: centred 5 pixels above it or `gap` below it, or `gap` to its
+    // right or left. It is drawn in a band as wide as the chart, as it always was, so a label that keeps its
+    // place keeps its pixels; its box is the band's rows that hold ink.
+    LabelPlace levelPlace(const QString& text, const QPointF& p, Side side, double gap) const {
+        const double w = dataLabels_.advance(text), h = dataLabels_.lineHeight();
+        const double reach = size_.width(); // wider than any label
+        const auto place = [&](double left, double top, const QRectF& band, Qt::Alignment alignment) {
+            LabelPlace level;
+            level.box = QRectF(left, top + labelInk_.first, w, labelInk_.second - labelInk_.first);
+            level.drawRect = band;
+            level.alignment = int(alignment | Qt::AlignTop);
+            return level;
+        };
+        switch (side) {
+        case Side::Above: {
+            const double top = p.y() - gap - h;
+            return place(p.x() - w / 2, top, QRectF(p.x() - reach, top, 2 * reach, h), Qt::AlignHCenter);
+        }
+        case Side::Below:
+            return place(p.x() - w / 2, p.y() + gap, QRectF(p.x() - reach, p.y() + gap, 2 * reach, h),
+                         Qt::AlignHCenter);
+        case Side::Right:
+            return place(p.x() + gap, p.y() - h / 2, QRectF(p.x() + gap, p.y() - h / 2, reach, h), Qt::AlignLeft);
+        case Side::Left:
+            break;
+        }
+        return place(p.x() - gap - w, p.y() - h / 2, QRectF(p.x() - gap - reach, p.y() - h / 2, reach, h),
+                     Qt::AlignRight);
+    }
+
+    // The same text turned to read upward, its ink centred on the point's column, above or below the point.
+    LabelPlace rotatedPlace(const QString& text, const QPointF& p, Side side, double gap) const {
+        const double w = dataLabels_.advance(text), h = dataLabels_.lineHeight();
+        const double inkWidth = labelInk_.second - labelInk_.first;
+        const double left = p.x() - inkWidth / 2; // the ink's left edge
+        const double bottom = side == Side::Above ? p.y() - gap : p.y() + gap + w;
+        LabelPlace place;
+        place.box = QRectF(left, bottom - w, inkWidth, w);
+        place.drawRect = QRectF(0, 0, w, h);
+        place.alignment = Qt::AlignLeft | Qt::AlignTop;
+        place.rotated = true;
+        // Turned, the band's top edge runs up the left: the ink starts labelInk_.first right of it.
+        place.origin = QPointF(left - labelInk_.first, bottom);
+        return place;
+    }
+
+    // A column's label goes past the column's end, 5 pixels above a positive one, 3 below a negative one (4
+    // beside a bar); where that does not fit, on the column's end if the column holds it. In a column chart
+    // the labels may also stand upright, which narrow neighbouring columns need: all that fit so (and the
+    // others level), or level where they fit and upright where only that fits, whichever shows more.
+    void requestColumnLabel(int series, const QString& text, const QPointF& p, const QRectF& rect, bool positive) {
+        const auto onColumn = [&](LabelPlace place) {
+            place.inside = true;
+            return place;
+        };
+        const bool fillable = horizontal_ || shape_ == ColumnShape::Box || shape_ == ColumnShape::Cylinder;
+        const QRectF inner = rect.adjusted(1, 1, -1, -1);
+        QList<LabelPlace> level, upright;
+        if (horizontal_) {
+            level = {levelPlace(text, p, positive ? Side::Right : Side::Left, 4),
+                     onColumn(levelPlace(text, p, positive ? Side::Left : Side::Right, 4))};
+        } else {
+            level = {levelPlace(text, p, positive ? Side::Above : Side::Below, positive ? 5 : 3),
+                     onColumn(levelPlace(text, p, positive ? Side::Below : Side::Above, 3))};
+            upright = {rotatedPlace(text, p, positive ? Side::Above : Side::Below, positive ? 5 : 3),
+                       onColumn(rotatedPlace(text, p, positive ? Side::Below : Side::Above, 3))};
+        }
+        const auto keepFitting = [&](QList<LabelPlace>& places) {
+            places.removeIf([&](const LabelPlace& place) {
+                return place.inside && (!fillable || !inner.contains(place.box));
+            });
+        };
+        keepFitting(level);
+        keepFitting(upright);
+        LabelRequest request{series, {level}};
+        if (!horizontal_) request.arrangements.append({upright + level, level + upright});
+        labelRequests_.append(request);
+        labelTexts_.append(text);
+    }
+
+    // A point's label: above it, else below, right or left of its marker.
+    void requestPointLabel(int series, const QString& text, const QPointF& p) {
+        const double clear = markerRadius() + 2;
+        labelRequests_.append(LabelRequest{series,
+                                           {{levelPlace(text, p, Side::Above, 5), levelPlace(text, p, Side::Below, clear),
+                                             levelPlace(text, p, Side::Right, clear),
+                                             levelPlace(text, p, Side::Left, clear)}}});
+        labelTexts_.append(text);
+    }
+
+    // Labels stay over the plot and the margins above and right of it, off the axes' labels and the legend.
+    void placeDataLabels() {
+        const QRectF free(QPointF(plot_.left(), 0), QPointF(size_.width(), plot_.bottom()));
+        labelPlaces_ = placeLabels(labelRequests_, shapes_, free);
+    }
 
     // Line series show a square of their colour, outlined thin and black; column series their fill.
     void drawLegend(QPainter& painter) const {
@@ -370,48 +506,55 @@ class AxisChart {
         legend_.draw(painter, legendRect_, markers, kTextColor);
     }
 
-    // Data labels over everything: centred 5 pixels above a point or 3 below it, or 4 beside a bar's end.
-    // The text is laid out once, within a line-high band aligned to the point.
+    // Data labels over everything, each laid out once within its band; a label on a dark column is white.
     void drawDataLabels(QPainter& painter) const {
-        const double height = dataLabels_.lineHeight();
-        const double reach = canvas_.width(); // wider than any label
         painter.setFont(dataLabels_.font());
-        painter.setPen(kDataLabelColor);
-        for (const Label& l : labelsToDraw_) {
-            const QPointF& p = l.at;
-            if (l.side == Qt::AlignTop)
-                painter.drawText(QRectF(p.x() - reach, p.y() - 5 - height, 2 * reach, height),
-                                 Qt::AlignHCenter | Qt::AlignTop, l.text);
-            else if (l.side == Qt::AlignBottom)
-                painter.drawText(QRectF(p.x() - reach, p.y() + 3, 2 * reach, height),
-                                 Qt::AlignHCenter | Qt::AlignTop, l.text);
-            else if (l.side == Qt::AlignRight)
-                painter.drawText(QRectF(p.x() + 4, p.y() - height / 2, reach, height),
-                                 Qt::AlignLeft | Qt::AlignTop, l.text);
-            else
-                painter.drawText(QRectF(p.x() - 4 - reach, p.y() - height / 2, reach, height),
-                                 Qt::AlignRight | Qt::AlignTop, l.text);
+        for (qsizetype i = 0; i < labelPlaces_.size(); ++i) {
+            if (!labelPlaces_[i]) continue;
+            const LabelPlace& place = *labelPlaces_[i];
+            const QColor fill = colorOf(labelRequests_[i].series);
+            const bool dark = 0.299 * fill.red() + 0.587 * fill.green() + 0.114 * fill.blue() < 140;
+            painter.setPen(place.inside && dark ? QColor(Qt::white) : kDataLabelColor);
+            if (place.rotated) {
+                painter.save();
+                painter.translate(place.origin);
+                painter.rotate(-90);
+                painter.drawText(place.drawRect, place.alignment, labelTexts_[i]);
+                painter.restore();
+            } else {
+                painter.drawText(place.drawRect, place.alignment, labelTexts_[i]);
+            }
         }
     }
 
     const ChartDefinition& chart_;
     ChartValues values_;
-    QImage& canvas_;
+    QSize size_;
     bool horizontal_;
     bool line_;
     ColumnShape shape_;
     double scale_;
     ChartText labels_, titles_, dataLabels_;
+    std::pair<double, double> labelInk_; // the rows of a data label's line that hold ink
     ChartLegend legend_;
     ValueScale valueScale_;
     qsizetype categoryCount_ = 1;
     QStringList categoryLabels_, valueLabels_;
     QRectF plot_, leftAxis_, bottomAxis_, legendRect_;
-    QList<Label> labelsToDraw_;
+    QList<Column> columns_;
+    QList<std::pair<int, QPolygonF>> runs_; // the unbroken runs of each line series
+    QList<SeriesShape> shapes_;
+    QList<LabelRequest> labelRequests_;
+    QStringList labelTexts_;
+    QList<std::optional<LabelPlace>> labelPlaces_;
 };
 
 } // namespace
 
 void paintAxisChart(const ChartDefinition& chart, QImage& canvas) {
-    AxisChart(chart, canvas).paint();
+    AxisChart(chart, canvas.size()).paint(canvas);
+}
+
+AxisChartLayout layOutAxisChart(const ChartDefinition& chart, const QSize& size) {
+    return AxisChart(chart, size).result();
 }

@@ -33,12 +33,40 @@ QImage& workerCanvas(const QSize& size) {
     return canvas;
 }
 
-void finishSharedQueue() {
-    ChartPictureQueue::shared().waitForDone();
+// The most chart workers: drawing and encoding a report's charts side by side gains little beyond four,
+// and each worker holds its own font engines and canvas.
+constexpr int kMostChartWorkers = 4;
+
+void finishChartWork();
+
+// The program's chart workers: a few threads that never expire, so each keeps the font engines it loaded
+// from the CJK font and its canvas from one report to the next, however long the pause between them.
+// The pool outlives every queue (a queue's constructor makes it first), and its threads end while the
+// application object still exists (see finishChartWork).
+QThreadPool& chartWorkers() {
+    static QThreadPool pool;
+    static QMutex mutex;
+    static const QCoreApplication* finishesWith = nullptr;
+    const QMutexLocker lock(&mutex);
+    if (pool.expiryTimeout() != -1) {
+        pool.setObjectName(QStringLiteral("chart workers"));
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kMostChartWorkers));
+        pool.setExpiryTimeout(-1);
+    }
+    if (QCoreApplication::instance() != finishesWith) {
+        finishesWith = QCoreApplication::instance();
+        if (finishesWith) qAddPostRoutine(finishChartWork);
+    }
+    return pool;
 }
 
-// Our tasks yield to Qt's own work in the same pool (the fills it splits off the calling thread).
-constexpr int kTaskPriority = -1;
+// At the application object's end: the shared queue's pictures are finished, then the workers end, taking
+// their fonts and canvases with them while the font database they came from is still there. A later
+// application starts them afresh.
+void finishChartWork() {
+    ChartPictureQueue::shared().waitForDone();
+    chartWorkers().waitForDone();
+}
 
 void check(int result) {
     if (result != 0)
@@ -90,11 +118,10 @@ QByteArray encodeChartPng(const QImage& image) {
     return png;
 }
 
-QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts, const QSize& size,
-                                  ChartDrawing drawing) {
+QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts, const QSize& size) {
     if (charts.size() == 1) { // nothing to overlap
         QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
-        drawChartOn(charts.front(), canvas, drawing);
+        drawChartOn(charts.front(), canvas);
         return {encodeChartPng(canvas)};
     }
     // A pool of its own: the application's global pool may be busy with other work, and its threads end
@@ -113,7 +140,7 @@ QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts, const QS
     for (qsizetype i = 0; i < charts.size(); ++i) {
         QImage* canvas = &canvases[size_t(i % canvasCount)];
         if (i >= canvasCount) pending[size_t(i - canvasCount)].wait();
-        drawChartOn(charts[i], *canvas, drawing);
+        drawChartOn(charts[i], *canvas);
         // The worker reads the canvas through a pointer: a copy of the image would make the next drawing
         // on it detach into fresh memory.
         auto task =
@@ -129,6 +156,7 @@ QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts, const QS
 }
 
 ChartPictureQueue::ChartPictureQueue() : progress_(std::make_shared<Progress>()) {
+    chartWorkers();
     progress_->sceneImages.release(kWaitingSceneImages);
 }
 
@@ -138,14 +166,7 @@ ChartPictureQueue::~ChartPictureQueue() {
 
 ChartPictureQueue& ChartPictureQueue::shared() {
     static ChartPictureQueue queue;
-    // The painter's workers use the application's fonts: they finish before the application object goes.
-    static QMutex mutex;
-    static const QCoreApplication* finishesWith = nullptr;
-    const QMutexLocker lock(&mutex);
-    if (QCoreApplication::instance() != finishesWith) {
-        finishesWith = QCoreApplication::instance();
-        qAddPostRoutine(finishSharedQueue);
-    }
+    chartWorkers(); // its workers finish before the application object goes
     return queue;
 }
 
@@ -156,21 +177,16 @@ PngBytes ChartPictureQueue::start(std::function<QByteArray()> make) {
     }
     auto task = std::make_shared<std::packaged_task<QByteArray()>>(std::move(make));
     std::shared_future<QByteArray> bytes = task->get_future().share();
-    // The application's global pool: Qt's raster engine hands a large fill to that pool unless the painting
-    // thread is one of its own, and a chart's fills are too small to gain from it; the charts themselves
-    // are painted side by side.
-    QThreadPool::globalInstance()->start(
-        [progress = progress_, task] {
-            (*task)();
-            const QMutexLocker lock(&progress->mutex);
-            if (--progress->unfinished == 0) progress->allDone.wakeAll();
-        },
-        kTaskPriority);
+    chartWorkers().start([progress = progress_, task] {
+        (*task)();
+        const QMutexLocker lock(&progress->mutex);
+        if (--progress->unfinished == 0) progress->allDone.wakeAll();
+    });
     return PngBytes(std::move(bytes));
 }
 
-PngBytes ChartPictureQueue::add(const ChartDefinition& chart, const QSize& size, ChartDrawing drawing) {
-    if (drawnByPainter(chart, drawing))
+PngBytes ChartPictureQueue::add(const ChartDefinition& chart, const QSize& size) {
+    if (drawnByPainter(chart))
         return start([chart, size] {
             QImage& canvas = workerCanvas(size);
             drawChartOn(chart, canvas);
@@ -179,7 +195,7 @@ PngBytes ChartPictureQueue::add(const ChartDefinition& chart, const QSize& size,
     progress_->sceneImages.acquire();
     QSemaphoreReleaser release(progress_->sceneImages);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    drawChartOn(chart, image, drawing);
+    drawChartOn(chart, image);
     release.cancel(); // the encoding gives the place back
     return start([progress = progress_, image = std::move(image)] {
         const QSemaphoreReleaser done(progress->sceneImages);

@@ -21,12 +21,12 @@ QByteArray encodeChartPng(const QImage& image);
 // The pictures of many charts, in their order, before returning: each chart is drawn on the calling thread
 // while worker threads encode the ones already drawn. Same bytes as renderChartPng of each chart.
 QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts,
-                                  const QSize& size = kReportChartPixels,
-                                  ChartDrawing drawing = ChartDrawing::Painter);
+                                  const QSize& size = kReportChartPixels);
 
 // The program's chart pictures in the making. A report hands each chart over as it comes to it and goes
-// on: a chart our painter draws is drawn and encoded on a worker thread of the application's pool; any
-// other is drawn at once on the calling thread, which the Qt Charts scene needs, and encoded on a worker.
+// on: a chart our painter draws is drawn and encoded by one of the program's chart workers (a few threads
+// that live as long as the application object, keeping their fonts and canvases between reports); any
+// other is drawn at once on the calling thread, which the Qt Charts scene needs, and encoded by a worker.
 // So all charts of a report are encoded, and most also drawn, side by side while the report goes on.
 class ChartPictureQueue {
   public:
@@ -35,12 +35,12 @@ class ChartPictureQueue {
     ChartPictureQueue(const ChartPictureQueue&) = delete;
     ChartPictureQueue& operator=(const ChartPictureQueue&) = delete;
 
-    // The one queue of the program; its pictures are done before the application object goes.
+    // The one queue of the program; its pictures are done, and the chart workers ended, before the
+    // application object goes.
     static ChartPictureQueue& shared();
 
     // Starts a chart's picture; its bytes are ready when read.
-    PngBytes add(const ChartDefinition& chart, const QSize& size = kReportChartPixels,
-                 ChartDrawing drawing = ChartDrawing::Painter);
+    PngBytes add(const ChartDefinition& chart, const QSize& size = kReportChartPixels);
     // Waits until every picture started here is made.
     void waitForDone();
 
@@ -58,12 +58,10 @@ class ChartPictureQueue {
     std::shared_ptr<Progress> progress_;
 };
 
-// How report charts become pictures: drawn by our painter (or by the scene for every kind), and made in
-// the program's queue (or per call of a chart set, the set's charts drawn in turn while the drawn ones are
-// encoded). The program keeps the defaults; the benchmarks choose the former ways for a scope, to measure
-// them against the new in one run.
+// How report charts become pictures: made in the program's queue, or per call of a chart set (the set's
+// charts drawn in turn while the drawn ones are encoded). The program keeps the default; the benchmarks
+// choose the former way for a scope, to measure the two in one run.
 struct ChartPictureWay {
-    ChartDrawing drawing = ChartDrawing::Painter;
     bool queued = true;
 };
 // The way in force on the calling thread.

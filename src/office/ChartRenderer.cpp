@@ -4,12 +4,12 @@
 #include "office/ChartPictures.h"
 #include "office/ChartScene.h"
 
-bool drawnByPainter(const ChartDefinition& chart, ChartDrawing drawing) {
-    return drawing == ChartDrawing::Painter && paintsChartType(chart.effectiveType());
+bool drawnByPainter(const ChartDefinition& chart) {
+    return paintsChartType(chart.effectiveType());
 }
 
-void drawChartOn(const ChartDefinition& chart, QImage& canvas, ChartDrawing drawing) {
-    if (drawnByPainter(chart, drawing))
+void drawChartOn(const ChartDefinition& chart, QImage& canvas) {
+    if (drawnByPainter(chart))
         paintAxisChart(chart, canvas);
     else
         drawChartScene(chart, canvas);

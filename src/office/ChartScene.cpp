@@ -1,17 +1,15 @@
 #include "office/ChartScene.h"
 
 #include "office/ChartStyle.h"
+#include "office/OfficeError.h"
 #include "office/ChartValues.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
-#include <QHorizontalBarSeries>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
@@ -22,16 +20,11 @@
 
 namespace {
 
-enum class Form { Line, Column, Bar, Area, StackedArea, Pie, Doughnut };
+enum class Form { Area, StackedArea, Pie, Doughnut };
 
-// Qt Charts has no 3-D, cylinder, cone or pyramid charts: the scene draws those in their 2-D form (3-D pie as
-// a pie; 3-D, cylinder, cone and pyramid columns as clustered columns).
+// The scene draws only the kinds our painter leaves to it; a 3-D pie is drawn as a pie.
 Form formOf(ChartType type) {
     switch (type) {
-    case ChartType::LineMarkers:
-        return Form::Line;
-    case ChartType::BarClustered:
-        return Form::Bar;
     case ChartType::Area:
         return Form::Area;
     case ChartType::AreaStacked:
@@ -41,21 +34,15 @@ Form formOf(ChartType type) {
         return Form::Pie;
     case ChartType::Doughnut:
         return Form::Doughnut;
-    case ChartType::ColumnClustered:
-    case ChartType::Column3D:
-    case ChartType::CylinderColumn:
-    case ChartType::ConeColumn:
-    case ChartType::PyramidColumn:
-        break;
+    default:
+        throw OfficeError("a chart on two axes is drawn by the chart painter, not the scene");
     }
-    return Form::Column;
 }
 
 struct Label {
     QPointF value;           // in the series' value space
     QAbstractSeries* series; // the series whose axes place it
     QString text;
-    Qt::Alignment side; // where the text sits around the point
 };
 
 class ChartBuilder {
@@ -65,15 +52,6 @@ class ChartBuilder {
 
     void build() {
         switch (formOf(definition_.effectiveType())) {
-        case Form::Line:
-            lines();
-            break;
-        case Form::Column:
-            bars(false);
-            break;
-        case Form::Bar:
-            bars(true);
-            break;
         case Form::Area:
             areas(false);
             break;
@@ -99,11 +77,7 @@ class ChartBuilder {
             item->setZValue(1000); // above every series
             const QPointF p = chart_->mapToPosition(l.value, l.series);
             const QRectF r = item->boundingRect();
-            QPointF at(p.x() - r.width() / 2, p.y() - r.height() - 5);
-            if (l.side == Qt::AlignBottom) at.setY(p.y() + 3);
-            if (l.side == Qt::AlignRight) at = QPointF(p.x() + 4, p.y() - r.height() / 2);
-            if (l.side == Qt::AlignLeft) at = QPointF(p.x() - r.width() - 4, p.y() - r.height() / 2);
-            item->setPos(at);
+            item->setPos(p.x() - r.width() / 2, p.y() - r.height() - 5); // centred 5 pixels above the point
         }
     }
 
@@ -125,11 +99,13 @@ class ChartBuilder {
 
     QValueAxis* valueAxis(Qt::Alignment where, double low, double high) {
         auto* axis = new QValueAxis;
-        if (low == high) high = low + 1;
-        axis->setRange(low, high);
-        axis->applyNiceNumbers();
-        // Amounts of hundreds of millions read in full, not as "4e+08".
-        axis->setLabelFormat(values_.percent() ? QStringLiteral("%.0f%%") : QStringLiteral("%.15g"));
+        // The painter's steps, and as many decimals as the step needs; amounts of hundreds of millions read
+        // in full, not as "4e+08".
+        const ValueScale scale = ValueScale::enclosing(low, high);
+        axis->setRange(scale.low, scale.high);
+        axis->setTickCount(scale.ticks);
+        axis->setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals) +
+                             (values_.percent() ? QStringLiteral("%%") : QString()));
         styleAxis(axis, definition_.valueAxisTitle, scale_);
         chart_->addAxis(axis, where);
         return axis;
@@ -161,70 +137,6 @@ class ChartBuilder {
         }
         if (!run.isEmpty()) runs.append(run);
         return runs;
-    }
-
-    void lines() {
-        double low, high;
-        values_.bounds(low, high);
-        auto* x = categoryAxis(Qt::AlignBottom);
-        auto* y = valueAxis(Qt::AlignLeft, low, high);
-        for (int i = 0; i < definition_.series.size(); ++i) {
-            const ChartSeries& s = definition_.series[i];
-            QList<QList<QPointF>> runs = segments(s);
-            if (runs.isEmpty()) runs.append(QList<QPointF>());
-            // A gap splits the line; the pieces share the series' look and its one legend entry.
-            for (qsizetype k = 0; k < runs.size(); ++k) {
-                auto* line = new QLineSeries;
-                line->setName(s.name);
-                line->append(runs[k]);
-                line->setPen(QPen(colorOf(i), 2.5 * scale_));
-                line->setPointsVisible(true);
-                line->setMarkerSize(7 * scale_);
-                attach(line, x, y);
-                if (k > 0) hideFromLegend(line);
-                for (const QPointF& p : runs[k])
-                    addLabel(s, p, line, Qt::AlignTop);
-            }
-        }
-    }
-
-    void bars(bool horizontal) {
-        double low, high;
-        values_.bounds(low, high);
-        QAbstractBarSeries* series = horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
-                                                : static_cast<QAbstractBarSeries*>(new QBarSeries);
-        const int n = int(definition_.series.size());
-        for (int i = 0; i < n; ++i) {
-            const ChartSeries& s = definition_.series[i];
-            auto* set = new QBarSet(s.name);
-            for (qsizetype x = 0; x < definition_.categories.size(); ++x) {
-                // A gap draws no bar: zero height, and no label.
-                const auto v = plotted(s, x);
-                set->append(v.value_or(0));
-            }
-            set->setBrush(brushOf(i, horizontal));
-            set->setPen(QPen(colorOf(i).darker(130), 0.8));
-            series->append(set);
-        }
-        QAbstractAxis* categories = categoryAxis(horizontal ? Qt::AlignLeft : Qt::AlignBottom);
-        QAbstractAxis* values = valueAxis(horizontal ? Qt::AlignBottom : Qt::AlignLeft, low, high);
-        if (horizontal)
-            attach(series, values, categories);
-        else
-            attach(series, categories, values);
-        const double width = series->barWidth();
-        for (int i = 0; i < n; ++i) {
-            const ChartSeries& s = definition_.series[i];
-            for (qsizetype x = 0; x < definition_.categories.size(); ++x) {
-                const auto v = plotted(s, x);
-                if (!v) continue;
-                const double centre = double(x) - width / 2 + (i + 0.5) * width / n;
-                if (horizontal)
-                    addLabel(s, x, QPointF(*v, centre), series, *v < 0 ? Qt::AlignLeft : Qt::AlignRight);
-                else
-                    addLabel(s, x, QPointF(centre, *v), series, *v < 0 ? Qt::AlignBottom : Qt::AlignTop);
-            }
-        }
     }
 
     void areas(bool stacked) {
@@ -268,7 +180,7 @@ class ChartBuilder {
                 attach(area, x, y);
                 if (k > 0) hideFromLegend(area);
                 for (const QPointF& p : runs[k])
-                    addLabel(s, p, area, Qt::AlignTop);
+                    addLabel(s, p, area);
             }
             if (stacked)
                 for (qsizetype c = 0; c < base.size(); ++c) {
@@ -308,13 +220,10 @@ class ChartBuilder {
         }
     }
 
-    void addLabel(const ChartSeries& s, const QPointF& p, QAbstractSeries* on, Qt::Alignment side) {
-        addLabel(s, qsizetype(std::lround(p.x())), p, on, side);
-    }
-    void addLabel(const ChartSeries& s, qsizetype index, const QPointF& p, QAbstractSeries* on,
-                  Qt::Alignment side) {
+    void addLabel(const ChartSeries& s, const QPointF& p, QAbstractSeries* on) {
+        const qsizetype index = qsizetype(std::lround(p.x()));
         if (!definition_.dataLabels || index < 0 || index >= s.points.size()) return;
-        labels_.append(Label{p, on, ChartValues::labelText(s, index), side});
+        labels_.append(Label{p, on, ChartValues::labelText(s, index)});
     }
 
     const ChartDefinition& definition_;

@@ -4,6 +4,6 @@
 
 #include <QImage>
 
-// Draws a chart with a Qt Charts scene over the whole canvas, on a white ground with a CJK font: the way
-// for pies, doughnuts and areas, and the former way for every kind. Needs the application's thread.
+// Draws a pie, doughnut or area chart with a Qt Charts scene over the whole canvas, on a white ground with a
+// CJK font (the charts on two axes are our painter's). Needs the application's thread.
 void drawChartScene(const ChartDefinition& chart, QImage& canvas);

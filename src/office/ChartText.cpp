@@ -3,21 +3,30 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
-double laidOutLineHeight(const QFont& font) {
+// The height and ascent of a line as a text layout makes it.
+std::pair<double, double> laidOutLine(const QFont& font) {
     QTextLayout layout(QStringLiteral("0"), font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(1000);
     layout.endLayout();
-    return line.height();
+    return {line.height(), line.ascent()};
 }
 
 } // namespace
 
-ChartText::ChartText(const QFont& font) : font_(font), metrics_(font), lineHeight_(laidOutLineHeight(font)) {}
+ChartText::ChartText(const QFont& font) : font_(font), metrics_(font) {
+    std::tie(lineHeight_, lineAscent_) = laidOutLine(font);
+}
+
+std::pair<double, double> ChartText::inkRows(const QString& characters) const {
+    const QRectF ink = metrics_.tightBoundingRect(characters); // about the baseline
+    return {lineAscent_ + ink.top(), lineAscent_ + ink.bottom()};
+}
 
 QSizeF ChartText::box(const QString& text) const {
     return {metrics_.horizontalAdvance(text) + 2, std::ceil(metrics_.height()) + 2};

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QSizeF>
 #include <QString>
+#include <utility>
 
 class QColor;
 class QPainter;
@@ -21,6 +22,10 @@ class ChartText {
     QSizeF box(const QString& text) const;
     // The text in an item of box()'s size, from the item's top left corner.
     void drawInBox(QPainter& painter, const QPointF& topLeft, const QString& text, const QColor& color) const;
+    // Where the ink of such characters lies in a line of text: from how far below the line's top to how far.
+    std::pair<double, double> inkRows(const QString& characters) const;
+    // How far the text runs, without the item's margin.
+    double advance(const QString& text) const { return metrics_.horizontalAdvance(text); }
     // The height of a line as a text layout makes it (whole pixels above and below the baseline), no margin.
     double lineHeight() const { return lineHeight_; }
     // The longest start of the text whose item, with "..." after it, fits the width; the text itself when it
@@ -31,6 +36,7 @@ class ChartText {
     QFont font_;
     QFontMetricsF metrics_;
     double lineHeight_;
+    double lineAscent_;
 };
 
 inline const QString kChartEllipsis = QStringLiteral("...");

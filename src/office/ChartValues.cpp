@@ -17,27 +17,43 @@ bool allPercent(const ChartDefinition& chart) {
     return any;
 }
 
-// The nearest number of the form 1, 2 or 5 times a power of ten: rounded up, or to the nearest.
-double niceNumber(double x, bool roundUp) {
-    const double power = std::pow(10.0, std::floor(std::log10(x)));
-    const double fraction = x / power;
-    double nice = 10;
+// A number of the form 1, 2 or 5 times a power of ten, as its digit and its power.
+struct NiceNumber {
+    int digit = 1;
+    int power = 0;
+
+    double value() const { return scaled(digit, power); }
+    // n x 10^power, dividing for a negative power so 3 x 2 x 10^-1 is 0.6 and not 0.6000000000000001.
+    static double scaled(double n, int power) {
+        return power >= 0 ? n * std::pow(10.0, power) : n / std::pow(10.0, -power);
+    }
+};
+
+// The nearest such number to x: rounded up, or to the nearest.
+NiceNumber niceNumber(double x, bool roundUp) {
+    int power = int(std::floor(std::log10(x)));
+    const double fraction = x / std::pow(10.0, power);
+    int digit = 10;
     if (roundUp) {
         if (fraction <= 1)
-            nice = 1;
+            digit = 1;
         else if (fraction <= 2)
-            nice = 2;
+            digit = 2;
         else if (fraction <= 5)
-            nice = 5;
+            digit = 5;
     } else {
         if (fraction < 1.5)
-            nice = 1;
+            digit = 1;
         else if (fraction < 3)
-            nice = 2;
+            digit = 2;
         else if (fraction < 7)
-            nice = 5;
+            digit = 5;
     }
-    return nice * power;
+    if (digit == 10) {
+        digit = 1;
+        ++power;
+    }
+    return {digit, power};
 }
 
 } // namespace
@@ -80,13 +96,26 @@ QStringList ChartValues::distinctCategories() const {
 ValueScale ValueScale::enclosing(double low, double high) {
     if (low == high) high = low + 1;
     const int wanted = 5;
-    const double range = niceNumber(high - low, true);
-    const double step = niceNumber(range / (wanted - 1), false);
-    const double first = std::floor(low / step);
-    const double last = std::ceil(high / step);
-    return ValueScale{first * step, last * step, int(last - first) + 1};
+    const double range = niceNumber(high - low, true).value();
+    const NiceNumber step = niceNumber(range / (wanted - 1), false);
+    const double first = std::floor(low / step.value());
+    const double last = std::ceil(high / step.value());
+    ValueScale scale;
+    scale.firstStep_ = first;
+    scale.stepDigit_ = step.digit;
+    scale.stepPower_ = step.power;
+    scale.ticks = int(last - first) + 1;
+    scale.decimals = std::max(0, -step.power);
+    scale.low = scale.valueAt(0);
+    scale.high = scale.valueAt(scale.ticks - 1);
+    return scale;
+}
+
+double ValueScale::valueAt(int tick) const {
+    const double v = NiceNumber::scaled((firstStep_ + tick) * stepDigit_, stepPower_);
+    return v == 0 ? 0.0 : v; // never "-0"
 }
 
 QString ValueScale::label(int tick, bool percent) const {
-    return percent ? QString::asprintf("%.0f%%", valueAt(tick)) : QString::asprintf("%.15g", valueAt(tick));
+    return QString::asprintf(percent ? "%.*f%%" : "%.*f", decimals, valueAt(tick));
 }

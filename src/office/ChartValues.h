@@ -29,14 +29,22 @@ class ChartValues {
 };
 
 // A value axis with round numbers: from low to high in ticks - 1 equal steps of 1, 2 or 5 times a power of
-// ten, enclosing the plotted range (the loose labelling of Heckbert's nice numbers).
+// ten, enclosing the plotted range (the loose labelling of Heckbert's nice numbers). Every label shows as
+// many decimals as the step needs, so no two ticks read alike at any range.
 struct ValueScale {
     double low = 0;
     double high = 1;
     int ticks = 5;
+    int decimals = 0; // of every tick label: 0 for a step of 1 or more, 1 for 0.2, 2 for 0.05...
 
     static ValueScale enclosing(double low, double high);
-    double valueAt(int tick) const { return low + tick * (high - low) / (ticks - 1); }
-    // The label of a tick: the amount written out in full ("400000000", never "4e+08"), or "12%".
+    // The value of a tick, a whole number of steps from zero, computed without adding up rounding errors.
+    double valueAt(int tick) const;
+    // The label of a tick: the amount written out in full ("400000000", never "4e+08"), or "12%" / "0.2%".
     QString label(int tick, bool percent) const;
+
+  private:
+    double firstStep_ = 0; // low in steps
+    int stepDigit_ = 1;    // the step is stepDigit_ x 10^stepPower_
+    int stepPower_ = 0;
 };

@@ -79,10 +79,6 @@ TEST(ChartPictureQueue, MakesEachChartsBytesWhileTheCallerGoesOn) {
         SCOPED_TRACE(i);
         EXPECT_EQ(pending[i].bytes(), renderChartPng(charts[i], size));
     }
-    // The former way gives the scene's pictures.
-    const PngBytes scene = queue.add(charts[0], size, ChartDrawing::Scene);
-    EXPECT_EQ(scene.bytes(), renderChartPngs({charts[0]}, size, ChartDrawing::Scene).front());
-    EXPECT_NE(scene.bytes(), pending[0].bytes());
 }
 
 TEST(ChartPictureQueue, ReadyBytesAndCopiesOfPendingOnesReadTheSame) {
@@ -97,19 +93,16 @@ TEST(ChartPictureQueue, ReadyBytesAndCopiesOfPendingOnesReadTheSame) {
 }
 
 TEST(ChartPictureWay, AScopeSetsTheWayOfItsThreadAndPutsTheFormerBack) {
-    EXPECT_EQ(chartPictureWay().drawing, ChartDrawing::Painter);
     EXPECT_TRUE(chartPictureWay().queued);
     {
-        const ChartPictureWayScope former({ChartDrawing::Scene, false});
-        EXPECT_EQ(chartPictureWay().drawing, ChartDrawing::Scene);
+        const ChartPictureWayScope former({false});
         EXPECT_FALSE(chartPictureWay().queued);
         {
-            const ChartPictureWayScope inner({ChartDrawing::Painter, false});
-            EXPECT_EQ(chartPictureWay().drawing, ChartDrawing::Painter);
+            const ChartPictureWayScope inner({true});
+            EXPECT_TRUE(chartPictureWay().queued);
         }
-        EXPECT_EQ(chartPictureWay().drawing, ChartDrawing::Scene);
+        EXPECT_FALSE(chartPictureWay().queued);
     }
-    EXPECT_EQ(chartPictureWay().drawing, ChartDrawing::Painter);
     EXPECT_TRUE(chartPictureWay().queued);
 }
 

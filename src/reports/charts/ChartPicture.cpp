@@ -97,12 +97,12 @@ void writeChartPictures(Document& document, const QList<PlannedChartPicture>& pi
         // Handed to the program's queue: they are made while the report goes on.
         for (const PlannedChartPicture& p : pictures)
             if (p.chart)
-                pngs.append(ChartPictureQueue::shared().add(*p.chart, kReportChartPixels, way.drawing));
+                pngs.append(ChartPictureQueue::shared().add(*p.chart, kReportChartPixels));
     } else {
         QList<ChartDefinition> charts;
         for (const PlannedChartPicture& p : pictures)
             if (p.chart) charts.append(*p.chart);
-        for (const QByteArray& png : renderChartPngs(charts, kReportChartPixels, way.drawing))
+        for (const QByteArray& png : renderChartPngs(charts, kReportChartPixels))
             pngs.append(png);
     }
     qsizetype next = 0;

@@ -105,10 +105,8 @@ TEST(AppendChartPicture, ThePictureIsMadeTheWayInForceOnTheThread) {
     const QByteArray painted = picture();
     EXPECT_EQ(painted, renderChartPng(chart, kReportChartPixels));
     {
-        const ChartPictureWayScope former({ChartDrawing::Scene, false});
-        const QByteArray scene = picture();
-        EXPECT_EQ(scene, renderChartPngs({chart}, kReportChartPixels, ChartDrawing::Scene).front());
-        EXPECT_NE(scene, painted); // the two ways agree to the eye, not to the byte
+        const ChartPictureWayScope perChartSet({false});
+        EXPECT_EQ(picture(), painted); // the same picture made without the queue
     }
     EXPECT_EQ(picture(), painted);
 }

@@ -1,0 +1,270 @@
+// Data labels never run into each other or over another series' shapes: the placing rule on its own, then
+// the layout of report charts whose labels crowd (close values, negative values, all zero, 100 units), then
+// the drawn picture against that layout.
+#include "office/ChartLabels.h"
+#include "office/ChartPainter.h"
+#include "office/ChartRenderer.h"
+#include "support/QtPrinters.h"
+
+#include <QImage>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+LabelPlace at(double x, double y, double w = 40, double h = 10) {
+    LabelPlace place;
+    place.box = QRectF(x, y, w, h);
+    return place;
+}
+
+const QRectF kFree(0, 0, 400, 300);
+
+TEST(PlaceLabels, ALabelTakesItsFirstFreePlaceAndIsLeftOutWhenNoneIsFree) {
+    const QList<LabelRequest> labels = {
+        {0, {{at(100, 100)}}},
+        {1, {{at(120, 100), at(120, 120)}}}, // its first place runs into the label before it
+        {2, {{at(100, 100), at(100, 120)}}}, // both places taken
+        {3, {{at(390, 100), at(300, 100)}}}, // its first place runs off the free area
+    };
+    const auto places = placeLabels(labels, {}, kFree);
+    ASSERT_EQ(places.size(), 4);
+    EXPECT_EQ(places[0]->box, at(100, 100).box);
+    EXPECT_EQ(places[1]->box, at(120, 120).box);
+    EXPECT_FALSE(places[2].has_value());
+    EXPECT_EQ(places[3]->box, at(300, 100).box);
+}
+
+TEST(PlaceLabels, LabelsKeepAGapFromEachOther) {
+    const QList<LabelRequest> labels = {{0, {{at(100, 100)}}}, {1, {{at(141, 100), at(100 + 40 + kLabelGap, 100)}}}};
+    const auto places = placeLabels(labels, {}, kFree);
+    EXPECT_EQ(places[1]->box.left(), 100 + 40 + kLabelGap);
+}
+
+TEST(PlaceLabels, OnlyAnotherSeriesShapeStandsInTheWay) {
+    const QList<SeriesShape> shapes = {
+        {0, QRectF(90, 105, 20, 100), std::nullopt},                        // a column of series 0
+        {1, QRectF(200, 90, 100, 40), QLineF(200, 90, 300, 130)},           // a segment of series 1
+    };
+    const QList<LabelRequest> labels = {
+        {0, {{at(92, 150, 16, 10)}}},       // on its own column
+        {1, {{at(80, 110), at(80, 60)}}},   // on series 0's column: moves up
+        {0, {{at(250, 105), at(205, 118)}}}, // across series 1's segment; below its line the box is clear
+    };
+    const auto places = placeLabels(labels, shapes, kFree);
+    EXPECT_EQ(places[0]->box, at(92, 150, 16, 10).box);
+    EXPECT_EQ(places[1]->box, at(80, 60).box);
+    EXPECT_EQ(places[2]->box, at(205, 118).box); // within the segment's bounding box, clear of the segment
+}
+
+TEST(PlaceLabels, TheArrangementThatShowsMoreLabelsIsTakenTheFirstOnATie) {
+    // Level, two labels collide; upright both fit.
+    const QList<LabelRequest> crowded = {
+        {0, {{at(100, 100)}, {at(100, 50, 10, 40)}}},
+        {1, {{at(110, 100)}, {at(115, 50, 10, 40)}}},
+    };
+    const auto upright = placeLabels(crowded, {}, kFree);
+    EXPECT_EQ(upright[0]->box, at(100, 50, 10, 40).box);
+    EXPECT_EQ(upright[1]->box, at(115, 50, 10, 40).box);
+    const QList<LabelRequest> roomy = {
+        {0, {{at(100, 100)}, {at(100, 50, 10, 40)}}},
+        {1, {{at(200, 100)}, {at(200, 50, 10, 40)}}},
+    };
+    const auto level = placeLabels(roomy, {}, kFree);
+    EXPECT_EQ(level[0]->box, at(100, 100).box);
+    EXPECT_EQ(level[1]->box, at(200, 100).box);
+}
+
+TEST(SegmentMeetsRect, CrossingInsideAndPassingSegments) {
+    const QRectF rect(10, 10, 20, 10);
+    struct Case {
+        QLineF segment;
+        bool meets;
+    };
+    const Case cases[] = {
+        {QLineF(0, 0, 40, 30), true},   // through
+        {QLineF(12, 12, 14, 14), true}, // inside
+        {QLineF(0, 0, 40, 0), false},   // above, level
+        {QLineF(0, 5, 10, 9), false},   // stops short
+        {QLineF(0, 30, 40, 25), false}, // below
+        {QLineF(20, 0, 20, 30), true},  // upright through
+        {QLineF(35, 0, 35, 30), false}, // upright beside
+        {QLineF(0, 15, 15, 0), false},  // diagonal past the corner
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(segmentMeetsRect(c.segment, rect), c.meets)
+            << c.segment.x1() << "," << c.segment.y1() << " " << c.segment.x2() << "," << c.segment.y2();
+}
+
+// --- report charts ----------------------------------------------------------------------------------------
+
+ChartDefinition chartOf(ChartType type, const QList<QStringList>& rows, const QString& axis = QStringLiteral("金额")) {
+    ChartDefinition chart;
+    chart.type = type;
+    for (qsizetype k = 0; k < rows.front().size(); ++k)
+        chart.categories.append(QStringLiteral("%1年12月").arg(2009 + k));
+    for (qsizetype u = 0; u < rows.size(); ++u) {
+        ChartSeries series;
+        series.name = QStringLiteral("第%1公司").arg(u + 1);
+        for (const QString& text : rows[u])
+            series.points.append(coerceCellText(text));
+        chart.series.append(series);
+    }
+    chart.valueAxisTitle = axis;
+    chart.categoryAxisTitle = QStringLiteral("时间");
+    chart.dataLabels = true;
+    chart.transparentPlotArea = true;
+    for (int i = 0; i < chart.series.size() && i < 5; ++i)
+        chart.setGradientFill(i, 28 - i);
+    return chart;
+}
+
+const QList<QStringList> kCloseAmounts = {
+    {"10,000.00", "10,500.00", "20,000.00", "19,800.00", "15,000.00"},
+    {"10,100.00", "10,400.00", "20,000.00", "20,100.00", "15,050.00"},
+};
+
+QList<QStringList> hundredUnits() {
+    QList<QStringList> rows;
+    for (int u = 0; u < 100; ++u) {
+        QStringList row;
+        for (int k = 0; k < 6; ++k)
+            row.append(QStringLiteral("%1.%2%").arg((k * 7 + u * 3) % 97).arg(k));
+        rows.append(row);
+    }
+    return rows;
+}
+
+struct ChartCase {
+    const char* name;
+    ChartDefinition chart;
+    bool everyLabelShown; // the chart has room for every label
+};
+
+QList<ChartCase> crowdedCharts() {
+    return {
+        {"two_units_close_columns", chartOf(ChartType::ColumnClustered, kCloseAmounts), true},
+        {"two_units_close_cylinders", chartOf(ChartType::CylinderColumn, kCloseAmounts), true},
+        {"two_units_close_cones", chartOf(ChartType::ConeColumn, kCloseAmounts), true},
+        {"two_units_equal_percentages",
+         chartOf(ChartType::ColumnClustered, {{"43.29%", "40.00%", "38.50%"}, {"43.29%", "41.00%", "38.40%"}},
+                 QStringLiteral("比率")),
+         true},
+        {"a_negative_series",
+         chartOf(ChartType::ColumnClustered,
+                 {{"-1,234.56", "2,345.67", "-3,456.78", "1,000.00"}, {"-1,200.00", "-2,300.00", "3,400.00", "900.00"}}),
+         true},
+        {"an_all_zero_series",
+         chartOf(ChartType::ColumnClustered, {{"0.00%", "0.00%", "0.00%"}, {"0.00%", "0.00%", "0.00%"}},
+                 QStringLiteral("比率")),
+         false},
+        {"close_lines", chartOf(ChartType::LineMarkers, kCloseAmounts), false}, // two lines on one another
+        {"hundred_unit_columns", chartOf(ChartType::ColumnClustered, hundredUnits(), QStringLiteral("比率")), false},
+        {"hundred_unit_cones", chartOf(ChartType::ConeColumn, hundredUnits(), QStringLiteral("比率")), false},
+        {"hundred_unit_lines", chartOf(ChartType::LineMarkers, hundredUnits(), QStringLiteral("比率")), false},
+        {"hundred_unit_bars", chartOf(ChartType::BarClustered, hundredUnits(), QStringLiteral("比率")), false},
+    };
+}
+
+qsizetype pointCount(const ChartDefinition& chart) {
+    qsizetype n = 0;
+    for (const ChartSeries& s : chart.series)
+        for (const CellValue& v : s.points)
+            n += v.isNumber();
+    return n;
+}
+
+TEST(AxisChartLayout, NoLabelMeetsAnotherLabelOrAnotherSeriesShapeAndTickTextsAreDistinct) {
+    for (const ChartCase& c : crowdedCharts()) {
+        SCOPED_TRACE(c.name);
+        const AxisChartLayout layout = layOutAxisChart(c.chart, kReportChartPixels);
+        const QRectF canvas(QPointF(0, 0), QSizeF(kReportChartPixels));
+        for (qsizetype i = 0; i < layout.labels.size(); ++i) {
+            const ShownDataLabel& label = layout.labels[i];
+            SCOPED_TRACE(label.text.toStdString());
+            EXPECT_TRUE(canvas.contains(label.place.box));
+            EXPECT_LE(label.place.box.bottom(), layout.plot.bottom()); // off the category axis and legend
+            for (qsizetype j = i + 1; j < layout.labels.size(); ++j)
+                EXPECT_FALSE(label.place.box.intersects(layout.labels[j].place.box)) << layout.labels[j].text.toStdString();
+            for (const SeriesShape& shape : layout.shapes) {
+                if (shape.series == label.series) continue;
+                EXPECT_FALSE(shape.segment ? segmentMeetsRect(*shape.segment, label.place.box)
+                                           : shape.box.intersects(label.place.box))
+                    << "series " << shape.series;
+            }
+        }
+        const qsizetype points = pointCount(c.chart);
+        if (c.everyLabelShown)
+            EXPECT_EQ(layout.labels.size(), points);
+        else
+            EXPECT_GT(layout.labels.size(), 0);
+        const QSet<QString> distinct(layout.valueTicks.begin(), layout.valueTicks.end());
+        EXPECT_EQ(distinct.size(), layout.valueTicks.size()) << layout.valueTicks.join(QStringLiteral(" ")).toStdString();
+        EXPECT_GE(layout.valueTicks.size(), 2);
+    }
+}
+
+TEST(AxisChartLayout, LabelsKeepTheGeneralNumberFormOfTheirPoints) {
+    const AxisChartLayout layout = layOutAxisChart(chartOf(ChartType::ColumnClustered, kCloseAmounts), kReportChartPixels);
+    QStringList texts;
+    for (const ShownDataLabel& label : layout.labels)
+        texts.append(label.text);
+    EXPECT_TRUE(texts.contains(QStringLiteral("10,000.00")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("20,100.00")));
+}
+
+TEST(AxisChartLayout, AnAllZeroPercentageAxisStepsByTenthsOfAPercent) {
+    const AxisChartLayout layout = layOutAxisChart(
+        chartOf(ChartType::ColumnClustered, {{"0.00%", "0.00%", "0.00%"}}, QStringLiteral("比率")), kReportChartPixels);
+    EXPECT_EQ(layout.valueTicks, (QStringList{"0.0%", "0.2%", "0.4%", "0.6%", "0.8%", "1.0%"}));
+}
+
+// Labels with room keep the place they always had: level, centred above their column, never on it.
+TEST(AxisChartLayout, ALabelWithRoomStaysLevelAboveItsColumn) {
+    const AxisChartLayout layout =
+        layOutAxisChart(chartOf(ChartType::ColumnClustered, {kCloseAmounts.front()}), kReportChartPixels);
+    ASSERT_EQ(layout.labels.size(), 5);
+    for (const ShownDataLabel& label : layout.labels) {
+        EXPECT_FALSE(label.place.rotated);
+        EXPECT_FALSE(label.place.inside);
+        const auto column = std::find_if(layout.shapes.begin(), layout.shapes.end(), [&](const SeriesShape& s) {
+            return std::abs(s.box.center().x() - label.place.box.center().x()) < 0.5;
+        });
+        ASSERT_NE(column, layout.shapes.end());
+        EXPECT_LT(label.place.box.bottom(), column->box.top());
+    }
+}
+
+// The picture agrees with its layout: the pixels the labels change all lie in the labels' boxes, and every
+// shown label leaves ink in its box.
+TEST(AxisChartLayout, TheDrawnLabelsLieInTheirBoxes) {
+    for (const ChartCase& c : crowdedCharts()) {
+        SCOPED_TRACE(c.name);
+        ChartDefinition bare = c.chart;
+        bare.dataLabels = false;
+        const QImage withLabels = renderChart(c.chart);
+        const QImage without = renderChart(bare);
+        const AxisChartLayout layout = layOutAxisChart(c.chart, kReportChartPixels);
+        QList<QRectF> boxes;
+        for (const ShownDataLabel& label : layout.labels)
+            boxes.append(label.place.box.adjusted(-1, -1, 1, 1)); // antialiasing at the ink's edge
+        int stray = 0;
+        QList<int> inked(boxes.size(), 0);
+        for (int y = 0; y < withLabels.height(); ++y)
+            for (int x = 0; x < withLabels.width(); ++x) {
+                if (withLabels.pixel(x, y) == without.pixel(x, y)) continue;
+                bool inBox = false;
+                for (qsizetype b = 0; b < boxes.size(); ++b)
+                    if (boxes[b].contains(QPointF(x + 0.5, y + 0.5))) {
+                        inBox = true;
+                        ++inked[b];
+                    }
+                stray += !inBox;
+            }
+        EXPECT_EQ(stray, 0);
+        for (qsizetype b = 0; b < boxes.size(); ++b)
+            EXPECT_GT(inked[b], 0) << layout.labels[b].text.toStdString();
+    }
+}
+
+} // namespace
