@@ -7,26 +7,12 @@
 // The one place numbers become shown text. "," groups thousands, "." is the decimal point, a leading zero,
 // "-" for negatives, and a value that rounds to zero never shows as "-0.00". The double is first taken at 15
 // significant digits, the way the shown values were always computed; the rounding to the decimals shown is
-// then exact on those digits.
+// then exact on those digits. Every formatter below rounds this way, the cells of the office layer too.
 inline const QString InvalidValueMark = QStringLiteral("/0");
 
 // How a value exactly halfway between two shown values is rounded: away from zero (2.345 -> 2.35,
 // -2.345 -> -2.35), what every report shows, or to the even last digit (2.345 -> 2.34, 2.355 -> 2.36).
 enum class Rounding { HalfAwayFromZero, HalfToEven };
-
-// A value rounded to a number of decimals, as decimal digits.
-struct RoundedDecimal {
-    bool negative = false; // false when the rounded value is zero
-    QString whole;         // integer digits without grouping, "0" for none
-    QString fraction;      // exactly `decimals` digits
-
-    // The digits as text: "-1,234.50" with grouping, "-1234.50" without.
-    QString text(bool grouping) const;
-};
-
-// The rounding every formatter below uses, for the cells of the office layer too. A value that is not finite
-// gives an empty result.
-RoundedDecimal roundDecimal(double value, int decimals, Rounding rounding = Rounding::HalfAwayFromZero);
 
 // "#,##0.00" (decimals 2) or the same with another number of decimals.
 QString formatNumber(double value, int decimals = 2, Rounding rounding = Rounding::HalfAwayFromZero);

@@ -19,7 +19,7 @@ const QRegularExpression& numberPattern() {
 
 QString fixedDecimalText(double value, int decimals, bool withGroups) {
     if (!std::isfinite(value)) return QString::number(value);
-    return roundDecimal(value, decimals, Rounding::HalfAwayFromZero).text(withGroups);
+    return withGroups ? formatNumber(value, decimals) : formatPlain(value, decimals);
 }
 
 CellValue textCell(const QString& text) {
