@@ -1,5 +1,7 @@
 #include "masterdata/FormParts.h"
 
+#include "widgets/NameList.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -44,9 +46,8 @@ QLineEdit* addLineEdit(QGridLayout* layout, const QString& label, const QString&
 }
 
 QComboBox* addChoiceList(QGridLayout* layout, const QString& label, const QString& objectName) {
-    auto* list = new QComboBox(layout->parentWidget());
+    auto* list = new NameList(layout->parentWidget());
     list->setObjectName(objectName);
-    list->setEditable(false);
     addRow(layout, label, list);
     return list;
 }

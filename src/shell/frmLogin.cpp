@@ -7,6 +7,7 @@
 #include "common/RunState.h"
 #include "shell/Login.h"
 #include "shell/frmMain.h"
+#include "widgets/NameList.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,7 +36,7 @@ frmLogin::frmLogin(AppContext& ctx, QWidget* parent)
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
 
-    cmbCorp_ = new QComboBox(this);
+    cmbCorp_ = new NameList(this);
     cmbCorp_->setObjectName("cmbCorp");
     cmbCorp_->setEditable(false);
     cmbCorp_->setMinimumWidth(220);

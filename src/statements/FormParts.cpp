@@ -3,6 +3,7 @@
 #include "common/Database.h"
 #include "common/UserTables.h"
 #include "statements/DataTables.h"
+#include "widgets/NameList.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -12,6 +13,26 @@
 #include <QVBoxLayout>
 
 namespace StatementForms {
+
+QStringList periodKinds() {
+    return {QStringLiteral("年"), QStringLiteral("半年"), QStringLiteral("季度"), QStringLiteral("月"),
+            QStringLiteral("周"), QStringLiteral("日"),   QStringLiteral("累计")};
+}
+QStringList figureKinds() {
+    return {QStringLiteral("实际数"), QStringLiteral("预算数")};
+}
+QStringList monthItems() {
+    QStringList items;
+    for (int m = 1; m <= 12; ++m)
+        items << QString::number(m);
+    return items;
+}
+QStringList dayItems() {
+    QStringList items;
+    for (int d = 1; d <= 31; ++d)
+        items << QString::number(d);
+    return items;
+}
 
 void fillUnits(Database& db, QComboBox* list) {
     const DbRows rows = db.query("SELECT corp_id, corp_name FROM corporation");
@@ -38,6 +59,13 @@ QComboBox* makeList(QWidget* parent, const QString& objectName, const QStringLis
         list->setEditText(text);
     else
         list->setCurrentIndex(text.isEmpty() ? -1 : list->findText(text));
+    return list;
+}
+
+QComboBox* makeNameList(QWidget* parent, const QString& objectName, bool editable) {
+    auto* list = new NameList(parent);
+    list->setObjectName(objectName);
+    list->setEditable(editable);
     return list;
 }
 

@@ -2,12 +2,11 @@
 
 #include "common/AppContext.h"
 #include "statements/DataTables.h"
+#include "statements/StatementKeyPicker.h"
 
 #include <QDialog>
 #include <QString>
 
-class QComboBox;
-class QLineEdit;
 class QPushButton;
 
 // The key dialog that manual entry, modification and deletion share: unit, table, figure kind, year,
@@ -22,9 +21,9 @@ class StatementKeyDialog : public QDialog {
     // False when the lists could not be loaded (the message has been shown): the dialog is not shown.
     bool loaded() const { return loaded_; }
 
-    StatementData::DataTable chosenTable() const;
-    StatementData::RowKey chosenKey() const;
-    QString unitName() const;
+    StatementData::DataTable chosenTable() const { return picker_.chosenTable(); }
+    StatementData::RowKey chosenKey() const { return picker_.chosenKey(); }
+    QString unitName() const { return picker_.unitName(); }
 
   protected:
     virtual void onOk() = 0;
@@ -33,29 +32,15 @@ class StatementKeyDialog : public QDialog {
 
     // Shows a refusal (error icon, the dialog's title) and puts the focus on the control.
     void refuse(const QString& text, QWidget* focus);
-    // Unit and table chosen; otherwise refuses and returns false.
-    bool checkUnitAndTable();
+    // Shows the refusal, if any, as refuse() does; true when there was one.
+    bool refused(const std::optional<StatementKeyChecks::Refusal>& refusal);
 
     AppContext& ctx_;
     QString title_;
-    QComboBox* cmbCorp_ = nullptr;
-    QComboBox* cmbTable_ = nullptr;
-    QComboBox* ysorsj_ = nullptr;
-    QLineEdit* txtYear_ = nullptr;
-    QComboBox* cmbMonth_ = nullptr;
-    QComboBox* cmbDate_ = nullptr;
-    QComboBox* period_ = nullptr;
+    StatementKeyPicker picker_;
     QPushButton* cmdOk_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
 
   private:
     bool loaded_ = false;
 };
-
-// The period kinds and figure kinds the key dialogs offer.
-namespace StatementForms {
-QStringList periodKinds();
-QStringList figureKinds();
-QStringList monthItems();
-QStringList dayItems();
-} // namespace StatementForms

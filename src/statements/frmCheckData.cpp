@@ -1,19 +1,12 @@
 #include "statements/frmCheckData.h"
 
-#include "common/InputChecks.h"
 #include "common/MessageService.h"
 #include "statements/ConsistencyCheck.h"
-#include "statements/DataTables.h"
 #include "statements/FormParts.h"
-#include "statements/StatementKeyDialog.h"
-#include "widgets/DayList.h"
 #include "widgets/FocusHooks.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <exception>
 
@@ -23,49 +16,32 @@ namespace {
 const QString Title = QStringLiteral("检查数据");
 }
 
-frmCheckData::frmCheckData(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+frmCheckData::frmCheckData(AppContext& ctx, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), picker_(this, false, QStringLiteral("选择公司：")) {
     setObjectName("frmCheckData");
     setWindowTitle(QStringLiteral("Orvanta"));
     setModal(true);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
 
-    cmbCorp_ = makeList(this, "cmbCorp", {}, false);
-    cmbTable_ = makeList(this, "cmbTable", {}, false);
-    txtYear_ = makeYearBox(this, "txtYear");
-    cmbMonth_ = makeList(this, "cmbMonth", monthItems(), false);
-    cmbDate_ = makeList(this, "cmbDate", dayItems(), false);
     auto* ok = new QPushButton(QStringLiteral("确定"), this);
     ok->setObjectName("cmdOk");
     auto* cancel = new QPushButton(QStringLiteral("取消"), this);
     cancel->setObjectName("cmdCancel");
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(makeLabel(this, QStringLiteral("选择公司："), cmbCorp_), 0, 0);
-    grid->addWidget(cmbCorp_, 0, 1, 1, 6);
-    grid->addWidget(makeLabel(this, QStringLiteral("选择报表："), cmbTable_), 1, 0);
-    grid->addWidget(cmbTable_, 1, 1, 1, 6);
-    grid->addWidget(makeLabel(this, QStringLiteral("选择时间："), txtYear_), 2, 0);
-    grid->addWidget(txtYear_, 2, 1);
-    grid->addWidget(makeLabel(this, QStringLiteral("年")), 2, 2);
-    grid->addWidget(cmbMonth_, 2, 3);
-    grid->addWidget(makeLabel(this, QStringLiteral("月")), 2, 4);
-    grid->addWidget(cmbDate_, 2, 5);
-    grid->addWidget(makeLabel(this, QStringLiteral("日")), 2, 6);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
-    grid->addLayout(buttons, 3, 0, 1, 7);
+    picker_.addButtonRow(buttons);
 
-    wireDayList(txtYear_, cmbMonth_, cmbDate_);
-    onFocusOut(cmbTable_,
-               [this] { cmbDate_->setEnabled(cmbTable_->currentText() == QStringLiteral("资产负债表")); });
+    QComboBox* table = picker_.cmbTable;
+    onFocusOut(table, [this, table] {
+        picker_.cmbDate->setEnabled(table->currentText() == QStringLiteral("资产负债表"));
+    });
     connect(ok, &QPushButton::clicked, this, &frmCheckData::onOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     try {
-        fillUnits(ctx_.db, cmbCorp_);
-        fillTables(ctx_.db, cmbTable_, false);
+        picker_.load(ctx_.db, false);
         loaded_ = true;
     } catch (const std::exception&) {
         ctx_.messages.error(LoadFailureMessage, Title);
@@ -73,27 +49,26 @@ frmCheckData::frmCheckData(AppContext& ctx, QWidget* parent) : QDialog(parent), 
 }
 
 void frmCheckData::onOk() {
-    const auto refuse = [this](const QString& text, QWidget* focus) {
-        ctx_.messages.error(text, Title);
-        focus->setFocus();
+    const auto refused = [this](const std::optional<StatementKeyChecks::Refusal>& refusal) {
+        if (!refusal) return false;
+        ctx_.messages.error(refusal->text, Title);
+        if (auto* focus = findChild<QWidget*>(refusal->control)) focus->setFocus();
+        return true;
     };
-    if (cmbCorp_->currentText().isEmpty()) return refuse(QStringLiteral("请选择单位！"), cmbCorp_);
-    const QString table = cmbTable_->currentText();
-    if (table.isEmpty()) return refuse(QStringLiteral("请选择报表类型！"), cmbTable_);
-    const QString year = txtYear_->text();
-    if (ValidateYearText(year) != 0) return refuse(QStringLiteral("请输入合法年份！"), txtYear_);
-    const QString month = cmbMonth_->currentText();
-    if (month.isEmpty()) return refuse(QStringLiteral("请输入月份！"), cmbMonth_);
-    const QString unitId = StatementData::unitIdOfEntry(cmbCorp_->currentText());
+    const StatementKeyChecks::Entry entry = picker_.entry();
+    if (refused(StatementKeyChecks::unitAndTable(entry))) return;
+    if (refused(StatementKeyChecks::yearAndMonth(entry))) return;
+    const QString table = entry.table;
+    const QString unitId = StatementData::unitIdOfEntry(entry.unit);
 
     ConsistencyCheck::Outcome outcome;
     if (table == QStringLiteral("资产负债表")) {
-        if (cmbDate_->currentText().isEmpty()) return refuse(QStringLiteral("请输入日期！"), cmbDate_);
-        outcome = ConsistencyCheck::checkBalanceSheet(ctx_.db, unitId, year, month, cmbDate_->currentText());
+        if (refused(StatementKeyChecks::day(entry, true))) return;
+        outcome = ConsistencyCheck::checkBalanceSheet(ctx_.db, unitId, entry.year, entry.month, entry.day);
     } else if (table == QStringLiteral("利润表")) {
-        outcome = ConsistencyCheck::checkIncomeStatement(ctx_.db, unitId, year, month);
+        outcome = ConsistencyCheck::checkIncomeStatement(ctx_.db, unitId, entry.year, entry.month);
     } else {
-        outcome = ConsistencyCheck::checkCashFlow(ctx_.db, unitId, year, month);
+        outcome = ConsistencyCheck::checkCashFlow(ctx_.db, unitId, entry.year, entry.month);
     }
     ctx_.messages.show(outcome.icon, outcome.text, Title);
 }

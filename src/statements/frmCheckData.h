@@ -1,11 +1,9 @@
 #pragma once
 
 #include "common/AppContext.h"
+#include "statements/StatementKeyPicker.h"
 
 #include <QDialog>
-
-class QComboBox;
-class QLineEdit;
 
 // The consistency check of a stored statement (title of its messages "检查数据").
 class frmCheckData : public QDialog {
@@ -20,9 +18,5 @@ class frmCheckData : public QDialog {
 
     AppContext& ctx_;
     bool loaded_ = false;
-    QComboBox* cmbCorp_ = nullptr;
-    QComboBox* cmbTable_ = nullptr;
-    QLineEdit* txtYear_ = nullptr;
-    QComboBox* cmbMonth_ = nullptr;
-    QComboBox* cmbDate_ = nullptr;
+    StatementKeyPicker picker_;
 };

@@ -1,12 +1,9 @@
 #include "statements/frmDeleteData.h"
 
 #include "common/Database.h"
-#include "common/InputChecks.h"
 #include "common/MessageService.h"
 #include "statements/StoredRows.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <exception>
 
 frmDeleteData::frmDeleteData(AppContext& ctx, QWidget* parent)
@@ -14,16 +11,15 @@ frmDeleteData::frmDeleteData(AppContext& ctx, QWidget* parent)
                          parent) {}
 
 void frmDeleteData::onOk() {
-    if (!checkUnitAndTable()) return;
+    const StatementKeyChecks::Entry entry = picker_.entry();
+    if (refused(StatementKeyChecks::unitAndTable(entry))) return;
     const StatementData::DataTable table = chosenTable();
     const QString name = table.text;
     if (!table.isFinancing()) {
-        if (ValidateYearText(txtYear_->text()) != 0)
-            return refuse(QStringLiteral("请输入合法年份！"), txtYear_);
-        if (cmbMonth_->currentText().isEmpty()) return refuse(QStringLiteral("请输入月份！"), cmbMonth_);
+        if (refused(StatementKeyChecks::yearAndMonth(entry))) return;
+        // Asked before the day is checked: a missing day is refused after the answer.
         if (!ctx_.messages.ask(QStringLiteral("是否确定删除？"), title_)) return;
-        if (table.hasDay() && cmbDate_->currentText().isEmpty())
-            return refuse(QStringLiteral("请输入日期！"), cmbDate_);
+        if (refused(StatementKeyChecks::day(entry, table.hasDay()))) return;
     }
     const StatementData::RowKey key = chosenKey();
     try {

@@ -4,6 +4,7 @@
 #include "common/Database.h"
 #include "common/MessageService.h"
 #include "common/UserTables.h"
+#include "statements/FormParts.h"
 #include "statements/ImportCheck.h"
 #include "statements/ImportClick.h"
 #include "statements/Workbook.h"
@@ -88,7 +89,7 @@ void frmLoadInfo2::buildControls() {
     txtDataSource_->setObjectName("txtDataSource");
     cmdOpenDataSource_ = new QPushButton("打开", source);
     cmdOpenDataSource_->setObjectName("cmdOpenDataSource");
-    cmbCorpName_ = makeDropDown(source, "cmbCorpName", {});
+    cmbCorpName_ = StatementForms::makeNameList(source, "cmbCorpName");
     cmbYsorsj_ = makeEditable(source, "cmbYsorsj", {"实际数", "预算数"}, "实际数");
     cmbYsorsj_->setAccessibleName("实际数或预算数");
     period_ = makeEditable(source, "period", {"年", "半年", "季度", "月", "周", "日", "累计"}, "年");
@@ -118,9 +119,7 @@ void frmLoadInfo2::buildControls() {
     auto* user = new QWidget(this);
     auto* userLayout = new QVBoxLayout(user);
     userLayout->setContentsMargins(0, 0, 0, 0);
-    Combo11_ = new QComboBox(user);
-    Combo11_->setObjectName("Combo11");
-    Combo11_->setEditable(true);
+    Combo11_ = StatementForms::makeNameList(user, "Combo11", true);
     auto* userLabel = new QLabel("选择自定义报表：", user);
     userLabel->setBuddy(Combo11_);
     auto* userRow = new QHBoxLayout;

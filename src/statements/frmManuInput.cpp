@@ -1,11 +1,8 @@
 #include "statements/frmManuInput.h"
 
-#include "common/InputChecks.h"
 #include "statements/DataGridWindow.h"
 #include "statements/StoredRows.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <exception>
 
 frmManuInput::frmManuInput(AppContext& ctx, QWidget* parent)
@@ -15,15 +12,10 @@ frmManuInput::frmManuInput(AppContext& ctx, QWidget* parent)
 }
 
 void frmManuInput::onOk() {
-    if (!checkUnitAndTable()) return;
+    const StatementKeyChecks::Entry entry = picker_.entry();
+    if (refused(StatementKeyChecks::unitAndTable(entry))) return;
     const StatementData::DataTable table = chosenTable();
-    if (!table.isFinancing()) {
-        if (ValidateYearText(txtYear_->text()) != 0)
-            return refuse(QStringLiteral("请输入合法年份！"), txtYear_);
-        if (cmbMonth_->currentText().isEmpty()) return refuse(QStringLiteral("请输入月份！"), cmbMonth_);
-        if (table.hasDay() && cmbDate_->currentText().isEmpty())
-            return refuse(QStringLiteral("请输入日期！"), cmbDate_);
-    }
+    if (refused(StatementKeyChecks::date(entry, table))) return;
     const StatementData::RowKey key = chosenKey();
     try {
         if (StoredRows::count(ctx_.db, table, key) != 0)

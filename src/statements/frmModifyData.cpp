@@ -1,13 +1,11 @@
 #include "statements/frmModifyData.h"
 
 #include "common/DbError.h"
-#include "common/InputChecks.h"
 #include "statements/DataGridWindow.h"
 #include "statements/GridValues.h"
 #include "statements/StoredRows.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <exception>
 
 frmModifyData::frmModifyData(AppContext& ctx, QWidget* parent)
@@ -25,20 +23,14 @@ frmModifyData* frmModifyData::createLoaded(AppContext& ctx, QWidget* parent) {
 
 void frmModifyData::applyTableEnabling() {
     // Year and month stay enabled here, also for the financing table (they are not read for it).
-    cmbDate_->setEnabled(chosenTable().hasDay() || chosenTable().isFinancing());
+    picker_.cmbDate->setEnabled(chosenTable().hasDay() || chosenTable().isFinancing());
 }
 
 void frmModifyData::onOk() {
-    if (!checkUnitAndTable()) return;
+    const StatementKeyChecks::Entry entry = picker_.entry();
+    if (refused(StatementKeyChecks::unitAndTable(entry))) return;
     const StatementData::DataTable table = chosenTable();
-    if (!table.isFinancing()) {
-        if (txtYear_->text().trimmed().isEmpty()) return refuse(QStringLiteral("请输入年份！"), txtYear_);
-        if (ValidateYearText(txtYear_->text()) != 0)
-            return refuse(QStringLiteral("请输入合法年份！"), txtYear_);
-        if (cmbMonth_->currentText().isEmpty()) return refuse(QStringLiteral("请输入月份！"), cmbMonth_);
-        if (table.hasDay() && cmbDate_->currentText().isEmpty())
-            return refuse(QStringLiteral("请输入日期！"), cmbDate_);
-    }
+    if (refused(StatementKeyChecks::date(entry, table, true))) return;
     const StatementData::RowKey key = chosenKey();
     try {
         if (StoredRows::count(ctx_.db, table, key) < 1)

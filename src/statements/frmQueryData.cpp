@@ -3,7 +3,6 @@
 #include "common/MessageService.h"
 #include "common/UserTables.h"
 #include "statements/FormParts.h"
-#include "statements/StatementKeyDialog.h"
 #include "statements/frmShowData.h"
 #include "widgets/DayList.h"
 #include "widgets/FocusHooks.h"
@@ -31,8 +30,8 @@ frmQueryData::frmQueryData(AppContext& ctx, QWidget* parent) : QDialog(parent), 
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
     showResult = [](frmShowData& window) { window.exec(); };
 
-    cmbCorp_ = makeList(this, "cmbCorp", {}, false);
-    cmbTable_ = makeList(this, "cmbTable", {}, false);
+    cmbCorp_ = makeNameList(this, "cmbCorp");
+    cmbTable_ = makeNameList(this, "cmbTable");
     ysorsj_ = makeList(this, "ysorsj", figureKinds(), true, QStringLiteral("实际数"));
     cmbPeriod_ = makeList(this, "cmbPeriod", {"1", "2", "3", "4", "5"}, true, "1");
     period_ = makeList(this, "period", periodKinds(), true, QStringLiteral("年"));

@@ -3,8 +3,8 @@
 #include "common/Database.h"
 #include "common/MessageService.h"
 #include "statements/DataCellDelegate.h"
+#include "statements/DataTables.h"
 #include "statements/FormParts.h"
-#include "statements/StatementKeyDialog.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -64,8 +64,8 @@ frmQueryTotalData::frmQueryTotalData(AppContext& ctx, QWidget* parent) : QDialog
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
     showResult = [](frmShowTotalData& window) { window.exec(); };
 
-    cmbCorp_ = makeList(this, "cmbCorp", {}, false);
-    cmbTable_ = makeList(this, "cmbTable", {}, false);
+    cmbCorp_ = makeNameList(this, "cmbCorp");
+    cmbTable_ = makeNameList(this, "cmbTable");
     ysorsj_ = makeList(this, "ysorsj", figureKinds(), true, QStringLiteral("实际数"));
     period_ = makeList(this, "period", periodKinds(), true, QStringLiteral("年"));
     auto* ok = new QPushButton(QStringLiteral("确定"), this);

@@ -57,10 +57,10 @@ frmWncx::frmWncx(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
     showResult = [](frmWncxShowdata& window) { window.exec(); };
 
-    Combo2_ = makeList(this, "Combo2", {}, true);
+    Combo2_ = makeNameList(this, "Combo2", true);
     ysorsj_ = makeList(this, "ysorsj", {QStringLiteral("实际数"), QStringLiteral("预算数")}, true,
                        QStringLiteral("实际数"));
-    Combo1_ = makeList(this, "Combo1", {}, true);
+    Combo1_ = makeNameList(this, "Combo1", true);
     Combo1_->setInsertPolicy(QComboBox::NoInsert);
     period_ =
         makeList(this, "period",
