@@ -1,6 +1,7 @@
 #include "shell/frmDisSelTw.h"
 
 #include "shell/ReportStyleParts.h"
+#include "widgets/TabOrder.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -68,6 +69,7 @@ frmDisSelTw::frmDisSelTw(Runner run, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
+    followLayoutTabOrder(this);
 }
 
 bool frmDisSelTw::oneDocument() const {

@@ -1,5 +1,7 @@
 #include "shell/frmDisSelWz.h"
 
+#include "widgets/TabOrder.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -46,6 +48,7 @@ frmDisSelWz::frmDisSelWz(TextRunner run, QWidget* parent)
     choices->addWidget(font_, 1, 1);
     // Between the frame of the report style and the buttons.
     if (auto* column = qobject_cast<QVBoxLayout*>(layout())) column->insertLayout(1, choices);
+    followLayoutTabOrder(this); // the boxes were made after the buttons below them
     resize(300, 230);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/frmDisSelZb.h"
 
 #include "shell/ReportStyleParts.h"
+#include "widgets/TabOrder.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@ frmDisSelZb::frmDisSelZb(Runner run, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(style.frame);
     layout->addLayout(addConfirmButtons(this, [this] { confirm(); }));
+    followLayoutTabOrder(this);
     // About the size the design gives it; the layout may widen it for larger fonts.
     resize(274, 160);
 }
