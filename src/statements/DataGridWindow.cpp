@@ -72,6 +72,7 @@ DataGridWindow::DataGridWindow(AppContext& ctx, Mode mode, StatementData::DataTa
     QPushButton* quit = addButton("cmdQuit", QStringLiteral("退出"));
     connect(cmdSave_, &QPushButton::clicked, this, &DataGridWindow::save);
     connect(quit, &QPushButton::clicked, this, &DataGridWindow::reject);
+    connect(this, &GridWindow::cellEdited, this, [this] { edited_ = true; });
 }
 
 QString DataGridWindow::title() const {
@@ -143,5 +144,9 @@ void DataGridWindow::reject() {
         cmdSave_->setFocus();
         return;
     }
+    // A modification is written only by its save: edits made since would be lost without a word.
+    if (mode_ == Mode::Modification && edited_ &&
+        !ctx_.messages.ask(QStringLiteral("是否放弃所做的修改？"), title(), false))
+        return;
     GridWindow::reject();
 }

@@ -23,6 +23,9 @@ class DataGridWindow : public GridWindow {
     static QString gridCaption(Mode mode, const StatementData::DataTable& table,
                                const StatementData::RowKey& key, const QString& unitName, bool unitIsYuan);
 
+    // Leaving without a save (退出, Esc, the close box) asks first: an entry always, a modification once a
+    // value was changed. No keeps the window open with the values as they are.
+
     // True once a save has written the row.
     bool saved() const { return saved_; }
 
@@ -39,4 +42,5 @@ class DataGridWindow : public GridWindow {
     QLabel* lblStatementName_ = nullptr;
     QPushButton* cmdSave_ = nullptr;
     bool saved_ = false;
+    bool edited_ = false; // the user changed a value since the grid opened
 };

@@ -6,6 +6,8 @@
 #include "support/TestProgram.h"
 
 #include <QSqlRecord>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace DataDialogDriver;
@@ -71,7 +73,9 @@ TEST_F(Modification, BadValueLeavesTheRowUnchanged) {
         click(grid, "cmdSave");
         EXPECT_EQ(p.messages.last().text, QStringLiteral("录入的数据不是有效的金额表示格式，不能录入"));
         EXPECT_EQ(grid.currentRow(), 30);
-        click(grid, "cmdQuit"); // asks nothing
+        p.messages.answerNext(true);
+        click(grid, "cmdQuit"); // the edits are not saved: asked, and given up
+        EXPECT_EQ(p.messages.last().text, QStringLiteral("是否放弃所做的修改？"));
     });
     EXPECT_EQ(values(p.db.query(BsOf2011).first()), before);
 }
@@ -85,6 +89,64 @@ TEST_F(Modification, AnsweringNoWritesNothing) {
         EXPECT_FALSE(grid.saved());
     });
     EXPECT_EQ(values(p.db.query(BsOf2011).first()), before);
+}
+
+TEST_F(Modification, LeavingWithEditsAsksBeforeGivingThemUp) {
+    // Each way of leaving without a save, with the question's answer.
+    struct Way {
+        const char* what;
+        std::function<void(DataGridWindow&)> leave;
+    };
+    const Way ways[] = {
+        {"退出", [](DataGridWindow& grid) { click(grid, "cmdQuit"); }},
+        {"Esc", [](DataGridWindow& grid) { QTest::keyClick(&grid, Qt::Key_Escape); }},
+        {"the close box", [](DataGridWindow& grid) { grid.close(); }},
+    };
+    const QVariant stored = p.db.query(BsOf2011).first().value(QStringLiteral("货币资金"));
+    for (const Way& way : ways) {
+        for (const bool giveUp : {false, true}) {
+            SCOPED_TRACE(std::string(way.what) + (giveUp ? " yes" : " no"));
+            modify(QStringLiteral("资产负债表"), "2011", "12", "31", [&](DataGridWindow& grid) {
+                grid.show();
+                const int cash = gridRowOf(grid.model(), QStringLiteral("货币资金"));
+                ASSERT_TRUE(typeCell(grid, cash, "123.45"));
+                p.messages.clear();
+                p.messages.answerNext(giveUp);
+                way.leave(grid);
+                ASSERT_EQ(p.messages.texts(), QStringList{"是否放弃所做的修改？"});
+                EXPECT_EQ(p.messages.last().title, QStringLiteral("修改数据"));
+                EXPECT_FALSE(p.messages.last().defaultYes);
+                EXPECT_EQ(grid.isVisible(), !giveUp);
+                if (giveUp) return;
+                // No keeps the window with the edit, which a save then writes.
+                EXPECT_EQ(cellText(grid.model(), cash), QStringLiteral("123.45"));
+                p.messages.answerNext(true);
+                click(grid, "cmdSave");
+                EXPECT_TRUE(grid.saved());
+            });
+            const QVariant now = p.db.query(BsOf2011).first().value(QStringLiteral("货币资金"));
+            EXPECT_EQ(Amount::fromDb(now), giveUp ? Amount::fromDb(stored) : Amount::parse("123.45"));
+            p.db.exec("UPDATE 资产负债表 SET 货币资金 = ? WHERE corp_id = 1 AND zcfz_year = '2011'",
+                      {stored});
+        }
+    }
+}
+
+TEST_F(Modification, LeavingWithoutAnEditAsksNothing) {
+    for (const bool viaEscape : {false, true}) {
+        modify(QStringLiteral("资产负债表"), "2011", "12", "31", [&](DataGridWindow& grid) {
+            grid.show();
+            grid.setCurrentRow(3); // moving about changes nothing
+            p.messages.clear();
+            if (viaEscape)
+                QTest::keyClick(&grid, Qt::Key_Escape);
+            else
+                click(grid, "cmdQuit");
+            EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('|').toStdString();
+            EXPECT_FALSE(grid.isVisible());
+        });
+        ASSERT_TRUE(gridShown);
+    }
 }
 
 TEST_F(Modification, KeyChecks) {
