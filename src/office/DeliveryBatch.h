@@ -2,12 +2,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class UserNotifier;
 
 // A run that delivers several reports one after another (one document per topic). While a batch is open,
-// a delivery does not tell the user about each saved file that nothing could open; the batch keeps them
-// and, when it ends, tells the user once where they are. A single report outside a batch is told at once.
+// a delivery does not tell the user about each saved file that nothing could open, nor about each file
+// that could not be saved; the batch keeps them and, when it ends, tells the user once where they are and
+// which documents could not be saved. A single report outside a batch is told at once.
 //
 // The batch is open for the code run on this thread during its lifetime, so the routine that runs the
 // reports opens it and the reports' deliveries, wherever they are wired, take part. A batch opened inside
@@ -26,7 +28,23 @@ class DeliveryBatch {
     // notifier when the batch ends.
     void keepUnopened(UserNotifier& notifier, const QString& path, const QString& what);
 
+    // Keeps a file that could not be saved in folder (title: the document's title; why: the reason), to be
+    // told through notifier when the batch ends.
+    void keepUnsaved(UserNotifier& notifier, const QString& folder, const QString& what, const QString& title,
+                     const QString& why);
+
   private:
+    void tellUnopened();
+    void tellUnsaved();
+
+    struct Unsaved {
+        UserNotifier* notifier;
+        QString folder;
+        QString what;
+        QString title;
+        QString why;
+    };
+    QList<Unsaved> unsaved_;
     struct Unopened {
         UserNotifier* notifier;
         QString path;
@@ -41,3 +59,7 @@ class DeliveryBatch {
 QString unopenedFileNotice(const QString& what, const QString& path);
 QString unopenedFilesNotice(int count, const QString& folder);
 const QString& deliveryNoticeTitle();
+// The error about a file that could not be saved in folder (what: "分析报告", "辅助表格", ...), and about
+// several: one line per document, its title, what it is and why.
+QString unsavedFileNotice(const QString& what, const QString& folder, const QString& why);
+QString unsavedFilesNotice(const QString& folder, const QStringList& lines);

@@ -39,6 +39,13 @@ DeliveredFile DesktopReportDelivery::open(const QString& path, const QString& wh
     return file;
 }
 
+void DesktopReportDelivery::tellUnsaved(const QString& what, const QString& title, const QString& why) {
+    if (DeliveryBatch* batch = DeliveryBatch::current())
+        batch->keepUnsaved(notifier_, folder_, what, title, why);
+    else
+        notifier_.error(unsavedFileNotice(what, folder_, why), kTitle);
+}
+
 DeliveryResult DesktopReportDelivery::deliver(const DeliveryRequest& request) {
     DeliveryResult result;
     if (!request.report) {
@@ -52,9 +59,7 @@ DeliveryResult DesktopReportDelivery::deliver(const DeliveryRequest& request) {
         [&](const QString& path, QString* error) { return writeDocx(*request.report, path, error); },
         &result.error);
     if (reportPath.isEmpty()) {
-        notifier_.error(
-            QStringLiteral("分析报告无法保存到“%1”：%2").arg(QDir::toNativeSeparators(folder_), result.error),
-            kTitle);
+        tellUnsaved(QStringLiteral("分析报告"), request.title, result.error);
         return result;
     }
     result.saved = true;
@@ -68,9 +73,7 @@ DeliveryResult DesktopReportDelivery::deliver(const DeliveryRequest& request) {
         const QString path = saveWithoutOverwriting(folder_, savedStem, suffix, writer, &why);
         if (path.isEmpty()) {
             result.error = why;
-            notifier_.error(
-                QStringLiteral("%1无法保存到“%2”：%3").arg(what, QDir::toNativeSeparators(folder_), why),
-                kTitle);
+            tellUnsaved(what, request.title, why);
             return std::nullopt;
         }
         return open(path, what);

@@ -10,8 +10,8 @@ class UserNotifier;
 
 // Saves reports as .docx (and the workbook as .xlsx, the slides as .pptx beside it) in a folder, named by
 // title and time without ever replacing a file, and opens each with the desktop's default application.
-// When nothing can open a file, or saving fails, the user is told through the notifier; the files nothing
-// could open during a DeliveryBatch are told once, when the batch ends.
+// When nothing can open a file, or saving fails, the user is told through the notifier; during a
+// DeliveryBatch both are told once, when the batch ends.
 class DesktopReportDelivery : public ReportDelivery {
   public:
     using Opener = std::function<bool(const QUrl&)>;
@@ -26,6 +26,8 @@ class DesktopReportDelivery : public ReportDelivery {
 
   private:
     DeliveredFile open(const QString& path, const QString& what);
+    // Tells (or, in a batch, keeps) a file that could not be saved.
+    void tellUnsaved(const QString& what, const QString& title, const QString& why);
 
     QString folder_;
     UserNotifier& notifier_;

@@ -277,6 +277,45 @@ TEST_F(DesktopDelivery, AFolderThatCannotBeMadeIsReported) {
     EXPECT_TRUE(notifier.messages[0].startsWith(QStringLiteral("分析报告!")));
 }
 
+TEST_F(DesktopDelivery, InABatchTheDocumentsThatCannotBeSavedAreToldOnceByName) {
+    QFile blocker(folder()); // a file where the folder should be: no save can succeed
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Document doc;
+    const QStringList titles{QStringLiteral("利润"), QStringLiteral("营运"), QStringLiteral("偿债")};
+    {
+        const DeliveryBatch batch;
+        for (const QString& title : titles)
+            EXPECT_FALSE(delivery.deliver({&doc, title, nullptr, nullptr}).saved);
+        EXPECT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join('\n').toStdString();
+    }
+    ASSERT_EQ(notifier.messages.size(), 1) << notifier.messages.join('\n').toStdString();
+    const QString told = notifier.messages[0];
+    EXPECT_TRUE(told.startsWith(
+        QStringLiteral("分析报告!3个文件无法保存到“%1”：\n").arg(QDir::toNativeSeparators(folder()))))
+        << told.toStdString();
+    const QStringList lines = told.split('\n').mid(1);
+    ASSERT_EQ(lines.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(lines[i].startsWith(titles[i] + QStringLiteral("（分析报告）：")))
+            << lines[i].toStdString();
+
+    // One document in a batch is told as a single one, and after the batch each is told at once again.
+    for (const bool inBatch : {true, false}) {
+        notifier.messages.clear();
+        {
+            std::optional<DeliveryBatch> batch;
+            if (inBatch) batch.emplace();
+            delivery.deliver({&doc, QStringLiteral("利润"), nullptr, nullptr});
+            EXPECT_EQ(notifier.messages.size(), inBatch ? 0 : 1);
+        }
+        ASSERT_EQ(notifier.messages.size(), 1);
+        EXPECT_TRUE(notifier.messages[0].startsWith(
+            QStringLiteral("分析报告!分析报告无法保存到“%1”：").arg(QDir::toNativeSeparators(folder()))))
+            << notifier.messages[0].toStdString();
+    }
+}
+
 TEST(RecordingDelivery, KeepsWhatWasDelivered) {
     RecordingReportDelivery fake;
     Document doc;
