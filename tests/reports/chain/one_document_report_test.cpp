@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+// The family by name in the test names and failure messages (beside the enumeration, where the test
+// framework looks for it).
+void PrintTo(OneDocumentFamily family, std::ostream* os) {
+    *os << (family == OneDocumentFamily::Text ? "文字分析" : "图文分析");
+}
+
 namespace {
 
 const QString Evaluation = QStringLiteral("企业整体评价");

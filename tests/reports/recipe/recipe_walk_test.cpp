@@ -9,6 +9,7 @@
 #include "reports/textchart/CombinedRecipe.h"
 #include "reports/textchart/TextChartRecipes.h"
 #include "shell/TreeNavigation.h"
+#include "support/TopicPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@
 namespace {
 
 class TopicRecipeWalk : public ::testing::TestWithParam<TopicId> {
-protected:
+  protected:
     const TopicRecipe& recipe() const { return TopicRecipes::of(GetParam()); }
     int rowCount() const { return int(recipe().indicators.size()); }
     bool isRow(int k) const { return k >= 1 && k <= rowCount(); }
