@@ -26,17 +26,3 @@ std::optional<ChartType> ChartKindTable(const QString& kindText, ChartKindUse us
         if (text == kindText) return type;
     return std::nullopt;
 }
-
-const QStringList& firstChartKindTexts() {
-    static const QStringList texts = {
-        QStringLiteral("折线图"), QStringLiteral("柱形图"), QStringLiteral("饼图"),  QStringLiteral("圆柱图"),
-        QStringLiteral("圆锥图"), QStringLiteral("棱锥图"), QStringLiteral("条形图")};
-    return texts;
-}
-
-const QStringList& secondChartKindTexts() {
-    static const QStringList texts = {
-        QStringLiteral("柱形图"), QStringLiteral("折线图"), QStringLiteral("饼图"),  QStringLiteral("圆柱图"),
-        QStringLiteral("圆锥图"), QStringLiteral("棱锥图"), QStringLiteral("条形图")};
-    return texts;
-}

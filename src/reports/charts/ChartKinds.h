@@ -3,7 +3,6 @@
 #include "office/ChartDefinition.h"
 
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 // Where a chosen kind text is used: "饼图" is a 3-D pie in a one-unit text-and-chart chart, a flat pie in
@@ -15,7 +14,3 @@ inline const QString kPieKindText = QStringLiteral("饼图");
 // The chart type of a kind text ("折线图", "柱形图", "饼图", "圆柱图", "圆锥图", "棱锥图", "条形图",
 // "面积图"), compared exactly; nothing for any other text, so the chart keeps a new chart's type.
 std::optional<ChartType> ChartKindTable(const QString& kindText, ChartKindUse use = ChartKindUse::Single);
-
-// The kind texts the layout dialogs offer, in their order: the first chart's and the second chart's list.
-const QStringList& firstChartKindTexts();
-const QStringList& secondChartKindTexts();

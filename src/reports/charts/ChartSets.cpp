@@ -117,43 +117,6 @@ QList<TopicChartSet> makeTopicChartSets() {
     };
 }
 
-// The kinds of the alternative sets by place, from the first place again after the tenth.
-constexpr ChartType kKindCycle[] = {
-    ChartType::LineMarkers,  ChartType::Pie,          ChartType::Area,     ChartType::ColumnClustered,
-    ChartType::BarClustered, ChartType::Column3D,     ChartType::Doughnut, ChartType::CylinderColumn,
-    ChartType::ConeColumn,   ChartType::PyramidColumn};
-
-bool isRound(ChartType kind) {
-    return kind == ChartType::Pie || kind == ChartType::Doughnut;
-}
-
-QList<ChartSetEntry> withSentenceMarks(QList<ChartSetEntry> entries) {
-    for (ChartSetEntry& e : entries)
-        e.sentenceMark = true;
-    return entries;
-}
-
-QList<TopicChartSet> makeAlternativeChartSets() {
-    auto liveCharts = [](TopicId topic) { return findTopicChartSet(topic)->charts; };
-    QList<ChartSetEntry> solvency = liveCharts(TopicId::Solvency);
-    solvency.append({kRatio, QStringLiteral("财务杠杆系数")}); // the text reports' sixth solvency row
-    QList<ChartSetEntry> income = liveCharts(TopicId::Income);
-    income.append({kAmount, QStringLiteral("盈亏平衡点营业收入")}); // the text reports' fifth income row
-    QList<ChartSetEntry> cost = liveCharts(TopicId::CostExpense);
-    cost[2].sentenceMark = true; // the only sentence of this set that ends its paragraph
-    return {
-        {TopicId::Profit, withSentenceMarks(liveCharts(TopicId::Profit))},
-        {TopicId::Profitability, withSentenceMarks(liveCharts(TopicId::Profitability))},
-        {TopicId::Solvency, withSentenceMarks(solvency)},
-        {TopicId::Operations, withSentenceMarks(liveCharts(TopicId::Operations))},
-        {TopicId::AssetStructure, withSentenceMarks(liveCharts(TopicId::AssetStructure))},
-        {TopicId::CapitalStructure, withSentenceMarks(liveCharts(TopicId::CapitalStructure))},
-        {TopicId::Income, withSentenceMarks(income)},
-        {TopicId::CostExpense, cost, CaptionOpening::Formatted},
-        {TopicId::CashFlow, withSentenceMarks(liveCharts(TopicId::CashFlow))},
-    };
-}
-
 bool takesStandard(const ChartRun& run, const ChartSetEntry& entry) {
     return run.refTradeIndex && entry.valueAxisTitle != kAmount;
 }
@@ -212,34 +175,6 @@ void DrawChartSetGroup(Document& document, Worksheet& sheet, const ChartRun& run
         input.group = true;
         input.markAfterSentence = entry.groupSentenceMark;
         if (entry.groupPlainCaption) input.opening = CaptionOpening::TwoMarksUnformatted;
-        pictures.append(planChartPicture(sheet, run.periodCount, input, sheetCounter));
-    }
-    writeChartPictures(document, pictures);
-}
-
-const QList<TopicChartSet>& alternativeChartSets() {
-    static const QList<TopicChartSet> sets = makeAlternativeChartSets();
-    return sets;
-}
-
-void DrawAlternativeChartSet(Document& document, Worksheet& sheet, const ChartRun& run,
-                             const TopicChartSet& set, int startRow, int& sheetCounter) {
-    QList<PlannedChartPicture> pictures;
-    for (int place = 1; place <= set.charts.size(); ++place) {
-        const ChartSetEntry& entry = set.charts[place - 1];
-        ChartPictureInput input;
-        input.row = startRow + place - 1;
-        input.fromColumnB = true;
-        input.kind = kKindCycle[(place - 1) % 10];
-        if (!isRound(*input.kind)) {
-            input.valueAxisTitle = entry.valueAxisTitle;
-            input.seriesName = entry.seriesName;
-        }
-        input.plainPlotArea = false;
-        input.isFirstInSet = place == 1;
-        input.sheetNumberWithoutCounter = input.row + 2;
-        input.opening = set.alternativeOpening;
-        input.markAfterSentence = entry.sentenceMark;
         pictures.append(planChartPicture(sheet, run.periodCount, input, sheetCounter));
     }
     writeChartPictures(document, pictures);

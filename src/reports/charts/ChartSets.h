@@ -18,14 +18,12 @@ struct ChartSetEntry {
     QString seriesName;             // one unit's series name, blanks kept
     bool groupSentenceMark = false; // group: a paragraph mark follows the no-chart sentence
     bool groupPlainCaption = false; // group: the caption opens with two marks and keeps the format in force
-    bool sentenceMark = false;      // alternative sets: a paragraph mark follows the no-chart sentence
 };
 
 // The charts of one topic, in the order of the topic's indicator rows.
 struct TopicChartSet {
     TopicId topic = TopicId::Profit;
     QList<ChartSetEntry> charts;
-    CaptionOpening alternativeOpening = CaptionOpening::SeparatedCentred; // alternative sets only
 };
 
 // The eleven topics' chart sets, in the order the comprehensive sheet holds the topics.
@@ -50,10 +48,3 @@ void DrawChartSetSingle(Document& document, Worksheet& sheet, const ChartRun& ru
 // each block are hidden before it.
 void DrawChartSetGroup(Document& document, Worksheet& sheet, const ChartRun& run, const TopicChartSet& set,
                        int startRow, int& sheetCounter);
-
-// The nine alternative sets of the topics but risk and growth: kinds by place from a cycle of ten, the range
-// from column B without the standard column, pies and doughnuts without axis titles or series name, no fill,
-// separated captions. No report draws them.
-const QList<TopicChartSet>& alternativeChartSets();
-void DrawAlternativeChartSet(Document& document, Worksheet& sheet, const ChartRun& run,
-                             const TopicChartSet& set, int startRow, int& sheetCounter);

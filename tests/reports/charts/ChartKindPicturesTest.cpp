@@ -35,8 +35,10 @@ TEST(ChartKindPictures, TheSevenKindsDrawSevenDifferentPictures) {
         SCOPED_TRACE(units);
         const ChartKindUse use = units > 1 ? ChartKindUse::Group : ChartKindUse::Single;
         QList<QImage> pictures;
-        const QStringList kinds = firstChartKindTexts();
-        ASSERT_EQ(kinds.size(), 7);
+        // The kinds the layout dialogs offer.
+        const QStringList kinds = {QStringLiteral("折线图"), QStringLiteral("柱形图"), QStringLiteral("饼图"),
+                                   QStringLiteral("圆柱图"), QStringLiteral("圆锥图"), QStringLiteral("棱锥图"),
+                                   QStringLiteral("条形图")};
         for (const QString& kind : kinds) {
             ChartDefinition chart = headlineChart(units);
             chart.type = ChartKindTable(kind, use);

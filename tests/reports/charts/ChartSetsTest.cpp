@@ -212,34 +212,4 @@ TEST(SelfDefIndexRowOffset, CountsTheFixedRowsBeforeTheTopicsOwn) {
     EXPECT_EQ(SelfDefIndexRowOffset(QStringLiteral("其他"), 0), 0);
 }
 
-TEST(DrawAlternativeChartSet, KindsFollowTheCycleAndRoundChartsHaveNoTitles) {
-    const TopicChartSet& profitability = alternativeChartSets()[1];
-    ASSERT_EQ(profitability.topic, TopicId::Profitability);
-    Worksheet sheet = unitSheet(5, labels(QStringLiteral("获利"), 13), true, {3});
-    Document doc;
-    int counter = 0;
-    DrawAlternativeChartSet(doc, sheet, ChartRun{5, 1, true, 0}, profitability, 9 - 7, counter);
-    ASSERT_EQ(sheet.chartSheets().size(), 12); // chart 2 (the pie) is all "/0"
-    EXPECT_EQ(sheet.chartSheets()[0].chart.effectiveType(), ChartType::LineMarkers);
-    EXPECT_EQ(sheet.chartSheets()[1].chart.effectiveType(), ChartType::Area); // place 3 keeps its kind
-    EXPECT_EQ(sheet.chartSheets()[5].chart.effectiveType(), ChartType::Doughnut);
-    EXPECT_TRUE(sheet.chartSheets()[5].chart.valueAxisTitle.isEmpty());
-    EXPECT_EQ(sheet.chartSheets()[9].chart.effectiveType(), ChartType::LineMarkers); // place 11
-    EXPECT_EQ(sheet.chartSheets()[10].chart.effectiveType(), ChartType::Pie);
-    // Never the standard, never the label column as a category.
-    EXPECT_EQ(sheet.chartSheets()[0].chart.categories.size(), 5);
-    const QStringList texts = paragraphTexts(doc);
-    // The first caption goes into the document's last paragraph; two marks separate the later ones.
-    EXPECT_EQ(texts[0], QStringLiteral("1、获利1"));
-    EXPECT_EQ(texts.mid(2, 4),
-              (QStringList{QString(), QStringLiteral("2、获利2"), kNoChartSentence, QString()}));
-}
-
-TEST(DrawAlternativeChartSet, SolvencyAndIncomeTakeTheTextReportsLongerRows) {
-    EXPECT_EQ(alternativeChartSets()[2].charts.size(), 6);
-    EXPECT_EQ(alternativeChartSets()[2].charts[5].seriesName, QStringLiteral("财务杠杆系数"));
-    EXPECT_EQ(alternativeChartSets()[6].charts.size(), 5);
-    EXPECT_EQ(alternativeChartSets()[6].charts[4].seriesName, QStringLiteral("盈亏平衡点营业收入"));
-}
-
 } // namespace
