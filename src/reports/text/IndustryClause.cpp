@@ -9,60 +9,58 @@ namespace {
 using T = VerdictTier::Test;
 
 // The common shape: below a gap of 50 % "较…", from 50 % on "很…".
-IndustryVerdict twoGrades(const QString& level, const QString& aboveWeak, const QString& aboveStrong,
-                          const QString& belowWeak, const QString& belowStrong) {
+IndustryVerdict twoGrades(const char16_t* level, const char16_t* aboveWeak, const char16_t* aboveStrong,
+                          const char16_t* belowWeak, const char16_t* belowStrong) {
     IndustryVerdict v;
-    v.level = level;
-    if (!aboveWeak.isEmpty()) v.above = {{T::Below, 5000, aboveWeak}, {T::Else, 0, aboveStrong}};
-    if (!belowWeak.isEmpty()) v.below = {{T::Below, 5000, belowWeak}, {T::Else, 0, belowStrong}};
+    v.level = QString::fromUtf16(level);
+    if (aboveWeak)
+        v.above = {{T::Below, 5000, QString::fromUtf16(aboveWeak)},
+                   {T::Else, 0, QString::fromUtf16(aboveStrong)}};
+    if (belowWeak)
+        v.below = {{T::Below, 5000, QString::fromUtf16(belowWeak)},
+                   {T::Else, 0, QString::fromUtf16(belowStrong)}};
     return v;
 }
 
-QString cmp(const char16_t* what) {
-    return QStringLiteral("，与行业水平对比，") + QString::fromUtf16(what);
-}
-
 const IndustryVerdict& operatingMargin() {
-    static const IndustryVerdict v =
-        twoGrades(QStringLiteral("，说明营业获利能力达到行业平均水平"), cmp(u"营业获利能力较强"),
-                  cmp(u"营业获利能力很强"), cmp(u"营业获利能力较弱"), cmp(u"营业获利能力很弱"));
+    static const IndustryVerdict v = twoGrades(u"说明营业获利能力达到行业平均水平", u"营业获利能力较强",
+                                               u"营业获利能力很强", u"营业获利能力较弱", u"营业获利能力很弱");
     return v;
 }
 const IndustryVerdict& assetReturn() {
     static const IndustryVerdict v =
-        twoGrades(QStringLiteral("，企业资产获利能力达到行业平均水平"), cmp(u"企业资产获利能力较强"),
-                  cmp(u"企业资产获利能力很强"), cmp(u"企业资产获利能力较弱"), cmp(u"企业资产获利能力很弱"));
+        twoGrades(u"企业资产获利能力达到行业平均水平", u"企业资产获利能力较强", u"企业资产获利能力很强",
+                  u"企业资产获利能力较弱", u"企业资产获利能力很弱");
     return v;
 }
 // A higher debt ratio and more turnover days read as weaker.
 const IndustryVerdict& debtRatio() {
-    static const IndustryVerdict v =
-        twoGrades(QStringLiteral("，长期偿债能力处于行业平均水平"), cmp(u"长期偿债能力较弱"),
-                  cmp(u"长期偿债能力很弱"), cmp(u"长期偿债能力较强"), cmp(u"长期偿债能力很强"));
+    static const IndustryVerdict v = twoGrades(u"长期偿债能力处于行业平均水平", u"长期偿债能力较弱",
+                                               u"长期偿债能力很弱", u"长期偿债能力较强", u"长期偿债能力很强");
     return v;
 }
 const IndustryVerdict& currentRatio() {
-    static const IndustryVerdict v =
-        twoGrades(QStringLiteral("，短期偿债能力处于行业平均水平"), cmp(u"短期偿债能力较强"),
-                  cmp(u"短期偿债能力很强"), cmp(u"短期偿债能力较弱"), cmp(u"短期偿债能力很弱"));
+    static const IndustryVerdict v = twoGrades(u"短期偿债能力处于行业平均水平", u"短期偿债能力较强",
+                                               u"短期偿债能力很强", u"短期偿债能力较弱", u"短期偿债能力很弱");
     return v;
 }
 const IndustryVerdict& assetTurnoverDays() {
     static const IndustryVerdict v =
-        twoGrades(QStringLiteral("，总资产周转能力处于行业平均水平"), cmp(u"总资产周转能力较弱"),
-                  cmp(u"总资产周转能力很弱"), cmp(u"总资产周转能力较强"), cmp(u"总资产周转能力很强"));
+        twoGrades(u"总资产周转能力处于行业平均水平", u"总资产周转能力较弱", u"总资产周转能力很弱",
+                  u"总资产周转能力较强", u"总资产周转能力很强");
     return v;
 }
 const IndustryVerdict& inventoryDays() {
     static const IndustryVerdict v = [] {
-        IndustryVerdict x = twoGrades(QStringLiteral("，存货周转能力处于行业平均水平"), QString(), QString(),
-                                      cmp(u"存货周转能力较强"), cmp(u"存货周转能力很强"));
+        IndustryVerdict x = twoGrades(u"存货周转能力处于行业平均水平", nullptr, nullptr, u"存货周转能力较强",
+                                      u"存货周转能力很强");
         x.above = {
-            {T::Below, 500, cmp(u"存货周转能力较弱")},
-            {T::Below, 1000, cmp(u"存货周转能力较弱，应关注存货积压问题")},
-            {T::Below, 5000, cmp(u"存货周转能力较弱，应采取措施，清理积压存货，加速存货周转")},
-            {T::Equal, 5000, cmp(u"存货周转能力很弱，应采取措施，清理积压存货，加速存货周转")},
-            {T::Else, 0, cmp(u"存货周转能力很弱，应采取断然措施，清理积压存货，加速存货周转，迅速扭转局面")},
+            {T::Below, 500, QStringLiteral("存货周转能力较弱")},
+            {T::Below, 1000, QStringLiteral("存货周转能力较弱，应关注存货积压问题")},
+            {T::Below, 5000, QStringLiteral("存货周转能力较弱，应采取措施，清理积压存货，加速存货周转")},
+            {T::Equal, 5000, QStringLiteral("存货周转能力很弱，应采取措施，清理积压存货，加速存货周转")},
+            {T::Else, 0,
+             QStringLiteral("存货周转能力很弱，应采取断然措施，清理积压存货，加速存货周转，迅速扭转局面")},
         };
         return x;
     }();
@@ -70,15 +68,18 @@ const IndustryVerdict& inventoryDays() {
 }
 const IndustryVerdict& receivableDays() {
     static const IndustryVerdict v = [] {
-        IndustryVerdict x = twoGrades(QStringLiteral("，应收账款周转能力处于行业平均水平"), QString(),
-                                      QString(), cmp(u"应收账款周转能力较强"), cmp(u"应收账款周转能力很强"));
+        IndustryVerdict x = twoGrades(u"应收账款周转能力处于行业平均水平", nullptr, nullptr,
+                                      u"应收账款周转能力较强", u"应收账款周转能力很强");
         x.above = {
-            {T::Below, 500, cmp(u"应收账款周转能力较弱")},
-            {T::Below, 1000, cmp(u"应收账款周转能力较弱，应关注欠款催收问题")},
-            {T::Below, 5000, cmp(u"应收账款周转能力较弱，应采取措施，分析账龄，专人负责，催收欠款")},
-            {T::Equal, 5000, cmp(u"应收账款周转能力很弱，应采取措施，分析账龄，专人负责，催收欠款")},
+            {T::Below, 500, QStringLiteral("应收账款周转能力较弱")},
+            {T::Below, 1000, QStringLiteral("应收账款周转能力较弱，应关注欠款催收问题")},
+            {T::Below, 5000,
+             QStringLiteral("应收账款周转能力较弱，应采取措施，分析账龄，专人负责，催收欠款")},
+            {T::Equal, 5000,
+             QStringLiteral("应收账款周转能力很弱，应采取措施，分析账龄，专人负责，催收欠款")},
             {T::Else, 0,
-             cmp(u"应收账款周转能力很弱，应采取果断措施，分析账龄，专人负责，催缴欠款，迅速扭转局面")},
+             QStringLiteral(
+                 "应收账款周转能力很弱，应采取果断措施，分析账龄，专人负责，催缴欠款，迅速扭转局面")},
         };
         return x;
     }();
@@ -86,14 +87,13 @@ const IndustryVerdict& receivableDays() {
 }
 const IndustryVerdict& currentAssetShare() {
     static const IndustryVerdict v = [] {
-        IndustryVerdict x =
-            twoGrades(QStringLiteral("，企业整体资产流动性处于行业平均水平"), cmp(u"企业整体资产流动性较强"),
-                      cmp(u"企业整体资产流动性很强"), QString(), QString());
+        IndustryVerdict x = twoGrades(u"企业整体资产流动性处于行业平均水平", u"企业整体资产流动性较强",
+                                      u"企业整体资产流动性很强", nullptr, nullptr);
         x.below = {
-            {T::Below, 500, cmp(u"企业整体资产流动性较弱")},
-            {T::Below, 1000, cmp(u"企业整体资产流动性较弱，应关注资产流动性")},
-            {T::Below, 5000, cmp(u"企业整体资产流动性较弱，应采取措施，提高资产流动性")},
-            {T::Else, 0, cmp(u"企业整体资产流动性很弱，应采取措施，提高资产流动性")},
+            {T::Below, 500, QStringLiteral("企业整体资产流动性较弱")},
+            {T::Below, 1000, QStringLiteral("企业整体资产流动性较弱，应关注资产流动性")},
+            {T::Below, 5000, QStringLiteral("企业整体资产流动性较弱，应采取措施，提高资产流动性")},
+            {T::Else, 0, QStringLiteral("企业整体资产流动性很弱，应采取措施，提高资产流动性")},
         };
         return x;
     }();
@@ -102,21 +102,28 @@ const IndustryVerdict& currentAssetShare() {
 // Below the industry's equity ratio nothing is said.
 const IndustryVerdict& equityRatio() {
     static const IndustryVerdict v =
-        twoGrades(QStringLiteral("，总体资本结构与行业结构相似"), cmp(u"债务风险较大"), cmp(u"债务风险很大"),
-                  QString(), QString());
+        twoGrades(u"总体资本结构与行业结构相似", u"债务风险较大", u"债务风险很大", nullptr, nullptr);
     return v;
 }
+// The cash-cover rows open their level with the comparison lead too.
 const IndustryVerdict& cashCurrentCover() {
-    static const IndustryVerdict v =
-        twoGrades(cmp(u"现金对流动负债保障能力处于行业平均水平"), cmp(u"现金对流动负债保障能力较强"),
-                  cmp(u"现金对流动负债保障能力很强"), cmp(u"现金对流动负债保障能力较弱"),
-                  cmp(u"现金对流动负债保障能力很弱"));
+    static const IndustryVerdict v = [] {
+        IndustryVerdict x = twoGrades(u"现金对流动负债保障能力处于行业平均水平",
+                                      u"现金对流动负债保障能力较强", u"现金对流动负债保障能力很强",
+                                      u"现金对流动负债保障能力较弱", u"现金对流动负债保障能力很弱");
+        x.levelCompared = true;
+        return x;
+    }();
     return v;
 }
 const IndustryVerdict& cashDebtCover() {
-    static const IndustryVerdict v = twoGrades(
-        cmp(u"现金对总负债保障能力处于行业平均水平"), cmp(u"现金对总负债保障能力较强"),
-        cmp(u"现金对总负债保障能力很强"), cmp(u"现金对总负债保障能力较弱"), cmp(u"现金对总负债保障能力很弱"));
+    static const IndustryVerdict v = [] {
+        IndustryVerdict x =
+            twoGrades(u"现金对总负债保障能力处于行业平均水平", u"现金对总负债保障能力较强",
+                      u"现金对总负债保障能力很强", u"现金对总负债保障能力较弱", u"现金对总负债保障能力很弱");
+        x.levelCompared = true;
+        return x;
+    }();
     return v;
 }
 
@@ -185,9 +192,16 @@ const IndustryRow* industryRowOf(TopicId topic, int indicator) {
     return nullptr;
 }
 
-QString verdictText(const IndustryVerdict& verdict, long long r) {
+QString verdictPhrase(const IndustryVerdict& verdict, long long r) {
     if (r == 0) return verdict.level;
     return r > 0 ? tierText(verdict.above, r) : tierText(verdict.below, -r);
+}
+
+QString verdictText(const IndustryVerdict& verdict, long long r) {
+    const QString phrase = verdictPhrase(verdict, r);
+    if (phrase.isEmpty()) return {};
+    const bool compared = r != 0 || verdict.levelCompared;
+    return (compared ? QStringLiteral("，与行业水平对比，") : QStringLiteral("，")) + phrase;
 }
 
 QString industryClause(const CellReading& current, double standard, const IndustryRow& row,

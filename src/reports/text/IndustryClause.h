@@ -20,8 +20,11 @@ struct VerdictTier {
     QString text;
 };
 
+// The phrases carry no lead: the industry clause opens a graded one (and a level with levelCompared) with
+// "，与行业水平对比，", the overall evaluation lists them after one "与行业水平对比，".
 struct IndustryVerdict {
     QString level; // r = 0
+    bool levelCompared = false;
     QList<VerdictTier> above;
     QList<VerdictTier> below;
 };
@@ -40,5 +43,8 @@ const IndustryRow* industryRowOf(TopicId topic, int indicator);
 QString industryClause(const CellReading& current, double standard, const IndustryRow& row,
                        bool verdictAllowed = true);
 
-// The verdict chosen by r (hundredths of a percent of the gap over |standard|).
+// The phrase chosen by r (hundredths of a percent of the gap over |standard|); "" when that side says
+// nothing.
+QString verdictPhrase(const IndustryVerdict& verdict, long long r);
+// The phrase as the industry clause writes it, with its lead.
 QString verdictText(const IndustryVerdict& verdict, long long r);

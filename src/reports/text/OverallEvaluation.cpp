@@ -1,124 +1,52 @@
 #include "reports/text/OverallEvaluation.h"
 
-#include "numbers/Amount.h"
 #include "common/AppContext.h"
 #include "common/Database.h"
 #include "common/DbError.h"
 #include "common/MessageService.h"
 #include "common/RunState.h"
 #include "model/StatementStore.h"
+#include "numbers/Amount.h"
 #include "office/Document.h"
 #include "reports/comprehensive/ComprehensiveMatrix.h"
 #include "reports/comprehensive/ComprehensivePlan.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/ReportUnits.h"
 #include "reports/frame/WordReport.h"
+#include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/text/EvaluationValues.h"
+#include "reports/text/IndustryClause.h"
 #include "reports/text/OverallVerdicts.h"
 
 #include <cmath>
 #include <exception>
 #include <optional>
-#include <vector>
 
 namespace {
 
-// A band of the comparison: the clause when R (the difference to the standard in hundredths of a percent)
-// lies below (above the standard) or above (below the standard) the limit; bands are tried in order.
-struct Band {
-    long long limit;
-    const char16_t* clause;
-};
-
-// How one indicator compares with its industry standard.
-struct ComparisonRow {
+// The indicators compared with their industry standards, in the order their phrases are written; each
+// is graded by its industry clause's verdict.
+struct ComparedIndicator {
     TopicId topic;
-    const char16_t* name;
-    const char16_t* average;   // d is 0 or rounds to 0
-    std::vector<Band> above;   // d > 0: the first band with R < limit
-    const char16_t* aboveRest; // d > 0 past every band
-    std::vector<Band> below;   // d < 0: the first band with R > limit
-    const char16_t* belowRest; // d < 0 past every band; nullptr: no clause
+    int indicator; // within the topic
 };
 
-// In the order the clauses are written. Every clause but the first opens with "，".
-const std::vector<ComparisonRow>& comparisonRows() {
-    static const std::vector<ComparisonRow> rows = {
-        {TopicId::Solvency,
-         u"资产负债率",
-         u"长期偿债能力处于行业平均水平",
-         {{5000, u"长期偿债能力较弱"}},
-         u"长期偿债能力很弱",
-         {{-5000, u"长期偿债能力较强"}},
-         u"长期偿债能力很强"},
-        {TopicId::Solvency,
-         u"流动比率",
-         u"，短期偿债能力处于行业平均水平",
-         {{5000, u"，短期偿债能力较强"}},
-         u"，短期偿债能力很强",
-         {{-5000, u"，短期偿债能力较弱"}},
-         u"，短期偿债能力很弱"},
-        {TopicId::CapitalStructure,
-         u"产权比例",
-         u"，总体资本结构与行业结构相似",
-         {{5000, u"，债务风险较大"}},
-         u"，债务风险很大",
-         {},
-         nullptr},
-        {TopicId::Operations,
-         u"存货周转天数",
-         u"，存货周转能力处于行业平均水平",
-         {{500, u"，存货周转能力较弱"},
-          {1000, u"，存货周转能力较弱，应关注存货积压问题"},
-          {5000, u"，存货周转能力较弱，应采取措施，清理积压存货，加速存货周转"},
-          {5001, u"，存货周转能力很弱，应采取措施，清理积压存货，加速存货周转"}},
-         u"，存货周转能力很弱，应采取断然措施，清理积压存货，加速存货周转，迅速扭转局面",
-         {{-5000, u"，存货周转能力较强"}},
-         u"，存货周转能力很强"},
-        {TopicId::Operations,
-         u"应收账款周转天数",
-         u"，应收账款周转能力处于行业平均水平",
-         {{500, u"，应收账款周转能力较弱"},
-          {1000, u"，应收账款周转能力较弱，应关注欠款催收问题"},
-          {5000, u"，应收账款周转能力较弱，应采取措施，分析账龄，专人负责，催收欠款"},
-          {5001, u"，应收账款周转能力很弱，应采取措施，分析账龄，专人负责，催收欠款"}},
-         u"，应收账款周转能力很弱，应采取果断措施，分析账龄，专人负责，催缴欠款，迅速扭转局面",
-         {{-5000, u"，应收账款周转能力较强"}},
-         u"，应收账款周转能力很强"},
-        {TopicId::AssetStructure,
-         u"流动资产占总资产比例",
-         u"，企业整体资产流动性处于行业平均水平",
-         {{5000, u"，企业整体资产流动性较强"}},
-         u"，企业整体资产流动性很强",
-         {{-500, u"，企业整体资产流动性较弱"},
-          {-1000, u"，企业整体资产流动性较弱，应关注资产流动性"},
-          {-5000, u"，企业整体资产流动性较弱，应采取措施，提高资产流动性"}},
-         u"，企业整体资产流动性很弱，应采取措施，提高资产流动性"},
-        {TopicId::CashFlow,
-         u"现金流动负债保障系数",
-         u"，现金对流动负债保障能力处于行业平均水平",
-         {{5000, u"，现金对流动负债保障能力较强"}},
-         u"，现金对流动负债保障能力很强",
-         {{-5000, u"，现金对流动负债保障能力较弱"}},
-         u"，现金对流动负债保障能力很弱"},
-    };
-    return rows;
+constexpr ComparedIndicator ComparedIndicators[] = {
+    {TopicId::Solvency, 1},    {TopicId::Solvency, 2},    {TopicId::CapitalStructure, 1},
+    {TopicId::Operations, 14}, {TopicId::Operations, 16}, {TopicId::AssetStructure, 1},
+    {TopicId::CashFlow, 15},
+};
+
+QString nameOf(const ComparedIndicator& row) {
+    return IndicatorCatalogue::ofTopic(row.topic).at(row.indicator - 1)->name;
 }
 
-// The clause of a current value c against its standard s; empty when there is nothing to compare.
-QString comparisonClause(const ComparisonRow& row, const CellReading& c, double s) {
+// The phrase of a current value c against its standard s; empty when there is nothing to compare.
+QString comparisonPhrase(const ComparedIndicator& row, const CellReading& c, double s) {
     if (s == 0 || c.invalid) return {};
+    const IndustryRow* industry = industryRowOf(row.topic, row.indicator);
     const double d = (c.number - s) / std::abs(s);
-    const long long r = ratioHundredths(d);
-    if (d == 0 || r == 0) return QString::fromUtf16(row.average);
-    if (d > 0) {
-        for (const Band& b : row.above)
-            if (r < b.limit) return QString::fromUtf16(b.clause);
-        return QString::fromUtf16(row.aboveRest);
-    }
-    for (const Band& b : row.below)
-        if (r > b.limit) return QString::fromUtf16(b.clause);
-    return row.belowRest ? QString::fromUtf16(row.belowRest) : QString();
+    return verdictPhrase(*industry->verdict, ratioHundredths(d));
 }
 
 const QString IndustryIntro = QStringLiteral("与行业水平对比，");
@@ -127,17 +55,16 @@ const QString NoComparison =
 
 // The industry comparison, from "与行业水平对比，" to its full stop.
 QString industryComparison(const EvaluationValues& values, int unit) {
-    QString clauses;
-    for (const ComparisonRow& row : comparisonRows()) {
+    QStringList phrases;
+    for (const ComparedIndicator& row : ComparedIndicators) {
         if (!values.hasTopic(row.topic)) continue;
-        const QString name = QString::fromUtf16(row.name);
-        QString clause = comparisonClause(row, values.current(row.topic, name, unit),
-                                          values.standard(row.topic, name, unit));
-        // The first clause follows "与行业水平对比，" without a comma of its own.
-        if (clauses.isEmpty() && clause.startsWith(QStringLiteral("，"))) clause.remove(0, 1);
-        clauses += clause;
+        const QString name = nameOf(row);
+        const QString phrase = comparisonPhrase(row, values.current(row.topic, name, unit),
+                                                values.standard(row.topic, name, unit));
+        if (!phrase.isEmpty()) phrases << phrase;
     }
-    return IndustryIntro + (clauses.isEmpty() ? NoComparison : clauses) + QStringLiteral("。");
+    return IndustryIntro + (phrases.isEmpty() ? NoComparison : phrases.join(QStringLiteral("，"))) +
+           QStringLiteral("。");
 }
 
 // The receivables of the unit in analysis period k; nullopt when stored empty. A missing statement throws.
@@ -236,7 +163,7 @@ void WriteGroupOverallEvaluation(ReportContext& rc, const QString& fontName) {
 
 QStringList evaluationIndicatorsOf(TopicId topic) {
     QStringList names;
-    for (const ComparisonRow& row : comparisonRows())
-        if (row.topic == topic) names << QString::fromUtf16(row.name);
+    for (const ComparedIndicator& row : ComparedIndicators)
+        if (row.topic == topic) names << nameOf(row);
     return names;
 }
