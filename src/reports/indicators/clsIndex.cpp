@@ -48,10 +48,7 @@ void clsIndex::Class_Initialize() {
     IsAbsValue = false;
     IDInAll = 0;
     IDInType = 0;
-}
-
-bool clsIndex::hasValue() const {
-    return !DisValue.isEmpty() && DisValue != InvalidValueMark;
+    valid_ = false;
 }
 
 QStringList clsIndex::indexNames() {
@@ -93,6 +90,7 @@ void clsIndex::CalculateIndexValue(Database& db, const QString& strIndexName, co
     }
     DisValue.clear();
     ActValue = 0;
+    valid_ = false;
     // A name the table holds but no formula computes has no value either, rather than a stale one.
     const IndicatorDef* def = IndicatorCatalogue::basicIndex(strIndexName.trimmed());
     if (!def) return;
@@ -102,5 +100,8 @@ void clsIndex::CalculateIndexValue(Database& db, const QString& strIndexName, co
     StatementObjects source(clsCurBS, clsCurIncome, clsPreBS);
     const IndicatorValue value = evaluateIndicator(*def, source, 0, {});
     DisValue = formatIndicatorValue(def->kind, value);
-    if (value.isValid()) ActValue = *value.number;
+    if (value.isValid()) {
+        ActValue = *value.number;
+        valid_ = true;
+    }
 }

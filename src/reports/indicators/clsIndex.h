@@ -34,12 +34,13 @@ class clsIndex {
                              const clsCashflow* clsPreCashflow);
     void Class_Initialize();
 
-    // True when DisValue holds a computed value (neither "" nor "/0").
-    bool hasValue() const;
+    // True when the last calculation gave a value: DisValue then shows ActValue (neither "" nor "/0").
+    bool hasValue() const { return valid_; }
 
     // The fifteen names this class computes, in their table order.
     static QStringList indexNames();
 
   private:
+    bool valid_ = false;
     bool LoadIndexInfo(Database& db, const QString& name);
 };

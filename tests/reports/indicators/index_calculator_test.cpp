@@ -74,7 +74,9 @@ void runCases(const std::vector<IndexCase>& cases) {
         index.CalculateIndexValue(p.db, c.name, c.withBS ? &bs : nullptr, c.withIncome ? &ic : nullptr,
                                   nullptr, c.withPrevious ? &pre : nullptr, nullptr, nullptr);
         EXPECT_EQ(index.DisValue, c.shown) << c.what;
-        if (c.shown.isEmpty() || c.shown == InvalidValueMark)
+        const bool none = c.shown.isEmpty() || c.shown == InvalidValueMark;
+        EXPECT_EQ(index.hasValue(), !none) << c.what;
+        if (none)
             EXPECT_EQ(index.ActValue, 0.0) << c.what;
         else
             EXPECT_NEAR(index.ActValue, c.value, 1e-12 * std::max(1.0, std::abs(c.value))) << c.what;
@@ -272,6 +274,7 @@ TEST(IndexCalculator, TheNameIsLookedUpInTheIndexTable) {
     EXPECT_EQ(other.IDInAll, 17);
     EXPECT_EQ(other.DisValue, "");
     EXPECT_EQ(other.ActValue, 0.0);
+    EXPECT_FALSE(other.hasValue());
 }
 
 TEST(IndexCalculator, AFailedLookupThrowsAndResets) {
@@ -286,6 +289,7 @@ TEST(IndexCalculator, AFailedLookupThrowsAndResets) {
                  DbError);
     EXPECT_EQ(index.DisValue, "");
     EXPECT_EQ(index.NameCN, "");
+    EXPECT_FALSE(index.hasValue());
 }
 
 // The demonstration unit's 2013 indices, against its 2013 income statement and its 2013 and 2012 balance
