@@ -118,7 +118,8 @@ ReportOutcome textAnalysis(ReportContext& rc, const UserTableSubject& s, const U
         return ReportOutcome::Stopped;
     if (!runPhase(rc, userTableAnalysisTitle(request.kind), text(ReportFailed), [&] {
             // The text layout dialog is not open here: its start choices apply, the font is this dialog's.
-            CreateTextReport(rc, conclusions, s.table, s.units.titleName(), TextChartLayout{}, request.font);
+            CreateTextReport(rc, conclusions, userTableTextSubject(rc.app.db, s.table), s.units.titleName(),
+                             TextChartLayout{}, request.font);
             EndWordReport(rc);
         }))
         return ReportOutcome::Stopped;
@@ -154,8 +155,8 @@ ReportOutcome textChartAnalysis(ReportContext& rc, const UserTableSubject& s,
             writeUserTableSheet(*rc.sheet, state, l, s, values, form);
             mergeItemBlocks(*table, l, int(s.items.size()));
             drawCharts(rc, s, QString(), request.chartKind);
-            WriteTextConclusions(rc, userTableConclusionValues(l, s, values, form.decimals), s.table,
-                                 request.font);
+            WriteTextConclusions(rc, userTableConclusionValues(l, s, values, form.decimals),
+                                 userTableTextSubject(rc.app.db, s.table), request.font);
             EndTextChartReport(rc);
         }))
         return ReportOutcome::Stopped;

@@ -4,8 +4,6 @@
 #include "reports/charts/ChartSets.h"
 #include "reports/indicators/BudgetCells.h"
 #include "reports/indicators/IndicatorCatalogue.h"
-#include "reports/text/GroupRanking.h"
-#include "reports/text/IndustryClause.h"
 #include "reports/text/OverallEvaluation.h"
 #include "reports/textchart/CombinedRecipe.h"
 #include "reports/textchart/TextChartRecipes.h"
@@ -19,18 +17,16 @@ TopicRecipe recipeOf(const AnalysisTopic& topic) {
     r.chartSet = findTopicChartSet(topic.id);
     r.chartPair = findTopicChartPair(topic.id);
 
-    // A topic's subject needs no database: its rows are the catalogue's.
-    r.textSubject.kind = SubjectKind::Topic;
-    r.textSubject.topic = topic.id;
-    r.textSubject.name = topic.text;
-    r.textSubject.fixedRows = int(r.indicators.size());
+    // The text writers' part: the topic's subject, its rows and rules.
+    r.textSubject = topicTextSubject(topic.id);
+    r.text = r.textSubject.recipe;
     r.textRows = textIndicators(r.textSubject, false);
     r.groupTextRows = textIndicators(r.textSubject, true);
     r.closingRow = closingIndicator(r.textSubject);
     r.budgetIndicators = budgetIndicators(topic.id);
-    for (int k = 1; k <= r.textSubject.fixedRows; ++k)
-        if (industryRowOf(topic.id, k)) r.industryRows << k;
-    r.ranking = rankingRoutineOf(topic.id);
+    for (const TextRowRecipe& row : r.text->rows)
+        if (row.industry) r.industryRows << row.indicator;
+    r.ranking = r.text->ranking;
     r.evaluationIndicators = evaluationIndicatorsOf(topic.id);
 
     r.textChart = &TextChartRecipes::of(topic.id);

@@ -28,9 +28,12 @@ struct TopicRecipe {
     const TopicChartSet* chartSet = nullptr;
     const TopicChartPair* chartPair = nullptr;
 
-    // 文字分析: the subject the text writers see, its text rows (one unit; a group's leave some out) and
-    // the row that closes the topic with "。" (0 for a topic without text rows).
+    // 文字分析: the subject the text writers see and its recipe (each text row's value class, topic rule,
+    // industry clause and rule clause; the risk and growth texts; where a group's ranking goes), its text
+    // rows (one unit; a group's leave some out) and the row that closes the topic with "。" (0 for a topic
+    // without text rows).
     TextSubject textSubject;
+    const TopicTextRecipe* text = nullptr;
     QList<int> textRows;
     QList<int> groupTextRows;
     int closingRow = 0;

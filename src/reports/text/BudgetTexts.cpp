@@ -1,16 +1,9 @@
 #include "reports/text/BudgetTexts.h"
 
-#include "common/AnalysisTopic.h"
 #include "common/RunState.h"
 #include "reports/text/BudgetClause.h"
 
 namespace {
-
-// Whether the name has budget rows: a topic with a budget, or a user-defined table.
-bool hasBudgetRows(const QString& topic) {
-    if (const AnalysisTopic* t = AnalysisTopics::byText(topic)) return t->hasBudget();
-    return topic != QStringLiteral("综合分析");
-}
 
 QString clauseAt(const ConclusionRun& run, int indicator, int unit) {
     const BudgetComparison* comparison = run.budgets.at(indicator, unit);
@@ -19,14 +12,15 @@ QString clauseAt(const ConclusionRun& run, int indicator, int unit) {
 
 } // namespace
 
-QString GetBudgetComparisonText(const ConclusionRun& run, const QString& topic, int indicator) {
-    if (!hasBudgetRows(topic)) return {};
+QString GetBudgetComparisonText(const ConclusionRun& run, const TextSubject& subject, int indicator) {
+    if (subject.budgetRows.isEmpty()) return {};
     return clauseAt(run, indicator, 1);
 }
 
-QString GetGroupBudgetComparisonText(const ConclusionRun& run, const QString& topic, int unit, int indicator) {
-    if (!hasBudgetRows(topic)) return {};
-    const AnalysisTopic* t = AnalysisTopics::byText(topic);
-    if (t && t->budgetRows.size() == 1) indicator = t->budgetRows.first();
+QString GetGroupBudgetComparisonText(const ConclusionRun& run, const TextSubject& subject, int unit,
+                                     int indicator) {
+    if (subject.budgetRows.isEmpty()) return {};
+    if (subject.kind == SubjectKind::Topic && subject.budgetRows.size() == 1)
+        indicator = subject.budgetRows.first();
     return clauseAt(run, indicator, unit);
 }

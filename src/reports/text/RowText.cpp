@@ -112,17 +112,32 @@ QString ruleClauseText(RuleClause clause, Database& db, const PeriodStatements& 
 }
 
 // Whether a writer withholds the gap verdict of a row that was not compared with its previous period.
-bool verdictNeedsComparison(WriterKind kind, TopicId topic) {
+bool verdictNeedsComparison(WriterKind kind, const TopicTextRecipe& recipe) {
     switch (kind) {
     case WriterKind::Single:
         return false;
     case WriterKind::ByUnit:
-        return topic == TopicId::Operations || topic == TopicId::AssetStructure ||
-               topic == TopicId::CapitalStructure || topic == TopicId::CashFlow;
+        return recipe.verdictNeedsComparisonByUnit;
     case WriterKind::ByIndex:
-        return topic == TopicId::CapitalStructure || topic == TopicId::CashFlow;
+        return recipe.verdictNeedsComparisonByIndex;
     }
     return false;
+}
+
+QString topicRuleText(TopicRule rule, const ConclusionRun& run, const PeriodStatements& s,
+                      const ChangeSentence& sentence, const SentenceContext& context, int marginDecimals,
+                      int indicator) {
+    switch (rule) {
+    case TopicRule::None:
+        return {};
+    case TopicRule::Profit:
+        return profitRule(run, s, sentence);
+    case TopicRule::Income:
+        return incomeRule(run, s, sentence, context, marginDecimals);
+    case TopicRule::Cost:
+        return costRule(s, sentence, indicator);
+    }
+    return {};
 }
 
 // The comprehensive rows mix kinds: a row shows its values in the format of its period-1 value.
@@ -141,8 +156,12 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
     const CellReading c = readValue(cells, k, place.unit, 1);
     const CellReading p = readValue(cells, k, place.unit, 2);
 
+    // A topic's text row (nullptr for the other subjects).
+    const TextRowRecipe* topicRow = subject.kind == SubjectKind::Topic ? subject.recipe->row(k) : nullptr;
+    if (subject.kind == SubjectKind::Topic && !topicRow)
+        throw ConclusionError(QStringLiteral("indicator %1 is no text row of %2").arg(k).arg(subject.name));
     ValueClass cls = ValueClass::Plain;
-    if (subject.kind == SubjectKind::Topic) cls = valueClassOf(subject.topic, k);
+    if (topicRow) cls = topicRow->valueClass;
     if (subject.kind == SubjectKind::Comprehensive) cls = comprehensiveClass(cells.cell(k, place.unit, 1));
 
     RowText out;
@@ -151,25 +170,22 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
     text = out.sentence.text;
 
     if (kind != WriterKind::ByIndex && run.state.BudgetAnalysis)
-        text += layout.group ? GetGroupBudgetComparisonText(run, subject.name, place.unit, k)
-                             : GetBudgetComparisonText(run, subject.name, k);
+        text += layout.group ? GetGroupBudgetComparisonText(run, subject, place.unit, k)
+                             : GetBudgetComparisonText(run, subject, k);
 
     const int marginDecimals = kind == WriterKind::Single ? 4 : 5;
-    if (subject.isTopic(TopicId::Profit) && k == 5) text += profitRule(run, statements, out.sentence);
-    if (subject.isTopic(TopicId::Income) && k == 1)
-        text += incomeRule(run, statements, out.sentence, context, marginDecimals);
-    if (subject.isTopic(TopicId::CostExpense) && (k == 1 || k == 2 || k == 4 || k == 5))
-        text += costRule(statements, out.sentence, k);
+    if (topicRow)
+        text += topicRuleText(topicRow->rule, run, statements, out.sentence, context, marginDecimals, k);
     // The items follow the sentence after a "，", as every other clause does.
     if (subject.kind == SubjectKind::Comprehensive)
         text += QStringLiteral("，") + comprehensiveReasons(run, place.unit);
 
     if (run.state.RefTradeIndex) {
         const double standard = cells.standard(k, place.unit).value_or(0.0);
-        if (subject.kind == SubjectKind::Topic) {
-            if (const IndustryRow* ir = industryRowOf(subject.topic, k)) {
+        if (topicRow) {
+            if (const IndustryRow* ir = topicRow->industry) {
                 const bool allowed =
-                    !verdictNeedsComparison(kind, subject.topic) || out.sentence.changeComputed;
+                    !verdictNeedsComparison(kind, *subject.recipe) || out.sentence.changeComputed;
                 text += industryClause(c, standard, *ir, allowed);
             }
         } else if (subject.kind == SubjectKind::Comprehensive) {
@@ -179,8 +195,7 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
         }
     }
 
-    if (subject.kind == SubjectKind::Topic)
-        text += ruleClauseText(ruleClauseOf(subject.topic, k), run.db, statements);
+    if (topicRow) text += ruleClauseText(topicRow->clause, run.db, statements);
     return out;
 }
 

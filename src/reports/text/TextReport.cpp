@@ -31,9 +31,9 @@ BudgetReadings topicBudgets(AppContext& app, const TopicIndicatorGrid& grid) {
 }
 
 // The writer the units call for, appending at the end of the document.
-void writeConclusions(ReportContext& rc, const ConclusionValues& values, const QString& topic,
+void writeConclusions(ReportContext& rc, const ConclusionValues& values, TopicId topic,
                       const TextChartLayout& layout) {
-    WriteTextConclusions(rc, values, topic, fontChoiceOf(layout));
+    WriteTextConclusions(rc, values, topicTextSubject(topic), fontChoiceOf(layout));
 }
 
 // The title paragraph, bold, 18 pt and centred in the layout's font, with the layout's line spacing that
@@ -81,7 +81,7 @@ ReportOutcome sectionBody(ReportContext& rc, const AnalysisTopic& topic, const T
                 document.appendText(QStringLiteral("\r\r"));
             }
             writeSectionHeading(document, topic.text, layout);
-            writeConclusions(rc, values, topic.text, layout);
+            writeConclusions(rc, values, topic.id, layout);
         }))
         closeFailedSection(document);
     return ReportOutcome::Completed;
@@ -107,25 +107,25 @@ ConclusionValues computeTopicTextValues(ReportContext& rc, TopicId topic) {
     return values;
 }
 
-void WriteTextConclusions(ReportContext& rc, const ConclusionValues& values, const QString& topic,
+void WriteTextConclusions(ReportContext& rc, const ConclusionValues& values, const TextSubject& subject,
                           const QString& fontChoice) {
     const RunState& state = rc.app.state;
     const ConclusionRun run{rc.app.db,    state,          rc.statements, rc.document,
                             values.matrix, values.budgets, fontChoice};
     if (state.GroupCorpCount <= 1)
-        WriteSingleTextAnalysis(run, topic);
+        WriteSingleTextAnalysis(run, subject);
     else if (state.ShowByIndex)
-        WriteGroupTextAnalysisByIndex(run, topic);
+        WriteGroupTextAnalysisByIndex(run, subject);
     else
-        WriteGroupTextAnalysisByUnit(run, topic);
+        WriteGroupTextAnalysisByUnit(run, subject);
 }
 
-void CreateTextReport(ReportContext& rc, const ConclusionValues& values, const QString& topic,
+void CreateTextReport(ReportContext& rc, const ConclusionValues& values, const TextSubject& subject,
                       const QString& unitName, const TextChartLayout& layout, const QString& dialogFont) {
     const RunState& state = rc.app.state;
     Document& document = rc.document;
     const QString title = reportTitle(state, unitName);
-    const QString heading = topic + QStringLiteral("结论");
+    const QString heading = subject.name + QStringLiteral("结论");
     rc.fileTitle = title + heading;
     writeTitleBlock(document, state, title, layout);
     document.lastParagraph().setFontSize(14);
@@ -134,7 +134,7 @@ void CreateTextReport(ReportContext& rc, const ConclusionValues& values, const Q
     document.lastParagraph().toggleBold();
     // The layout's font comes first; without one the writers take the analysis dialog's.
     const QString font = fontChoiceOf(layout);
-    WriteTextConclusions(rc, values, topic, font.isEmpty() ? dialogFont : font);
+    WriteTextConclusions(rc, values, subject, font.isEmpty() ? dialogFont : font);
 }
 
 ReportOutcome TopicTextBody(ReportContext& rc, const AnalysisTopic& topic, const TextChartLayout& layout) {
@@ -143,7 +143,8 @@ ReportOutcome TopicTextBody(ReportContext& rc, const AnalysisTopic& topic, const
     if (!runPhase(rc, title, SheetFailedMessage, [&] { values = computeTopicTextValues(rc, topic.id); }))
         return ReportOutcome::Stopped;
     if (!runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
-            CreateTextReport(rc, values, topic.text, reportUnits(rc.app.state).titleName(), layout);
+            CreateTextReport(rc, values, topicTextSubject(topic.id), reportUnits(rc.app.state).titleName(),
+                             layout);
             // A text report delivers no workbook.
             rc.deliverSheet = false;
             EndWordReport(rc);

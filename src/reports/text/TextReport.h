@@ -5,6 +5,7 @@
 #include "reports/frame/ReportProgress.h"
 #include "reports/frame/TextChartFrame.h"
 #include "reports/text/ConclusionRun.h"
+#include "reports/text/TextTopics.h"
 
 #include <QString>
 
@@ -27,12 +28,12 @@ ConclusionValues computeTopicTextValues(ReportContext& rc, TopicId topic);
 // writer the units call for (one unit; a group by indicator with ShowByIndex on, else by unit). The writers
 // take the layout's font, or when it has none the font choice of the dialog that asked for the report
 // (a user-defined table's text analysis); the title keeps the layout's.
-void CreateTextReport(ReportContext& rc, const ConclusionValues& values, const QString& topic,
+void CreateTextReport(ReportContext& rc, const ConclusionValues& values, const TextSubject& subject,
                       const QString& unitName, const TextChartLayout& layout, const QString& dialogFont = {});
 
 // The conclusions of a topic or a user-defined table from its values, at the end of the document, by the
 // writer the units call for, in the font choice given ("宋体", "楷体", "隶书", or empty).
-void WriteTextConclusions(ReportContext& rc, const ConclusionValues& values, const QString& topic,
+void WriteTextConclusions(ReportContext& rc, const ConclusionValues& values, const TextSubject& subject,
                           const QString& fontChoice);
 
 // The body of a topic's text report in the one handler of the report families: the values phase (failure

@@ -2,58 +2,122 @@
 
 #include "common/Database.h"
 #include "reports/indicators/IndicatorCatalogue.h"
+#include "reports/text/GroupRanking.h"
+#include "reports/text/IndustryClause.h"
 
 namespace {
 
-struct TopicText {
-    TopicId topic;
-    QList<int> indicators;
-    int closing;
-};
-
-const QList<TopicText>& topicTexts() {
-    static const QList<TopicText> list = {
-        {TopicId::Profit, {5}, 5},
-        {TopicId::Profitability, {1, 5}, 5},
-        {TopicId::Solvency, {1, 2}, 2},
-        {TopicId::Operations, {2, 14, 16}, 16},
-        {TopicId::AssetStructure, {1, 2}, 2},
-        {TopicId::CapitalStructure, {1}, 1},
-        {TopicId::Income, {1}, 1},
-        {TopicId::CostExpense, {1, 2, 4, 5}, 5},
-        {TopicId::CashFlow, {1, 2, 5, 8, 15, 17}, 17},
-        {TopicId::Risk, {}, 0},
-        {TopicId::Growth, {}, 0},
-    };
-    return list;
+TextRowRecipe row(int indicator, ValueClass cls, RuleClause clause = RuleClause::None) {
+    return {indicator, cls, TopicRule::None, clause};
 }
 
-const TopicText& topicText(TopicId id) {
-    for (const TopicText& t : topicTexts())
-        if (t.topic == id) return t;
-    return topicTexts().first();
+TextRowRecipe ruled(int indicator, ValueClass cls, TopicRule rule) {
+    return {indicator, cls, rule};
+}
+
+TopicTextRecipe recipe(TopicId topic, QList<TextRowRecipe> rows, QList<ValueTextAt> valueTexts = {}) {
+    TopicTextRecipe r;
+    r.topic = topic;
+    r.rows = std::move(rows);
+    for (TextRowRecipe& row : r.rows)
+        row.industry = industryRowOf(topic, row.indicator);
+    r.closing = r.rows.isEmpty() ? 0 : r.rows.last().indicator;
+    r.valueTexts = std::move(valueTexts);
+    r.ranking = rankingRoutineOf(topic);
+    return r;
+}
+
+QList<TopicTextRecipe> makeRecipes() {
+    using V = ValueClass;
+    using C = RuleClause;
+    using R = TopicRule;
+    TopicTextRecipe profit = recipe(TopicId::Profit, {ruled(5, V::Amount, R::Profit)});
+    profit.rankingPlace = RankingPlace::InsideClosingRow;
+
+    TopicTextRecipe profitability =
+        recipe(TopicId::Profitability, {row(1, V::Percent), row(5, V::Percent, C::Dupont)});
+    profitability.rows[1].dupont = true;
+
+    TopicTextRecipe operations =
+        recipe(TopicId::Operations, {row(2, V::Days, C::AssetTurnover), row(14, V::Days), row(16, V::Days)});
+    operations.verdictNeedsComparisonByUnit = true;
+
+    TopicTextRecipe assets = recipe(TopicId::AssetStructure, {row(1, V::Percent, C::CurrentAssetTurnover),
+                                                              row(2, V::Percent, C::AssetLayout)});
+    assets.verdictNeedsComparisonByUnit = true;
+
+    TopicTextRecipe capital = recipe(TopicId::CapitalStructure, {row(1, V::Percent, C::CapitalStructure)});
+    capital.verdictNeedsComparisonByUnit = true;
+    capital.verdictNeedsComparisonByIndex = true;
+
+    TopicTextRecipe cost =
+        recipe(TopicId::CostExpense, {ruled(1, V::Amount, R::Cost), ruled(2, V::Amount, R::Cost),
+                                      ruled(4, V::Amount, R::Cost), ruled(5, V::Amount, R::Cost)});
+    cost.rows[1].inGroups = false; // 营业成本: neither its sentence nor its cost-control clause in a group
+
+    TopicTextRecipe cash =
+        recipe(TopicId::CashFlow, {row(1, V::Amount), row(2, V::Amount), row(5, V::Amount), row(8, V::Amount),
+                                   row(15, V::Plain), row(17, V::Plain, C::CashFlowBalance)});
+    cash.verdictNeedsComparisonByUnit = true;
+    cash.verdictNeedsComparisonByIndex = true;
+
+    return {
+        profit,
+        profitability,
+        recipe(TopicId::Solvency,
+               {row(1, V::Percent, C::EquityRatioVsRoe), row(2, V::Plain, C::CashCoverage)}),
+        operations,
+        assets,
+        capital,
+        recipe(TopicId::Income, {ruled(1, V::Amount, R::Income)}),
+        cost,
+        cash,
+        recipe(TopicId::Risk, {}, {{2, ValueText::BreakEvenSafety, 1}, {4, ValueText::Leverage, 3}}),
+        recipe(TopicId::Growth, {}, {{4, ValueText::Growth, 1}}),
+    };
 }
 
 } // namespace
 
-TextSubject textSubjectOf(Database& db, const QString& name, bool comprehensiveServed) {
+const TextRowRecipe* TopicTextRecipe::row(int indicator) const {
+    for (const TextRowRecipe& r : rows)
+        if (r.indicator == indicator) return &r;
+    return nullptr;
+}
+
+const QList<TopicTextRecipe>& topicTextRecipes() {
+    static const QList<TopicTextRecipe> recipes = makeRecipes();
+    return recipes;
+}
+
+TextSubject topicTextSubject(TopicId topic) {
+    const AnalysisTopic& t = AnalysisTopics::topic(topic);
     TextSubject s;
-    s.name = name;
-    if (const AnalysisTopic* t = AnalysisTopics::byText(name)) {
-        s.kind = SubjectKind::Topic;
-        s.topic = t->id;
-        s.fixedRows = IndicatorCatalogue::countOfTopic(t->id);
-        return s;
-    }
-    if (comprehensiveServed && name == QStringLiteral("综合分析")) {
-        s.kind = SubjectKind::Comprehensive;
-        s.fixedRows = ComprehensiveRows;
-        return s;
-    }
+    s.kind = SubjectKind::Topic;
+    s.recipe = &topicTextRecipes()[static_cast<int>(topic)];
+    s.name = t.text;
+    s.fixedRows = IndicatorCatalogue::countOfTopic(topic);
+    s.budgetRows = t.budgetRows;
+    return s;
+}
+
+TextSubject comprehensiveTextSubject(int fixedRows) {
+    TextSubject s;
+    s.kind = SubjectKind::Comprehensive;
+    s.name = QStringLiteral("综合分析");
+    s.fixedRows = fixedRows;
+    return s;
+}
+
+TextSubject userTableTextSubject(Database& db, const QString& table) {
+    TextSubject s;
     s.kind = SubjectKind::UserTable;
+    s.name = table;
     // The name comes from the caller's table list: it must name an existing table.
-    db.checkedTable(name);
-    s.fixedRows = std::max(0, int(db.columns(name).size()) - 6);
+    db.checkedTable(table);
+    s.fixedRows = std::max(0, int(db.columns(table).size()) - 6);
+    for (int k = 1; k <= s.fixedRows; ++k)
+        s.budgetRows << k;
     return s;
 }
 
@@ -64,59 +128,14 @@ QList<int> textIndicators(const TextSubject& subject, bool group) {
             list << k;
         return list;
     }
-    list = topicText(subject.topic).indicators;
-    if (group && subject.topic == TopicId::CostExpense) list.removeAll(2);
+    for (const TextRowRecipe& r : subject.recipe->rows)
+        if (!group || r.inGroups) list << r.indicator;
     return list;
 }
 
 int closingIndicator(const TextSubject& subject) {
     if (subject.kind != SubjectKind::Topic) return subject.fixedRows;
-    return topicText(subject.topic).closing;
-}
-
-ValueClass valueClassOf(TopicId topic, int indicator) {
-    switch (topic) {
-    case TopicId::Profit:
-    case TopicId::Income:
-    case TopicId::CostExpense:
-        return ValueClass::Amount;
-    case TopicId::CashFlow:
-        return (indicator == 1 || indicator == 2 || indicator == 5 || indicator == 8) ? ValueClass::Amount
-                                                                                      : ValueClass::Plain;
-    case TopicId::Operations:
-        return ValueClass::Days;
-    case TopicId::Profitability:
-    case TopicId::AssetStructure:
-    case TopicId::CapitalStructure:
-        return ValueClass::Percent;
-    case TopicId::Solvency:
-        return indicator == 1 ? ValueClass::Percent : ValueClass::Plain;
-    case TopicId::Risk:
-    case TopicId::Growth:
-        return ValueClass::Plain;
-    }
-    return ValueClass::Plain;
-}
-
-RuleClause ruleClauseOf(TopicId topic, int indicator) {
-    struct Placement {
-        TopicId topic;
-        int indicator;
-        RuleClause clause;
-    };
-    static const Placement placements[] = {
-        {TopicId::Profitability, 5, RuleClause::Dupont},
-        {TopicId::Solvency, 1, RuleClause::EquityRatioVsRoe},
-        {TopicId::Solvency, 2, RuleClause::CashCoverage},
-        {TopicId::Operations, 2, RuleClause::AssetTurnover},
-        {TopicId::AssetStructure, 1, RuleClause::CurrentAssetTurnover},
-        {TopicId::AssetStructure, 2, RuleClause::AssetLayout},
-        {TopicId::CapitalStructure, 1, RuleClause::CapitalStructure},
-        {TopicId::CashFlow, 17, RuleClause::CashFlowBalance},
-    };
-    for (const Placement& p : placements)
-        if (p.topic == topic && p.indicator == indicator) return p.clause;
-    return RuleClause::None;
+    return subject.recipe->closing;
 }
 
 const QList<ReasonItem>& comprehensiveReasonItems() {

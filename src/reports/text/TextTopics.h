@@ -7,10 +7,12 @@
 #include <QString>
 
 class Database;
+struct IndustryRow;
+struct RankingRoutine;
 
-// What the text writers write for a topic: which indicators get a text row, which closes the topic, how
-// values are shown, and which rule routine closes a row. Indicators are numbered within the topic from 1
-// (an indicator table shows indicator k in row k + 1 for one unit).
+// What the text writers write for a subject: which indicators get a text row, which closes the topic, how
+// values are shown, which rules close a row and which paragraphs stand between the rows. Indicators are
+// numbered within the topic from 1 (an indicator table shows indicator k in row k + 1 for one unit).
 
 enum class SubjectKind { Topic, Comprehensive, UserTable };
 
@@ -27,31 +29,72 @@ enum class RuleClause {
     CashFlowBalance
 };
 
-struct TextSubject {
-    SubjectKind kind = SubjectKind::Topic;
-    TopicId topic = TopicId::Profit; // for a topic
-    QString name;                    // the topic text, "综合分析" or the table's name
-    int fixedRows = 0;               // N
+// The topic rule that follows a row's budget clause, read from the unit's statements.
+enum class TopicRule { None, Profit, Income, Cost };
 
-    bool isTopic(TopicId id) const { return kind == SubjectKind::Topic && topic == id; }
+// One text row of a topic.
+struct TextRowRecipe {
+    int indicator = 0;
+    ValueClass valueClass = ValueClass::Plain;
+    TopicRule rule = TopicRule::None;
+    RuleClause clause = RuleClause::None;
+    bool inGroups = true;                  // the group writers write it too
+    bool dupont = false;                   // the DuPont diagram follows the row's ending
+    const IndustryRow* industry = nullptr; // the industry-standard clause; none for a row without one
 };
 
-// The comprehensive values' fixed rows per unit; without cash-flow statements its cash-flow block is left
-// out.
-constexpr int ComprehensiveRows = 98;
-constexpr int ComprehensiveRowsWithoutCashFlow = 76;
+// The texts of the risk and growth topics, written after an indicator's row from the values of the unit's
+// indicators from `reads` on.
+enum class ValueText { BreakEvenSafety, Leverage, Growth };
+struct ValueTextAt {
+    int after;
+    ValueText text;
+    int reads;
+};
 
-// The subject of a name: one of the eleven topic texts exactly, "综合分析", or else a user-defined table,
-// whose N is its column count less the six key columns. A table that does not exist throws DbError.
-TextSubject textSubjectOf(Database& db, const QString& name, bool comprehensiveServed = true);
+// Where a group's ranking paragraph goes: inside the last unit's closing row, before its "。", or after it.
+enum class RankingPlace { InsideClosingRow, AfterClosingRow };
+
+// The text-family part of a topic's recipe.
+struct TopicTextRecipe {
+    TopicId topic;
+    QList<TextRowRecipe> rows; // in row order
+    int closing = 0;           // the row that closes the topic with "。"; 0 when none does (risk, growth)
+    QList<ValueTextAt> valueTexts;
+    // Which group writers withhold the industry verdict of a row not compared with its previous period.
+    bool verdictNeedsComparisonByUnit = false;
+    bool verdictNeedsComparisonByIndex = false;
+    const RankingRoutine* ranking = nullptr; // a group's ranking paragraph; none for some topics
+    RankingPlace rankingPlace = RankingPlace::AfterClosingRow;
+
+    const TextRowRecipe* row(int indicator) const;
+};
+
+// The text-family recipes of the eleven topics, in report order.
+const QList<TopicTextRecipe>& topicTextRecipes();
+
+struct TextSubject {
+    SubjectKind kind = SubjectKind::Topic;
+    const TopicTextRecipe* recipe = nullptr; // for a topic
+    QString name;                            // the topic text, "综合分析" or the table's name
+    int fixedRows = 0;                       // N
+    // The rows that carry budget cells: a topic's budget rows; every row of a user-defined table.
+    QList<int> budgetRows;
+};
+
+// The subject of a topic: its rows are the catalogue's.
+TextSubject topicTextSubject(TopicId topic);
+// The comprehensive values of the nine-topic reports, with their fixed rows.
+TextSubject comprehensiveTextSubject(int fixedRows);
+// A user-defined table, whose N is its column count less the six key columns. A table that does not exist
+// throws DbError.
+TextSubject userTableTextSubject(Database& db, const QString& table);
 
 // The text indicators of a subject; `group` leaves out what the group writers never write (营业成本).
 // A user-defined table has every item; the comprehensive values every row.
 QList<int> textIndicators(const TextSubject& subject, bool group);
-// The indicator whose row closes the topic with "。"; 0 when none does (risk, growth).
+// The indicator whose row closes the subject with "。"; 0 when none does (risk, growth).
 int closingIndicator(const TextSubject& subject);
-ValueClass valueClassOf(TopicId topic, int indicator);
-RuleClause ruleClauseOf(TopicId topic, int indicator);
 
 // The nine reason items of the comprehensive values: the indicator offset of the item (its indicator is
 // offset + 1)

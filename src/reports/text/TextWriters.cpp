@@ -57,25 +57,45 @@ QString tableClosingText(const ConclusionRun& run, const QString& table, const I
     return GetLargestItemsText(table, items) + varianceTextOf(table, variance, againstBudget);
 }
 
-// The subject of a writer's name; the comprehensive values have no cash-flow rows while no period has a
-// cash-flow statement.
-TextSubject subjectOf(const ConclusionRun& run, const QString& name, bool comprehensiveServed = true) {
-    TextSubject subject = textSubjectOf(run.db, name, comprehensiveServed);
-    if (subject.kind == SubjectKind::Comprehensive && run.state.DataCheckState != 0)
-        subject.fixedRows = ComprehensiveRowsWithoutCashFlow;
-    return subject;
-}
-
 QString endingOf(bool closes) {
     return closes ? QStringLiteral("。") : QStringLiteral("；");
 }
 
+// The risk and growth texts after indicator k's row of unit u; a text that ends a line adds lineEnd when it
+// is not empty.
+QString valueTextsAfter(const ConclusionRun& run, const TextSubject& subject, int k, int unit,
+                        const PeriodStatements& statements, const QString& lineEnd) {
+    if (subject.kind != SubjectKind::Topic) return {};
+    const IndicatorReadings cells(run.values);
+    QString out;
+    for (const ValueTextAt& at : subject.recipe->valueTexts) {
+        if (at.after != k) continue;
+        QString text;
+        switch (at.text) {
+        case ValueText::BreakEvenSafety:
+            out += GetBreakEvenSafetyText({cells, at.reads, unit}, statements, run.state);
+            continue;
+        case ValueText::Leverage:
+            text = GetLeverageText({cells, at.reads, unit});
+            break;
+        case ValueText::Growth:
+            text = GetGrowthText({cells, at.reads, unit});
+            break;
+        }
+        out += text.isEmpty() ? text : text + lineEnd;
+    }
+    return out;
+}
+
+const TextRowRecipe* topicRow(const TextSubject& subject, int k) {
+    return subject.kind == SubjectKind::Topic ? subject.recipe->row(k) : nullptr;
+}
+
 } // namespace
 
-void WriteSingleTextAnalysis(const ConclusionRun& run, const QString& topic) {
+void WriteSingleTextAnalysis(const ConclusionRun& run, const TextSubject& subject) {
     const RunState& state = run.state;
     Document& doc = run.document;
-    const TextSubject subject = subjectOf(run, topic);
     const SentenceContext context = sentenceContext(state, true);
     const QString corpId = state.GroupCorpCount == 1 ? state.GroupCorps.at(0).CorpId : state.CorpId;
     const PeriodStatements statements = LoadPeriodStatements(run.statements, corpId);
@@ -93,24 +113,22 @@ void WriteSingleTextAnalysis(const ConclusionRun& run, const QString& topic) {
             QString text =
                 buildRowText(run, WriterKind::Single, {subject, layout, k, 1}, statements, context).text;
             text += endingOf(k == closing || k == subject.fixedRows);
-            if (subject.isTopic(TopicId::Profitability) && k == 5) text += dupontDiagramOf(statements);
+            if (const TextRowRecipe* row = topicRow(subject, k); row && row->dupont)
+                text += dupontDiagramOf(statements);
             doc.appendText(text);
         }
-        if (subject.isTopic(TopicId::Risk) && k == 2)
-            doc.appendText(GetBreakEvenSafetyText({cells, 1}, statements, state));
-        if (subject.isTopic(TopicId::Risk) && k == 4) doc.appendText(GetLeverageText({cells, 3}));
-        if (subject.isTopic(TopicId::Growth) && k == 4) doc.appendText(GetGrowthText({cells, 1}));
+        doc.appendText(valueTextsAfter(run, subject, k, 1, statements, {}));
     }
-    if (subject.kind == SubjectKind::UserTable) doc.appendText(tableClosingText(run, topic, layout, 1));
+    if (subject.kind == SubjectKind::UserTable)
+        doc.appendText(tableClosingText(run, subject.name, layout, 1));
 
     doc.appendText(CrLf);
     doc.lastParagraph().toggleBold();
 }
 
-void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topic) {
+void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const TextSubject& subject) {
     const RunState& state = run.state;
     Document& doc = run.document;
-    const TextSubject subject = subjectOf(run, topic);
     const SentenceContext context = sentenceContext(state, false);
     const int n = state.GroupCorpCount;
 
@@ -122,18 +140,14 @@ void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topi
     const int lastRow = subject.fixedRows * n + 1;
     const auto corpId = [&](int unit) { return state.GroupCorps.at(unit - 1).CorpId; };
 
-    if (subject.isTopic(TopicId::Risk) || subject.isTopic(TopicId::Growth)) {
+    // A topic of value texts alone (risk, growth) writes them unit by unit after each of their indicators.
+    if (subject.kind == SubjectKind::Topic && subject.recipe->rows.isEmpty()) {
         for (int k = 1; k <= subject.fixedRows; ++k) {
             for (int j = 1; j <= n; ++j) {
                 const int r = layout.row(k, j);
                 const PeriodStatements statements = LoadPeriodStatements(run.statements, corpId(j));
-                QString text;
-                const bool risk = subject.isTopic(TopicId::Risk);
-                if (risk && k == 2) text = GetBreakEvenSafetyText({cells, 1, j}, statements, state);
-                if (k == 4) {
-                    text = risk ? GetLeverageText({cells, 3, j}) : GetGrowthText({cells, 1, j});
-                    if (!text.isEmpty() && r != lastRow) text += CrLf + QStringLiteral("\t");
-                }
+                QString text = valueTextsAfter(run, subject, k, j, statements,
+                                               r != lastRow ? CrLf + QStringLiteral("\t") : QString());
                 if (!text.isEmpty()) text = cells.unitName(j) + text;
                 doc.appendText(text);
             }
@@ -158,11 +172,9 @@ void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topi
     doc.lastParagraph().toggleBold();
 }
 
-void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const QString& topic) {
+void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const TextSubject& subject) {
     const RunState& state = run.state;
     Document& doc = run.document;
-    // The comprehensive values are the by-indicator writer's; here any other name is a table's.
-    const TextSubject subject = subjectOf(run, topic, false);
     const SentenceContext context = sentenceContext(state, true);
     const int g = state.GroupCorpCount;
 
@@ -182,32 +194,29 @@ void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const QString& topic
                 QString text =
                     buildRowText(run, WriterKind::ByUnit, {subject, layout, k, u}, statements, context).text;
                 const bool last = u == g;
-                if (subject.isTopic(TopicId::Profit) && k == 5 && last) {
-                    const QString ranking = GetGroupProfitContributionText(run);
-                    if (!ranking.isEmpty()) text += QStringLiteral("。") + Mark + Blanks + ranking;
+                const TextRowRecipe* row = topicRow(subject, k);
+                const RankingRoutine* ranking = subject.kind == SubjectKind::Topic && k == closing && last
+                                                    ? subject.recipe->ranking
+                                                    : nullptr;
+                const RankingPlace place = subject.kind == SubjectKind::Topic ? subject.recipe->rankingPlace
+                                                                              : RankingPlace::AfterClosingRow;
+                // The ranking closes the last unit's block: within its closing row, or after that row.
+                if (ranking && place == RankingPlace::InsideClosingRow) {
+                    const QString paragraph = groupRankingText(run, *ranking);
+                    if (!paragraph.isEmpty()) text += QStringLiteral("。") + Mark + Blanks + paragraph;
                 }
                 text += k == closing ? QStringLiteral("。") + CrLf : QStringLiteral("；");
-                if (subject.isTopic(TopicId::Profitability) && k == 5) text += dupontDiagramOf(statements);
-                if (k == closing && last && subject.kind == SubjectKind::Topic &&
-                    !subject.isTopic(TopicId::Profit)) {
-                    const QString ranking = groupRankingText(run, subject.topic);
-                    if (!ranking.isEmpty()) text += Blanks + ranking + QStringLiteral("。") + Mark;
+                if (row && row->dupont) text += dupontDiagramOf(statements);
+                if (ranking && place == RankingPlace::AfterClosingRow) {
+                    const QString paragraph = groupRankingText(run, *ranking);
+                    if (!paragraph.isEmpty()) text += Blanks + paragraph + QStringLiteral("。") + Mark;
                 }
                 doc.appendText(text);
             }
-            if (subject.isTopic(TopicId::Risk) && k == 2)
-                doc.appendText(GetBreakEvenSafetyText({cells, 1, u}, statements, state));
-            if (subject.isTopic(TopicId::Risk) && k == 4) {
-                const QString text = GetLeverageText({cells, 3, u});
-                doc.appendText(text.isEmpty() ? text : text + CrLf);
-            }
-            if (subject.isTopic(TopicId::Growth) && k == 4) {
-                const QString text = GetGrowthText({cells, 1, u});
-                doc.appendText(text.isEmpty() ? text : text + CrLf);
-            }
+            doc.appendText(valueTextsAfter(run, subject, k, u, statements, CrLf));
         }
         if (subject.kind == SubjectKind::UserTable)
-            doc.appendText(tableClosingText(run, topic, layout, u) + CrLf + Mark);
+            doc.appendText(tableClosingText(run, subject.name, layout, u) + CrLf + Mark);
     }
 
     doc.lastParagraph().toggleBold();

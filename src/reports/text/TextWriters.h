@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/text/ConclusionRun.h"
+#include "reports/text/TextTopics.h"
 
 #include <QString>
 
@@ -10,8 +11,8 @@
 // handler shows its message.
 
 // One unit (GroupCorpCount 0 or 1): one paragraph that opens with a tab.
-void WriteSingleTextAnalysis(const ConclusionRun& run, const QString& topic);
+void WriteSingleTextAnalysis(const ConclusionRun& run, const TextSubject& subject);
 // A group, indicator by indicator: one paragraph, each clause opened by the unit's name and "的".
-void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const QString& topic);
+void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const TextSubject& subject);
 // A group, unit by unit: one paragraph per unit, then the group's ranking paragraph.
-void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const QString& topic);
+void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const TextSubject& subject);

@@ -134,7 +134,7 @@ void writeConclusions(ReportContext& rc, const AnalysisTopic& topic, const Combi
     int prepared = 0;
     if (slides && conclusionSlideOf(topic.id).source == SlideSource::TextRow)
         prepared = rc.slides.insertSlide(topic.order());
-    WriteTextConclusions(rc, values, topic.text, choices.font);
+    WriteTextConclusions(rc, values, topicTextSubject(topic.id), choices.font);
     if (slides) writeConclusionSlide(rc, values, topic.id, units.units.first().id, prepared);
 }
 
@@ -198,7 +198,7 @@ ReportOutcome AppendTwSection(ReportContext& rc, TopicId id, const CombinedChoic
     try {
         if (!runPhase(rc, topic.messageTitle(ReportFamily::TextChart),
                       QString::fromUtf16(DocumentFailedMessage),
-                      [&] { BeginTextChartSection(rc, topic.text, choices.layout()); }))
+                      [&] { BeginTextChartSection(rc, topic, choices.layout()); }))
             return ReportOutcome::Stopped;
         return runSectionBody(rc, topic, choices);
     } catch (const ReportCancelled&) {

@@ -16,7 +16,7 @@ namespace {
 // The text of the cost-and-expense slide row, as the single-unit writer writes it.
 QString costSlideText(const ConclusionRun& run, const PeriodStatements& statements, bool* comparable) {
     const TopicId topic = TopicId::CostExpense;
-    const TextSubject subject = textSubjectOf(run.db, AnalysisTopics::topic(topic).text);
+    const TextSubject subject = topicTextSubject(topic);
     IndicatorLayout layout;
     layout.indicators = subject.fixedRows;
     layout.periods = run.state.periodCount();

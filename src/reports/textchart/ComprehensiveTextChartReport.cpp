@@ -169,7 +169,7 @@ ReportOutcome run(ReportContext& rc) {
 
             const ConclusionRun conclusions{app.db,        state,          rc.statements, rc.document,
                                             values.matrix, values.budgets, QString()};
-            WriteSingleTextAnalysis(conclusions, QStringLiteral("综合分析"));
+            WriteSingleTextAnalysis(conclusions, comprehensiveTextSubject(layout.fixedCount()));
             rc.document.appendText(QStringLiteral("\r\r"));
 
             const ChartRun chartRun = ChartRun::of(state);

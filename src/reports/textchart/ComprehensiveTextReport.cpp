@@ -44,11 +44,13 @@ ReportOutcome run(ReportContext& rc) {
             document.appendText(head);
             const ConclusionRun conclusions{app.db,        state,          rc.statements, document,
                                             values.matrix, values.budgets, QString()};
+            const TextSubject subject =
+                comprehensiveTextSubject(NineTopicLayout(state.DataCheckState == 0).fixedCount());
             // A group's conclusions run indicator by indicator, whatever the display option says.
             if (grid.group)
-                WriteGroupTextAnalysisByIndex(conclusions, QStringLiteral("综合分析"));
+                WriteGroupTextAnalysisByIndex(conclusions, subject);
             else
-                WriteSingleTextAnalysis(conclusions, QStringLiteral("综合分析"));
+                WriteSingleTextAnalysis(conclusions, subject);
             EndWordReport(rc);
             reportStep(rc.progress, grid.periods * grid.units + 1, grid.periods * grid.units + 1);
         }))

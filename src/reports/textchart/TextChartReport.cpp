@@ -187,7 +187,7 @@ ReportOutcome TextChartBody(ReportContext& rc, const AnalysisTopic& topic, const
             if (recipe.reversePeriods)
                 ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
 
-            WriteTextConclusions(rc, values, topic.text, fontChoiceOf(choices.layout));
+            WriteTextConclusions(rc, values, topicTextSubject(topic.id), fontChoiceOf(choices.layout));
             EndTextChartReport(rc);
         }))
         return ReportOutcome::Stopped;

@@ -6,6 +6,7 @@
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/recipe/TopicRecipe.h"
 #include "reports/text/GroupRanking.h"
+#include "reports/text/IndustryClause.h"
 #include "reports/textchart/CombinedRecipe.h"
 #include "reports/textchart/TextChartRecipes.h"
 #include "shell/TreeNavigation.h"
@@ -102,6 +103,33 @@ TEST_P(TopicRecipeWalk, ClosesItsTextRowsWithOneOfThem) {
     // The industry clause is written into a text row: a clause row without text would never be read.
     for (int k : r.industryRows)
         EXPECT_TRUE(r.textRows.contains(k)) << k;
+    for (int k = 1; k <= int(r.indicators.size()); ++k)
+        EXPECT_EQ(industryRowOf(GetParam(), k) != nullptr, r.industryRows.contains(k)) << k;
+}
+
+TEST_P(TopicRecipeWalk, WritesItsTextFromItsOwnTextRecipe) {
+    const TopicRecipe& r = recipe();
+    ASSERT_NE(r.text, nullptr);
+    EXPECT_EQ(r.text->topic, GetParam());
+    EXPECT_EQ(r.textSubject.recipe, r.text);
+    EXPECT_EQ(r.textSubject.name, r.topic->text);
+    EXPECT_EQ(r.textSubject.fixedRows, r.indicators.size());
+    EXPECT_EQ(r.textSubject.budgetRows, r.topic->budgetRows);
+    for (const TextRowRecipe& row : r.text->rows) {
+        EXPECT_TRUE(isRow(row.indicator)) << row.indicator;
+        // The DuPont clause and its diagram go together.
+        EXPECT_EQ(row.dupont, row.clause == RuleClause::Dupont) << row.indicator;
+    }
+    for (const ValueTextAt& at : r.text->valueTexts) {
+        EXPECT_TRUE(isRow(at.after)) << at.after;
+        EXPECT_TRUE(isRow(at.reads)) << at.reads;
+    }
+    // A topic writes rows or value texts, never neither.
+    EXPECT_NE(r.text->rows.isEmpty(), r.text->valueTexts.isEmpty());
+    // Only a group's by-unit writer places the ranking, at the closing row: a ranking needs one.
+    if (r.ranking) {
+        EXPECT_NE(r.closingRow, 0);
+    }
 }
 
 TEST_P(TopicRecipeWalk, ComparesItsBudgetRowsWhereverBudgetsAreCompared) {
@@ -131,8 +159,14 @@ TEST_P(TopicRecipeWalk, RanksAndEvaluatesOnlyItsOwnRows) {
         EXPECT_FALSE(r.ranking->heading.isEmpty());
         EXPECT_FALSE(r.ranking->rankings.isEmpty());
     }
-    for (const QString& name : r.evaluationIndicators)
-        EXPECT_NE(IndicatorCatalogue::find(GetParam(), name), nullptr) << name.toStdString();
+    // The evaluation grades each of its indicators by the verdict of the row's industry clause.
+    for (const QString& name : r.evaluationIndicators) {
+        const IndicatorDef* def = IndicatorCatalogue::find(GetParam(), name);
+        ASSERT_NE(def, nullptr) << name.toStdString();
+        const IndustryRow* industry = industryRowOf(GetParam(), def->numberInTopic);
+        ASSERT_NE(industry, nullptr) << name.toStdString();
+        EXPECT_NE(industry->verdict, nullptr) << name.toStdString();
+    }
 }
 
 TEST_P(TopicRecipeWalk, HasATextChartReportAndACombinedSectionWithHeadlines) {

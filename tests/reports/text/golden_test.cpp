@@ -3,13 +3,14 @@
 // computes its values, as the text reports compute them, then the writer appends its conclusions below a
 // heading. The group is the demonstration unit and a second unit with changed figures, compared with the
 // industry standards.
-#include "support/QtPrinters.h"
 #include "model/StatementStore.h"
 #include "office/DocumentText.h"
 #include "reports/indicators/ReportFixture.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
+#include "reports/text/TextTopics.h"
 #include "reports/text/TextWriters.h"
 #include "support/GoldenFile.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -98,13 +99,13 @@ TEST_P(TextGolden, ConclusionsMatchTheirGoldenFile) {
     const ConclusionRun run{p.db, p.state, statements, doc, matrix, noBudgets, QStringLiteral("宋体")};
     switch (c.writer) {
     case Writer::Single:
-        WriteSingleTextAnalysis(run, topic);
+        WriteSingleTextAnalysis(run, topicTextSubject(c.topic));
         break;
     case Writer::ByUnit:
-        WriteGroupTextAnalysisByUnit(run, topic);
+        WriteGroupTextAnalysisByUnit(run, topicTextSubject(c.topic));
         break;
     case Writer::ByIndex:
-        WriteGroupTextAnalysisByIndex(run, topic);
+        WriteGroupTextAnalysisByIndex(run, topicTextSubject(c.topic));
         break;
     }
     expectGoldenText(QStringLiteral("text/") + caseName(c) + QStringLiteral(".txt"), documentPlainText(doc));

@@ -1,8 +1,9 @@
-#include "support/QtPrinters.h"
 #include "TextFixture.h"
 #include "reports/text/PeriodStatements.h"
 #include "reports/text/RuleClauses.h"
+#include "reports/text/TextTopics.h"
 #include "reports/text/TextWriters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ TEST_F(Rules, TheComprehensiveSheetIsServedWithItsReasonItems) {
     x.row(2, "1、主营业务利润", percent(12.00), percent(10.00));
     x.row(67, "66、营业收入", 1200.00, 1000.00);
     x.row(68, "67、其它业务利润", 5.00, 0.0);
-    WriteSingleTextAnalysis(x.run(), "综合分析");
+    WriteSingleTextAnalysis(x.run(), comprehensiveTextSubject(98));
     const QString text = x.body().first();
     EXPECT_TRUE(text.startsWith(QStringLiteral(
         "\t主营业务利润2013年12月31日为12.00%，2012年12月31日为10.00%，本期比上期增长了2.00个百分点，"

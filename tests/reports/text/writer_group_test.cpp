@@ -1,6 +1,7 @@
-#include "support/QtPrinters.h"
 #include "TextFixture.h"
+#include "reports/text/TextTopics.h"
 #include "reports/text/TextWriters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ class GroupWriters : public ::testing::Test {
 
 TEST_F(GroupWriters, ByIndexRunsIndicatorAfterIndicatorAcrossTheUnits) {
     solvencySheet();
-    WriteGroupTextAnalysisByIndex(x.run(), "偿债分析");
+    WriteGroupTextAnalysisByIndex(x.run(), topicTextSubject(TopicId::Solvency));
     const QStringList body = x.body();
     ASSERT_EQ(body.size(), 2);
     EXPECT_EQ(
@@ -54,7 +55,7 @@ TEST_F(GroupWriters, ByIndexUsesTheUsersThresholds) {
     x.p.state.FlatThreshold = 3;
     x.p.state.SlightChangeThreshold = 8;
     x.groupRow(4, "2、流动比率", "甲公司", 1.04, 1.00);
-    WriteGroupTextAnalysisByIndex(x.run(), "偿债分析");
+    WriteGroupTextAnalysisByIndex(x.run(), topicTextSubject(TopicId::Solvency));
     EXPECT_TRUE(x.body().first().contains(QStringLiteral("增长率为4.00%，略有增长")));
 }
 
@@ -63,7 +64,7 @@ TEST_F(GroupWriters, ByIndexTakesEachUnitsOwnStandard) {
     x.p.state.RefTradeIndex = true;
     x.standard(2, "50.00%");
     x.standard(3, "80.00%");
-    WriteGroupTextAnalysisByIndex(x.run(), "偿债分析");
+    WriteGroupTextAnalysisByIndex(x.run(), topicTextSubject(TopicId::Solvency));
     const QString text = x.body().first();
     EXPECT_TRUE(text.contains(QStringLiteral(
         "，行业标准值为50.00%，比行业标准值高了10.00个百分点，与行业水平对比，长期偿债能力较弱")));
@@ -73,7 +74,7 @@ TEST_F(GroupWriters, ByIndexTakesEachUnitsOwnStandard) {
 
 TEST_F(GroupWriters, ByUnitWritesABlockPerUnitAndTheRanking) {
     solvencySheet();
-    WriteGroupTextAnalysisByUnit(x.run(), "偿债分析");
+    WriteGroupTextAnalysisByUnit(x.run(), topicTextSubject(TopicId::Solvency));
     const QStringList body = x.body();
     ASSERT_EQ(body.size(), 4);
     EXPECT_EQ(body[0],
@@ -119,7 +120,7 @@ TEST_F(GroupWriters, ByUnitProfitCarriesTheContributionInsideTheLastBlock) {
     x.groupRow(10, "5、利润总额", "甲公司", 300.00, 300.00);
     x.groupRow(11, "5、利润总额", "乙公司", 100.00, "/0");
     x.p.state.UnitIsYuan = false;
-    WriteGroupTextAnalysisByUnit(x.run(), "利润分析");
+    WriteGroupTextAnalysisByUnit(x.run(), topicTextSubject(TopicId::Profit));
     const QStringList body = x.body();
     ASSERT_EQ(body.size(), 4);
     EXPECT_TRUE(body[0].startsWith(
@@ -146,7 +147,7 @@ TEST_F(GroupWriters, ByUnitRankingLeavesOutTheConsolidatedUnit) {
     solvencySheet();
     x.p.state.UseConsolidated = true;
     x.p.state.ConsolidatedCorpIndex = 1;
-    WriteGroupTextAnalysisByUnit(x.run(), "偿债分析");
+    WriteGroupTextAnalysisByUnit(x.run(), topicTextSubject(TopicId::Solvency));
     const QStringList body = x.body();
     ASSERT_EQ(body.size(), 4);
     // The consolidated unit still gets its own block.
@@ -170,7 +171,7 @@ TEST_F(GroupWriters, CostExpenseBlocksNeverHoldCostOfSales) {
         x.groupRow(2 * k, label, "甲公司", 100.00, 100.00);
         x.groupRow(2 * k + 1, label, "乙公司", 120.00, 100.00);
     }
-    WriteGroupTextAnalysisByUnit(x.run(), "成本费用分析");
+    WriteGroupTextAnalysisByUnit(x.run(), topicTextSubject(TopicId::CostExpense));
     const QStringList body = x.body();
     ASSERT_EQ(body.size(), 4);
     EXPECT_FALSE(body[0].contains(QStringLiteral("营业成本2013")));
@@ -185,7 +186,7 @@ TEST_F(GroupWriters, CostExpenseBlocksNeverHoldCostOfSales) {
         QStringLiteral("    集团成本费用分析：成本费用处于前两位的单位分别是乙公司、甲公司")));
 
     x.doc.appendParagraph(QStringLiteral("结论"));
-    WriteGroupTextAnalysisByIndex(x.run(), "成本费用分析");
+    WriteGroupTextAnalysisByIndex(x.run(), topicTextSubject(TopicId::CostExpense));
     const QString byIndex = x.doc.paragraph(x.doc.paragraphCount() - 1).text();
     EXPECT_FALSE(byIndex.contains(QStringLiteral("营业成本2013")));
     EXPECT_EQ(byIndex.count(QStringLiteral("公司的")), 6);
@@ -206,7 +207,7 @@ TEST_F(GroupWriters, ByIndexRiskPrefixesEachUnitsText) {
     x.groupRow(7, "3、经营杠杆系数", "乙公司", 2.00, 1.50);
     x.groupRow(8, "4、财务杠杆系数", "甲公司", "/0", 1.00);
     x.groupRow(9, "4、财务杠杆系数", "乙公司", 1.00, 1.00);
-    WriteGroupTextAnalysisByIndex(x.run(), "风险分析");
+    WriteGroupTextAnalysisByIndex(x.run(), topicTextSubject(TopicId::Risk));
     EXPECT_EQ(
         x.body(),
         QStringList(
@@ -227,7 +228,7 @@ TEST_F(GroupWriters, ByIndexWritesTheItemsOfAUserTable) {
     x.f.periods("92", {"2013", "2012"});
     x.groupRow(2, "1、差旅费", "甲公司", 300.00, 100.00);
     x.groupRow(3, "1、差旅费", "乙公司", 100.00, 100.00);
-    WriteGroupTextAnalysisByIndex(x.run(), "费用明细");
+    WriteGroupTextAnalysisByIndex(x.run(), userTableTextSubject(x.p.db, "费用明细"));
     EXPECT_EQ(x.body().first(),
               QStringLiteral(
                   "\t甲公司的差旅费2013年12月为300.00，2012年12月为100.00，本期比上期增长了200.00，增长率为"
@@ -244,7 +245,7 @@ TEST_F(GroupWriters, ByUnitUserTableEndsEachBlockWithItsLargestItems) {
     x.groupRow(3, "1、差旅费", "乙公司", 100.00, 100.00);
     x.groupRow(4, "2、办公费", "甲公司", 50.00, 100.00);
     x.groupRow(5, "2、办公费", "乙公司", 200.00, 100.00);
-    WriteGroupTextAnalysisByUnit(x.run(), "费用明细");
+    WriteGroupTextAnalysisByUnit(x.run(), userTableTextSubject(x.p.db, "费用明细"));
     const QStringList body = x.body();
     // Block, the items text between empty lines (its own break and the block's), then the next block.
     ASSERT_EQ(body.size(), 9) << body.join("|").toStdString();
@@ -275,7 +276,7 @@ TEST_F(GroupWriters, ByIndexComprehensiveReadsEachUnitsOwnReasonItems) {
     }
     // 营业收入 is block 66: 乙公司's row is 2·65 + 2 + 1.
     x.groupRow(133, "66、营业收入", "乙公司", 15.00, 10.00);
-    WriteGroupTextAnalysisByIndex(x.run(), "综合分析");
+    WriteGroupTextAnalysisByIndex(x.run(), comprehensiveTextSubject(98));
     const QString text = x.body().first();
     EXPECT_TRUE(text.startsWith(QStringLiteral(
         "\t甲公司的指标12013年12月为10.00，2012年12月为10.00，本期与上期持平，营业收入持平；")))
@@ -304,7 +305,7 @@ TEST_F(GroupWriters, BudgetClausesByUnitOnlyAndOnlyWhereABudgetStands) {
     // 甲公司 has its budget; 乙公司 none.
     x.budget(2, {1000.0, 1100.0, 1.10});
     x.budget(3, {});
-    WriteGroupTextAnalysisByUnit(x.run(), "收入分析");
+    WriteGroupTextAnalysisByUnit(x.run(), topicTextSubject(TopicId::Income));
     QStringList body = x.body();
     EXPECT_TRUE(body[0].contains(QStringLiteral(
         "有较大幅度增长，全年预算数为1,000.00，实际数与预算数之差为1,100.00，实际数是预算数1.10倍")))
@@ -312,7 +313,7 @@ TEST_F(GroupWriters, BudgetClausesByUnitOnlyAndOnlyWhereABudgetStands) {
     EXPECT_FALSE(body[1].contains(QStringLiteral("预算数")));
 
     x.doc.appendParagraph(QStringLiteral("结论"));
-    WriteGroupTextAnalysisByIndex(x.run(), "收入分析");
+    WriteGroupTextAnalysisByIndex(x.run(), topicTextSubject(TopicId::Income));
     EXPECT_FALSE(x.doc.paragraph(x.doc.paragraphCount() - 1).text().contains(QStringLiteral("预算数")));
 }
 

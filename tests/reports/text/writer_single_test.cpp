@@ -1,7 +1,8 @@
-#include "support/QtPrinters.h"
 #include "TextFixture.h"
 #include "reports/text/ConclusionRun.h"
+#include "reports/text/TextTopics.h"
 #include "reports/text/TextWriters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST_F(SingleWriter, SolvencyIsOneParagraphOfTwoRows) {
     x.row(2, "1、资产负债率", percent(60.00), percent(50.00));
     x.row(3, "2、流动比率", 1.50, 2.00);
     x.row(4, "3、速动比率", "/0", "/0"); // no text row: never read into the text
-    WriteSingleTextAnalysis(x.run(), "偿债分析");
+    WriteSingleTextAnalysis(x.run(), topicTextSubject(TopicId::Solvency));
 
     const QStringList body = x.body();
     ASSERT_EQ(body.size(), 2);
@@ -52,7 +53,7 @@ TEST_F(SingleWriter, IndustryClauseFollowsTheRulesWhenStandardsAreCompared) {
     x.p.state.RefTradeIndex = true;
     x.row(2, "1、资产负债率", percent(60.00), percent(50.00), "50.00%");
     x.row(3, "2、流动比率", 1.50, 2.00, "无");
-    WriteSingleTextAnalysis(x.run(QStringLiteral("楷体")), "偿债分析");
+    WriteSingleTextAnalysis(x.run(QStringLiteral("楷体")), topicTextSubject(TopicId::Solvency));
     const QString text = x.body().first();
     EXPECT_TRUE(
         text.contains(QStringLiteral("有较大幅度增长，行业标准值为50.00%，比行业标准值高了10.00个百分点，"
@@ -79,7 +80,7 @@ TEST_F(SingleWriter, ProfitRowWithReasonsAndNoIntroWithoutComparison) {
     x.f.statement(K::BalanceSheet, "91", "2013", {{u"应收账款", 150}});
     x.f.statement(K::BalanceSheet, "91", "2012", {{u"应收账款", 100}});
     x.row(6, "5、利润总额", 200.00, "/0");
-    WriteSingleTextAnalysis(x.run(), "利润分析");
+    WriteSingleTextAnalysis(x.run(), topicTextSubject(TopicId::Profit));
     EXPECT_EQ(x.body().first(),
               QStringLiteral(
                   "\t利润总额2013年12月31日为200."
@@ -100,7 +101,7 @@ TEST_F(SingleWriter, ProfitRowComparedGetsStabilityAndIntro) {
     x.f.statement(K::BalanceSheet, "91", "2012", {{u"应收账款", 100}});
     x.p.state.ProfitBaseStability = 0.01; // q = 0.05 reads as not quite sound
     x.row(6, "5、利润总额", 100.00, 100.00);
-    WriteSingleTextAnalysis(x.run(), "利润分析");
+    WriteSingleTextAnalysis(x.run(), topicTextSubject(TopicId::Profit));
     EXPECT_TRUE(x.body().first().startsWith(QStringLiteral(
         "\t利润总额2013年12月31日为100.00元，2012年12月31日为100.00元，本期与上期持平，利润形成基础不太稳固，"
         "利润真实性需关注，利润主要来源于营业活动，利润与上期持平的原因是：营业收入持平；")))
@@ -116,7 +117,7 @@ TEST_F(SingleWriter, ProfitabilityEndsWithTheDupontDiagram) {
                   {{u"资产总计", 1000}, {u"所有者权益（或股东权益）合计", 500}});
     x.row(2, "1、营业净利率", percent(10.00), percent(10.00));
     x.row(6, "5、总资产净利率", percent(10.00), percent(8.00));
-    WriteSingleTextAnalysis(x.run(), "获利分析");
+    WriteSingleTextAnalysis(x.run(), topicTextSubject(TopicId::Profitability));
     const QStringList body = x.body();
     // The rows, the DuPont verdict as a paragraph of its own, the diagram's twelve lines right below it (each
     // ends with its own mark) and the closing paragraph.
@@ -146,7 +147,7 @@ TEST_F(SingleWriter, RiskWritesItsValueTextsWithoutLabels) {
     x.row(3, "2、经营安全系数", percent(40.00), percent(30.00));
     x.row(4, "3、经营杠杆系数", 2.00, 1.50);
     x.row(5, "4、财务杠杆系数", 1.00, 1.00);
-    WriteSingleTextAnalysis(x.run(), "风险分析");
+    WriteSingleTextAnalysis(x.run(), topicTextSubject(TopicId::Risk));
     EXPECT_EQ(
         x.body(),
         QStringList(
@@ -163,7 +164,7 @@ TEST_F(SingleWriter, GrowthChainAndAUnitInWanYuan) {
     x.row(3, "2、总资产规模增长率", percent(-5.00), "/0");
     x.row(4, "3、资本规模增长率", "/0", "/0");
     x.row(5, "4、成本费用规模增长率", percent(12.00), "/0");
-    WriteSingleTextAnalysis(x.run(), "成长分析");
+    WriteSingleTextAnalysis(x.run(), topicTextSubject(TopicId::Growth));
     EXPECT_EQ(x.body().first(),
               QStringLiteral("\t市场规模在扩张，但总资产规模在收缩，成本费用规模扩张快于市场规模扩张，"
                              "应加强成本费用控制。"));
@@ -177,7 +178,7 @@ TEST_F(SingleWriter, UserTableRowsAndLargestItems) {
     x.row(2, "1、差旅费", 300.00, 100.00);
     x.row(3, "2、办公费", 200.00, 200.00);
     x.row(4, "3、招待费", "/0", 50.00);
-    WriteSingleTextAnalysis(x.run(), "费用明细");
+    WriteSingleTextAnalysis(x.run(), userTableTextSubject(x.p.db, "费用明细"));
     const QStringList body = x.body();
     ASSERT_EQ(body.size(), 3);
     EXPECT_EQ(
@@ -203,7 +204,7 @@ TEST_F(SingleWriter, ABudgetClauseFollowsTheSentence) {
     x.row(2, "1、营业收入", 1000.00, 800.00, "无");
     // Every number of the clause is written with two decimals and grouping, the ratio with all its digits.
     x.budget(2, {1900.0, 100.0, 1.1052631578947});
-    WriteSingleTextAnalysis(x.run(), "收入分析");
+    WriteSingleTextAnalysis(x.run(), topicTextSubject(TopicId::Income));
     EXPECT_TRUE(x.body().first().startsWith(QStringLiteral(
         "\t营业收入2013年12月31日为1,000.00元，2012年12月31日为800.00元，本期比上期增长了200."
         "00元，增长率为25.00%，"
@@ -215,7 +216,7 @@ TEST_F(SingleWriter, AValueTheMatrixDoesNotHaveStopsTheWriter) {
     x.f.periods("91", {"2013", "2012"});
     // Only the first indicator is given: the second text row has no value.
     x.row(2, "1、资产负债率", percent(60.00), percent(50.00));
-    EXPECT_THROW(WriteSingleTextAnalysis(x.run(), "偿债分析"), ConclusionError);
+    EXPECT_THROW(WriteSingleTextAnalysis(x.run(), topicTextSubject(TopicId::Solvency)), ConclusionError);
     // The first row was written before the failure; the closing paragraph is not.
     ASSERT_EQ(x.body().size(), 1);
     EXPECT_TRUE(x.body().first().startsWith(QStringLiteral("\t资产负债率2013年12月31日为60.00%")))
@@ -225,7 +226,7 @@ TEST_F(SingleWriter, AValueTheMatrixDoesNotHaveStopsTheWriter) {
 
 TEST_F(SingleWriter, ATopicWithABlankIsATableName) {
     x.f.periods("91", {"2013", "2012"});
-    EXPECT_THROW(WriteSingleTextAnalysis(x.run(), "偿债分析 "), DbError);
+    EXPECT_THROW(WriteSingleTextAnalysis(x.run(), userTableTextSubject(x.p.db, "偿债分析 ")), DbError);
 }
 
 } // namespace
@@ -245,7 +246,7 @@ TEST_F(SingleWriter, TheBuiltInMaterialTableAddsItsVarianceTexts) {
               previous[k - 1]);
         x.budget(k + 1, {budget[k - 1], current[k - 1] - budget[k - 1], current[k - 1] / budget[k - 1]});
     }
-    WriteSingleTextAnalysis(x.run(), "产品主要原材料成本差异分析");
+    WriteSingleTextAnalysis(x.run(), userTableTextSubject(x.p.db, "产品主要原材料成本差异分析"));
     const QStringList body = x.body();
     ASSERT_EQ(body.size(), 5) << body.join('|').toStdString();
     EXPECT_TRUE(body[1].startsWith(
