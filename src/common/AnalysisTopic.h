@@ -43,11 +43,13 @@ struct AnalysisTopic {
     // Its indicators (numbers within the topic, from 1) compared with period 1's budget: the rows that carry
     // the three budget cells in the text and text-and-chart reports. Empty for a topic without a budget.
     QList<int> budgetRows = {};
+    // Its indicators read the cash-flow statements of the periods: without them every report leaves the
+    // topic out (only the cash-flow topic does).
+    bool readsCashFlow = false;
 
     // 1 for the profit topic, ..., 11 for growth.
     int order() const { return static_cast<int>(id) + 1; }
-    // Only the cash-flow topic needs the cash-flow statements of the periods.
-    bool needsCashFlow() const { return id == TopicId::CashFlow; }
+    bool needsCashFlow() const { return readsCashFlow; }
     bool hasBudget() const { return !budgetRows.isEmpty(); }
 
     // The item of its report in the family's menu: "mnuZb_lr", "mnuWz_cz", ...

@@ -4,6 +4,9 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <utility>
+
 using namespace mdtest;
 
 namespace {
@@ -71,6 +74,34 @@ TEST_F(IndustriesTest, AddCreatesBothStandardsRows) {
     }
     EXPECT_EQ(texts, 2 * 27);
     EXPECT_EQ(numbers, 2 * 77);
+}
+
+// The standards columns come from the indicator catalogue: the table's own columns in its order, each shown
+// as its indicator shows values.
+TEST_F(IndustriesTest, StandardsColumnsAreTheTablesInItsOrder) {
+    const QSqlRecord record = p.db.query("SELECT * FROM tradeindex LIMIT 1").first();
+    QStringList schema;
+    for (int i = 0; i < record.count(); ++i)
+        schema << record.fieldName(i);
+    QStringList columns{"trade", "isdefault"};
+    for (const TradeIndexColumn& c : TradeIndexColumns::all())
+        columns << c.name;
+    EXPECT_EQ(columns, schema);
+
+    const std::pair<const char*, TradeIndexKind> kinds[] = {
+        {"主营业务利润", TradeIndexKind::Text},       {"营业净利率", TradeIndexKind::Percent},
+        {"流动比率", TradeIndexKind::Number},         {"总资产周转天数", TradeIndexKind::Number},
+        {"其他业务利润", TradeIndexKind::Text},       {"现金总负债保障系数", TradeIndexKind::Number},
+        {"盈亏平衡点营业收入", TradeIndexKind::Text}, {"经营安全系数", TradeIndexKind::Number},
+        {"市场规模增长率", TradeIndexKind::Percent},
+    };
+    for (const auto& [name, kind] : kinds) {
+        const auto it =
+            std::find_if(TradeIndexColumns::all().begin(), TradeIndexColumns::all().end(),
+                         [&](const TradeIndexColumn& c) { return c.name == QString::fromUtf8(name); });
+        ASSERT_NE(it, TradeIndexColumns::all().end()) << name;
+        EXPECT_EQ(it->kind, kind) << name;
+    }
 }
 
 TEST_F(IndustriesTest, BuiltInAndUsedIndustriesAreLocked) {

@@ -29,7 +29,7 @@ class ComprehensiveLayout {
 
     // The topics of the table in report order.
     QList<TopicId> topics() const;
-    bool hasTopic(TopicId topic) const { return topic != TopicId::CashFlow || cashFlow_; }
+    bool hasTopic(TopicId topic) const { return cashFlow_ || !AnalysisTopics::topic(topic).needsCashFlow(); }
     // Fixed indicators in the table: 104 or 82.
     int fixedCount() const { return fixedCount_; }
     // Fixed indicators of the topics before this one in the table.

@@ -7,13 +7,11 @@
 #include "reports/textchart/TextChartRecipes.h"
 
 NineTopicLayout::NineTopicLayout(bool cashFlow) : cashFlow_(cashFlow) {
-    for (TopicId topic : {TopicId::Profit, TopicId::Profitability, TopicId::Solvency, TopicId::Operations,
-                          TopicId::AssetStructure, TopicId::CapitalStructure, TopicId::Income,
-                          TopicId::CostExpense, TopicId::CashFlow}) {
-        if (topic == TopicId::CashFlow && !cashFlow) continue;
-        topics_.append(topic);
+    for (const TextChartRecipe& recipe : TextChartRecipes::all()) {
+        if (!recipe.inComprehensive || (recipe.analysisTopic().needsCashFlow() && !cashFlow)) continue;
+        topics_.append(recipe.topic);
         first_.append(int(fixed_.size()) + 1);
-        fixed_.append(TextChartRecipes::of(topic).fixed);
+        fixed_.append(recipe.fixed);
     }
 }
 

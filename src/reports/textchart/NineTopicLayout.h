@@ -18,9 +18,6 @@ struct AppContext;
 // block of one row per unit), so the text engine's "综合分析" writers read them.
 class NineTopicLayout {
   public:
-    static constexpr int WithCashFlow = 98;
-    static constexpr int WithoutCashFlow = 76;
-
     explicit NineTopicLayout(bool cashFlow);
 
     bool cashFlow() const { return cashFlow_; }

@@ -28,7 +28,7 @@ class HiddenReportsTest : public DemoReportTest<> {
 
 TEST(NineTopicLayoutTest, NinetyEightRowsOrSeventySixWithoutCashFlow) {
     const NineTopicLayout with(true);
-    ASSERT_EQ(with.fixedCount(), NineTopicLayout::WithCashFlow);
+    ASSERT_EQ(with.fixedCount(), 98);
     const struct {
         int number;
         const char* name;
@@ -44,7 +44,7 @@ TEST(NineTopicLayoutTest, NinetyEightRowsOrSeventySixWithoutCashFlow) {
     EXPECT_EQ(with.firstNumber(TopicId::Risk), 0);
 
     const NineTopicLayout without(false);
-    EXPECT_EQ(without.fixedCount(), NineTopicLayout::WithoutCashFlow);
+    EXPECT_EQ(without.fixedCount(), 76);
     EXPECT_EQ(without.fixed().last()->name, QStringLiteral("财务费用"));
     EXPECT_EQ(without.firstNumber(TopicId::CashFlow), 0);
 }
