@@ -7,8 +7,8 @@
 #include "masterdata/frmSelfDefIndex.h"
 #include "masterdata/frmSetACTime.h"
 #include "shell/MenuWiring.h"
+#include "shell/frmMain.h"
 
-#include <QMetaObject>
 #include <QWidget>
 
 namespace {
@@ -25,7 +25,7 @@ void wireAnalysisSettings(QWidget* mainWindow, AppContext& ctx) {
         frmSetACTime dialog(ctx, mainWindow);
         // A successful setting makes the analysis menus usable.
         if (dialog.exec() == QDialog::Accepted)
-            QMetaObject::invokeMethod(mainWindow, "refreshAnalysisEnabled");
+            if (auto* main = qobject_cast<frmMain*>(mainWindow)) main->refreshAnalysisEnabled();
     };
     connectMenuItem(mainWindow, "mnuShij_sd", setPeriods);
     connectMenuItem(mainWindow, "mnuShij_cx",

@@ -33,7 +33,7 @@ class frmMain : public QMainWindow {
   public slots:
     // While no analysis periods are set (PeriodCount "0") the analysis submenus and toolbar buttons 6 to 9
     // are disabled; once periods are set they are enabled, as far as something is connected behind them.
-    // Runs whenever the window becomes active; a dialog that changes the periods invokes it as well.
+    // Runs whenever the window becomes active; a dialog that changes the periods calls it as well.
     void refreshAnalysisEnabled();
 
   signals:

@@ -6,6 +6,7 @@
 #include "shell/MenuWiring.h"
 #include "shell/ToolbarIcons.h"
 #include "shell/TreeNavigation.h"
+#include "shell/frmMain.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -224,7 +225,7 @@ void frmMain1::applyStartValues() {
     s.PeriodDays = 365;
     // Three periods are preset whoever is logged in.
     s.setDemonstrationPeriods();
-    if (mainWindow_) QMetaObject::invokeMethod(mainWindow_, "refreshAnalysisEnabled");
+    if (auto* main = qobject_cast<frmMain*>(mainWindow_.data())) main->refreshAnalysisEnabled();
     if (!(s.CorpName == QStringLiteral("演示公司") && s.UserName == QStringLiteral("admin")))
         ctx_.messages.info(
             QStringLiteral("分析时间默认为2011年12月31日、2012年12月31日、2013年12月31日三期\n") +

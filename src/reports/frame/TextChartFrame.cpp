@@ -45,14 +45,13 @@ int BeginTextChartReport(ReportContext& rc, const QString& unitName, const QStri
     return countSelfDefIndices(rc.app.db, topicText);
 }
 
-int BeginTextChartSection(ReportContext& rc, const QString& topicText, const TextChartLayout& layout) {
+int BeginTextChartSection(ReportContext& rc, const AnalysisTopic& topic, const TextChartLayout& layout) {
     Document& document = rc.document;
     document.appendText(QStringLiteral("\r\r"));
-    // Every topic after the first gets its heading; the first section writes its own, another text none.
-    const AnalysisTopic* topic = AnalysisTopics::byText(topicText);
-    if (topic && topic->id != TopicId::Profit) {
+    // Every topic after the first gets its heading; the first section writes its own.
+    if (topic.order() > 1) {
         document.lastParagraph().setFontSize(14);
-        document.appendText(topicText + QLatin1Char('\r'));
+        document.appendText(topic.text + QLatin1Char('\r'));
         if (!layout.fontName.isEmpty()) document.setFontName(layout.fontName);
     }
     Paragraph& spacer = document.lastParagraph();
@@ -65,7 +64,7 @@ int BeginTextChartSection(ReportContext& rc, const QString& topicText, const Tex
 
     // Each section works in a sheet of its own, never delivered.
     rc.sheet = std::make_unique<Worksheet>();
-    return countSelfDefIndices(rc.app.db, topicText);
+    return countSelfDefIndices(rc.app.db, topic.text);
 }
 
 void EndTextChartReport(ReportContext& rc) {

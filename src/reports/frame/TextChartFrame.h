@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/AnalysisTopic.h"
 #include "office/TextFormat.h"
 
 #include <QString>
@@ -23,8 +24,9 @@ int BeginTextChartReport(ReportContext& rc, const QString& unitName, const QStri
                          const TextChartLayout& layout);
 
 // Starts the next topic section of the one-document text-and-chart report: a heading (for the topics after
-// the profit topic), a fresh scratch sheet. Returns the number of the topic's self-defined indices.
-int BeginTextChartSection(ReportContext& rc, const QString& topicText, const TextChartLayout& layout);
+// the first, whose section writes its own), a fresh scratch sheet. Returns the number of the topic's
+// self-defined indices.
+int BeginTextChartSection(ReportContext& rc, const AnalysisTopic& topic, const TextChartLayout& layout);
 
 // Closes a report opened by BeginTextChartReport: the scratch sheet is delivered beside the report when the
 // "不导出EXCEL" option is off (ExportExcel on), else discarded; then the closing of EndWordReport.

@@ -91,13 +91,14 @@ TEST_F(TextChartFrame, ASectionHeadsEveryTopicButProfit) {
     ReportContext rc(p.ctx);
     BeginWordReport(rc, "利润分析", p.state.CorpName);
     const int before = rc.document.paragraphCount();
-    BeginTextChartSection(rc, "利润分析", TextChartLayout{});
+    BeginTextChartSection(rc, AnalysisTopics::topic(TopicId::Profit), TextChartLayout{});
     EXPECT_EQ(rc.document.paragraphCount(), before + 3);
     for (int i = before; i <= rc.document.paragraphCount(); ++i)
         EXPECT_EQ(rc.document.paragraph(i).text(), "");
 
     rc.sheet->setCell(1, 1, "profit");
-    const int count = BeginTextChartSection(rc, "偿债分析", TextChartLayout::fromChoices("", "隶书"));
+    const int count = BeginTextChartSection(rc, AnalysisTopics::topic(TopicId::Solvency),
+                                            TextChartLayout::fromChoices("", "隶书"));
     EXPECT_EQ(count, 1);
     const Document& d = rc.document;
     EXPECT_EQ(d.paragraph(d.paragraphCount() - 2).text(), "偿债分析");
