@@ -36,10 +36,10 @@ class StatusLineNotifier : public UserNotifier {
 // The desktop's deliveries, a child of the main window so that they end with it.
 class DesktopDeliveries : public QObject {
   public:
-    DesktopDeliveries(AppContext& ctx, QWidget* mainWindow)
+    DesktopDeliveries(AppContext& ctx, QWidget* mainWindow, const DesktopDeliverySetup& setup)
         : QObject(mainWindow), reportNotices(ctx.messages, mainWindow), documentNotices(ctx.messages),
-          reports(documentsReportFolder(), reportNotices),
-          documents(documentsReportFolder(), documentNotices) {}
+          reports(setup.folder, reportNotices, setup.opener),
+          documents(setup.folder, documentNotices, setup.opener) {}
     StatusLineNotifier reportNotices;
     MessageServiceNotifier documentNotices;
     DesktopReportDelivery reports;
@@ -58,7 +58,11 @@ void wireAll(QWidget* mainWindow, AppContext& ctx, const Deliveries& deliveries)
     wireUserTables(mainWindow, ctx, deliveries.documents);
 }
 
-void wireAll(QWidget* mainWindow, AppContext& ctx) {
-    auto* desktop = new DesktopDeliveries(ctx, mainWindow);
+void wireAll(QWidget* mainWindow, AppContext& ctx, const DesktopDeliverySetup& setup) {
+    auto* desktop = new DesktopDeliveries(ctx, mainWindow, setup);
     wireAll(mainWindow, ctx, Deliveries{desktop->reports, desktop->documents});
+}
+
+void wireAll(QWidget* mainWindow, AppContext& ctx) {
+    wireAll(mainWindow, ctx, DesktopDeliverySetup{documentsReportFolder(), {}});
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "office/DesktopReportDelivery.h"
+
+#include <QString>
+
 class QWidget;
 class frmMain1;
 class ReportDelivery;
@@ -28,5 +32,14 @@ void wireTreeWindow(frmMain1& tree, AppContext& ctx);
 // which must outlive the window.
 void wireAll(QWidget* mainWindow, AppContext& ctx, const Deliveries& deliveries);
 
-// The same with the desktop's deliveries, which live as long as the main window.
+// Where the desktop's deliveries save and how they open what they saved.
+struct DesktopDeliverySetup {
+    QString folder;                       // the program's: documentsReportFolder()
+    DesktopReportDelivery::Opener opener; // empty: the desktop's default application
+};
+
+// The same with the desktop's deliveries, which live as long as the main window: the analysis reports'
+// notices stay readable in the main window's status line.
+void wireAll(QWidget* mainWindow, AppContext& ctx, const DesktopDeliverySetup& desktop);
+// The program's: documentsReportFolder(), opened by the desktop.
 void wireAll(QWidget* mainWindow, AppContext& ctx);

@@ -51,9 +51,9 @@ ProgramWindows::~ProgramWindows() {
 
 void ProgramWindows::SetUp() {
     login = std::make_unique<frmLogin>(p.ctx);
-    login->setupMainWindow = [this](QWidget* mainWindow) {
-        wireAll(mainWindow, p.ctx, Deliveries{reports, documents});
-    };
+    if (!wiring)
+        wiring = [this](QWidget* mainWindow) { wireAll(mainWindow, p.ctx, Deliveries{reports, documents}); };
+    login->setupMainWindow = wiring;
     ASSERT_TRUE(login->loadUnits());
     login->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     main = login->mainWindow();

@@ -56,6 +56,8 @@ class ProgramWindows : public ::testing::Test {
     ReportFixture f{p};
     ReadingDelivery reports;
     ReadingDelivery documents;
+    // How the login window's main window is wired: by default to the reading deliveries above.
+    std::function<void(QWidget*)> wiring;
     std::unique_ptr<frmLogin> login;
     frmMain* main = nullptr;
 };
