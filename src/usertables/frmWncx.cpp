@@ -8,6 +8,7 @@
 #include "usertables/frmWncxShowdata.h"
 #include "widgets/DayList.h"
 #include "widgets/FocusHooks.h"
+#include "widgets/TabOrder.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -129,6 +130,8 @@ frmWncx::frmWncx(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     buttons->addStretch();
     layout->addLayout(buttons);
     resize(640, 480);
+    // The move buttons stand between the two lists: Tab reaches them there, not after the dates.
+    followLayoutTabOrder(this);
 
     // The day list fits the month (and February the year) each time it is entered.
     onFocusIn(cmbDate_, [this] { FillDayCombo(txtYear_, cmbMonth_, cmbDate_); });

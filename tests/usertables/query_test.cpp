@@ -321,6 +321,19 @@ class QueryWindow : public Query {
     bool editable_ = true;
 };
 
+TEST_F(QueryWindow, TabFollowsTheScreenOrder) {
+    frmWncx* w = open();
+    // Unit, figure kind, table, period kind; the item list, the move buttons beside it and the chosen
+    // items; the two dates; the buttons.
+    const QStringList screenOrder{"Combo2",   "ysorsj",   "Combo1",    "period",   "List1",    "Command1",
+                                  "Command2", "Command3", "Command4",  "List2",    "txtYear",  "cmbMonth",
+                                  "cmbDate",  "txtYear1", "cmbMonth1", "cmbDate1", "Command5", "Command6"};
+    QStringList chain;
+    for (QWidget* x = w->nextInFocusChain(); x != w; x = x->nextInFocusChain())
+        if (screenOrder.contains(x->objectName())) chain << x->objectName();
+    EXPECT_EQ(chain, screenOrder);
+}
+
 TEST_F(QueryWindow, OpensWithTheUserTablesAndUnitsListedAndNothingChosen) {
     open();
     QStringList tables;
