@@ -39,8 +39,8 @@ constexpr int kMostChartWorkers = 4;
 
 void finishChartWork();
 
-// The program's chart workers: a few threads that never expire, so each keeps the font engines it loaded
-// from the CJK font and its canvas from one report to the next, however long the pause between them.
+} // namespace
+
 // The pool outlives every queue (a queue's constructor makes it first), and its threads end while the
 // application object still exists (see finishChartWork).
 QThreadPool& chartWorkers() {
@@ -59,6 +59,8 @@ QThreadPool& chartWorkers() {
     }
     return pool;
 }
+
+namespace {
 
 // At the application object's end: the shared queue's pictures are finished, then the workers end, taking
 // their fonts and canvases with them while the font database they came from is still there. A later

@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QSemaphore>
 #include <QSize>
+#include <QThreadPool>
 #include <QWaitCondition>
 #include <functional>
 #include <memory>
@@ -22,6 +23,10 @@ QByteArray encodeChartPng(const QImage& image);
 // while worker threads encode the ones already drawn. Same bytes as renderChartPng of each chart.
 QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts,
                                   const QSize& size = kReportChartPixels);
+
+// The program's chart workers: a few threads that never expire, so each keeps the font engines it loaded
+// from the CJK font and its canvas from one report to the next, however long the pause between them.
+QThreadPool& chartWorkers();
 
 // The program's chart pictures in the making. A report hands each chart over as it comes to it and goes
 // on: a chart our painter draws is drawn and encoded by one of the program's chart workers (a few threads

@@ -2,7 +2,10 @@
 #include "office/ChartRenderer.h"
 #include "office/Worksheet.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +93,38 @@ TEST(ChartPictureQueue, ReadyBytesAndCopiesOfPendingOnesReadTheSame) {
     const PngBytes copy = pending;
     EXPECT_EQ(&copy.bytes(), &pending.bytes()); // one result, shared
     EXPECT_TRUE(copy.bytes().startsWith("\x89PNG"));
+}
+
+// The threads of this process with the given name (Linux names a thread after its QThread's object name).
+int threadsNamed(const QString& name) {
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && QString::fromUtf8(comm.readAll()).trimmed() == name) ++count;
+    }
+    return count;
+}
+
+// A few workers of the program's own make the pictures, and they do not end when idle, so their fonts and
+// canvases stay loaded from one report to the next.
+TEST(ChartWorkers, AFewThreadsThatNeverExpireMakeThePictures) {
+    QList<PngBytes> pending;
+    for (int round = 0; round < 6; ++round)
+        for (ChartDefinition chart : differentCharts()) {
+            chart.categories.append(QStringLiteral("第%1轮").arg(round));
+            pending.append(ChartPictureQueue::shared().add(chart, QSize(240, 160)));
+        }
+    for (const PngBytes& png : pending)
+        EXPECT_TRUE(png.bytes().startsWith("\x89PNG"));
+    QThreadPool& workers = chartWorkers();
+    EXPECT_EQ(workers.expiryTimeout(), -1);
+    EXPECT_GE(workers.maxThreadCount(), 1);
+    EXPECT_LE(workers.maxThreadCount(), 4);
+    EXPECT_NE(&workers, QThreadPool::globalInstance());
+    const int threads = threadsNamed(workers.objectName());
+    EXPECT_GE(threads, 1);
+    EXPECT_LE(threads, workers.maxThreadCount());
 }
 
 TEST(ChartPictureWay, AScopeSetsTheWayOfItsThreadAndPutsTheFormerBack) {
