@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QSet>
 #include <QVector>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -19,10 +21,49 @@ quint32 u32(const QByteArray& b, qsizetype at) {
 
 constexpr quint32 EndOfChain = 0xFFFFFFFE;
 
-// The streams of a compound file (the container of .xls workbooks).
+// A stream of the compound file, read where its sectors lie in the file. A workbook's stream is nearly as
+// large as its file, and a refusal on a count comes long before its end, so it is never copied whole: the
+// file is mapped, and only the pages read are ever loaded.
+class BiffStream {
+  public:
+    BiffStream() = default;
+    explicit BiffStream(QByteArray bytes) : owned_(std::move(bytes)), size_(owned_.size()) {}
+    BiffStream(const QByteArray& file, QVector<qint64> sectorOffsets, int sectorSize, qint64 size)
+        : file_(&file), offsets_(std::move(sectorOffsets)), sectorSize_(sectorSize), size_(size) {}
+
+    qint64 size() const { return size_; }
+    bool isEmpty() const { return size_ == 0; }
+
+    // The bytes from at on; a stream too short for them is a broken file.
+    QByteArray bytes(qint64 at, qint64 count) const {
+        if (at < 0 || count < 0 || count > size_ - at) throw WorkbookError("a record ends early");
+        if (!file_) return owned_.mid(at, count);
+        QByteArray out;
+        out.reserve(count);
+        while (count > 0) {
+            const qint64 within = at % sectorSize_;
+            const qint64 take = std::min<qint64>(count, sectorSize_ - within);
+            out.append(file_->constData() + offsets_[at / sectorSize_] + within, take);
+            at += take;
+            count -= take;
+        }
+        return out;
+    }
+    quint16 u16(qint64 at) const { return ::u16(bytes(at, 2), 0); }
+
+  private:
+    const QByteArray* file_ = nullptr;
+    QByteArray owned_;         // a stream read from the mini stream, a few KiB at most
+    QVector<qint64> offsets_; // where each sector of the stream lies in the file
+    int sectorSize_ = 512;
+    qint64 size_ = 0;
+};
+
+// The streams of a compound file (the container of .xls workbooks), over the file's bytes, which must
+// outlive it.
 class CompoundFile {
   public:
-    explicit CompoundFile(QByteArray data) : data_(std::move(data)) {
+    explicit CompoundFile(const QByteArray& data) : data_(data) {
         if (data_.size() < 512 || !data_.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
             throw WorkbookError("not a compound file");
         const int shift = u16(data_, 0x1E);
@@ -68,12 +109,10 @@ class CompoundFile {
             for (qsizetype i = 0; i + 4 <= mini.size(); i += 4)
                 miniFat_.append(u32(mini, i));
         }
-        if (directory_.size() >= 128) // the root entry owns the mini stream
-            miniStream_ = chain(u32(directory_, 0x74), fat_, u32(directory_, 0x78));
     }
 
     // The stream of a top-level entry by name; empty when there is none.
-    QByteArray stream(const QString& name) const {
+    BiffStream stream(const QString& name) const {
         for (qsizetype at = 0; at + 128 <= directory_.size(); at += 128) {
             const int nameBytes = u16(directory_, at + 0x40);
             if (directory_[at + 0x42] != 2 || nameBytes < 2 || nameBytes > 64) continue;
@@ -82,7 +121,8 @@ class CompoundFile {
             if (entry != name) continue;
             const quint32 start = u32(directory_, at + 0x74);
             const quint32 size = u32(directory_, at + 0x78);
-            return size < miniCutoff_ ? miniChain(start, size) : chain(start, fat_, size);
+            if (size < miniCutoff_) return BiffStream(miniChain(start, size));
+            return BiffStream(data_, sectorOffsets(start, size), sectorSize_, size);
         }
         return {};
     }
@@ -112,28 +152,46 @@ class CompoundFile {
         return out;
     }
 
+    // The file offsets of the sectors of a chain that holds the given size.
+    QVector<qint64> sectorOffsets(quint32 start, qint64 size) const {
+        QVector<qint64> out;
+        const qsizetype maxSteps = std::min<qsizetype>(fat_.size(), sectorCount_);
+        for (quint32 s = start; static_cast<qint64>(out.size()) * sectorSize_ < size; s = fat_[s]) {
+            if (s == EndOfChain) throw WorkbookError("a stream ends early");
+            if (s >= static_cast<quint32>(fat_.size()) || out.size() >= maxSteps)
+                throw WorkbookError("broken sector chain");
+            const qint64 at = (static_cast<qint64>(s) + 1) * sectorSize_;
+            if (at + sectorSize_ > data_.size()) throw WorkbookError("a sector lies outside the file");
+            out.append(at);
+        }
+        return out;
+    }
+
+    // A small stream, from the mini stream that the root entry owns.
     QByteArray miniChain(quint32 start, qint64 size) const {
+        if (directory_.size() < 128) throw WorkbookError("no root entry");
+        const QByteArray miniStream = chain(u32(directory_, 0x74), fat_, u32(directory_, 0x78));
         QByteArray out;
         qsizetype steps = 0;
-        const qsizetype maxSteps = std::min<qsizetype>(miniFat_.size(), miniStream_.size() / 64);
+        const qsizetype maxSteps = std::min<qsizetype>(miniFat_.size(), miniStream.size() / 64);
         for (quint32 s = start; s != EndOfChain && out.size() < size; s = miniFat_[s]) {
             if (s >= static_cast<quint32>(miniFat_.size()) || ++steps > maxSteps)
                 throw WorkbookError("broken mini sector chain");
             const qint64 at = static_cast<qint64>(s) * 64;
-            if (at + 64 > miniStream_.size()) throw WorkbookError("a mini sector lies outside its stream");
-            out += miniStream_.mid(at, 64);
+            if (at + 64 > miniStream.size()) throw WorkbookError("a mini sector lies outside its stream");
+            out += miniStream.mid(at, 64);
         }
         if (out.size() < size) throw WorkbookError("a stream ends early");
         out.truncate(size);
         return out;
     }
 
-    QByteArray data_;
+    const QByteArray& data_;
     int sectorSize_ = 512;
     quint32 sectorCount_ = 0; // after the header
     quint32 miniCutoff_ = 4096;
     QVector<quint32> fat_, miniFat_;
-    QByteArray directory_, miniStream_;
+    QByteArray directory_;
 };
 
 struct Record {
@@ -141,13 +199,23 @@ struct Record {
     QByteArray data;
 };
 
+// The type of the record at pos and the size of its data.
+struct RecordHeader {
+    quint16 type, length;
+};
+
+RecordHeader recordHeader(const BiffStream& stream, qsizetype pos) {
+    const QByteArray b = stream.bytes(pos, 4);
+    const RecordHeader h{u16(b, 0), u16(b, 2)};
+    if (pos + 4 + h.length > stream.size()) throw WorkbookError("a record runs past its stream");
+    return h;
+}
+
 // Reads the record at pos and moves pos past it.
-Record nextRecord(const QByteArray& stream, qsizetype& pos) {
-    const quint16 type = u16(stream, pos);
-    const quint16 length = u16(stream, pos + 2);
-    if (pos + 4 + length > stream.size()) throw WorkbookError("a record runs past its stream");
-    Record r{type, stream.mid(pos + 4, length)};
-    pos += 4 + length;
+Record nextRecord(const BiffStream& stream, qsizetype& pos) {
+    const RecordHeader h = recordHeader(stream, pos);
+    Record r{h.type, stream.bytes(pos + 4, h.length)};
+    pos += 4 + h.length;
     return r;
 }
 
@@ -188,7 +256,7 @@ qint64 cellKey(int row, int column) {
 }
 
 // The text of a STRING record (a formula's text result), with its CONTINUE records.
-QString formulaString(const QByteArray& stream, qsizetype& pos, const Record& first) {
+QString formulaString(const BiffStream& stream, qsizetype& pos, const Record& first) {
     if (first.data.size() < 3) throw WorkbookError("a text record ends early");
     const int count = u16(first.data, 0);
     bool wide = static_cast<quint8>(first.data[2]) & 1;
@@ -210,12 +278,169 @@ QString formulaString(const QByteArray& stream, qsizetype& pos, const Record& fi
     return text;
 }
 
-QHash<qint64, WorkbookCell> sheetCells(const QByteArray& stream, qsizetype pos) {
+// Record types of the cells of a worksheet.
+constexpr quint16 FormulaRecord = 0x0006, MulRkRecord = 0x00BD;
+constexpr quint16 CellRecords[] = {FormulaRecord, MulRkRecord, 0x00D6 /* RSTRING */, 0x00FD /* LABELSST */,
+                                   0x0203 /* NUMBER */, 0x0204 /* LABEL */, 0x0205 /* BOOLERR */,
+                                   0x027E /* RK */};
+
+constexpr quint16 SstRecord = 0x00FC, ContinueRecord = 0x003C, LabelSstRecord = 0x00FD, LabelRecord = 0x0204,
+                  RStringRecord = 0x00D6;
+
+// Walks the shared strings of an SST record and its CONTINUE records where they lie in the stream, for
+// their lengths alone. A string's characters may run on into the next record, which then begins with a
+// byte that says how wide they are there; its formatting runs and phonetic data run on without one.
+class SharedStringWalk {
+  public:
+    SharedStringWalk(const BiffStream& stream, qsizetype pos) : stream_(stream) {
+        RecordHeader h = recordHeader(stream, pos);
+        segments_.append({pos + 4, h.length});
+        for (pos += 4 + h.length; pos + 4 <= stream.size(); pos += 4 + h.length) {
+            h = recordHeader(stream, pos);
+            if (h.type != ContinueRecord) break;
+            segments_.append({pos + 4, h.length});
+        }
+    }
+
+    // The lengths of the strings, at most the given number of them and of their characters in all.
+    QVector<int> lengths(qint64 mostStrings, qint64 mostChars) {
+        take(4); // the count of cells that show them, which the cells themselves give
+        const quint32 unique = u32(take(4), 0);
+        if (unique > mostStrings) throw WorkbookError("the workbook has too many shared strings");
+        QVector<int> out;
+        out.reserve(unique);
+        qint64 chars = 0;
+        for (quint32 i = 0; i < unique && !atEnd(); ++i) {
+            const QByteArray head = take(3);
+            const int count = u16(head, 0);
+            const auto flags = static_cast<quint8>(head[2]);
+            const int runs = flags & 0x08 ? u16(take(2), 0) : 0;
+            const quint32 phonetic = flags & 0x04 ? u32(take(4), 0) : 0;
+            if ((chars += count) > mostChars) throw WorkbookError("the workbook has too much text");
+            skipChars(count, flags & 0x01);
+            skip(4LL * runs + phonetic);
+            out.append(count);
+        }
+        return out;
+    }
+
+  private:
+    struct Segment {
+        qsizetype at, length;
+    };
+
+    bool atEnd() const { return segment_ >= segments_.size(); }
+    qsizetype left() const { return segments_[segment_].length - within_; }
+    void next() {
+        ++segment_;
+        within_ = 0;
+    }
+
+    // The next bytes, running on into the next record without a flags byte.
+    QByteArray take(qsizetype count) {
+        QByteArray out;
+        while (out.size() < count) {
+            if (atEnd()) throw WorkbookError("the shared strings end early");
+            const qsizetype n = std::min(left(), count - out.size());
+            out += stream_.bytes(segments_[segment_].at + within_, n);
+            within_ += n;
+            if (left() == 0) next();
+        }
+        return out;
+    }
+    void skip(qint64 count) {
+        while (count > 0) {
+            if (atEnd()) throw WorkbookError("the shared strings end early");
+            const qint64 n = std::min<qint64>(left(), count);
+            within_ += n;
+            count -= n;
+            if (left() == 0) next();
+        }
+    }
+    // Characters: a record that the characters run on into begins with the flags byte of their width.
+    void skipChars(qint64 count, bool wide) {
+        while (count > 0) {
+            if (atEnd()) throw WorkbookError("the shared strings end early");
+            if (left() == 0) {
+                next();
+                continue;
+            }
+            const qint64 n = std::min<qint64>(left() / (wide ? 2 : 1), count);
+            within_ += n * (wide ? 2 : 1);
+            count -= n;
+            if (count > 0) { // the rest is in the next record, after its flags byte
+                next();
+                if (atEnd()) throw WorkbookError("the shared strings end early");
+                wide = static_cast<quint8>(take(1)[0]) & 0x01;
+            } else if (left() == 0) {
+                next();
+            }
+        }
+    }
+
+    const BiffStream& stream_;
+    QVector<Segment> segments_;
+    qsizetype segment_ = 0, within_ = 0;
+};
+
+// Counts what the whole workbook stream holds before any of it is read into cells, here or by FreeXL:
+// sheets, cells (a MULRK record holds several), formulas, shared strings and the text of the cells, a
+// shared string counted for every cell that shows it. Only record headers, the shared strings' lengths
+// and the few bytes that say a cell's text length are read, and the count ends at the first that passes
+// its quota.
+void checkCounts(const BiffStream& stream, const WorkbookQuota& quota) {
+    qint64 sheets = 0, cells = 0, formulas = 0, textChars = 0;
+    QVector<int> shared;
+    for (qsizetype pos = 0; pos + 4 <= stream.size();) {
+        const qsizetype at = pos;
+        const RecordHeader h = recordHeader(stream, pos);
+        pos += 4 + h.length;
+        if (h.type == SstRecord && shared.isEmpty())
+            shared = SharedStringWalk(stream, at).lengths(quota.cells, quota.textChars);
+        qint64 text = 0; // the length of a text cell
+        if (h.type == LabelSstRecord && h.length >= 10) {
+            const quint32 index = u32(stream.bytes(at + 4 + 6, 4), 0);
+            text = index < static_cast<quint32>(shared.size()) ? shared[index] : 0;
+        } else if ((h.type == LabelRecord || h.type == RStringRecord) && h.length >= 8) {
+            text = stream.u16(at + 4 + 6);
+        }
+        if ((textChars += text) > quota.textChars) throw WorkbookError("the workbook has too much text");
+        if (h.type == 0x0085 && ++sheets > quota.sheets) throw WorkbookError("the workbook has too many sheets");
+        if (h.type == FormulaRecord && ++formulas > quota.cells)
+            throw WorkbookError("the workbook has too many formulas");
+        if (std::find(std::begin(CellRecords), std::end(CellRecords), h.type) == std::end(CellRecords)) continue;
+        cells += h.type == MulRkRecord ? std::max(1, (h.length - 6) / 6) : 1;
+        if (cells > quota.cells) throw WorkbookError("the workbook has too many cells");
+    }
+}
+
+// What the sheets of one workbook may still read, over all of them.
+struct SheetsBudget {
+    // Bytes of records: sheets that claim to begin inside one another would otherwise read the stream
+    // again for each. The substreams of a workbook never overlap; twice the stream leaves room for a sheet
+    // whose end is damaged, which reads on into the next.
+    qint64 bytes;
+    qint64 textChars; // of formula results
+};
+
+// The cells of the sheet whose substream begins at pos, drawn from the budget.
+QHash<qint64, WorkbookCell> sheetCells(const BiffStream& stream, qsizetype pos, SheetsBudget& budget) {
     QHash<qint64, WorkbookCell> cells;
     int depth = 0;
     qint64 pendingString = -1; // the cell whose text result the next STRING record carries
     while (pos + 4 <= stream.size()) {
+        const qsizetype start = pos;
+        const RecordHeader h = recordHeader(stream, pos);
+        if (budget.bytes < 4 + h.length) throw WorkbookError("sheets overlap in the workbook");
+        const bool wanted = h.type == 0x0809 || h.type == 0x000A ||
+                            (depth == 1 && (h.type == 0x0006 || h.type == 0x0207 || h.type == 0x0205));
+        if (!wanted) { // passed over unread
+            pos += 4 + h.length;
+            budget.bytes -= pos - start;
+            continue;
+        }
         const Record r = nextRecord(stream, pos);
+        budget.bytes -= pos - start;
         if (r.type == 0x0809) {
             ++depth;
         } else if (r.type == 0x000A) {
@@ -245,7 +470,11 @@ QHash<qint64, WorkbookCell> sheetCells(const QByteArray& stream, qsizetype pos) 
                 }
             }
         } else if (depth == 1 && r.type == 0x0207 && pendingString >= 0) {
-            cells.insert(pendingString, WorkbookCell::fromText(formulaString(stream, pos, r)));
+            const qsizetype continued = pos;
+            const QString text = formulaString(stream, pos, r);
+            if ((budget.bytes -= pos - continued) < 0) throw WorkbookError("sheets overlap in the workbook");
+            if ((budget.textChars -= text.size()) < 0) throw WorkbookError("the workbook has too much text");
+            cells.insert(pendingString, WorkbookCell::fromText(text));
             pendingString = -1;
         } else if (depth == 1 && r.type == 0x0205 && r.data.size() >= 8) {
             const qint64 key = cellKey(u16(r.data, 0) + 1, u16(r.data, 2) + 1);
@@ -259,20 +488,31 @@ QHash<qint64, WorkbookCell> sheetCells(const QByteArray& stream, qsizetype pos) 
 
 } // namespace
 
-BiffExtras readBiffExtras(const QString& path) {
+BiffExtras readBiffExtras(const QString& path, const WorkbookQuota& quota) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw WorkbookError("cannot open " + path);
     if (file.size() > WorkbookLimits::MaxFileBytes) throw WorkbookError("the file is too large: " + path);
-    const CompoundFile compound(file.readAll());
-    const QByteArray stream = compound.stream("Workbook");
+    // Mapped rather than read: only the pages a refusal reads before it are ever loaded.
+    const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
+    const QByteArray data = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size())
+                                   : file.readAll();
+    const CompoundFile compound(data);
+    const BiffStream stream = compound.stream("Workbook");
     BiffExtras extras;
     if (stream.isEmpty()) return extras; // an Excel 5 workbook ("Book"): FreeXL's cells are all there are
+    checkCounts(stream, quota);
     QHash<qsizetype, QHash<qint64, WorkbookCell>> read; // sheets that point at one place are read once
+    SheetsBudget budget{2 * stream.size(), quota.textChars};
     qsizetype pos = 0;
     while (pos + 4 <= stream.size()) {
+        const RecordHeader h = recordHeader(stream, pos);
+        if (h.type == 0x000A) break; // end of the workbook globals
+        if (h.type != 0x0085) {
+            pos += 4 + h.length;
+            continue;
+        }
         const Record r = nextRecord(stream, pos);
-        if (r.type == 0x000A) break; // end of the workbook globals
-        if (r.type != 0x0085 || r.data.size() < 8) continue;
+        if (r.data.size() < 8) continue;
         const QString name =
             biffChars(r.data, 8, static_cast<quint8>(r.data[6]), static_cast<quint8>(r.data[7]) & 1);
         if (r.data[5] != 0) { // not a worksheet
@@ -282,7 +522,7 @@ BiffExtras readBiffExtras(const QString& path) {
         const qsizetype at = u32(r.data, 0);
         if (at <= 0 || at >= stream.size()) throw WorkbookError("a sheet lies outside the workbook");
         auto cells = read.find(at);
-        if (cells == read.end()) cells = read.insert(at, sheetCells(stream, at));
+        if (cells == read.end()) cells = read.insert(at, sheetCells(stream, at, budget));
         extras.cells.insert(name, *cells);
     }
     return extras;

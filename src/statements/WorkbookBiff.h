@@ -1,6 +1,7 @@
 #pragma once
 
 #include "statements/Workbook.h"
+#include "statements/WorkbookSheets.h"
 
 #include <QHash>
 #include <QString>
@@ -15,6 +16,6 @@ struct BiffExtras {
     QStringList otherSheets;
 };
 
-// Reads the compound file itself; throws WorkbookError when the file is broken. Workbooks older than
-// Excel 97 give nothing.
-BiffExtras readBiffExtras(const QString& path);
+// Reads the compound file itself; throws WorkbookError when the file is broken, or holds more sheets,
+// cells or formulas than the quota. Workbooks older than Excel 97 give nothing.
+BiffExtras readBiffExtras(const QString& path, const WorkbookQuota& quota = {});

@@ -4,7 +4,18 @@
 #include <QTime>
 #include <cmath>
 
+namespace {
+// The serial of 9999-12-31 in the 1900 date system, the larger of the two.
+constexpr double LastDateSerial = 2'958'465;
+} // namespace
+
+bool isWorkbookDateSerial(double serial) {
+    // Also false for NaN; an infinity or 1e308 would overflow the count of days.
+    return std::fabs(serial) < LastDateSerial + 1;
+}
+
 QString workbookDateText(double serial, bool date1904) {
+    if (!isWorkbookDateSerial(serial)) return {};
     double days = std::floor(serial);
     qint64 seconds = std::llround((serial - days) * 86400.0);
     if (seconds >= 86400) {

@@ -2,8 +2,11 @@
 
 #include <QString>
 
+// Whether a serial number is one a date can be made of: finite, and no further from day 0 than the last
+// day Excel shows (9999-12-31). A date-formatted cell holding another number is read as that number.
+bool isWorkbookDateSerial(double serial);
 // The text of an Excel date serial number ("yyyy-MM-dd", "yyyy-MM-dd hh:mm:ss" or "hh:mm:ss").
-// date1904 selects the workbook's 1904 date system.
+// date1904 selects the workbook's 1904 date system. Empty for a number that is no date serial.
 QString workbookDateText(double serial, bool date1904);
 
 // Whether a number format code shows a date or a time (days, months, years, hours, seconds outside

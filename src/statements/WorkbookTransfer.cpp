@@ -6,6 +6,8 @@ namespace {
 
 const QByteArray Tag = QByteArrayLiteral("FAXLS1");
 constexpr char SheetMark = 'S', CellMark = 'C', RefusalMark = 'R', EndMark = 'E';
+// The longest text of a cell that is not a text cell: "yyyy-MM-dd hh:mm:ss", "#DIV/0!".
+constexpr qsizetype ShortText = 32;
 
 void putU32(QByteArray& out, quint32 v) {
     for (int i = 0; i < 4; ++i)
@@ -74,17 +76,18 @@ QByteArray encodeRefusal(const QString& reason) {
     return out;
 }
 
-QList<WorkbookSheet> decodeSheets(const QByteArray& data) {
+QList<WorkbookSheet> decodeSheets(const QByteArray& data, const WorkbookQuota& quota) {
     if (!data.startsWith(Tag)) throw WorkbookError("the reader gave no workbook");
     Cursor in(data);
     in.take(Tag.size());
     QList<WorkbookSheet> sheets;
-    qint64 cells = 0;
+    qint64 cells = 0, textChars = 0;
     for (;;) {
         const char mark = static_cast<char>(in.u8());
         if (mark == EndMark) break;
         if (mark == RefusalMark) throw WorkbookError(in.text());
         if (mark == SheetMark) {
+            if (sheets.size() >= quota.sheets) throw WorkbookError("the workbook has too many sheets");
             sheets.append({in.text(), {}});
             continue;
         }
@@ -98,7 +101,11 @@ QList<WorkbookSheet> decodeSheets(const QByteArray& data) {
         if (row < 1 || row > WorkbookLimits::MaxRow || column < 1 || column > WorkbookLimits::MaxColumn ||
             kind > static_cast<quint8>(WorkbookCell::Kind::Date))
             throw WorkbookError("the reader's output is malformed");
-        if (++cells > WorkbookLimits::MaxCells) throw WorkbookError("the workbook has too many cells");
+        if (++cells > quota.cells) throw WorkbookError("the workbook has too many cells");
+        // Only a text cell carries a text of its own length; a date or an error code is a few characters.
+        if (static_cast<WorkbookCell::Kind>(kind) != WorkbookCell::Kind::Text && text.size() > ShortText)
+            throw WorkbookError("the reader's output is malformed");
+        if ((textChars += text.size()) > quota.textChars) throw WorkbookError("the workbook has too much text");
         WorkbookCell cell;
         cell.kind = static_cast<WorkbookCell::Kind>(kind);
         std::memcpy(&cell.number, &bits, sizeof bits);

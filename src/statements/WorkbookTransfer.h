@@ -10,5 +10,5 @@
 QByteArray encodeSheets(const QList<WorkbookSheet>& sheets);
 // The reader's short reason why it refused a workbook.
 QByteArray encodeRefusal(const QString& reason);
-// Throws WorkbookError for a refusal, and for anything cut short, malformed or beyond WorkbookLimits.
-QList<WorkbookSheet> decodeSheets(const QByteArray& data);
+// Throws WorkbookError for a refusal, and for anything cut short, malformed or beyond the quota.
+QList<WorkbookSheet> decodeSheets(const QByteArray& data, const WorkbookQuota& quota = {});

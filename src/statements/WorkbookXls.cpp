@@ -53,17 +53,20 @@ WorkbookCell convert(const FreeXL_CellValue& v) {
 
 } // namespace
 
-QList<WorkbookSheet> readXlsSheets(const QString& path) {
+QList<WorkbookSheet> readXlsSheets(const QString& path, const WorkbookQuota& quota) {
     // FreeXL skips formulas and takes truth values for numbers; those cells are read from the file. Read
-    // first, as that reader refuses broken containers (sector chains in a loop) that FreeXL spins on.
-    const BiffExtras extras = readBiffExtras(path);
+    // first, as that reader refuses broken containers (sector chains in a loop) that FreeXL spins on, and
+    // workbooks of more sheets, cells or formulas than the quota before FreeXL holds them all.
+    const BiffExtras extras = readBiffExtras(path, quota);
     FreeXlHandle xls(path);
     unsigned int info = 0;
     check(freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &info), "reading the workbook's protection");
     if (info == FREEXL_BIFF_OBFUSCATED) throw WorkbookError("the workbook is protected by a password");
     check(freexl_get_info(xls.get(), FREEXL_BIFF_SHEET_COUNT, &info), "counting the sheets");
+    if (info > static_cast<unsigned int>(quota.sheets)) throw WorkbookError("the workbook has too many sheets");
     QList<WorkbookSheet> sheets;
     qint64 cellCount = 0;
+    qint64 textChars = 0;
     for (unsigned int s = 0; s < info; ++s) {
         const auto index = static_cast<unsigned short>(s);
         const char* name = nullptr;
@@ -79,18 +82,23 @@ QList<WorkbookSheet> readXlsSheets(const QString& path) {
                 check(freexl_get_cell_value(xls.get(), r, c, &v), "reading a cell");
                 const WorkbookCell cell = convert(v);
                 if (cell.kind == WorkbookCell::Kind::Empty) continue;
+                // A shared string is copied, and handed over, once for every cell that shows it.
+                if (cell.kind == WorkbookCell::Kind::Text && (textChars += cell.text.size()) > quota.textChars)
+                    throw WorkbookError("the workbook has too much text");
                 cells.insert(workbookCellKey(static_cast<int>(r) + 1, c + 1), cell);
-                if (cellCount + cells.size() > WorkbookLimits::MaxCells)
-                    throw WorkbookError("the workbook has too many cells");
+                if (cellCount + cells.size() > quota.cells) throw WorkbookError("the workbook has too many cells");
             }
         }
         const QString sheetName = QString::fromUtf8(name ? name : "");
         if (extras.otherSheets.contains(sheetName)) continue; // chart sheets are not offered
         const auto extra = extras.cells.value(sheetName);
-        for (auto it = extra.begin(); it != extra.end(); ++it)
+        for (auto it = extra.begin(); it != extra.end(); ++it) {
+            if (it->kind == WorkbookCell::Kind::Text && (textChars += it->text.size()) > quota.textChars)
+                throw WorkbookError("the workbook has too much text");
             cells.insert(it.key(), it.value());
+        }
         cellCount += cells.size();
-        if (cellCount > WorkbookLimits::MaxCells) throw WorkbookError("the workbook has too many cells");
+        if (cellCount > quota.cells) throw WorkbookError("the workbook has too many cells");
         sheets.append({sheetName, cells});
     }
     return sheets;

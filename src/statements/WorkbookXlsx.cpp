@@ -1,4 +1,5 @@
 #include "statements/WorkbookDates.h"
+#include "statements/WorkbookPackageEntries.h"
 #include "statements/WorkbookSheets.h"
 
 #include <QFile>
@@ -135,7 +136,8 @@ class ZipPart {
 
 class ZipArchive {
   public:
-    explicit ZipArchive(const QString& path) {
+    ZipArchive(const QString& path, qint64 mostEntries) {
+        if (packageEntryCount(path) > mostEntries) throw WorkbookError("the package has too many parts");
         int error = 0;
         zip_ = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
         if (!zip_) throw WorkbookError("not a zip package: " + path);
@@ -260,14 +262,18 @@ class PartReader {
     }
     qsizetype depth() const { return path_.size(); }
     QXmlStreamAttributes attributes() const { return xml_.attributes(); }
-    // The text of the current element and of the elements within it, which are left behind.
-    QString text() {
+    // The text of the current element and of the elements within it, which are left behind. Refused
+    // once it is longer than the given number of characters.
+    QString text(qint64 most) {
         const qsizetype within = path_.size();
         QString t;
         for (;;) {
             const QXmlStreamReader::TokenType token = readToken();
-            if (token == QXmlStreamReader::Characters || token == QXmlStreamReader::EntityReference)
+            if (token == QXmlStreamReader::Characters || token == QXmlStreamReader::EntityReference) {
+                if (xml_.text().size() > most - t.size())
+                    throw WorkbookError("the workbook has too much text, at " + part_->name());
                 t += xml_.text();
+            }
             else if ((token == QXmlStreamReader::EndElement && path_.size() < within) ||
                      token == QXmlStreamReader::EndDocument)
                 return t;
@@ -354,7 +360,8 @@ struct Relationship {
 
 class XlsxReader {
   public:
-    XlsxReader(const QString& path, QDeadlineTimer deadline) : zip_(path), deadline_(deadline) {}
+    XlsxReader(const QString& path, QDeadlineTimer deadline, const WorkbookQuota& quota)
+        : zip_(path, quota.packageEntries), deadline_(deadline), quota_(quota) {}
 
     QList<WorkbookSheet> read() {
         QString workbookPart = "xl/workbook.xml";
@@ -377,6 +384,7 @@ class XlsxReader {
                 const QString d1904 = attribute(workbook.attributes(), u"date1904");
                 date1904_ = d1904 == "1" || d1904 == "true";
             } else if (workbook.at({"workbook", "sheets", "sheet"})) {
+                if (entries.size() >= quota_.sheets) throw WorkbookError("the workbook has too many sheets");
                 entries.append(
                     {attribute(workbook.attributes(), u"name"), relationshipId(workbook.attributes())});
             }
@@ -416,8 +424,10 @@ class XlsxReader {
         auto zipPart = zip_.open(part, budget_);
         if (!zipPart) return rels;
         PartReader xml(std::move(zipPart), deadline_);
+        int count = 0; // not the hash's size: entries of one id replace each other
         while (xml.next()) {
             if (!xml.at({"Relationships", "Relationship"}) || xml.depth() != 2) continue;
+            if (++count > quota_.relationships) throw WorkbookError("too many relationships in " + part);
             const QXmlStreamAttributes a = xml.attributes();
             rels.insert(attribute(a, u"Id"),
                         {attribute(a, u"Type"), resolveTarget(folder, attribute(a, u"Target"))});
@@ -426,14 +436,15 @@ class XlsxReader {
     }
 
     // The text of a shared string or inline string: its <t>, or the <t> of its runs; phonetic runs left
-    // out. The reader stands on the element that holds them and is left after it.
-    QString richText(PartReader& xml) {
+    // out. The reader stands on the element that holds them and is left after it. Refused once it is
+    // longer than the given number of characters.
+    QString richText(PartReader& xml, qint64 most) {
         const qsizetype depth = xml.depth();
         QString text;
         while (xml.next(depth)) {
             const qsizetype d = xml.depth();
             if (xml.at({"t"}) && (d == depth + 1 || (d == depth + 2 && xml.at({"r", "t"}))))
-                text += xml.text();
+                text += xml.text(most - text.size());
             else if (d == depth + 1 && xml.at({"r"}))
                 continue; // into the run, for its text
             else
@@ -447,10 +458,12 @@ class XlsxReader {
         auto zipPart = zip_.open(part, budget_);
         if (!zipPart) return;
         PartReader xml(std::move(zipPart), deadline_);
+        qint64 stringChars = 0;
         while (xml.next()) {
             if (xml.depth() != 2 || !xml.at({"sst", "si"})) continue;
-            if (strings_.size() >= WorkbookLimits::MaxCells) throw WorkbookError("too many shared strings");
-            strings_.append(richText(xml));
+            if (strings_.size() >= quota_.cells) throw WorkbookError("too many shared strings");
+            strings_.append(richText(xml, quota_.textChars - stringChars));
+            stringChars += strings_.last().size();
         }
     }
 
@@ -468,7 +481,7 @@ class XlsxReader {
                 customIsDate.insert(attribute(a, u"numFmtId").toInt(),
                                     isDateFormatCode(attribute(a, u"formatCode")));
             } else if (xml.at({"styleSheet", "cellXfs", "xf"})) {
-                if (formats.size() >= WorkbookLimits::MaxCells) throw WorkbookError("too many cell styles");
+                if (formats.size() >= quota_.cells) throw WorkbookError("too many cell styles");
                 formats.append(attribute(xml.attributes(), u"numFmtId").toInt());
             }
         }
@@ -498,9 +511,10 @@ class XlsxReader {
                 }
                 const WorkbookCell v = readCell(xml);
                 if (v.kind == WorkbookCell::Kind::Empty) continue;
+                if (++cellCount_ > quota_.cells) throw WorkbookError("the workbook has too many cells");
+                if (v.kind == WorkbookCell::Kind::Text && (textChars_ += v.text.size()) > quota_.textChars)
+                    throw WorkbookError("the workbook has too much text, at " + part);
                 cells.insert(workbookCellKey(cr, column), v);
-                if (++cellCount_ > WorkbookLimits::MaxCells)
-                    throw WorkbookError("the workbook has too many cells");
             }
         }
         return cells;
@@ -514,11 +528,14 @@ class XlsxReader {
         bool formula = false;
         std::optional<QString> value, inlineText;
         while (xml.next(depth)) {
-            if (xml.at({"v"}))
-                value = xml.text();
-            else if (xml.at({"is"}))
-                inlineText = richText(xml);
-            else {
+            if (xml.at({"v"})) {
+                // Only a text cell's value draws on what is left for text; any other is held to the quota.
+                value = xml.text(type == "str" ? quota_.textChars - textChars_ : quota_.textChars);
+            } else if (xml.at({"is"})) {
+                inlineText = richText(xml, quota_.textChars - textChars_);
+            } else {
+                if (xml.at({"f"}) && ++formulaCount_ > quota_.cells)
+                    throw WorkbookError("the workbook has too many formulas");
                 formula = formula || xml.at({"f"});
                 xml.skip();
             }
@@ -545,24 +562,28 @@ class XlsxReader {
         const double number = value->toDouble(&ok);
         if (!ok) throw WorkbookError("bad number " + *value);
         const int style = attribute(a, u"s").toInt();
-        if (style >= 0 && style < styleIsDate_.size() && styleIsDate_[style])
+        if (style >= 0 && style < styleIsDate_.size() && styleIsDate_[style] && isWorkbookDateSerial(number))
             return WorkbookCell::fromDate(number, workbookDateText(number, date1904_));
         return WorkbookCell::fromNumber(number);
     }
 
     ZipArchive zip_;
     QDeadlineTimer deadline_;
+    WorkbookQuota quota_;
     UnpackBudget budget_;
     QStringList strings_;
     QVector<bool> styleIsDate_;
     bool date1904_ = false;
     qint64 cellCount_ = 0;
+    qint64 formulaCount_ = 0;
+    qint64 textChars_ = 0; // of the cells read
 };
 
 } // namespace
 
-QList<WorkbookSheet> readXlsxSheets(const QString& path, QDeadlineTimer deadline) {
-    return XlsxReader(path, deadline).read();
+QList<WorkbookSheet> readXlsxSheets(const QString& path, QDeadlineTimer deadline,
+                                   const WorkbookQuota& quota) {
+    return XlsxReader(path, deadline, quota).read();
 }
 
 std::unique_ptr<Workbook> openXlsxWorkbook(const QString& path) {
