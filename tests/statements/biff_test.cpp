@@ -184,3 +184,116 @@ TEST(BiffExtras, ABrokenCompoundFileIsRefused) {
         EXPECT_THROW(readBiffExtras(writeFile(dir, broken)), WorkbookError);
     }
 }
+
+namespace {
+
+QByteArray globalsBof() {
+    return record(0x0809, le16(0x0600) + le16(0x0005) + QByteArray(12, 0));
+}
+
+// A workbook stream of worksheets that begin where the given offsets into their records say, after
+// globals holding the given records; each BOUNDSHEET names the one substream of the given records.
+QByteArray sheetsStream(const QByteArray& globalRecords, const QByteArray& records, const QList<int>& starts) {
+    const auto boundsheet = [](quint32 at, int i) {
+        const QString name = QString("表%1").arg(i);
+        return record(0x0085, le32(at) + QByteArray(2, 0) + QByteArray(1, static_cast<char>(name.size())) +
+                                  QByteArray(1, 1) + wide(name));
+    };
+    const QByteArray padding = record(0x1234, QByteArray(4200, 'x')); // above the mini-stream limit
+    qsizetype globalsSize = globalsBof().size() + globalRecords.size() + padding.size() + 4;
+    for (int i = 0; i < starts.size(); ++i)
+        globalsSize += boundsheet(0, i).size();
+    QByteArray globals = globalsBof();
+    for (int i = 0; i < starts.size(); ++i)
+        globals += boundsheet(static_cast<quint32>(globalsSize + starts[i]), i);
+    return globals + globalRecords + padding + record(0x000A, {}) +
+           record(0x0809, le16(0x0600) + le16(0x0010) + QByteArray(12, 0)) + records + record(0x000A, {});
+}
+
+QByteArray numberRecord(int row, int col) {
+    return record(0x0203, cell(row, col) + number(row + 0.5));
+}
+
+} // namespace
+
+TEST(BiffExtras, SheetsCellsFormulasAndTextBeyondTheQuotaAreRefusedBeforeAnyIsRead) {
+    QTemporaryDir dir;
+    // Shared strings "甲乙丙", "abcdef" (continued in a second record, there in UTF-16) and "xy" with a
+    // formatting run: 11 characters; cells showing the second, first and third, and a text of their own.
+    const QByteArray sst =
+        record(0x00FC, le32(4) + le32(3) + le16(3) + QByteArray(1, 1) + wide("甲乙丙") + le16(6) +
+                           QByteArray(1, 0) + "abc") +
+        record(0x003C, QByteArray(1, 1) + wide("def") + le16(2) + QByteArray(1, 0x08) + le16(1) + "xy" +
+                           QByteArray(4, 0));
+    const auto labelSst = [](int row, quint32 index) { return record(0x00FD, cell(row, 0) + le32(index)); };
+    const QByteArray texts = labelSst(0, 1) + labelSst(1, 0) + labelSst(2, 2) +
+                             record(0x0204, cell(3, 0) + le16(5) + QByteArray(1, 0) + "hello");
+    // Two numbers, three in one MULRK record, a truth value and three formulas: nine cells.
+    const QByteArray mulrk = record(0x00BD, le16(5) + le16(0) + QByteArray(18, 0) + le16(2));
+    const QByteArray cells = numberRecord(0, 0) + numberRecord(1, 0) + mulrk +
+                             record(0x0205, cell(6, 0) + QByteArray(1, 1) + QByteArray(1, 0)) +
+                             formula(7, 0, number(1)) + formula(8, 0, number(2)) + formula(9, 0, number(3));
+    struct Case {
+        const char* name;
+        QByteArray stream;
+        qint64 WorkbookQuota::*count; // or sheets, below
+        qint64 most;                  // the most the workbook reads at
+        const char* why;
+    };
+    const QList<Case> cases = {
+        {"cells", sheetsStream({}, cells, {0}), &WorkbookQuota::cells, 9, "too many"},
+        {"the text of the cells", sheetsStream(sst, texts, {0}), &WorkbookQuota::textChars, 6 + 3 + 2 + 5,
+         "too much text"},
+        {"the text of the shared strings", sheetsStream(sst, {}, {0}), &WorkbookQuota::textChars, 11,
+         "too much text"},
+        {"the text of a formula's result",
+         sheetsStream({}, formula(0, 0, special(0, 0)) + record(0x0207, le16(4) + QByteArray(1, 0) + "abcd"), {0}),
+         &WorkbookQuota::textChars, 4, "too much text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeFile(dir, compoundFile(c.stream));
+        WorkbookQuota quota;
+        quota.*c.count = c.most;
+        EXPECT_NO_THROW(readBiffExtras(path, quota));
+        quota.*c.count = c.most - 1;
+        try {
+            readBiffExtras(path, quota);
+            ADD_FAILURE() << "read beyond the quota";
+        } catch (const WorkbookError& e) {
+            EXPECT_TRUE(QString(e.what()).contains(c.why)) << e.what();
+        }
+    }
+    // Formulas are held to the count of cells, and refused as formulas.
+    WorkbookQuota quota;
+    quota.cells = 2;
+    try {
+        readBiffExtras(writeFile(dir, compoundFile(sheetsStream({}, formula(0, 0, number(1)).repeated(3), {0}))),
+                       quota);
+        ADD_FAILURE() << "read beyond the quota";
+    } catch (const WorkbookError& e) {
+        EXPECT_STREQ(e.what(), "the workbook has too many formulas");
+    }
+    // Sheets: the two of workbookStream().
+    const QString two = writeFile(dir, compoundFile(workbookStream()));
+    quota = {};
+    quota.sheets = 2;
+    EXPECT_NO_THROW(readBiffExtras(two, quota));
+    quota.sheets = 1;
+    EXPECT_THROW(readBiffExtras(two, quota), WorkbookError);
+}
+
+TEST(BiffExtras, SheetsThatBeginInsideOneAnotherAreRefusedBeforeTheyReadTheStreamAgainAndAgain) {
+    QTemporaryDir dir;
+    QByteArray numbers;
+    for (int r = 0; r < 2000; ++r)
+        numbers += numberRecord(r, 0);
+    const int bof = 20, size = static_cast<int>(numberRecord(0, 0).size());
+    // Each sheet reads on to the one end of the substream: the first from its beginning, the others
+    // from one of its records.
+    const BiffExtras one = readBiffExtras(writeFile(dir, compoundFile(sheetsStream({}, numbers, {0}))));
+    EXPECT_EQ(one.cells.value("表0").size(), 0); // numbers are FreeXL's, not the extras'
+    EXPECT_NO_THROW(readBiffExtras(writeFile(dir, compoundFile(sheetsStream({}, numbers, {0, bof})))));
+    EXPECT_THROW(readBiffExtras(writeFile(dir, compoundFile(sheetsStream({}, numbers, {0, bof, bof + size})))),
+                 WorkbookError);
+}

@@ -3,6 +3,8 @@
 #include "XlsxMaker.h"
 #include "statements/Workbook.h"
 #include "statements/WorkbookBiff.h"
+#include "statements/WorkbookDates.h"
+#include "statements/WorkbookPackageEntries.h"
 #include "statements/WorkbookSheets.h"
 
 #include <QFile>
@@ -218,7 +220,43 @@ TEST(HostileXls, ASheetDeclaredAtEveryRowAndColumnGivesItsCells) {
     // The first sheet's DIMENSIONS record claims 65,536 rows and 256 columns.
     QByteArray data = patchedXls(0x1551, QByteArray("\x00\x00\x01\x00", 4));
     data.replace(0x1557, 2, QByteArray("\x00\x01", 2));
-    expectFixtureCells(*openWorkbook(writeFile(dir, "wide.xls", data)));
+    // Every place of the sheet is asked for, which takes seconds: the time limits are raised so that a
+    // slow build is not refused by them.
+    XlsReader patient;
+    patient.timeoutMs = 120'000;
+    patient.cpuSeconds = 120;
+    expectFixtureCells(*openXlsWorkbook(writeFile(dir, "wide.xls", data), patient));
+}
+
+TEST(HostileXls, TheReaderHoldsAWorkbookToItsQuotaOfSheetsCellsAndText) {
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "good.xls", fixtureXls());
+    qint64 cells = 0, textChars = 0;
+    const QList<WorkbookSheet> sheets = readXlsSheets(path);
+    for (const WorkbookSheet& sheet : sheets) {
+        cells += sheet.cells.size();
+        for (const WorkbookCell& cell : sheet.cells)
+            textChars += cell.kind == Kind::Text ? cell.text.size() : 0;
+    }
+    ASSERT_GT(textChars, 0);
+    struct Case {
+        const char* name;
+        std::function<void(WorkbookQuota&, qint64)> set;
+        qint64 most; // what the fixture holds
+    };
+    const QList<Case> cases = {
+        {"sheets", [](WorkbookQuota& q, qint64 n) { q.sheets = static_cast<int>(n); }, sheets.size()},
+        {"cells", [](WorkbookQuota& q, qint64 n) { q.cells = n; }, cells},
+        {"text", [](WorkbookQuota& q, qint64 n) { q.textChars = n; }, textChars},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkbookQuota quota;
+        c.set(quota, c.most);
+        expectFixtureCells(SheetsWorkbook(readXlsSheets(path, quota)));
+        c.set(quota, c.most - 1);
+        EXPECT_TRUE(refusedFor([&] { readXlsSheets(path, quota); }, "too m"));
+    }
 }
 
 TEST(XlsReaderProcess, ACrashHangFloodOrGarbleOfTheReaderIsABrokenWorkbook) {
@@ -315,9 +353,15 @@ TEST(HostileXlsx, APackageThatUnpacksToMoreThanAWorkbookCanNeedIsRefused) {
     const QByteArray big = sheetPart(QByteArray(WorkbookLimits::MaxXlsxBytes + 1, ' '));
     const QByteArray half = sheetPart(QByteArray(WorkbookLimits::MaxXlsxBytes / 2 + 1, ' '));
     const QByteArray quarter = sheetPart(QByteArray(WorkbookLimits::MaxXlsxBytes / 4, ' '));
-    EXPECT_TRUE(refusedFor([&] { openPackage(dir, sheetsPackage({big}, {0})); }, "too much"));
-    EXPECT_TRUE(refusedFor([&] { openPackage(dir, sheetsPackage({half, half}, {0, 1})); }, "too much"));
-    EXPECT_EQ(openPackage(dir, sheetsPackage({quarter, quarter}, {0, 1}))->sheetNames(),
+    // Without the time bound, so that a slow build meets the limit, or reads the workbook, first.
+    const auto read = [&](const Parts& parts) {
+        const QString path = dir.filePath("unpacks.xlsx");
+        writePackage(path, parts);
+        return readXlsxSheets(path, QDeadlineTimer(QDeadlineTimer::Forever));
+    };
+    EXPECT_TRUE(refusedFor([&] { read(sheetsPackage({big}, {0})); }, "too much"));
+    EXPECT_TRUE(refusedFor([&] { read(sheetsPackage({half, half}, {0, 1})); }, "too much"));
+    EXPECT_EQ(SheetsWorkbook(read(sheetsPackage({quarter, quarter}, {0, 1}))).sheetNames(),
               QStringList({"1", "2"}));
 }
 
@@ -498,4 +542,234 @@ TEST(XlsxParts, AreReadInTheirEncodingAcrossPieces) {
     Parts broken = templatePackage();
     broken.last().second.replace("应收账款", "\xE5\xBA");
     EXPECT_TRUE(refusedFor([&] { openPackage(dir, broken); }, "wrongly encoded"));
+}
+
+namespace {
+
+void putLe(QByteArray& b, quint64 v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        b.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+struct ZipShape {
+    int entries = 3;         // in the central directory, each naming the one local header
+    quint64 declared = 0;    // the count the end record gives; 0: the entries
+    bool zip64 = false;      // the count in a ZIP64 end record
+    int endRecords = 1;      // end records after the directory, each naming it
+    qint64 directoryAt = -1; // where the end records say the directory is; -1: where it is
+    quint64 zip64At = 0;     // where the locator says the ZIP64 end record is; 0: where it is
+};
+
+// A zip of one local header and a central directory of entries that all name it.
+QByteArray zipOf(const ZipShape& shape) {
+    QByteArray zip;
+    putLe(zip, 0x04034B50, 4);
+    putLe(zip, 20, 2);
+    zip.append(QByteArray(20, 0)); // no flags, stored, no time, crc and sizes of an empty part
+    putLe(zip, 1, 2);              // the name's length
+    putLe(zip, 0, 2);
+    zip.append("a");
+    const qsizetype directoryAt = zip.size();
+    for (int i = 0; i < shape.entries; ++i) {
+        const QByteArray name = QByteArray::number(i, 16);
+        putLe(zip, 0x02014B50, 4);
+        putLe(zip, 20, 2);
+        putLe(zip, 20, 2);
+        zip.append(QByteArray(20, 0));
+        putLe(zip, static_cast<quint64>(name.size()), 2);
+        zip.append(QByteArray(12, 0)); // extra, comment, disk, attributes
+        putLe(zip, 0, 4);              // the local header at 0
+        zip.append(name);
+    }
+    const quint64 directorySize = static_cast<quint64>(zip.size() - directoryAt);
+    const quint64 count = shape.declared ? shape.declared : static_cast<quint64>(shape.entries);
+    const quint64 at = shape.directoryAt >= 0 ? static_cast<quint64>(shape.directoryAt) : directoryAt;
+    if (shape.zip64) {
+        const quint64 zip64At = shape.zip64At ? shape.zip64At : static_cast<quint64>(zip.size());
+        putLe(zip, 0x06064B50, 4);
+        putLe(zip, 44, 8);
+        putLe(zip, 45, 2);
+        putLe(zip, 45, 2);
+        putLe(zip, 0, 8);
+        putLe(zip, count, 8);
+        putLe(zip, count, 8);
+        putLe(zip, directorySize, 8);
+        putLe(zip, at, 8);
+        putLe(zip, 0x07064B50, 4);
+        putLe(zip, 0, 4);
+        putLe(zip, zip64At, 8);
+        putLe(zip, 1, 4);
+    }
+    for (int i = 0; i < shape.endRecords; ++i) {
+        putLe(zip, 0x06054B50, 4);
+        putLe(zip, 0, 4);
+        putLe(zip, shape.zip64 ? 0xFFFF : std::min<quint64>(count, 0xFFFF), 2);
+        putLe(zip, shape.zip64 ? 0xFFFF : std::min<quint64>(count, 0xFFFF), 2);
+        putLe(zip, shape.zip64 ? 0xFFFFFFFF : directorySize, 4);
+        putLe(zip, shape.zip64 ? 0xFFFFFFFF : at, 4);
+        putLe(zip, 0, 2);
+    }
+    return zip;
+}
+
+// The template package with many copies of an element in one part, just inside its root element.
+Parts templateWith(const QString& part, const QByteArray& element, int copies) {
+    return templatePackage(part, element.repeated(copies));
+}
+
+// The template package with more in one part, put before the given end tag.
+Parts templateBefore(const QString& part, const QByteArray& endTag, const QByteArray& more) {
+    Parts parts = templatePackage();
+    for (auto& [name, data] : parts)
+        if (name == part) data.replace(endTag, more + endTag);
+    return parts;
+}
+Parts templateRows(const QByteArray& rows) {
+    return templateBefore("xl/worksheets/sheet1.xml", "</sheetData>", rows);
+}
+
+} // namespace
+
+TEST(HostileXlsx, APackageOfMoreEntriesThanAWorkbookHasIsRefusedBeforeTheZipLibraryReadsThem) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        ZipShape shape;
+        qint64 counted;
+    };
+    const QList<Case> cases = {
+        {"a directory of three entries", {}, 3},
+        {"a ZIP64 end record's count", {1000, 0, true}, 1000},
+        {"every end record that names the directory", {100, 0, false, 7}, 700},
+        {"no more than the directory has room for", {10, 60'000}, 10},
+        {"no more than the ZIP64 directory has room for", {10, 1'000'000'000'000, true}, 10},
+        {"none where the directory would end after its end record", {10, 0, false, 1, 1'000}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(packageEntryCount(writeFile(dir, "entries.xlsx", zipOf(c.shape))), c.counted);
+    }
+    ZipShape outside{10, 0, true};
+    outside.zip64At = 1'000'000;
+    EXPECT_TRUE(refusedFor([&] { packageEntryCount(writeFile(dir, "entries.xlsx", zipOf(outside))); },
+                           "ZIP64 directory end outside"));
+
+    // Through the import's opening, at the limit (which then finds no workbook part) and one beyond it.
+    const auto entries = [&](const ZipShape& shape) {
+        return reason([&] { openWorkbook(writeFile(dir, "entries.xlsx", zipOf(shape))); }).value_or(QString());
+    };
+    constexpr auto limit = static_cast<int>(WorkbookLimits::MaxPackageEntries);
+    EXPECT_TRUE(entries({limit + 1, 0, true}).contains("too many parts"));
+    EXPECT_TRUE(entries({limit / 2 + 1, 0, false, 2}).contains("too many parts"));
+    EXPECT_TRUE(entries({limit, 0, true}).contains("no workbook part"));
+
+    // A package of the template's six parts, with the count lowered to show it on a small file.
+    const QString path = dir.filePath("six.xlsx");
+    writePackage(path, templatePackage());
+    WorkbookQuota quota;
+    quota.packageEntries = 6;
+    expectTemplateCells(SheetsWorkbook(readXlsxSheets(path, QDeadlineTimer(QDeadlineTimer::Forever), quota)));
+    quota.packageEntries = 5;
+    EXPECT_TRUE(refusedFor([&] { readXlsxSheets(path, QDeadlineTimer(QDeadlineTimer::Forever), quota); },
+                           "too many parts"));
+}
+
+TEST(HostileXlsx, SheetsAndRelationshipsBeyondWhatAWorkbookHasAreRefusedAsTheyAreCounted) {
+    QTemporaryDir dir;
+    constexpr int sheets = WorkbookLimits::MaxSheets;
+    constexpr int relationships = WorkbookLimits::MaxRelationships;
+    const QByteArray bareSheet = "<sheet/>";
+    const QByteArray sheetOnThePart = R"(<sheet name="表" sheetId="2" r:id="rId1"/>)";
+    const QByteArray relationship = R"(<Relationship Id="r"/>)";
+    // The template's one sheet, and its workbook relationships three, beside the copies.
+    const QList<QPair<const char*, Parts>> refused = {
+        {"bare sheet entries", templateWith("xl/workbook.xml", "<sheets>" + bareSheet + "</sheets>", sheets)},
+        {"sheets naming one part", templateWith("xl/workbook.xml", "<sheets>" + sheetOnThePart + "</sheets>",
+                                                sheets)},
+        {"workbook relationships", templateWith("xl/_rels/workbook.xml.rels", relationship, relationships - 2)},
+        {"package relationships", templateWith("_rels/.rels", relationship, relationships)},
+    };
+    for (const auto& [name, parts] : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(refusedFor([&] { openPackage(dir, parts); }, "too many"));
+    }
+    // At the limits they are read.
+    const auto atLimit = openPackage(
+        dir, templateWith("xl/workbook.xml", "<sheets>" + sheetOnThePart + "</sheets>", sheets - 1));
+    ASSERT_EQ(atLimit->sheetNames().size(), sheets);
+    EXPECT_EQ(atLimit->cell(sheets - 1, 1, 1).valueText(), "货币资金");
+    expectTemplateCells(*openPackage(dir, templateWith("xl/_rels/workbook.xml.rels", relationship,
+                                                       relationships - 3)));
+    expectTemplateCells(*openPackage(dir, templateWith("_rels/.rels", relationship, relationships - 1)));
+}
+
+TEST(HostileXlsx, FormulasAndTextBeyondTheQuotaAreRefusedAsTheyAreRead) {
+    QTemporaryDir dir;
+    const QString sheet = "xl/worksheets/sheet1.xml";
+    const auto read = [&](const Parts& parts, const WorkbookQuota& quota) {
+        const QString path = dir.filePath("quota.xlsx");
+        writePackage(path, parts);
+        return readXlsxSheets(path, QDeadlineTimer(QDeadlineTimer::Forever), quota);
+    };
+    // Formulas never calculated are empty cells, and still counted.
+    WorkbookQuota quota;
+    quota.cells = 5;
+    const Parts fiveFormulas = templateRows("<row r=\"9\">" + QByteArray("<c><f>1</f></c>").repeated(5) + "</row>");
+    expectTemplateCells(SheetsWorkbook(read(fiveFormulas, quota)));
+    const Parts sixFormulas = templateRows("<row r=\"9\">" + QByteArray("<c><f>1</f></c>").repeated(6) + "</row>");
+    EXPECT_TRUE(refusedFor([&] { read(sixFormulas, quota); }, "too many formulas"));
+
+    // The template's cells show two texts of four characters; its shared strings hold one. Numbers and
+    // dates draw nothing from the text's quota.
+    struct Case {
+        const char* name;
+        Parts parts;
+        qint64 textChars; // the most that reads it
+    };
+    const QList<Case> cases = {
+        {"the template", templatePackage(), 8},
+        {"a shared string no cell shows",
+         templateBefore("xl/sharedStrings.xml", "</sst>", "<si><t>0123456789</t></si>"), 4 + 10},
+        {"a cell showing a shared string again", templateRows(R"(<row r="9"><c r="A9" t="s"><v>0</v></c></row>)"),
+         12},
+        {"an inline text of runs",
+         templateRows(R"(<row r="9"><c r="A9" t="inlineStr"><is><r><t>012</t></r><r><t>3456</t></r></is></c>)"
+                      R"(</row>)"),
+         15},
+        {"a formula's text", templateRows(R"(<row r="9"><c r="A9" t="str"><f>1</f><v>abcdef</v></c></row>)"), 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quota = {};
+        quota.textChars = c.textChars;
+        expectTemplateCells(SheetsWorkbook(read(c.parts, quota)));
+        quota.textChars = c.textChars - 1;
+        EXPECT_TRUE(refusedFor([&] { read(c.parts, quota); }, "too much text"));
+    }
+    // A text far longer than the quota is refused before it is read whole.
+    quota = {};
+    quota.textChars = 1000;
+    EXPECT_TRUE(refusedFor(
+        [&] { read(templateBefore("xl/sharedStrings.xml", "</sst>", "<si><t>" + QByteArray(1'000'000, 'x') + "</t></si>"), quota); },
+        "too much text"));
+}
+
+TEST(HostileXlsx, ADateFormattedCellHoldingNoDateIsReadAsItsNumber) {
+    QTemporaryDir dir;
+    const auto dateCell = [&](const QByteArray& value) {
+        Parts parts = templatePackage();
+        parts.last().second.replace("<v>41639</v>", "<v>" + value + "</v>");
+        return openPackage(dir, parts)->cell(0, 1, 3);
+    };
+    for (const QByteArray value : {"NaN", "INF", "-INF", "1e308", "-1e308", "2958466"}) {
+        SCOPED_TRACE(value.toStdString());
+        const WorkbookCell cell = dateCell(value);
+        EXPECT_EQ(cell.kind, Kind::Number);
+        EXPECT_EQ(cell.number == cell.number, value != "NaN"); // the number itself, NaN not equal to itself
+        EXPECT_TRUE(workbookDateText(cell.number, false).isEmpty());
+        EXPECT_TRUE(workbookDateText(cell.number, true).isEmpty());
+    }
+    EXPECT_EQ(dateCell("2958465").valueText(), "9999-12-31");
+    EXPECT_EQ(dateCell("2958465.5").valueText(), "9999-12-31 12:00:00");
+    EXPECT_EQ(dateCell("-1").kind, Kind::Date); // before the first day: as it was read before
 }

@@ -1,6 +1,7 @@
 #include "statements/WorkbookTransfer.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -68,6 +69,8 @@ TEST(WorkbookTransfer, OutputCutShortMalformedOrRefusedIsABrokenWorkbook) {
         {"an unknown kind of cell", sheetA + cellRecord(1, 1, 6) + "E"},
         {"an unknown mark", sheetA + "X" + "E"},
         {"a text longer than what follows", sheetA + cellRecord(1, 1, 2).chopped(4) + le32(0xFFFFFFFF) + "E"},
+        {"a date of a text's length", sheetA + cellRecord(1, 1, 5, QByteArray(33, '1')) + "E"},
+        {"an error code of a text's length", sheetA + cellRecord(1, 1, 4, QByteArray(33, '#')) + "E"},
     };
     for (const auto& [name, data] : malformed) {
         SCOPED_TRACE(name);
@@ -87,5 +90,32 @@ TEST(WorkbookTransfer, OutputCutShortMalformedOrRefusedIsABrokenWorkbook) {
         ADD_FAILURE() << "a refusal was read as a workbook";
     } catch (const WorkbookError& e) {
         EXPECT_STREQ(e.what(), "the workbook is protected by a password");
+    }
+}
+
+TEST(WorkbookTransfer, SheetsCellsAndTextBeyondTheQuotaAreRefused) {
+    // Two sheets, three cells, two texts of two characters.
+    QList<WorkbookSheet> sheets = {{"a", {}}, {"b", {}}};
+    sheets[0].cells.insert(workbookCellKey(1, 1), WorkbookCell::fromText("货币"));
+    sheets[0].cells.insert(workbookCellKey(1, 2), WorkbookCell::fromNumber(1));
+    sheets[1].cells.insert(workbookCellKey(1, 1), WorkbookCell::fromText("资金"));
+    const QByteArray data = encodeSheets(sheets);
+    struct Case {
+        const char* name;
+        std::function<void(WorkbookQuota&, int)> set; // to the given count
+        int most;                                       // the most the workbook is read at
+    };
+    const QList<Case> cases = {
+        {"sheets", [](WorkbookQuota& q, int n) { q.sheets = n; }, 2},
+        {"cells", [](WorkbookQuota& q, int n) { q.cells = n; }, 3},
+        {"text", [](WorkbookQuota& q, int n) { q.textChars = n; }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkbookQuota quota;
+        c.set(quota, c.most);
+        EXPECT_EQ(decodeSheets(data, quota).size(), 2);
+        c.set(quota, c.most - 1);
+        EXPECT_THROW(decodeSheets(data, quota), WorkbookError);
     }
 }
