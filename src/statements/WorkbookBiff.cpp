@@ -34,22 +34,35 @@ class BiffStream {
     qint64 size() const { return size_; }
     bool isEmpty() const { return size_ == 0; }
 
-    // The bytes from at on; a stream too short for them is a broken file.
-    QByteArray bytes(qint64 at, qint64 count) const {
+    // Copies the bytes from at on; a stream too short for them is a broken file.
+    void copy(qint64 at, char* out, qint64 count) const {
         if (at < 0 || count < 0 || count > size_ - at) throw WorkbookError("a record ends early");
-        if (!file_) return owned_.mid(at, count);
-        QByteArray out;
-        out.reserve(count);
+        if (!file_) {
+            std::memcpy(out, owned_.constData() + at, static_cast<std::size_t>(count));
+            return;
+        }
         while (count > 0) {
             const qint64 within = at % sectorSize_;
             const qint64 take = std::min<qint64>(count, sectorSize_ - within);
-            out.append(file_->constData() + offsets_[at / sectorSize_] + within, take);
+            std::memcpy(out, file_->constData() + offsets_[at / sectorSize_] + within, static_cast<std::size_t>(take));
+            out += take;
             at += take;
             count -= take;
         }
+    }
+    QByteArray bytes(qint64 at, qint64 count) const {
+        if (count < 0 || count > size_) throw WorkbookError("a record ends early");
+        QByteArray out(count, Qt::Uninitialized);
+        copy(at, out.data(), count);
         return out;
     }
-    quint16 u16(qint64 at) const { return ::u16(bytes(at, 2), 0); }
+    // Little-endian numbers, read without a copy of their own: there is one for every record.
+    quint16 u16(qint64 at) const {
+        quint8 b[2];
+        copy(at, reinterpret_cast<char*>(b), 2);
+        return static_cast<quint16>(b[0] | b[1] << 8);
+    }
+    quint32 u32(qint64 at) const { return u16(at) | static_cast<quint32>(u16(at + 2)) << 16; }
 
   private:
     const QByteArray* file_ = nullptr;
@@ -205,8 +218,7 @@ struct RecordHeader {
 };
 
 RecordHeader recordHeader(const BiffStream& stream, qsizetype pos) {
-    const QByteArray b = stream.bytes(pos, 4);
-    const RecordHeader h{u16(b, 0), u16(b, 2)};
+    const RecordHeader h{stream.u16(pos), stream.u16(pos + 2)};
     if (pos + 4 + h.length > stream.size()) throw WorkbookError("a record runs past its stream");
     return h;
 }
@@ -304,18 +316,17 @@ class SharedStringWalk {
 
     // The lengths of the strings, at most the given number of them and of their characters in all.
     QVector<int> lengths(qint64 mostStrings, qint64 mostChars) {
-        take(4); // the count of cells that show them, which the cells themselves give
-        const quint32 unique = u32(take(4), 0);
+        skip(4); // the count of cells that show them, which the cells themselves give
+        const quint32 unique = take(4);
         if (unique > mostStrings) throw WorkbookError("the workbook has too many shared strings");
         QVector<int> out;
         out.reserve(unique);
         qint64 chars = 0;
         for (quint32 i = 0; i < unique && !atEnd(); ++i) {
-            const QByteArray head = take(3);
-            const int count = u16(head, 0);
-            const auto flags = static_cast<quint8>(head[2]);
-            const int runs = flags & 0x08 ? u16(take(2), 0) : 0;
-            const quint32 phonetic = flags & 0x04 ? u32(take(4), 0) : 0;
+            const auto count = static_cast<int>(take(2));
+            const auto flags = static_cast<quint8>(take(1));
+            const quint32 runs = flags & 0x08 ? take(2) : 0;
+            const quint32 phonetic = flags & 0x04 ? take(4) : 0;
             if ((chars += count) > mostChars) throw WorkbookError("the workbook has too much text");
             skipChars(count, flags & 0x01);
             skip(4LL * runs + phonetic);
@@ -336,17 +347,20 @@ class SharedStringWalk {
         within_ = 0;
     }
 
-    // The next bytes, running on into the next record without a flags byte.
-    QByteArray take(qsizetype count) {
-        QByteArray out;
-        while (out.size() < count) {
+    // The little-endian number of the next bytes (at most four), running on into the next record
+    // without a flags byte.
+    quint32 take(int bytes) {
+        quint32 value = 0;
+        for (int i = 0; i < bytes; ++i) {
+            while (!atEnd() && left() == 0) // an empty record
+                next();
             if (atEnd()) throw WorkbookError("the shared strings end early");
-            const qsizetype n = std::min(left(), count - out.size());
-            out += stream_.bytes(segments_[segment_].at + within_, n);
-            within_ += n;
-            if (left() == 0) next();
+            char b;
+            stream_.copy(segments_[segment_].at + within_, &b, 1);
+            value |= static_cast<quint32>(static_cast<quint8>(b)) << (8 * i);
+            if (++within_ == segments_[segment_].length) next();
         }
-        return out;
+        return value;
     }
     void skip(qint64 count) {
         while (count > 0) {
@@ -371,7 +385,7 @@ class SharedStringWalk {
             if (count > 0) { // the rest is in the next record, after its flags byte
                 next();
                 if (atEnd()) throw WorkbookError("the shared strings end early");
-                wide = static_cast<quint8>(take(1)[0]) & 0x01;
+                wide = take(1) & 0x01;
             } else if (left() == 0) {
                 next();
             }
@@ -399,7 +413,7 @@ void checkCounts(const BiffStream& stream, const WorkbookQuota& quota) {
             shared = SharedStringWalk(stream, at).lengths(quota.cells, quota.textChars);
         qint64 text = 0; // the length of a text cell
         if (h.type == LabelSstRecord && h.length >= 10) {
-            const quint32 index = u32(stream.bytes(at + 4 + 6, 4), 0);
+            const quint32 index = stream.u32(at + 4 + 6);
             text = index < static_cast<quint32>(shared.size()) ? shared[index] : 0;
         } else if ((h.type == LabelRecord || h.type == RStringRecord) && h.length >= 8) {
             text = stream.u16(at + 4 + 6);
