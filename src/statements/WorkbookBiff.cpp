@@ -297,7 +297,7 @@ constexpr quint16 CellRecords[] = {FormulaRecord, MulRkRecord, 0x00D6 /* RSTRING
                                    0x027E /* RK */};
 
 constexpr quint16 SstRecord = 0x00FC, ContinueRecord = 0x003C, LabelSstRecord = 0x00FD, LabelRecord = 0x0204,
-                  RStringRecord = 0x00D6;
+                  RStringRecord = 0x00D6, DimensionsRecord = 0x0200;
 
 // Walks the shared strings of an SST record and its CONTINUE records where they lie in the stream, for
 // their lengths alone. A string's characters may run on into the next record, which then begins with a
@@ -398,12 +398,12 @@ class SharedStringWalk {
 };
 
 // Counts what the whole workbook stream holds before any of it is read into cells, here or by FreeXL:
-// sheets, cells (a MULRK record holds several), formulas, shared strings and the text of the cells, a
-// shared string counted for every cell that shows it. Only record headers, the shared strings' lengths
+// sheets, the places they declare, cells (a MULRK record holds several), formulas, shared strings and
+// the text of the cells, a shared string counted for every cell that shows it. Only record headers, the shared strings' lengths
 // and the few bytes that say a cell's text length are read, and the count ends at the first that passes
 // its quota.
 void checkCounts(const BiffStream& stream, const WorkbookQuota& quota) {
-    qint64 sheets = 0, cells = 0, formulas = 0, textChars = 0;
+    qint64 sheets = 0, cells = 0, formulas = 0, textChars = 0, declared = 0;
     QVector<int> shared;
     for (qsizetype pos = 0; pos + 4 <= stream.size();) {
         const qsizetype at = pos;
@@ -419,6 +419,10 @@ void checkCounts(const BiffStream& stream, const WorkbookQuota& quota) {
             text = stream.u16(at + 4 + 6);
         }
         if ((textChars += text) > quota.textChars) throw WorkbookError("the workbook has too much text");
+        if (h.type == DimensionsRecord && h.length >= 12) { // the row and column after the last used
+            declared += static_cast<qint64>(stream.u32(at + 4 + 4)) * stream.u16(at + 4 + 10);
+            if (declared > quota.declaredCells) throw WorkbookError("the sheets declare too many cells");
+        }
         if (h.type == 0x0085 && ++sheets > quota.sheets) throw WorkbookError("the workbook has too many sheets");
         if (h.type == FormulaRecord && ++formulas > quota.cells)
             throw WorkbookError("the workbook has too many formulas");

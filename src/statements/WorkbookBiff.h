@@ -17,5 +17,5 @@ struct BiffExtras {
 };
 
 // Reads the compound file itself; throws WorkbookError when the file is broken, or holds more sheets,
-// cells or formulas than the quota. Workbooks older than Excel 97 give nothing.
+// declared places, cells, formulas or text than the quota. Workbooks older than Excel 97 give nothing.
 BiffExtras readBiffExtras(const QString& path, const WorkbookQuota& quota = {});

@@ -13,6 +13,10 @@ namespace WorkbookLimits {
 // Cells that hold a value, over all sheets of a workbook; formulas, and the shared strings of an .xlsx,
 // are held to the same number, as each belongs to a cell.
 constexpr qint64 MaxCells = 1'000'000;
+// Places the sheets of an .xls declare (rows times columns of their dimensions), over all sheets: FreeXL
+// holds room for each before it reads a cell. One whole sheet of an Excel 97-2003 workbook, 65,536 rows
+// of 256 columns, and as many places again as a workbook may hold cells for the other sheets.
+constexpr qint64 MaxDeclaredCells = 65'536LL * 256 + MaxCells;
 // Characters of text over all cells of a workbook (and over the shared strings of an .xlsx): sixteen for
 // each cell a workbook may hold, where a statement's captions take a few.
 constexpr qint64 MaxTextChars = 16'000'000;
@@ -47,6 +51,7 @@ constexpr int MaxXlsxReadMs = 8'000;
 // on a small file. A reader refuses a workbook as soon as one is passed, never after reading the rest.
 struct WorkbookQuota {
     qint64 cells = WorkbookLimits::MaxCells;
+    qint64 declaredCells = WorkbookLimits::MaxDeclaredCells;
     qint64 textChars = WorkbookLimits::MaxTextChars;
     int sheets = WorkbookLimits::MaxSheets;
     int relationships = WorkbookLimits::MaxRelationships;

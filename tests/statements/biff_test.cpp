@@ -242,6 +242,9 @@ TEST(BiffExtras, SheetsCellsFormulasAndTextBeyondTheQuotaAreRefusedBeforeAnyIsRe
     };
     const QList<Case> cases = {
         {"cells", sheetsStream({}, cells, {0}), &WorkbookQuota::cells, 9, "too many"},
+        {"the places the sheets declare",
+         sheetsStream({}, record(0x0200, le32(0) + le32(1000) + le16(0) + le16(3) + le16(0)).repeated(2), {0}),
+         &WorkbookQuota::declaredCells, 6000, "declare too many"},
         {"the text of the cells", sheetsStream(sst, texts, {0}), &WorkbookQuota::textChars, 6 + 3 + 2 + 5,
          "too much text"},
         {"the text of the shared strings", sheetsStream(sst, {}, {0}), &WorkbookQuota::textChars, 11,
