@@ -1,4 +1,4 @@
-// The charts of a comprehensive chart report: every topic's chart set over a scratch sheet of the 104 fixed
+// The charts of a comprehensive chart report: every topic's chart set over the values of the 104 fixed
 // indicators, for one unit and for a group of 100 units (one series per unit), written into a document, up
 // to the last picture's PNG bytes. The second argument is the way the pictures are made: 0 the former one
 // (each chart set drawn in turn while its drawn charts are encoded), 1 the program's chart queue.
@@ -10,8 +10,8 @@
 #include "office/Worksheet.h"
 #include "reports/charts/ChartSets.h"
 #include "reports/charts/ComprehensiveChartReport.h"
-#include "reports/charts/PeriodColumns.h"
 #include "reports/frame/ReportContext.h"
+#include "reports/frame/ValueMatrix.h"
 
 #include <benchmark/benchmark.h>
 #include <thread>
@@ -25,28 +25,30 @@ int fixedIndicatorCount() {
     return n;
 }
 
-// Five periods newest first and the 行业标准 column; each indicator a block of `units` rows.
-Worksheet comprehensiveSheet(int units) {
+// Five periods newest first and the standards; each indicator one row per unit.
+ValueMatrix comprehensiveValues(int units) {
     const int periods = 5;
     const bool group = units > 1;
-    const int first = group ? 3 : 2;
-    Worksheet sheet;
+    QStringList headers, names;
     for (int k = 0; k < periods; ++k)
-        sheet.setCell(1, first + k, QStringLiteral("%1年12月").arg(2013 - k));
-    sheet.setCell(1, first + periods, QStringLiteral("行业标准"));
+        headers << QStringLiteral("%1年12月").arg(2013 - k);
+    for (int u = 0; u < units; ++u)
+        names << QStringLiteral("单位%1").arg(u + 1);
     const int indicators = fixedIndicatorCount();
-    for (int i = 0; i < indicators; ++i)
+    ValueMatrix matrix(IndicatorLayout{indicators, units, group, periods, true}, headers, names);
+    const auto value = [](int i, int u, int k) {
+        if ((i + u + k) % 11 == 0) return MatrixValue(std::nullopt, ValueFormat::Percent);
+        return MatrixValue(((i * 7 + u * 3 + k) % 97 + k / 10.0) / 100.0, ValueFormat::Percent);
+    };
+    for (int i = 0; i < indicators; ++i) {
+        matrix.setLabel(i + 1, QStringLiteral("%1、指标%1").arg(i + 1));
         for (int u = 0; u < units; ++u) {
-            const int row = 2 + i * units + u;
-            sheet.setCell(row, 1, QStringLiteral("%1、指标%1").arg(i + 1));
-            if (group) sheet.setCell(row, 2, QStringLiteral("单位%1").arg(u + 1));
-            for (int k = 0; k <= periods; ++k)
-                sheet.setCell(row, first + k,
-                              (i + u + k) % 11 == 0
-                                  ? QStringLiteral("/0")
-                                  : QStringLiteral("%1.%2%").arg((i * 7 + u * 3 + k) % 97).arg(k));
+            for (int k = 0; k < periods; ++k)
+                matrix.setValue(i + 1, u + 1, k + 1, value(i, u, k));
+            matrix.setStandard(i + 1, u + 1, StandardValue::of(value(i, u, periods)));
         }
-    return sheet;
+    }
+    return matrix;
 }
 
 const ChartPictureWay kWays[] = {{false}, {true}};
@@ -54,22 +56,18 @@ const ChartPictureWay kWays[] = {{false}, {true}};
 void BM_ComprehensiveReportCharts(benchmark::State& state) {
     const int units = int(state.range(0));
     const ChartPictureWayScope way(kWays[state.range(1)]);
-    const Worksheet filled = comprehensiveSheet(units);
+    const ValueMatrix matrix = comprehensiveValues(units);
+    const ChartValues values{matrix, true, true};
     const ChartRun run{5, units, true, 0};
     int charts = 0;
     for (auto _ : state) {
-        Worksheet sheet = filled;
+        Worksheet sheet;
         Document document;
-        ReversePeriodColumns(sheet, run.periodCount, run.groupCorpCount);
-        int before = 0;
+        int first = 1;
         for (const TopicChartSet& set : topicChartSets()) {
             int counter = 0;
-            const int start = before * units + 2;
-            if (units > 1)
-                DrawChartSetGroup(document, sheet, run, set, start, counter);
-            else
-                DrawChartSetSingle(document, sheet, run, set, start, counter);
-            before += int(set.charts.size());
+            DrawChartSet(document, sheet, values, run, set, first, counter);
+            first += int(set.charts.size());
         }
         const QList<Picture> pictures = document.pictures();
         qsizetype bytes = 0;

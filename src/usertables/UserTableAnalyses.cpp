@@ -4,7 +4,6 @@
 #include "common/MessageService.h"
 #include "common/RunState.h"
 #include "office/Table.h"
-#include "reports/charts/PeriodColumns.h"
 #include "reports/charts/UserTableCharts.h"
 #include "reports/frame/ProgressPhase.h"
 #include "reports/frame/ReportContext.h"
@@ -60,13 +59,15 @@ UserTableValues tableValues(ReportContext& rc, const UserTableLayout& l, const U
     return values;
 }
 
-// Charts run from the oldest period to the newest; the sheet is put back for whoever reads it next.
-void drawCharts(ReportContext& rc, const UserTableSubject& s, const QString& chartKind,
+// Charts run from the oldest period to the newest, of the values as the sheet keeps them (to its decimals,
+// under its period headers).
+void drawCharts(ReportContext& rc, const UserTableLayout& l, const UserTableSubject& s,
+                const UserTableValues& values, int decimals, const QString& chartKind,
                 const QString& textChartKind) {
-    const ChartRun run = ChartRun::of(rc.app.state);
-    ReversePeriodColumns(*rc.sheet, run.periodCount, run.groupCorpCount);
-    DrawUserTableCharts(rc.document, *rc.sheet, rc.app.db, run, s.table, chartKind, textChartKind);
-    ReversePeriodColumns(*rc.sheet, run.periodCount, run.groupCorpCount);
+    ValueMatrix matrix = userTableConclusionValues(l, s, values, decimals).matrix;
+    matrix.setPeriodHeaders(periodHeaders(rc.app.state));
+    DrawUserTableCharts(rc.document, *rc.sheet, rc.app.db, ChartValues{matrix, true, false}, s.table, chartKind,
+                        textChartKind);
 }
 
 ReportOutcome indicatorAnalysis(ReportContext& rc, const UserTableSubject& s) {
@@ -90,13 +91,16 @@ ReportOutcome indicatorAnalysis(ReportContext& rc, const UserTableSubject& s) {
 ReportOutcome chartAnalysis(ReportContext& rc, const UserTableSubject& s, const UserTableRequest& request) {
     const RunState& state = rc.app.state;
     const UserTableLayout l = layoutOf(state, s, false);
+    UserTableValues values;
+    const UserTableSheetForm form;
     if (!dataStage(rc, [&] {
-            writeUserTableSheet(*rc.sheet, state, l, s, readPeriodValues(rc.app.db, state, s), {});
+            values = readPeriodValues(rc.app.db, state, s);
+            writeUserTableSheet(*rc.sheet, state, l, s, values, form);
         }))
         return ReportOutcome::Stopped;
     if (!runPhase(rc, userTableAnalysisTitle(request.kind), text(ReportFailed), [&] {
             BeginWordReport(rc, s.table, s.units.titleName());
-            drawCharts(rc, s, request.chartKind, QString());
+            drawCharts(rc, l, s, values, form.decimals, request.chartKind, QString());
             EndWordReport(rc);
         }))
         return ReportOutcome::Stopped;
@@ -154,7 +158,7 @@ ReportOutcome textChartAnalysis(ReportContext& rc, const UserTableSubject& s,
             form.budget = budget;
             writeUserTableSheet(*rc.sheet, state, l, s, values, form);
             mergeItemBlocks(*table, l, int(s.items.size()));
-            drawCharts(rc, s, QString(), request.chartKind);
+            drawCharts(rc, l, s, values, form.decimals, QString(), request.chartKind);
             WriteTextConclusions(rc, userTableConclusionValues(l, s, values, form.decimals),
                                  userTableTextSubject(rc.app.db, s.table), request.font);
             EndTextChartReport(rc);

@@ -42,10 +42,11 @@ const TopicChartPair* findTopicChartPair(TopicId topic) {
     return nullptr;
 }
 
-void DrawTopicChartPair(Document& document, Worksheet& sheet, const ChartRun& run, const TopicChartPair& pair,
-                        const ChartPairKinds& kinds, MessageService* messages, int startRow) {
-    const bool group = run.groupCorpCount > 1;
-    const int units = group ? run.groupCorpCount : 1;
+QList<PlannedChartPicture> planTopicChartPair(const ChartValues& values, const ChartRun& run,
+                                              const TopicChartPair& pair, const ChartPairKinds& kinds,
+                                              MessageService* messages) {
+    const bool group = values.matrix.layout().group;
+    const int units = values.matrix.layout().units;
     QList<PlannedChartPicture> pictures;
     int noCounter = 0;
     for (qsizetype i = 0; i < pair.charts.size(); ++i) {
@@ -56,10 +57,8 @@ void DrawTopicChartPair(Document& document, Worksheet& sheet, const ChartRun& ru
         if (group && pie && pair.warnGroupPie && messages) messages->info(kGroupPieMessage, kGroupPieTitle);
 
         ChartPictureInput input;
-        input.row = group ? startRow + 1 + (member.number - 1) * units : startRow + member.number;
-        input.units = units;
+        input.indicator = member.number;
         input.group = group;
-        input.groupRectangle = true;
         input.kind = ChartKindTable(kindText, group ? ChartKindUse::Group : ChartKindUse::Single);
         // Every chart's value axis reads "金额", ratios and days included; a one-unit pie has no axes.
         if (group || !pie) input.valueAxisTitle = QStringLiteral("金额");
@@ -67,10 +66,17 @@ void DrawTopicChartPair(Document& document, Worksheet& sheet, const ChartRun& ru
         if (!group) input.seriesName = member.seriesName;
         input.columnFill = second && !pie;
         input.captionAfterMark = true;
-        input.sheetNumberWithoutCounter =
-            group ? member.groupSheetUnits * units + member.groupSheetOffset + startRow - 1 : input.row + 2;
+        input.sheetNumberWithoutCounter = group ? member.groupSheetUnits * units + member.groupSheetOffset
+                                                : values.matrix.layout().row(member.number) + 2;
         input.lineBreakAfter = i == pair.charts.size() - 1;
-        pictures.append(planChartPicture(sheet, run.periodCount, input, noCounter));
+        pictures.append(planChartPicture(values, input, noCounter));
     }
+    return pictures;
+}
+
+void DrawTopicChartPair(Document& document, Worksheet& sheet, const ChartValues& values, const ChartRun& run,
+                        const TopicChartPair& pair, const ChartPairKinds& kinds, MessageService* messages) {
+    const QList<PlannedChartPicture> pictures = planTopicChartPair(values, run, pair, kinds, messages);
     writeChartPictures(document, pictures);
+    keepChartSheets(sheet, pictures);
 }

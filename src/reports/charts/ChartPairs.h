@@ -7,10 +7,10 @@ class MessageService;
 // The headline charts below a topic's table in the text-and-chart reports: one chart in the first chosen
 // kind, or a pair, the second in the second kind with the gradient fill. Captions are the indicator names.
 struct ChartPairMember {
-    int number = 1;            // the indicator's number in the topic's list (its row is start + number)
+    int number = 1;            // the indicator's number in the topic's list
     bool withStandard = false; // takes the 行业标准 column when the report compares with it
     QString seriesName;        // one unit's series name, blanks kept
-    // A group's chart sheet number: unitsFactor × units + offset (for start row 1).
+    // A group's chart sheet number: unitsFactor × units + offset.
     int groupSheetUnits = 0;
     int groupSheetOffset = 4;
 };
@@ -36,7 +36,11 @@ inline const QString kGroupPieMessage =
     QStringLiteral("集团分析不应选择饼图，请选择其它图形，默认为条形图。");
 inline const QString kGroupPieTitle = QStringLiteral("集团分析不能选择饼图");
 
-// Draws the topic's one or two charts from the sheet (one unit, or a group when run.groupCorpCount > 1),
-// then CR LF after the last one. messages may be null where nothing may be asked of the user.
-void DrawTopicChartPair(Document& document, Worksheet& sheet, const ChartRun& run, const TopicChartPair& pair,
-                        const ChartPairKinds& kinds, MessageService* messages, int startRow = 1);
+// The topic's one or two charts of the values (one unit's, or a group's when the values are laid out for a
+// group), then CR LF after the last one. messages may be null where nothing may be asked of the user.
+QList<PlannedChartPicture> planTopicChartPair(const ChartValues& values, const ChartRun& run,
+                                              const TopicChartPair& pair, const ChartPairKinds& kinds,
+                                              MessageService* messages);
+// The pair appended to the document and kept on the workbook's chart sheets.
+void DrawTopicChartPair(Document& document, Worksheet& sheet, const ChartValues& values, const ChartRun& run,
+                        const TopicChartPair& pair, const ChartPairKinds& kinds, MessageService* messages);

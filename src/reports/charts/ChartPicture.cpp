@@ -1,36 +1,24 @@
 #include "reports/charts/ChartPicture.h"
 
-#include "office/CellRange.h"
 #include "office/ChartPictures.h"
 #include "office/Document.h"
 #include "office/Worksheet.h"
 #include "reports/frame/IndicatorReadings.h"
+#include "reports/frame/ValueMatrix.h"
 
 namespace {
 
 const QString kStandardHeader = QStringLiteral("行业标准");
-const QString kInvalid = QStringLiteral("/0");
 const QString kCategoryAxisTitle = QStringLiteral("时间");
 // Fore colours of a column chart's series 1 to 5; later series keep the gradient in the default colour.
 constexpr int kColumnSchemeColours[] = {28, 27, 26, 23, 22};
 
-int firstPeriodColumn(const ChartPictureInput& input) {
-    return input.group ? 3 : 2;
-}
-
-// Every period cell of the row or block holds "/0". An empty cell is a value here: it differs from "/0".
-bool allInvalid(const Worksheet& sheet, const ChartPictureInput& input, int periodCount) {
-    const int first = firstPeriodColumn(input);
-    for (int c = first; c < first + periodCount; ++c)
-        for (int r = input.row; r < input.row + input.units; ++r)
-            if (sheet.text(r, c) != kInvalid) return false;
+// Every period value of the indicator's charted units is "/0".
+bool allInvalid(const ValueMatrix& matrix, int indicator, int units) {
+    for (int u = 1; u <= units; ++u)
+        for (int k = 1; k <= matrix.layout().periods; ++k)
+            if (!matrix.value(indicator, u, k).isInvalid()) return false;
     return true;
-}
-
-// The standard column joins a chart only when row 1 names it: no unlabelled category from an empty column.
-bool takesStandard(const Worksheet& sheet, const ChartPictureInput& input, int periodCount) {
-    return input.withStandard &&
-           sheet.text(1, firstPeriodColumn(input) + periodCount).trimmed() == kStandardHeader;
 }
 
 int nextSheetNumber(const ChartPictureInput& input, int& sheetCounter) {
@@ -41,38 +29,44 @@ int nextSheetNumber(const ChartPictureInput& input, int& sheetCounter) {
 
 } // namespace
 
-QString chartRangeText(const ChartPictureInput& input, int periodCount) {
-    const bool labelColumn = !input.group && !input.fromColumnB;
-    const QString first = labelColumn ? QStringLiteral("A") : QStringLiteral("B");
-    const int lastColumn = firstPeriodColumn(input) + periodCount - 1 + (input.withStandard ? 1 : 0);
-    const QString last = columnName(lastColumn);
-    if (input.group && input.groupRectangle)
-        return QStringLiteral("B1:") + last + QString::number(input.row + input.units - 1);
-    return first + QStringLiteral("1:") + last + QStringLiteral("1,") + first + QString::number(input.row) +
-           QLatin1Char(':') + last + QString::number(input.row + input.units - 1);
+ChartDefinition chartOfIndicator(const ChartValues& values, int indicator, bool group, bool withStandard) {
+    const ValueMatrix& matrix = values.matrix;
+    const int periods = matrix.layout().periods;
+    const int units = group ? matrix.layout().units : 1;
+    // The standard joins only under its header: no unlabelled category from an empty column.
+    const bool standard = withStandard && values.standardColumn;
+    QList<int> order;
+    for (int i = 1; i <= periods; ++i)
+        order.append(values.oldestFirst ? periods + 1 - i : i);
+
+    ChartDefinition chart;
+    for (int k : order)
+        chart.categories.append(matrix.periodHeaders().value(k - 1));
+    if (standard) chart.categories.append(kStandardHeader);
+    for (int u = 1; u <= units; ++u) {
+        ChartSeries series;
+        series.name = group ? matrix.unitName(u) : matrix.label(indicator);
+        for (int k : order)
+            series.points.append(matrix.value(indicator, u, k).sheetCell());
+        if (standard) series.points.append(matrix.standardValue(indicator, u).sheetCell());
+        chart.series.append(series);
+    }
+    return chart;
 }
 
-PlannedChartPicture planChartPicture(Worksheet& sheet, int periodCount, const ChartPictureInput& input,
+PlannedChartPicture planChartPicture(const ChartValues& values, const ChartPictureInput& input,
                                      int& sheetCounter) {
+    const ValueMatrix& matrix = values.matrix;
     PlannedChartPicture planned;
-    planned.caption = sheet.text(input.row, 1);
+    planned.caption = matrix.label(input.indicator);
     if (input.captionAfterMark) planned.caption = IndicatorReadings::indicatorName(planned.caption);
     planned.opening = input.opening;
     planned.firstOfSet = input.isFirstInSet;
     planned.markAfterSentence = input.markAfterSentence;
     planned.lineBreakAfter = input.lineBreakAfter;
-    const bool invalid = allInvalid(sheet, input, periodCount);
-    if (input.group && input.hideRowsAbove && input.row > 2) sheet.hideRows(2, input.row - 1);
-    if (invalid) return planned;
+    if (allInvalid(matrix, input.indicator, input.group ? matrix.layout().units : 1)) return planned;
 
-    ChartPictureInput effective = input;
-    effective.withStandard = takesStandard(sheet, input, periodCount);
-    // A range from column B names no series (as the chart application then does not); the points are those
-    // of the same range with the label column.
-    ChartPictureInput withLabels = effective;
-    withLabels.fromColumnB = false;
-    withLabels.groupRectangle = false;
-    ChartDefinition chart = ChartDefinition::fromRange(sheet, chartRangeText(withLabels, periodCount));
+    ChartDefinition chart = chartOfIndicator(values, input.indicator, input.group, input.withStandard);
     chart.type = input.kind;
     if (!input.valueAxisTitle.isEmpty()) {
         chart.valueAxisTitle = input.valueAxisTitle;
@@ -85,7 +79,7 @@ PlannedChartPicture planChartPicture(Worksheet& sheet, int periodCount, const Ch
         for (int i = 0; i < chart.series.size(); ++i)
             chart.setGradientFill(i, i < 5 ? std::optional<int>(kColumnSchemeColours[i]) : std::nullopt);
     chart.transparentPlotArea = input.plainPlotArea;
-    sheet.addChartSheet(QStringLiteral("sheet%1").arg(nextSheetNumber(input, sheetCounter)), chart);
+    planned.sheetName = QStringLiteral("sheet%1").arg(nextSheetNumber(input, sheetCounter));
     planned.chart = chart;
     return planned;
 }
@@ -139,7 +133,11 @@ void writeChartPictures(Document& document, const QList<PlannedChartPicture>& pi
     }
 }
 
-void AppendChartPicture(Document& document, Worksheet& sheet, int periodCount, const ChartPictureInput& input,
-                        int& sheetCounter) {
-    writeChartPictures(document, {planChartPicture(sheet, periodCount, input, sheetCounter)});
+void keepChartSheets(Worksheet& sheet, const QList<PlannedChartPicture>& pictures) {
+    for (const PlannedChartPicture& p : pictures)
+        if (p.chart) sheet.addChartSheet(p.sheetName, *p.chart);
+}
+
+void hideRowsAboveBlock(Worksheet& sheet, int blockRow) {
+    if (blockRow > 2) sheet.hideRows(2, blockRow - 1);
 }

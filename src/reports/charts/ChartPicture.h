@@ -1,6 +1,7 @@
 #pragma once
 
 #include "office/ChartDefinition.h"
+#include "reports/frame/ValueMatrix.h"
 
 #include <QList>
 #include <QString>
@@ -23,16 +24,22 @@ enum class CaptionOpening {
     SeparatedCentred,
 };
 
-// One chart picture of the scratch sheet: which rows, what kind of chart, how it is named and labelled.
+// What a report's charts are drawn from: its computed values, in the order the charts run, and whether its
+// table has the "行业标准" column a chart may take.
+struct ChartValues {
+    const ValueMatrix& matrix;
+    bool oldestFirst = true;     // categories from the oldest period to the newest; else newest first
+    bool standardColumn = false; // the table carries the standards under a "行业标准" header
+};
+
+// One chart picture of an indicator of the values: what kind of chart, how it is named and labelled.
 struct ChartPictureInput {
-    int row = 0;              // the indicator's row; a group's block begins here
-    int units = 1;            // rows of the block: 1 for one unit, the unit count for a group
-    bool group = false;       // group layout: unit names in column B, periods from column C
-    bool fromColumnB = false; // one unit without the label column: the range starts in column B
+    int indicator = 1;  // the indicator's number in the matrix
+    bool group = false; // one series per unit, named by the unit; otherwise unit 1's series, named by the label
     std::optional<ChartType> kind = ChartType::LineMarkers; // nothing: a new chart's default type
     QString valueAxisTitle;                                 // empty: no axis titles (pies and doughnuts)
-    bool withStandard = false;         // the 行业标准 column joins the range (when row 1 names it)
-    std::optional<QString> seriesName; // the one series' name, blanks kept; nothing: names from the sheet
+    bool withStandard = false;         // the standard joins the categories (when the table has the column)
+    std::optional<QString> seriesName; // the one series' name, blanks kept; nothing: the label or unit name
     bool columnFill = false;           // one-colour gradient on every series (scheme colours by place)
     bool plainPlotArea = true;         // the plot area without fill
     // Chart sheet number: the sheet counter's rule, or this number while the counter is 0.
@@ -42,30 +49,30 @@ struct ChartPictureInput {
     bool markAfterSentence = false; // a paragraph mark follows the no-chart sentence
     bool lineBreakAfter = false;    // CR LF follows the picture or the sentence
     bool captionAfterMark = false;  // the caption is the label's text after its first "、"
-    bool hideRowsAbove = true;      // group: rows 2 to the row above the block are hidden first
-    bool groupRectangle = false;    // group: the range is one rectangle from B1 (the hidden rows drop out)
 };
 
-// A chart picture worked out from the sheet, not yet written: its caption and its chart, or nothing when
-// the sentence stands in its place.
+// A chart picture worked out from the values, not yet written: its caption and its chart with the name of
+// the chart sheet that keeps it, or nothing when the sentence stands in its place.
 struct PlannedChartPicture {
     QString caption;
     CaptionOpening opening = CaptionOpening::Formatted;
     bool firstOfSet = false;
     std::optional<ChartDefinition> chart;
+    QString sheetName;
     bool markAfterSentence = false;
     bool lineBreakAfter = false;
 };
 
-// The range text of a chart: header row and the indicator's row (or block), up to the last period column
-// or the standard column, e.g. "A1:D1,A5:D5" or, for a group, "B1:E1,B5:E7".
-QString chartRangeText(const ChartPictureInput& input, int periodCount);
+// The chart of one indicator: categories the period headers in the chart's order (and "行业标准"), one
+// series per unit charted, its points the values as the sheet keeps them (rounded to what is shown; "/0" a
+// gap). No formatting beyond that.
+ChartDefinition chartOfIndicator(const ChartValues& values, int indicator, bool group, bool withStandard);
 
-// Works out one chart picture: the caption, the all-"/0" test, the chart with its range, titles, labels,
-// series name and fill, kept on a chart sheet of the scratch workbook named "sheet" and its number. A
-// group's rows above the block are hidden first, drawn or not. The sheet counter advances as the sets'
-// frame says: a first chart takes it as it is, every later drawn chart adds one first; 0 stays 0.
-PlannedChartPicture planChartPicture(Worksheet& sheet, int periodCount, const ChartPictureInput& input,
+// Works out one chart picture: the caption, the all-"/0" test, the chart with its titles, labels, series
+// name and fill, and the name "sheet" and its number of the chart sheet that keeps it. The sheet counter
+// advances as the sets' frame says: a first chart takes it as it is, every later drawn chart adds one first;
+// 0 stays 0.
+PlannedChartPicture planChartPicture(const ChartValues& values, const ChartPictureInput& input,
                                      int& sheetCounter);
 
 // Appends the planned pictures to the end of the document: per picture the caption paragraph and the
@@ -73,6 +80,9 @@ PlannedChartPicture planChartPicture(Worksheet& sheet, int periodCount, const Ch
 // the report goes on; the document's writer waits for their bytes.
 void writeChartPictures(Document& document, const QList<PlannedChartPicture>& pictures);
 
-// One chart picture, planned and written at once.
-void AppendChartPicture(Document& document, Worksheet& sheet, int periodCount, const ChartPictureInput& input,
-                        int& sheetCounter);
+// The workbook's part: every drawn chart on a chart sheet of its own, in plan order.
+void keepChartSheets(Worksheet& sheet, const QList<PlannedChartPicture>& pictures);
+
+// A group's charts hide the sheet's rows above the block charted last (rows 2 to the row above it), as the
+// delivered workbook shows them.
+void hideRowsAboveBlock(Worksheet& sheet, int blockRow);

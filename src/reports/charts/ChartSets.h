@@ -2,6 +2,7 @@
 
 #include "common/AnalysisTopic.h"
 #include "reports/charts/ChartPicture.h"
+#include "reports/indicators/IndicatorCatalogue.h"
 
 #include <QList>
 #include <QString>
@@ -14,10 +15,15 @@ struct RunState;
 // the gradient fill; amount charts ("金额") never take the 行业标准 column, all others do when the report
 // compares with the industry standards.
 struct ChartSetEntry {
+    const IndicatorDef* indicator = nullptr; // the catalogue's indicator the chart shows
     QString valueAxisTitle;
-    QString seriesName;             // one unit's series name, blanks kept
+    // One unit's series name where the charts spell it otherwise than the catalogue (blanks kept); empty:
+    // the catalogue's name.
+    QString spelledName;
     bool groupSentenceMark = false; // group: a paragraph mark follows the no-chart sentence
     bool groupPlainCaption = false; // group: the caption opens with two marks and keeps the format in force
+
+    QString seriesName() const { return spelledName.isEmpty() ? indicator->name : spelledName; }
 };
 
 // The charts of one topic, in the order of the topic's indicator rows.
@@ -40,11 +46,12 @@ struct ChartRun {
     static ChartRun of(const RunState& state);
 };
 
-// One unit: one chart per row from the start row, series named by the table. The sheet counter follows the
-// sets' rule (0 names each chart sheet after its row + 2).
-void DrawChartSetSingle(Document& document, Worksheet& sheet, const ChartRun& run, const TopicChartSet& set,
-                        int startRow, int& sheetCounter);
-// A group: one chart per block of one row per unit, one series per unit named by column B; the rows above
-// each block are hidden before it.
-void DrawChartSetGroup(Document& document, Worksheet& sheet, const ChartRun& run, const TopicChartSet& set,
-                       int startRow, int& sheetCounter);
+// The set's charts of the values' indicators from firstIndicator on: one unit's, one series named as the
+// entry says; a group's, one series per unit named by the unit. Chart sheets are named after the sheet row
+// of the chart's place (the values' layout is the sheet's) while the counter is 0, else by the counter.
+QList<PlannedChartPicture> planChartSet(const ChartValues& values, const ChartRun& run, const TopicChartSet& set,
+                                        int firstIndicator, int& sheetCounter);
+
+// The set's charts appended to the document and kept on the workbook's chart sheets.
+void DrawChartSet(Document& document, Worksheet& sheet, const ChartValues& values, const ChartRun& run,
+                  const TopicChartSet& set, int firstIndicator, int& sheetCounter);

@@ -3,7 +3,6 @@
 #include "common/AnalysisDataCheck.h"
 #include "common/RunState.h"
 #include "reports/charts/ChartSets.h"
-#include "reports/charts/PeriodColumns.h"
 #include "reports/charts/SelfDefIndexCharts.h"
 #include "reports/charts/TopicChartReport.h"
 #include "reports/comprehensive/ComprehensiveLayout.h"
@@ -19,13 +18,25 @@ namespace {
 
 const QString kTopic = QStringLiteral("综合分析");
 
-// Labels, standards and unit names in the comprehensive layout, then each topic's values as the topic's own
-// grid computes them, moved to the topic's rows; the self-defined indices of all topics last.
-void fillSheet(AppContext& app, StatementStore& statements, const ReportUnits& units,
-               const QList<SelfDefIndex>& selfDefs, const ComprehensiveLayout& layout, Worksheet& sheet,
-               const ReportProgress& progress) {
+// The values in the comprehensive layout: labels, standards and unit names, then each topic's values as the
+// topic's own grid computes them, moved to the topic's rows; the self-defined indices of all topics last.
+// Every cell goes to the matrix and, as it is written, to the scratch sheet.
+ValueMatrix computeValues(AppContext& app, StatementStore& statements, const ReportUnits& units,
+                          const QList<SelfDefIndex>& selfDefs, const ComprehensiveLayout& layout, Worksheet& sheet,
+                          const ReportProgress& progress) {
     const RunState& state = app.state;
-    const CellWriter write = sheetCellWriter(sheet);
+    QStringList headers, names;
+    for (int k = 1; k <= layout.grid().periods; ++k)
+        headers << periodLabel(state, k);
+    for (const ReportUnit& u : units.units)
+        names << u.name;
+    ValueMatrix matrix(layout.grid(), headers, names);
+    const CellWriter toMatrix = matrixCellWriter(matrix);
+    const CellWriter toSheet = sheetCellWriter(sheet);
+    const CellWriter write = [&](int row, int column, const TableCell& cell) {
+        toMatrix(row, column, cell);
+        toSheet(row, column, cell);
+    };
     writeComprehensiveHeader(state, layout, write);
     IndustryStandards standards(app.db);
     if (layout.grid().group)
@@ -67,6 +78,7 @@ void fillSheet(AppContext& app, StatementStore& statements, const ReportUnits& u
         }, {}, 0, &statements);
     }
     reportStep(progress, ++done, steps);
+    return matrix;
 }
 
 ReportOutcome run(ReportContext& rc) {
@@ -81,29 +93,27 @@ ReportOutcome run(ReportContext& rc) {
     Worksheet& sheet = *rc.sheet;
     ReportUnits units;
     std::optional<ComprehensiveLayout> layout;
+    ValueMatrix matrix;
     if (!runPhase(rc, title, documentFailed, [&] { ProbeAnalysisData(app); })) return ReportOutcome::Stopped;
     const bool filled = runPhase(rc, title, kChartSheetFailed, [&] {
         units = reportUnits(state);
         const QList<SelfDefIndex> selfDefs = loadAllSelfDefIndices(app.db);
         const IndicatorLayout grid{0, units.count(), units.isGroup, state.periodCount(), state.RefTradeIndex};
         layout.emplace(state.DataCheckState == 0, int(selfDefs.size()), grid);
-        fillSheet(app, rc.statements, units, selfDefs, *layout, sheet, rc.progress);
+        matrix = computeValues(app, rc.statements, units, selfDefs, *layout, sheet, rc.progress);
     });
     if (!filled) return ReportOutcome::Stopped;
 
     const bool drawn = runPhase(rc, title, documentFailed, [&] {
         BeginWordReport(rc, kTopic, units.titleName());
         const ChartRun chartRun = ChartRun::of(state);
-        ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
+        const ChartValues values{matrix, true, layout->grid().standard};
         for (TopicId topic : layout->topics()) {
-            const TopicChartSet* set = findTopicChartSet(topic);
             int sheetCounter = 0;
-            if (layout->grid().group)
-                DrawChartSetGroup(rc.document, sheet, chartRun, *set, layout->firstRow(topic), sheetCounter);
-            else
-                DrawChartSetSingle(rc.document, sheet, chartRun, *set, layout->firstRow(topic), sheetCounter);
+            DrawChartSet(rc.document, sheet, values, chartRun, *findTopicChartSet(topic), layout->number(topic, 1),
+                         sheetCounter);
         }
-        DrawSelfDefIndexCharts(rc.document, sheet, chartRun, kTopic);
+        DrawSelfDefIndexCharts(rc.document, sheet, values, layout->fixedCount());
         EndWordReport(rc);
     });
     if (!drawn) return ReportOutcome::Stopped;

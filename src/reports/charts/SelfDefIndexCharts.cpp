@@ -1,39 +1,29 @@
 #include "reports/charts/SelfDefIndexCharts.h"
 
-#include "office/Worksheet.h"
 #include "reports/frame/IndicatorReadings.h"
+#include "reports/frame/ValueMatrix.h"
 
-int SelfDefIndexRowOffset(const QString& topic, int dataCheckState) {
-    if (topic == QStringLiteral("综合分析")) {
-        int all = 0;
-        for (const TopicChartSet& set : topicChartSets())
-            if (dataCheckState == 0 || set.topic != TopicId::CashFlow)
-                all += int(set.charts.size());
-        return all;
-    }
-    const AnalysisTopic* t = AnalysisTopics::byText(topic);
-    const TopicChartSet* set = t ? findTopicChartSet(t->id) : nullptr;
-    return set ? int(set->charts.size()) : 0;
-}
-
-void DrawSelfDefIndexCharts(Document& document, Worksheet& sheet, const ChartRun& run, const QString& topic) {
-    const bool group = run.groupCorpCount > 1;
-    const int units = group ? run.groupCorpCount : 1;
-    const int offset = SelfDefIndexRowOffset(topic, run.dataCheckState);
+QList<PlannedChartPicture> planSelfDefIndexCharts(const ChartValues& values, int fixedIndicators) {
+    const ValueMatrix& matrix = values.matrix;
+    const IndicatorLayout& layout = matrix.layout();
     QList<PlannedChartPicture> pictures;
     int noCounter = 0; // self-defined charts are named by their row alone
-    for (int row = offset * units + 2; !sheet.text(row, 1).trimmed().isEmpty(); row += units) {
+    for (int n = fixedIndicators + 1; n <= layout.indicators && !matrix.label(n).trimmed().isEmpty(); ++n) {
         ChartPictureInput input;
-        input.row = row;
-        input.units = units;
-        input.group = group;
+        input.indicator = n;
+        input.group = layout.group;
         input.kind = ChartType::LineMarkers;
         input.valueAxisTitle = QStringLiteral("比率");
-        input.sheetNumberWithoutCounter = row + 2;
-        if (!group) {
-            input.seriesName = IndicatorReadings::indicatorName(sheet.text(row, 1));
-        }
-        pictures.append(planChartPicture(sheet, run.periodCount, input, noCounter));
+        input.sheetNumberWithoutCounter = layout.row(n) + 2;
+        if (!layout.group) input.seriesName = IndicatorReadings::indicatorName(matrix.label(n));
+        pictures.append(planChartPicture(values, input, noCounter));
     }
+    return pictures;
+}
+
+void DrawSelfDefIndexCharts(Document& document, Worksheet& sheet, const ChartValues& values,
+                            int fixedIndicators) {
+    const QList<PlannedChartPicture> pictures = planSelfDefIndexCharts(values, fixedIndicators);
     writeChartPictures(document, pictures);
+    keepChartSheets(sheet, pictures);
 }

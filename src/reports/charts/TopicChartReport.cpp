@@ -2,8 +2,8 @@
 
 #include "common/RunState.h"
 #include "reports/charts/ChartSets.h"
-#include "reports/charts/PeriodColumns.h"
 #include "reports/charts/SelfDefIndexCharts.h"
+#include "reports/frame/AuxIndicatorSheet.h"
 #include "reports/frame/ProgressPhase.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/TopicReportHandler.h"
@@ -14,30 +14,26 @@ ReportOutcome TopicChartBody(ReportContext& rc, const AnalysisTopic& topic) {
     AppContext& app = rc.app;
     const QString title = topic.messageTitle(ReportFamily::Chart);
 
-    // The sheet: the same grid the indicator report writes into its table, without the corner headers. The
-    // standard column comes with the comparison option, so a unit without standards never fails a report
-    // that does not show them.
-    Worksheet& sheet = *rc.sheet;
-    const CellWriter toSheet = sheetCellWriter(sheet);
+    // The values: the same grid the indicator report shows in its table. The standard column comes with the
+    // comparison option, so a unit without standards never fails a report that does not show them. The
+    // scratch sheet keeps them, without the corner headers, and the charts are drawn from them.
     TopicIndicatorGrid grid;
+    ValueMatrix matrix;
     const bool filled = runPhase(rc, title, kChartSheetFailed, [&] {
         grid = TopicIndicatorGrid::plan(app, topic.id);
-        grid.writeFrame(app, toSheet, QString(), QString());
-        grid.writeValues(app, toSheet, rc.progress, 0, &rc.statements);
+        matrix = grid.frame(app);
+        grid.computeValues(app, matrix, rc.progress, 0, {}, &rc.statements);
+        AuxIndicatorSheet(*rc.sheet, grid.layout).write(matrix);
     });
     if (!filled) return ReportOutcome::Stopped;
 
     const bool drawn = runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
         BeginWordReport(rc, topic.text, grid.units.titleName());
-        const ChartRun chartRun = ChartRun::of(app.state);
-        ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
-        const TopicChartSet* set = findTopicChartSet(topic.id);
+        const ChartValues values{matrix, true, grid.layout.standard};
         int sheetCounter = 0;
-        if (grid.layout.group)
-            DrawChartSetGroup(rc.document, sheet, chartRun, *set, 2, sheetCounter);
-        else
-            DrawChartSetSingle(rc.document, sheet, chartRun, *set, 2, sheetCounter);
-        DrawSelfDefIndexCharts(rc.document, sheet, chartRun, topic.text);
+        DrawChartSet(rc.document, *rc.sheet, values, ChartRun::of(app.state), *findTopicChartSet(topic.id), 1,
+                     sheetCounter);
+        DrawSelfDefIndexCharts(rc.document, *rc.sheet, values, int(grid.fixed.size()));
         EndWordReport(rc);
     });
     if (!drawn) return ReportOutcome::Stopped;

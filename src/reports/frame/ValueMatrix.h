@@ -19,6 +19,7 @@ class ValueMatrix {
 
     const IndicatorLayout& layout() const { return layout_; }
     const QStringList& periodHeaders() const { return periodHeaders_; }
+    void setPeriodHeaders(const QStringList& headers) { periodHeaders_ = headers; }
     QString unitName(int unit) const { return unitNames_.value(unit - 1); }
 
     void setLabel(int indicator, const QString& label);

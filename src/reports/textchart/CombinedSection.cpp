@@ -8,7 +8,6 @@
 #include "office/Table.h"
 #include "office/Worksheet.h"
 #include "reports/charts/ChartPairs.h"
-#include "reports/charts/PeriodColumns.h"
 #include "reports/frame/AuxIndicatorSheet.h"
 #include "reports/frame/ProgressPhase.h"
 #include "reports/frame/ReportContext.h"
@@ -167,13 +166,10 @@ void writeCombinedSectionBody(ReportContext& rc, const CombinedSectionRecipe& re
     writeHeadlines(rc, table, tl, recipe, grid, matrix, standards);
     if (tl.budget) values.budgets = writeBudgetCells(app, table, sheet, tl, grid.layout, recipe, grid.units);
 
-    // Charts run from the oldest period to the newest, the budget sections' too; the sheet is then put back
-    // newest first.
-    ReversePeriodColumns(sheet, tl.periods, state.GroupCorpCount);
+    // Charts run from the oldest period to the newest, the budget sections' too.
     if (const TopicChartPair* pair = findTopicChartPair(topic.id))
-        DrawTopicChartPair(rc.document, sheet, ChartRun::of(state), *pair, choices.chartKinds(),
-                           &app.messages);
-    ReversePeriodColumns(sheet, tl.periods, state.GroupCorpCount);
+        DrawTopicChartPair(rc.document, sheet, ChartValues{matrix, true, grid.layout.standard}, ChartRun::of(state),
+                           *pair, choices.chartKinds(), &app.messages);
 
     writeConclusions(rc, topic, choices, grid.units, values);
 }

@@ -10,7 +10,6 @@
 #include "office/Worksheet.h"
 #include "reports/charts/ChartPicture.h"
 #include "reports/charts/ChartSets.h"
-#include "reports/charts/PeriodColumns.h"
 #include "reports/frame/IndicatorReadings.h"
 #include "reports/frame/ProgressPhase.h"
 #include "reports/frame/ReportContext.h"
@@ -72,14 +71,15 @@ QString sheetLabel(int number, const IndicatorDef& def) {
     return label;
 }
 
-// One chart per self-defined row while column A holds a label: a cylinder column chart of its periods, or
-// the sentence when any period of it is "/0".
-void drawSelfDefCharts(Document& document, Worksheet& sheet, int periods, int firstRow) {
-    for (int row = firstRow; !sheet.text(row, 1).trimmed().isEmpty(); ++row) {
+// One chart per self-defined indicator while it has a label: a cylinder column chart of its periods, or the
+// sentence when any period of it is "/0".
+void drawSelfDefCharts(Document& document, Worksheet& sheet, const ChartValues& values, int firstSelfDef) {
+    const ValueMatrix& matrix = values.matrix;
+    for (int n = firstSelfDef; n <= matrix.layout().indicators && !matrix.label(n).trimmed().isEmpty(); ++n) {
         bool someInvalid = false;
-        for (int k = 1; k <= periods; ++k)
-            someInvalid = someInvalid || sheet.text(row, 1 + k).trimmed() == InvalidValueMark;
-        const QString label = sheet.text(row, 1);
+        for (int k = 1; k <= matrix.layout().periods; ++k)
+            someInvalid = someInvalid || matrix.value(n, 1, k).isInvalid();
+        const QString label = matrix.label(n);
         if (someInvalid) {
             document.appendText(QStringLiteral("\r\r") + label);
             document.lastParagraph().setAlignment(Alignment::Center);
@@ -89,15 +89,16 @@ void drawSelfDefCharts(Document& document, Worksheet& sheet, int periods, int fi
             continue;
         }
         ChartPictureInput input;
-        input.row = row;
-        input.fromColumnB = true;
+        input.indicator = n;
         input.kind = ChartType::CylinderColumn;
         input.valueAxisTitle = QStringLiteral("比率");
         input.seriesName = IndicatorReadings::indicatorName(label);
         input.opening = CaptionOpening::SeparatedCentred;
-        input.sheetNumberWithoutCounter = row + 2;
+        input.sheetNumberWithoutCounter = matrix.layout().row(n) + 2;
         int noCounter = 0;
-        AppendChartPicture(document, sheet, periods, input, noCounter);
+        const QList<PlannedChartPicture> picture{planChartPicture(values, input, noCounter)};
+        writeChartPictures(document, picture);
+        keepChartSheets(sheet, picture);
     }
 }
 
@@ -137,7 +138,10 @@ ReportOutcome run(ReportContext& rc) {
             IndicatorLayout grid;
             grid.indicators = fixed + int(selfDefs.size());
             grid.periods = periods;
-            values.matrix = ValueMatrix(grid, {}, {});
+            QStringList headers;
+            for (int k = 1; k <= periods; ++k)
+                headers << periodLabel(state, k);
+            values.matrix = ValueMatrix(grid, headers, {});
             for (int n = 1; n <= fixed; ++n) {
                 const IndicatorDef& def = *layout.fixed()[n - 1];
                 table->setText(n + 1, 1, tableLabel(n, def));
@@ -173,14 +177,14 @@ ReportOutcome run(ReportContext& rc) {
             rc.document.appendText(QStringLiteral("\r\r"));
 
             const ChartRun chartRun = ChartRun::of(state);
-            ReversePeriodColumns(sheet, periods, 0);
+            // Nothing is compared with the standards: the sheet has no "行业标准" column.
+            const ChartValues chartValues{values.matrix, true, false};
             for (TopicId topic : layout.topics()) {
                 int sheetCounter = 0;
-                DrawChartSetSingle(rc.document, sheet, chartRun,
-                                   *findTopicChartSet(topic),
-                                   layout.firstNumber(topic) + 1, sheetCounter);
+                DrawChartSet(rc.document, sheet, chartValues, chartRun, *findTopicChartSet(topic),
+                             layout.firstNumber(topic), sheetCounter);
             }
-            drawSelfDefCharts(rc.document, sheet, periods, fixed + 2);
+            drawSelfDefCharts(rc.document, sheet, chartValues, fixed + 1);
             EndWordReport(rc);
             reportStep(rc.progress, periods + 1, periods + 1);
         }))

@@ -22,7 +22,7 @@ QList<TextChartRecipe> makeRecipes() {
 
     TextChartRecipe* profit = add(TopicId::Profit, catalogue(TopicId::Profit), {5});
     profit->sheetStandards = SheetStandards::None;
-    profit->reversePeriods = false;
+    profit->oldestFirst = false;
 
     add(TopicId::Profitability, catalogue(TopicId::Profitability), {1, 5});
 
@@ -36,11 +36,11 @@ QList<TextChartRecipe> makeRecipes() {
     // The sheet carries the income topic's own break-even revenue after its four amounts.
     TextChartRecipe* incomeRecipe = add(TopicId::Income, textSheetIndicators(TopicId::Income), {1});
     incomeRecipe->sheetStandards = SheetStandards::HeaderOnly;
-    incomeRecipe->reversePeriods = false;
+    incomeRecipe->oldestFirst = false;
 
     TextChartRecipe* cost = add(TopicId::CostExpense, catalogue(TopicId::CostExpense), {1, 4, 5});
     cost->sheetStandards = SheetStandards::None;
-    cost->reversePeriods = false;
+    cost->oldestFirst = false;
 
     TextChartRecipe* cash = add(TopicId::CashFlow, catalogue(TopicId::CashFlow), {1, 2, 5, 8, 15});
     cash->sheetStandards = SheetStandards::FromFirst;

@@ -25,9 +25,8 @@ struct TextChartRecipe {
     QList<int> headline;
     SheetStandards sheetStandards = SheetStandards::All;
     int firstSheetStandard = 1;
-    // The charts run oldest first: the period columns are reversed around the chart pair. The budget
-    // topics keep the newest period on the left.
-    bool reversePeriods = true;
+    // The charts run from the oldest period to the newest; the budget topics' charts keep the newest first.
+    bool oldestFirst = true;
     // The fixed indicators whose rows carry the three budget cells (budget, actual less budget, actual over
     // budget) of period 1: the topic's budget rows (AnalysisTopic::budgetRows).
     QList<int> budgetRows;

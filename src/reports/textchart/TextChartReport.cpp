@@ -5,8 +5,7 @@
 #include "office/Document.h"
 #include "office/Table.h"
 #include "office/Worksheet.h"
-#include "reports/charts/ChartSets.h"
-#include "reports/charts/PeriodColumns.h"
+#include "reports/charts/ChartPairs.h"
 #include "reports/frame/ProgressPhase.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/WordReport.h"
@@ -169,7 +168,10 @@ ReportOutcome TextChartBody(ReportContext& rc, const AnalysisTopic& topic, const
             QStringList unitNames;
             for (const ReportUnit& unit : grid.units.units)
                 unitNames << unit.name;
-            ConclusionValues values{ValueMatrix(grid.layout, {}, unitNames), {}};
+            QStringList headers;
+            for (int k = 1; k <= grid.layout.periods; ++k)
+                headers << periodLabel(state, k);
+            ConclusionValues values{ValueMatrix(grid.layout, headers, unitNames), {}};
             ValueMatrix& matrix = values.matrix;
             writer.writeFrame(matrix);
             grid.computeValues(
@@ -177,15 +179,11 @@ ReportOutcome TextChartBody(ReportContext& rc, const AnalysisTopic& topic, const
                 [&](int unit, int period) { writer.writeValues(matrix, unit, period); }, &rc.statements);
             values.budgets = writer.writeBudgetCells();
 
-            Worksheet& sheet = *rc.sheet;
-            const ChartRun chartRun = ChartRun::of(state);
-            if (recipe.reversePeriods)
-                ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
-            DrawTopicChartPair(rc.document, sheet, chartRun, *findTopicChartPair(topic.id), choices.kinds,
-                               &app.messages, 1);
-            // The delivered sheet shows period 1 in the first period column.
-            if (recipe.reversePeriods)
-                ReversePeriodColumns(sheet, chartRun.periodCount, chartRun.groupCorpCount);
+            const TopicChartPair& pair = *findTopicChartPair(topic.id);
+            const ChartValues chartValues{matrix, recipe.oldestFirst, recipe.sheetHasStandardHeader()};
+            DrawTopicChartPair(rc.document, *rc.sheet, chartValues, ChartRun::of(state), pair, choices.kinds,
+                               &app.messages);
+            if (grid.layout.group) hideRowsAboveBlock(*rc.sheet, grid.layout.row(pair.charts.last().number));
 
             WriteTextConclusions(rc, values, topicTextSubject(topic.id), fontChoiceOf(choices.layout));
             EndTextChartReport(rc);

@@ -49,12 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"雷达图", std::nullopt, std::nullopt, std::nullopt}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return "case" + std::to_string(info.index); });
 
-// A one-unit sheet laid out as the text-and-chart reports write it: start row 1, indicator p in row 1 + p.
-Worksheet pairSheet(int periods, int indicators, bool standard, const QList<int>& invalidRows = {}) {
+// One unit's values of indicators "1、指标1" to "n、指标n", as the text-and-chart reports compute them.
+ValueMatrix pairValues(int periods, int indicators, bool standard, const QList<int>& invalid = {}) {
     QStringList labels;
     for (int p = 1; p <= indicators; ++p)
         labels.append(QStringLiteral("%1、指标%1").arg(p));
-    return unitSheet(periods, labels, standard, invalidRows);
+    return unitValues(periods, labels, standard, invalid);
 }
 
 const TopicChartPair& pair(const char* topic) {
@@ -62,9 +62,11 @@ const TopicChartPair& pair(const char* topic) {
 }
 
 TEST(DrawTopicChartPair, CostAndExpenseDrawsALineAndAFilledColumnChartThenCrLf) {
-    Worksheet sheet = pairSheet(3, 6, false);
+    const ValueMatrix m = pairValues(3, 6, false);
+    Worksheet sheet;
     Document doc;
-    DrawTopicChartPair(doc, sheet, ChartRun{3, 1, false, 0}, pair("成本费用分析"), {}, nullptr);
+    DrawTopicChartPair(doc, sheet, ChartValues{m, true, false}, ChartRun{3, 1, false, 0}, pair("成本费用分析"), {},
+                       nullptr);
     ASSERT_EQ(sheet.chartSheets().size(), 2);
     EXPECT_EQ(sheet.chartSheets()[0].name, QStringLiteral("sheet7"));
     EXPECT_EQ(sheet.chartSheets()[1].name, QStringLiteral("sheet8"));
@@ -83,9 +85,11 @@ TEST(DrawTopicChartPair, CostAndExpenseDrawsALineAndAFilledColumnChartThenCrLf) 
 }
 
 TEST(DrawTopicChartPair, OnlyTheFlaggedChartTakesTheStandard) {
-    Worksheet sheet = pairSheet(3, 16, true);
+    const ValueMatrix m = pairValues(3, 16, true);
+    Worksheet sheet;
     Document doc;
-    DrawTopicChartPair(doc, sheet, ChartRun{3, 1, true, 0}, pair("现金流量分析"), {}, nullptr);
+    DrawTopicChartPair(doc, sheet, ChartValues{m, true, true}, ChartRun{3, 1, true, 0}, pair("现金流量分析"), {},
+                       nullptr);
     ASSERT_EQ(sheet.chartSheets().size(), 2);
     EXPECT_EQ(sheet.chartSheets()[0].name, QStringLiteral("sheet4"));
     EXPECT_EQ(sheet.chartSheets()[0].chart.categories.size(), 3);
@@ -94,9 +98,10 @@ TEST(DrawTopicChartPair, OnlyTheFlaggedChartTakesTheStandard) {
 }
 
 TEST(DrawTopicChartPair, AOneUnitPieHasNoAxesAndNoFill) {
-    Worksheet sheet = pairSheet(2, 16, false);
+    const ValueMatrix m = pairValues(2, 16, false);
+    Worksheet sheet;
     Document doc;
-    DrawTopicChartPair(doc, sheet, ChartRun{2, 1, false, 0}, pair("现金流量分析"),
+    DrawTopicChartPair(doc, sheet, ChartValues{m, true, false}, ChartRun{2, 1, false, 0}, pair("现金流量分析"),
                        {QStringLiteral("柱形图"), QStringLiteral("饼图")}, nullptr);
     const ChartDefinition& pie = sheet.chartSheets()[1].chart;
     EXPECT_EQ(pie.effectiveType(), ChartType::Pie3D);
@@ -107,47 +112,52 @@ TEST(DrawTopicChartPair, AOneUnitPieHasNoAxesAndNoFill) {
 
 TEST(DrawTopicChartPair, AGroupPieIsABarAndOnlyTheProfitTopicSaysSo) {
     RecordingMessageService messages;
-    Worksheet profit = groupSheet(2, 3, QStringList(6, QStringLiteral("5、利润总额")), false);
+    const ValueMatrix profitValues = groupValues(2, 3, QStringList(6, QStringLiteral("5、利润总额")), false);
+    Worksheet profit;
     Document doc;
-    DrawTopicChartPair(doc, profit, ChartRun{2, 3, false, 0}, pair("利润分析"), {QStringLiteral("饼图"), {}},
-                       &messages);
+    DrawTopicChartPair(doc, profit, ChartValues{profitValues, true, false}, ChartRun{2, 3, false, 0},
+                       pair("利润分析"), {QStringLiteral("饼图"), {}}, &messages);
     EXPECT_EQ(messages.texts(), QStringList{kGroupPieMessage});
     ASSERT_EQ(profit.chartSheets().size(), 1);
     EXPECT_EQ(profit.chartSheets()[0].chart.effectiveType(), ChartType::BarClustered);
     EXPECT_EQ(profit.chartSheets()[0].name, QStringLiteral("sheet4"));
-    EXPECT_EQ(profit.chartSheets()[0].chart.series[0].sourceRow, 14); // block 5 of three units
+    EXPECT_EQ(profit.chartSheets()[0].chart.series.size(), 3);
     EXPECT_EQ(profit.chartSheets()[0].chart.valueAxisTitle, QStringLiteral("金额"));
 
     RecordingMessageService quiet;
-    Worksheet solvency =
-        groupSheet(2, 3, {QStringLiteral("1、资产负债率"), QStringLiteral("2、流动比率")}, false);
-    DrawTopicChartPair(doc, solvency, ChartRun{2, 3, false, 0}, pair("偿债分析"),
-                       {QStringLiteral("饼图"), QStringLiteral("饼图")}, &quiet);
+    const ValueMatrix solvencyValues =
+        groupValues(2, 3, {QStringLiteral("1、资产负债率"), QStringLiteral("2、流动比率")}, false);
+    Worksheet solvency;
+    DrawTopicChartPair(doc, solvency, ChartValues{solvencyValues, true, false}, ChartRun{2, 3, false, 0},
+                       pair("偿债分析"), {QStringLiteral("饼图"), QStringLiteral("饼图")}, &quiet);
     EXPECT_TRUE(quiet.empty());
     EXPECT_FALSE(solvency.chartSheets()[1].chart.series[0].gradient.has_value());
 }
 
-TEST(DrawTopicChartPair, GroupSheetNumbersAndHiddenRowsFollowTheBlocks) {
-    // Operations, two units: blocks at rows 28 and 32; sheets 30 and 31; rows above each block hidden.
+TEST(DrawTopicChartPair, GroupSheetNumbersFollowTheUnitCount) {
+    // Operations, two units: sheets 30 and 31.
     QStringList labels;
     for (int p = 1; p <= 16; ++p)
         labels.append(QStringLiteral("%1、营运%1").arg(p));
-    Worksheet sheet = groupSheet(2, 2, labels, false);
+    const ValueMatrix m = groupValues(2, 2, labels, false);
+    Worksheet sheet;
     Document doc;
-    DrawTopicChartPair(doc, sheet, ChartRun{2, 2, false, 0}, pair("营运分析"), {}, nullptr);
+    DrawTopicChartPair(doc, sheet, ChartValues{m, true, false}, ChartRun{2, 2, false, 0}, pair("营运分析"), {},
+                       nullptr);
     ASSERT_EQ(sheet.chartSheets().size(), 2);
     EXPECT_EQ(sheet.chartSheets()[0].name, QStringLiteral("sheet30"));
     EXPECT_EQ(sheet.chartSheets()[1].name, QStringLiteral("sheet31"));
-    EXPECT_EQ(sheet.chartSheets()[1].chart.series[0].sourceRow, 32);
-    EXPECT_EQ(sheet.hiddenRows().size(), 30); // rows 2 to 31
+    EXPECT_EQ(paragraphTexts(doc)[3], QStringLiteral("营运16"));
     // Every unit's series of the second chart carries the gradient, by scheme colour.
     EXPECT_EQ(sheet.chartSheets()[1].chart.series[1].schemeColor, 27);
 }
 
 TEST(DrawTopicChartPair, AnInvalidFirstChartStillLetsTheSecondBeDrawn) {
-    Worksheet sheet = pairSheet(2, 6, false, {5});
+    const ValueMatrix m = pairValues(2, 6, false, {4});
+    Worksheet sheet;
     Document doc;
-    DrawTopicChartPair(doc, sheet, ChartRun{2, 1, false, 0}, pair("成本费用分析"), {}, nullptr);
+    DrawTopicChartPair(doc, sheet, ChartValues{m, true, false}, ChartRun{2, 1, false, 0}, pair("成本费用分析"), {},
+                       nullptr);
     EXPECT_EQ(paragraphTexts(doc), (QStringList{QString(), QStringLiteral("指标4"), kNoChartSentence,
                                                 QStringLiteral("指标5"), QStringLiteral("[图]"), QString()}));
     EXPECT_EQ(doc.paragraph(3).alignment(), Alignment::Left);
@@ -175,10 +185,11 @@ class UserTableChartsTest : public ::testing::Test {
 };
 
 TEST_F(UserTableChartsTest, OneChartPerItemWithTheWholeNameAndAnEmptySeriesName) {
-    Worksheet sheet = unitSheet(
-        2, {QStringLiteral("差旅费"), QStringLiteral("会议费"), QStringLiteral("招待、礼品")}, false, {3});
+    const ValueMatrix m = unitValues(
+        2, {QStringLiteral("差旅费"), QStringLiteral("会议费"), QStringLiteral("招待、礼品")}, false, {2});
+    Worksheet sheet;
     Document doc;
-    DrawUserTableCharts(doc, sheet, p.db, ChartRun{2, 1, false, 0}, QStringLiteral("费用明细"),
+    DrawUserTableCharts(doc, sheet, p.db, ChartValues{m, true, false}, QStringLiteral("费用明细"),
                         QStringLiteral("折线图"), QStringLiteral("柱形图"));
     ASSERT_EQ(sheet.chartSheets().size(), 2);
     EXPECT_EQ(sheet.chartSheets()[0].name, QStringLiteral("sheet4"));
@@ -193,39 +204,41 @@ TEST_F(UserTableChartsTest, OneChartPerItemWithTheWholeNameAndAnEmptySeriesName)
                            QStringLiteral("招待、礼品"), QStringLiteral("[图]"), QString()}));
 }
 
-TEST_F(UserTableChartsTest, AGroupTakesEveryUnitWithoutHidingRows) {
-    Worksheet sheet = groupSheet(
+TEST_F(UserTableChartsTest, AGroupTakesEveryUnit) {
+    const ValueMatrix m = groupValues(
         2, 3, {QStringLiteral("差旅费"), QStringLiteral("会议费"), QStringLiteral("招待、礼品")}, false);
+    Worksheet sheet;
     Document doc;
-    DrawUserTableCharts(doc, sheet, p.db, ChartRun{2, 3, false, 0}, QStringLiteral("费用明细"), QString(),
+    DrawUserTableCharts(doc, sheet, p.db, ChartValues{m, true, false}, QStringLiteral("费用明细"), QString(),
                         QStringLiteral("饼图"));
     ASSERT_EQ(sheet.chartSheets().size(), 3);
-    EXPECT_TRUE(sheet.hiddenRows().isEmpty());
     const ChartDefinition& second = sheet.chartSheets()[1].chart;
     EXPECT_EQ(second.effectiveType(), ChartType::BarClustered);
     EXPECT_EQ(second.valueAxisTitle, QStringLiteral("单位"));
     ASSERT_EQ(second.series.size(), 3);
-    EXPECT_EQ(second.series[0].sourceRow, 5);
     EXPECT_EQ(second.series[2].name, QStringLiteral("单位3"));
+    EXPECT_EQ(sheet.chartSheets()[1].name, QStringLiteral("sheet5"));
 }
 
 TEST_F(UserTableChartsTest, AOneUnitPieIsFlatWithoutAxes) {
-    Worksheet sheet = unitSheet(
+    const ValueMatrix m = unitValues(
         2, {QStringLiteral("差旅费"), QStringLiteral("会议费"), QStringLiteral("招待、礼品")}, false);
+    Worksheet sheet;
     Document doc;
-    DrawUserTableCharts(doc, sheet, p.db, ChartRun{2, 1, false, 0}, QStringLiteral("费用明细"),
+    DrawUserTableCharts(doc, sheet, p.db, ChartValues{m, true, false}, QStringLiteral("费用明细"),
                         QStringLiteral("饼图"), QString());
     EXPECT_EQ(sheet.chartSheets()[0].chart.effectiveType(), ChartType::Pie);
     EXPECT_TRUE(sheet.chartSheets()[0].chart.valueAxisTitle.isEmpty());
 }
 
 TEST_F(UserTableChartsTest, ATableThatIsNoUserTableIsRefusedBeforeAnythingIsWritten) {
-    Worksheet sheet = unitSheet(2, {QStringLiteral("差旅费")}, false);
+    const ValueMatrix m = unitValues(2, {QStringLiteral("差旅费")}, false);
+    Worksheet sheet;
     Document doc;
     for (const QString& name : {QStringLiteral("corporation"), QStringLiteral("无此表"),
                                 QStringLiteral("费用明细\"; DROP TABLE corporation; --")}) {
         EXPECT_THROW(
-            DrawUserTableCharts(doc, sheet, p.db, ChartRun{2, 1, false, 0}, name, QString(), QString()),
+            DrawUserTableCharts(doc, sheet, p.db, ChartValues{m, true, false}, name, QString(), QString()),
             DbError)
             << name.toStdString();
     }
@@ -237,9 +250,10 @@ TEST_F(UserTableChartsTest, ATableOfOnlyKeyColumnsDrawsNothing) {
     p.db.exec(QStringLiteral(
         "CREATE TABLE \"空表\" (corp_id INTEGER, year TEXT, month TEXT, day TEXT, period TEXT, "
         "ysorsj TEXT)"));
-    Worksheet sheet = unitSheet(2, {QStringLiteral("差旅费")}, false);
+    const ValueMatrix m = unitValues(2, {QStringLiteral("差旅费")}, false);
+    Worksheet sheet;
     Document doc;
-    DrawUserTableCharts(doc, sheet, p.db, ChartRun{2, 1, false, 0}, QStringLiteral("空表"), QString(),
+    DrawUserTableCharts(doc, sheet, p.db, ChartValues{m, true, false}, QStringLiteral("空表"), QString(),
                         QString());
     EXPECT_EQ(doc.paragraphCount(), 1);
 }

@@ -9,60 +9,76 @@ using namespace chartsheets;
 
 namespace {
 
-struct RangeCase {
-    const char* name;
-    int periods;
-    bool standard;
-    int row;
-    int units;
-    bool group;
-    const char* expected;
-};
-
-void PrintTo(const RangeCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class ChartRangeText : public ::testing::TestWithParam<RangeCase> {};
-
-TEST_P(ChartRangeText, NamesTheHeaderAndTheRowUpToTheLastColumn) {
-    const RangeCase& c = GetParam();
+ChartPictureInput columnInput(int indicator) {
     ChartPictureInput input;
-    input.row = c.row;
-    input.units = c.units;
-    input.group = c.group;
-    input.withStandard = c.standard;
-    EXPECT_EQ(chartRangeText(input, c.periods), QString::fromLatin1(c.expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    OneUnitAndGroup, ChartRangeText,
-    ::testing::Values(RangeCase{"two_periods", 2, false, 2, 1, false, "A1:C1,A2:C2"},
-                      RangeCase{"two_periods_standard", 2, true, 2, 1, false, "A1:D1,A2:D2"},
-                      RangeCase{"three_periods_row5", 3, false, 5, 1, false, "A1:D1,A5:D5"},
-                      RangeCase{"five_periods_standard_row107", 5, true, 107, 1, false, "A1:G1,A107:G107"},
-                      RangeCase{"group_two_periods", 2, false, 5, 3, true, "B1:D1,B5:D7"},
-                      RangeCase{"group_two_periods_standard", 2, true, 5, 3, true, "B1:E1,B5:E7"},
-                      RangeCase{"group_five_periods_standard", 5, true, 2, 2, true, "B1:H1,B2:H3"}),
-    [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
-
-ChartPictureInput columnInput(int row) {
-    ChartPictureInput input;
-    input.row = row;
+    input.indicator = indicator;
     input.kind = ChartType::ColumnClustered;
     input.valueAxisTitle = QStringLiteral("金额");
     input.seriesName = QStringLiteral("营业收入");
     input.columnFill = true;
     input.isFirstInSet = true;
-    input.sheetNumberWithoutCounter = row + 2;
+    input.sheetNumberWithoutCounter = indicator + 3;
     return input;
 }
 
-TEST(AppendChartPicture, WritesACentredSongCaptionAndThePictureBelowIt) {
-    Worksheet sheet = unitSheet(3, {QStringLiteral("1、营业收入")}, true);
+// Plans, writes and keeps one picture, as the chart sets do.
+void appendPicture(Document& doc, Worksheet& sheet, const ChartValues& values, const ChartPictureInput& input,
+                   int& counter) {
+    const QList<PlannedChartPicture> pictures{planChartPicture(values, input, counter)};
+    writeChartPictures(doc, pictures);
+    keepChartSheets(sheet, pictures);
+}
+
+QStringList shownPoints(const ChartSeries& series) {
+    QStringList shown;
+    for (const CellValue& point : series.points)
+        shown << shownCellText(point);
+    return shown;
+}
+
+TEST(ChartOfIndicator, CategoriesFollowThePeriodOrderAndTheStandardComesLast) {
+    const ValueMatrix m = unitValues(3, {QStringLiteral("1、营业收入")}, true);
+    const ChartDefinition oldest = chartOfIndicator(ChartValues{m, true, true}, 1, false, true);
+    EXPECT_EQ(oldest.categories, (QStringList{QStringLiteral("2011年12月"), QStringLiteral("2012年12月"),
+                                              QStringLiteral("2013年12月"), QStringLiteral("行业标准")}));
+    ASSERT_EQ(oldest.series.size(), 1);
+    EXPECT_EQ(oldest.series[0].name, QStringLiteral("1、营业收入"));
+    EXPECT_EQ(shownPoints(oldest.series[0]),
+              (QStringList{QStringLiteral("23.33"), QStringLiteral("22.22"), QStringLiteral("21.11"),
+                           QStringLiteral("2")}));
+
+    // The budget topics' charts keep the newest period first; no standard unless asked for.
+    const ChartDefinition newest = chartOfIndicator(ChartValues{m, false, true}, 1, false, false);
+    EXPECT_EQ(newest.categories, (QStringList{QStringLiteral("2013年12月"), QStringLiteral("2012年12月"),
+                                              QStringLiteral("2011年12月")}));
+    EXPECT_EQ(shownPoints(newest.series[0]),
+              (QStringList{QStringLiteral("21.11"), QStringLiteral("22.22"), QStringLiteral("23.33")}));
+}
+
+TEST(ChartOfIndicator, PointsAreTheValuesAsTheSheetKeepsThem) {
+    // A percentage rounded to its two shown decimals, a large amount grouped, "/0" a gap.
+    ValueMatrix m(IndicatorLayout{1, 1, false, 3, false}, {QStringLiteral("甲"), QStringLiteral("乙"),
+                                                           QStringLiteral("丙")}, {});
+    m.setLabel(1, QStringLiteral("1、比率"));
+    m.setValue(1, 1, 1, MatrixValue(0.123456, ValueFormat::Percent));
+    m.setValue(1, 1, 2, MatrixValue(1234567.891));
+    m.setValue(1, 1, 3, MatrixValue());
+    const ChartDefinition chart = chartOfIndicator(ChartValues{m, false, false}, 1, false, false);
+    const QList<CellValue>& points = chart.series[0].points;
+    ASSERT_EQ(points.size(), 3);
+    EXPECT_EQ(points[0], m.value(1, 1, 1).sheetCell());
+    EXPECT_DOUBLE_EQ(points[0].number, 0.1235);
+    EXPECT_EQ(points[1].format, CellNumberFormat::GroupedDecimal);
+    EXPECT_DOUBLE_EQ(points[1].number, 1234567.89);
+    EXPECT_FALSE(points[2].isNumber());
+}
+
+TEST(PlanChartPicture, WritesACentredSongCaptionAndThePictureBelowIt) {
+    const ValueMatrix m = unitValues(3, {QStringLiteral("1、营业收入")}, true);
+    Worksheet sheet;
     Document doc;
     int counter = 0;
-    AppendChartPicture(doc, sheet, 3, columnInput(2), counter);
+    appendPicture(doc, sheet, ChartValues{m, true, true}, columnInput(1), counter);
 
     // The document's first paragraph, then the caption, then the picture's paragraph, which stays last.
     ASSERT_EQ(doc.paragraphCount(), 3);
@@ -92,13 +108,14 @@ TEST(AppendChartPicture, WritesACentredSongCaptionAndThePictureBelowIt) {
     EXPECT_EQ(chart.categories.size(), 3);
 }
 
-TEST(AppendChartPicture, ThePictureIsMadeTheWayInForceOnTheThread) {
+TEST(PlanChartPicture, ThePictureIsMadeTheWayInForceOnTheThread) {
     ChartDefinition chart;
     const auto picture = [&chart] {
-        Worksheet sheet = unitSheet(3, {QStringLiteral("1、营业收入")}, true);
+        const ValueMatrix m = unitValues(3, {QStringLiteral("1、营业收入")}, true);
+        Worksheet sheet;
         Document doc;
         int counter = 0;
-        AppendChartPicture(doc, sheet, 3, columnInput(2), counter);
+        appendPicture(doc, sheet, ChartValues{m, true, true}, columnInput(1), counter);
         chart = sheet.chartSheets().back().chart;
         return doc.pictures().front().png.bytes();
     };
@@ -111,61 +128,60 @@ TEST(AppendChartPicture, ThePictureIsMadeTheWayInForceOnTheThread) {
     EXPECT_EQ(picture(), painted);
 }
 
-TEST(AppendChartPicture, ARowOfOnlyInvalidPeriodsGetsTheSentenceEvenWithAStandard) {
-    Worksheet sheet = unitSheet(2, {QStringLiteral("1、营业收入")}, true, {2});
+TEST(PlanChartPicture, AnIndicatorOfOnlyInvalidPeriodsGetsTheSentenceEvenWithAStandard) {
+    const ValueMatrix m = unitValues(2, {QStringLiteral("1、营业收入")}, true, {1});
+    Worksheet sheet;
     Document doc;
     int counter = 7;
-    ChartPictureInput input = columnInput(2);
+    ChartPictureInput input = columnInput(1);
     input.withStandard = true;
-    AppendChartPicture(doc, sheet, 2, input, counter);
+    appendPicture(doc, sheet, ChartValues{m, true, true}, input, counter);
     EXPECT_EQ(paragraphTexts(doc), (QStringList{QString(), QStringLiteral("1、营业收入"), kNoChartSentence}));
     EXPECT_EQ(doc.lastParagraph().alignment(), Alignment::Left);
     EXPECT_TRUE(sheet.chartSheets().isEmpty());
     EXPECT_EQ(counter, 7);
 }
 
-TEST(AppendChartPicture, OneValidOrEmptyCellIsEnoughForAChartAndInvalidCellsAreGaps) {
-    Worksheet sheet = unitSheet(3, {QStringLiteral("1、甲"), QStringLiteral("2、乙")}, false, {2, 3});
-    sheet.setCell(2, 3, QStringLiteral("12.50"));
-    sheet.clearCell(3, 2); // an empty cell differs from "/0"
+TEST(PlanChartPicture, OneValidPeriodIsEnoughForAChartAndInvalidPeriodsAreGaps) {
+    ValueMatrix m = unitValues(3, {QStringLiteral("1、甲")}, false, {1});
+    m.setValue(1, 1, 2, MatrixValue(12.5));
+    Worksheet sheet;
     Document doc;
     int counter = 0;
-    AppendChartPicture(doc, sheet, 3, columnInput(2), counter);
-    AppendChartPicture(doc, sheet, 3, columnInput(3), counter);
-    ASSERT_EQ(sheet.chartSheets().size(), 2);
+    appendPicture(doc, sheet, ChartValues{m, false, false}, columnInput(1), counter);
+    ASSERT_EQ(sheet.chartSheets().size(), 1);
     const QList<CellValue>& points = sheet.chartSheets()[0].chart.series[0].points;
     ASSERT_EQ(points.size(), 3);
     EXPECT_FALSE(points[0].isNumber());
     EXPECT_DOUBLE_EQ(points[1].number, 12.5);
     EXPECT_FALSE(points[2].isNumber());
-    EXPECT_EQ(doc.pictures().size(), 2);
+    EXPECT_EQ(doc.pictures().size(), 1);
 }
 
-TEST(AppendChartPicture, TheStandardJoinsOnlyWhenRowOneNamesIt) {
-    ChartPictureInput input = columnInput(2);
+TEST(PlanChartPicture, TheStandardJoinsOnlyWhenTheTableHasItsColumn) {
+    ChartPictureInput input = columnInput(1);
     input.withStandard = true;
-    Document doc;
+    const ValueMatrix m = unitValues(2, {QStringLiteral("1、资产负债率")}, true);
     int counter = 0;
-    Worksheet named = unitSheet(2, {QStringLiteral("1、资产负债率")}, true);
-    AppendChartPicture(doc, named, 2, input, counter);
-    EXPECT_EQ(named.chartSheets()[0].chart.categories.last(), QStringLiteral("行业标准"));
-    EXPECT_EQ(named.chartSheets()[0].chart.categories.size(), 3);
+    const PlannedChartPicture named = planChartPicture(ChartValues{m, true, true}, input, counter);
+    EXPECT_EQ(named.chart->categories.last(), QStringLiteral("行业标准"));
+    EXPECT_EQ(named.chart->categories.size(), 3);
 
     // The comprehensive text-and-chart sheet has no "行业标准" header: no empty, unlabelled category.
-    Worksheet unnamed = unitSheet(2, {QStringLiteral("1、资产负债率")}, false);
-    AppendChartPicture(doc, unnamed, 2, input, counter);
-    EXPECT_EQ(unnamed.chartSheets()[0].chart.categories.size(), 2);
+    const PlannedChartPicture unnamed = planChartPicture(ChartValues{m, true, false}, input, counter);
+    EXPECT_EQ(unnamed.chart->categories.size(), 2);
 }
 
-TEST(AppendChartPicture, SheetNumbersFollowTheCounter) {
-    Worksheet sheet =
-        unitSheet(2, {QStringLiteral("1、甲"), QStringLiteral("2、乙"), QStringLiteral("3、丙")}, false);
+TEST(PlanChartPicture, SheetNumbersFollowTheCounter) {
+    const ValueMatrix m =
+        unitValues(2, {QStringLiteral("1、甲"), QStringLiteral("2、乙"), QStringLiteral("3、丙")}, false);
+    Worksheet sheet;
     Document doc;
     int counter = 10;
-    for (int row = 2; row <= 4; ++row) {
-        ChartPictureInput input = columnInput(row);
-        input.isFirstInSet = row == 2;
-        AppendChartPicture(doc, sheet, 2, input, counter);
+    for (int n = 1; n <= 3; ++n) {
+        ChartPictureInput input = columnInput(n);
+        input.isFirstInSet = n == 1;
+        appendPicture(doc, sheet, ChartValues{m, true, false}, input, counter);
     }
     QStringList names;
     for (const auto& made : sheet.chartSheets())
@@ -175,36 +191,47 @@ TEST(AppendChartPicture, SheetNumbersFollowTheCounter) {
     EXPECT_EQ(counter, 12);
 }
 
-TEST(AppendChartPicture, EachPictureAddsExactlyTwoParagraphs) {
-    Worksheet sheet = unitSheet(2, {QStringLiteral("1、甲"), QStringLiteral("2、乙")}, false, {3});
+TEST(PlanChartPicture, EachPictureAddsExactlyTwoParagraphs) {
+    const ValueMatrix m = unitValues(2, {QStringLiteral("1、甲"), QStringLiteral("2、乙")}, false, {2});
+    Worksheet sheet;
     Document doc;
     int counter = 0;
-    AppendChartPicture(doc, sheet, 2, columnInput(2), counter);
+    appendPicture(doc, sheet, ChartValues{m, true, false}, columnInput(1), counter);
     const int afterFirst = doc.paragraphCount();
-    AppendChartPicture(doc, sheet, 2, columnInput(3), counter);
+    appendPicture(doc, sheet, ChartValues{m, true, false}, columnInput(2), counter);
     EXPECT_EQ(doc.paragraphCount(), afterFirst + 2);
     EXPECT_EQ(doc.lastParagraph().text(), kNoChartSentence);
 }
 
-TEST(AppendChartPicture, AGroupBlockChartsEveryUnitAndHidesTheRowsAboveIt) {
-    Worksheet sheet = groupSheet(2, 3, {QStringLiteral("1、甲"), QStringLiteral("2、乙")}, true);
+TEST(PlanChartPicture, AGroupChartsEveryUnitOfTheIndicator) {
+    const ValueMatrix m = groupValues(2, 3, {QStringLiteral("1、甲"), QStringLiteral("2、乙")}, true);
+    Worksheet sheet;
     Document doc;
     int counter = 0;
-    ChartPictureInput input = columnInput(5);
-    input.units = 3;
+    ChartPictureInput input = columnInput(2);
     input.group = true;
     input.seriesName.reset();
     input.withStandard = true;
-    AppendChartPicture(doc, sheet, 2, input, counter);
-    EXPECT_EQ(sheet.hiddenRows(), (QList<int>{2, 3, 4}));
+    appendPicture(doc, sheet, ChartValues{m, true, true}, input, counter);
+    EXPECT_TRUE(sheet.hiddenRows().isEmpty()); // hiding rows is the delivering report's step
     const ChartDefinition& chart = sheet.chartSheets()[0].chart;
     ASSERT_EQ(chart.series.size(), 3);
     EXPECT_EQ(chart.series[0].name, QStringLiteral("单位1"));
     EXPECT_EQ(chart.series[2].name, QStringLiteral("单位3"));
+    EXPECT_EQ(shownPoints(chart.series[2]),
+              (QStringList{QStringLiteral("302.5"), QStringLiteral("301.5"), QStringLiteral("3")}));
     EXPECT_EQ(chart.categories.last(), QStringLiteral("行业标准"));
     // Column charts colour series 1 to 5 by scheme colours 28, 27, 26, 23 and 22.
     EXPECT_EQ(chart.series[1].schemeColor, 27);
     EXPECT_EQ(chart.series[2].schemeColor, 26);
+}
+
+TEST(HideRowsAboveBlock, HidesRowsTwoToTheRowAboveTheBlock) {
+    Worksheet sheet;
+    hideRowsAboveBlock(sheet, 2);
+    EXPECT_TRUE(sheet.hiddenRows().isEmpty());
+    hideRowsAboveBlock(sheet, 5);
+    EXPECT_EQ(sheet.hiddenRows(), (QList<int>{2, 3, 4}));
 }
 
 } // namespace

@@ -46,24 +46,47 @@ TEST(TopicChartSets, HoldTheElevenTopicsWithTheirChartCounts) {
     EXPECT_EQ(counts, (QList<int>{6, 13, 5, 19, 8, 13, 4, 6, 22, 4, 4}));
 }
 
-TEST(TopicChartSets, KeepTheSeriesNamesThatDifferFromTheirIndicators) {
-    EXPECT_EQ(set("营运分析").charts[4].seriesName, QStringLiteral(" 固定资产周转率"));
-    EXPECT_EQ(set("营运分析").charts[14].seriesName, QStringLiteral(" 应收账款周转率"));
-    EXPECT_EQ(set("营运分析").charts[18].valueAxisTitle, QStringLiteral("天数"));
-    EXPECT_EQ(set("资本结构分析").charts[0].seriesName, QStringLiteral(" 产权比例"));
-    EXPECT_EQ(set("资本结构分析").charts[5].valueAxisTitle, QStringLiteral("比率或金额或天数"));
-    EXPECT_EQ(set("收入分析").charts[1].seriesName, QStringLiteral("其他业务收入"));
-    EXPECT_EQ(set("偿债分析").charts[4].seriesName, QStringLiteral("利息保障倍数"));
-    EXPECT_EQ(set("风险分析").charts[0].valueAxisTitle, QStringLiteral("金额"));
-    EXPECT_EQ(set("现金流量分析").charts[9].valueAxisTitle, QStringLiteral("金额"));
-    EXPECT_EQ(set("现金流量分析").charts[10].valueAxisTitle, QStringLiteral("比率"));
+TEST(TopicChartSets, ChartTheCataloguesIndicatorsInOrderUnderTheirNames) {
+    int spelledOtherwise = 0;
+    for (const TopicChartSet& s : topicChartSets()) {
+        const QList<const IndicatorDef*> defs = IndicatorCatalogue::ofTopic(s.topic);
+        ASSERT_EQ(s.charts.size(), defs.size()) << AnalysisTopics::topic(s.topic).text.toStdString();
+        for (qsizetype i = 0; i < defs.size(); ++i) {
+            EXPECT_EQ(s.charts[i].indicator, defs[i]);
+            if (s.charts[i].seriesName() != defs[i]->name) ++spelledOtherwise;
+        }
+    }
+    EXPECT_EQ(spelledOtherwise, 5);
 }
 
-TEST(DrawChartSetSingle, ProfitChartsAlternateKindsAndAreNamedAfterTheirRows) {
-    Worksheet sheet = unitSheet(3, labels(QStringLiteral("利润"), 6), true);
+TEST(TopicChartSets, KeepTheSeriesNamesThatDifferFromTheirIndicators) {
+    EXPECT_EQ(set("营运分析").charts[4].seriesName(), QStringLiteral(" 固定资产周转率"));
+    EXPECT_EQ(set("营运分析").charts[14].seriesName(), QStringLiteral(" 应收账款周转率"));
+    EXPECT_EQ(set("资本结构分析").charts[0].seriesName(), QStringLiteral(" 产权比例"));
+    EXPECT_EQ(set("收入分析").charts[1].seriesName(), QStringLiteral("其他业务收入"));
+    EXPECT_EQ(set("偿债分析").charts[4].seriesName(), QStringLiteral("利息保障倍数"));
+    EXPECT_EQ(set("营运分析").charts[3].seriesName(), QStringLiteral("无形资产周转天数"));
+}
+
+TEST(TopicChartSets, ValueAxisTitlesByPlace) {
+    EXPECT_EQ(set("营运分析").charts[0].valueAxisTitle, QStringLiteral("比率"));
+    EXPECT_EQ(set("营运分析").charts[17].valueAxisTitle, QStringLiteral("天数"));
+    EXPECT_EQ(set("营运分析").charts[18].valueAxisTitle, QStringLiteral("天数"));
+    EXPECT_EQ(set("资本结构分析").charts[4].valueAxisTitle, QStringLiteral("比率"));
+    EXPECT_EQ(set("资本结构分析").charts[5].valueAxisTitle, QStringLiteral("比率或金额或天数"));
+    EXPECT_EQ(set("风险分析").charts[0].valueAxisTitle, QStringLiteral("金额"));
+    EXPECT_EQ(set("风险分析").charts[1].valueAxisTitle, QStringLiteral("比率"));
+    EXPECT_EQ(set("现金流量分析").charts[9].valueAxisTitle, QStringLiteral("金额"));
+    EXPECT_EQ(set("现金流量分析").charts[10].valueAxisTitle, QStringLiteral("比率"));
+    EXPECT_EQ(set("利润分析").charts[5].valueAxisTitle, QStringLiteral("金额"));
+}
+
+TEST(DrawChartSet, ProfitChartsAlternateKindsAndAreNamedAfterTheirRows) {
+    const ValueMatrix m = unitValues(3, labels(QStringLiteral("利润"), 6), true);
+    Worksheet sheet;
     Document doc;
     int counter = 0;
-    DrawChartSetSingle(doc, sheet, ChartRun{3, 1, true, 0}, set("利润分析"), 2, counter);
+    DrawChartSet(doc, sheet, ChartValues{m, true, true}, ChartRun{3, 1, true, 0}, set("利润分析"), 1, counter);
     EXPECT_EQ(counter, 0);
     EXPECT_EQ(sheetNames(sheet),
               (QStringList{QStringLiteral("sheet4"), QStringLiteral("sheet5"), QStringLiteral("sheet6"),
@@ -75,7 +98,7 @@ TEST(DrawChartSetSingle, ProfitChartsAlternateKindsAndAreNamedAfterTheirRows) {
         EXPECT_EQ(chart.series[0].gradient.has_value(), i % 2 == 1);
         // Amount charts never take the standard, whatever the option says.
         EXPECT_EQ(chart.categories.size(), 3);
-        EXPECT_EQ(chart.series[0].name, set("利润分析").charts[i].seriesName);
+        EXPECT_EQ(chart.series[0].name, set("利润分析").charts[i].seriesName());
     }
     EXPECT_EQ(doc.pictures().size(), 6);
     EXPECT_EQ(paragraphTexts(doc).mid(1, 4),
@@ -83,13 +106,15 @@ TEST(DrawChartSetSingle, ProfitChartsAlternateKindsAndAreNamedAfterTheirRows) {
                            QStringLiteral("[图]")}));
 }
 
-TEST(DrawChartSetSingle, RiskRatiosTakeTheStandardOnlyWithTheOption) {
+TEST(DrawChartSet, RiskRatiosTakeTheStandardOnlyWithTheOption) {
     for (bool option : {true, false}) {
         SCOPED_TRACE(option);
-        Worksheet sheet = unitSheet(3, labels(QStringLiteral("风险"), 4), true);
+        const ValueMatrix m = unitValues(3, labels(QStringLiteral("风险"), 4), true);
+        Worksheet sheet;
         Document doc;
         int counter = 0;
-        DrawChartSetSingle(doc, sheet, ChartRun{3, 1, option, 0}, set("风险分析"), 2, counter);
+        DrawChartSet(doc, sheet, ChartValues{m, true, true}, ChartRun{3, 1, option, 0}, set("风险分析"), 1,
+                     counter);
         ASSERT_EQ(sheet.chartSheets().size(), 4);
         EXPECT_EQ(sheet.chartSheets()[0].chart.categories.size(), 3); // the amount chart
         EXPECT_EQ(sheet.chartSheets()[1].chart.categories.size(), option ? 4 : 3);
@@ -97,12 +122,13 @@ TEST(DrawChartSetSingle, RiskRatiosTakeTheStandardOnlyWithTheOption) {
     }
 }
 
-TEST(DrawChartSetSingle, AnInvalidRowLeavesTheCounterAndKindsOfTheOthers) {
-    // Counter 10, row 3 (chart 2) all "/0": sheet10, then sheet11 to sheet14 for charts 3 to 6.
-    Worksheet sheet = unitSheet(2, labels(QStringLiteral("利润"), 6), false, {3});
+TEST(DrawChartSet, AnInvalidIndicatorLeavesTheCounterAndKindsOfTheOthers) {
+    // Counter 10, chart 2 all "/0": sheet10, then sheet11 to sheet14 for charts 3 to 6.
+    const ValueMatrix m = unitValues(2, labels(QStringLiteral("利润"), 6), false, {2});
+    Worksheet sheet;
     Document doc;
     int counter = 10;
-    DrawChartSetSingle(doc, sheet, ChartRun{2, 1, false, 0}, set("利润分析"), 2, counter);
+    DrawChartSet(doc, sheet, ChartValues{m, true, false}, ChartRun{2, 1, false, 0}, set("利润分析"), 1, counter);
     EXPECT_EQ(sheetNames(sheet),
               (QStringList{QStringLiteral("sheet10"), QStringLiteral("sheet11"), QStringLiteral("sheet12"),
                            QStringLiteral("sheet13"), QStringLiteral("sheet14")}));
@@ -111,38 +137,42 @@ TEST(DrawChartSetSingle, AnInvalidRowLeavesTheCounterAndKindsOfTheOthers) {
     EXPECT_EQ(paragraphTexts(doc)[4], kNoChartSentence);
 }
 
-TEST(DrawChartSetSingle, AllInvalidRowsGiveSentencesAndNoSheets) {
-    Worksheet sheet = unitSheet(2, labels(QStringLiteral("成本"), 6), false, {2, 3, 4, 5, 6, 7});
+TEST(DrawChartSet, AllInvalidIndicatorsGiveSentencesAndNoSheets) {
+    const ValueMatrix m = unitValues(2, labels(QStringLiteral("成本"), 6), false, {1, 2, 3, 4, 5, 6});
+    Worksheet sheet;
     Document doc;
     int counter = 0;
-    DrawChartSetSingle(doc, sheet, ChartRun{2, 1, false, 0}, set("成本费用分析"), 2, counter);
+    DrawChartSet(doc, sheet, ChartValues{m, true, false}, ChartRun{2, 1, false, 0}, set("成本费用分析"), 1,
+                 counter);
     EXPECT_TRUE(sheet.chartSheets().isEmpty());
     EXPECT_EQ(paragraphTexts(doc).count(kNoChartSentence), 6);
     EXPECT_EQ(doc.paragraphCount(), 1 + 12);
 }
 
-TEST(DrawChartSetGroup, SolvencyBlocksHideTheRowsAboveAndNameSheetsByPlace) {
-    Worksheet sheet = groupSheet(2, 3, labels(QStringLiteral("偿债"), 5), true);
+TEST(DrawChartSet, AGroupChartsEveryUnitAndNamesSheetsByPlace) {
+    const ValueMatrix m = groupValues(2, 3, labels(QStringLiteral("偿债"), 5), true);
+    Worksheet sheet;
     Document doc;
     int counter = 0;
-    DrawChartSetGroup(doc, sheet, ChartRun{2, 3, true, 0}, set("偿债分析"), 2, counter);
+    DrawChartSet(doc, sheet, ChartValues{m, true, true}, ChartRun{2, 3, true, 0}, set("偿债分析"), 1, counter);
     EXPECT_EQ(sheetNames(sheet),
               (QStringList{QStringLiteral("sheet4"), QStringLiteral("sheet5"), QStringLiteral("sheet6"),
                            QStringLiteral("sheet7"), QStringLiteral("sheet8")}));
     const ChartDefinition& second = sheet.chartSheets()[1].chart;
     EXPECT_EQ(second.series.size(), 3);
-    EXPECT_EQ(second.series[0].sourceRow, 5);
+    EXPECT_EQ(second.series[2].name, QStringLiteral("单位3"));
     EXPECT_EQ(second.categories.last(), QStringLiteral("行业标准"));
-    EXPECT_EQ(sheet.chartSheets()[4].chart.series[0].sourceRow, 14);
-    EXPECT_EQ(sheet.hiddenRows().size(), 12); // rows 2 to 13
+    EXPECT_TRUE(sheet.hiddenRows().isEmpty());
     EXPECT_EQ(paragraphTexts(doc)[1], QStringLiteral("1、偿债1"));
 }
 
-TEST(DrawChartSetGroup, CapitalStructureChartsThreeAndTwelveEndTheirSentenceParagraph) {
-    Worksheet sheet = groupSheet(2, 2, labels(QStringLiteral("资本"), 13), false, {2, 3});
+TEST(DrawChartSet, CapitalStructureGroupChartsThreeAndTwelveEndTheirSentenceParagraph) {
+    const ValueMatrix m = groupValues(2, 2, labels(QStringLiteral("资本"), 13), false, {2, 3});
+    Worksheet sheet;
     Document doc;
     int counter = 0;
-    DrawChartSetGroup(doc, sheet, ChartRun{2, 2, false, 0}, set("资本结构分析"), 2, counter);
+    DrawChartSet(doc, sheet, ChartValues{m, true, false}, ChartRun{2, 2, false, 0}, set("资本结构分析"), 1,
+                 counter);
     const QStringList texts = paragraphTexts(doc);
     // Chart 2: caption, sentence; chart 3: caption, sentence, an empty paragraph; then chart 4's caption.
     EXPECT_EQ(texts.mid(3, 5), (QStringList{QStringLiteral("2、资本2"), kNoChartSentence,
@@ -151,11 +181,13 @@ TEST(DrawChartSetGroup, CapitalStructureChartsThreeAndTwelveEndTheirSentencePara
     EXPECT_EQ(sheet.chartSheets()[1].name, QStringLiteral("sheet7")); // chart 4 keeps start + 5
 }
 
-TEST(DrawChartSetGroup, CashFlowChartFourOpensWithTwoPlainMarks) {
-    Worksheet sheet = groupSheet(3, 2, labels(QStringLiteral("现金"), 22), true, {3});
+TEST(DrawChartSet, CashFlowGroupChartFourOpensWithTwoPlainMarks) {
+    const ValueMatrix m = groupValues(3, 2, labels(QStringLiteral("现金"), 22), true, {3});
+    Worksheet sheet;
     Document doc;
     int counter = 0;
-    DrawChartSetGroup(doc, sheet, ChartRun{3, 2, true, 0}, set("现金流量分析"), 2, counter);
+    DrawChartSet(doc, sheet, ChartValues{m, true, true}, ChartRun{3, 2, true, 0}, set("现金流量分析"), 1,
+                 counter);
     const QStringList texts = paragraphTexts(doc);
     const qsizetype caption4 = texts.indexOf(QStringLiteral("4、现金4"));
     ASSERT_GT(caption4, 2);
@@ -168,12 +200,13 @@ TEST(DrawChartSetGroup, CashFlowChartFourOpensWithTwoPlainMarks) {
     EXPECT_EQ(sheet.chartSheets()[9].chart.categories.size(), 4); // the 11th chart (3 was not drawn)
 }
 
-TEST(DrawSelfDefIndexCharts, OneUnitChartsEveryLabelledRowAfterTheFixedRows) {
+TEST(DrawSelfDefIndexCharts, OneUnitChartsEveryLabelledIndicatorAfterTheFixedOnes) {
     QStringList rows = labels(QStringLiteral("利润"), 6);
     rows << QStringLiteral("7、自定义甲") << QStringLiteral("自定义乙");
-    Worksheet sheet = unitSheet(2, rows, false);
+    const ValueMatrix m = unitValues(2, rows, false);
+    Worksheet sheet;
     Document doc;
-    DrawSelfDefIndexCharts(doc, sheet, ChartRun{2, 1, true, 0}, QStringLiteral("利润分析"));
+    DrawSelfDefIndexCharts(doc, sheet, ChartValues{m, true, false}, 6);
     EXPECT_EQ(sheetNames(sheet), (QStringList{QStringLiteral("sheet10"), QStringLiteral("sheet11")}));
     EXPECT_EQ(sheet.chartSheets()[0].chart.series[0].name, QStringLiteral("自定义甲"));
     EXPECT_EQ(sheet.chartSheets()[1].chart.series[0].name, QStringLiteral("自定义乙"));
@@ -183,33 +216,28 @@ TEST(DrawSelfDefIndexCharts, OneUnitChartsEveryLabelledRowAfterTheFixedRows) {
 
 TEST(DrawSelfDefIndexCharts, ATopicWithoutIndicesAppendsNothing) {
     QStringList rows = labels(QStringLiteral("利润"), 6);
-    rows << QStringLiteral("   ");
-    Worksheet sheet = unitSheet(2, rows, false);
     Document doc;
-    DrawSelfDefIndexCharts(doc, sheet, ChartRun{2, 1, false, 0}, QStringLiteral("利润分析"));
+    Worksheet sheet;
+    const ValueMatrix withoutIndices = unitValues(2, rows, false);
+    DrawSelfDefIndexCharts(doc, sheet, ChartValues{withoutIndices, true, false}, 6);
+    rows << QStringLiteral("   ");
+    const ValueMatrix blank = unitValues(2, rows, false);
+    DrawSelfDefIndexCharts(doc, sheet, ChartValues{blank, true, false}, 6);
     EXPECT_EQ(doc.paragraphCount(), 1);
     EXPECT_TRUE(sheet.chartSheets().isEmpty());
 }
 
-TEST(DrawSelfDefIndexCharts, GroupBlocksStepByTheUnitCount) {
+TEST(DrawSelfDefIndexCharts, GroupSheetsAreNamedAfterTheBlocksRow) {
     QStringList rows = labels(QStringLiteral("偿债"), 5);
     rows << QStringLiteral("6、自定义甲") << QStringLiteral("7、自定义乙");
-    Worksheet sheet = groupSheet(2, 4, rows, false, {7});
+    const ValueMatrix m = groupValues(2, 4, rows, false, {7});
+    Worksheet sheet;
     Document doc;
-    DrawSelfDefIndexCharts(doc, sheet, ChartRun{2, 4, false, 0}, QStringLiteral("偿债分析"));
-    EXPECT_EQ(sheetNames(sheet), (QStringList{QStringLiteral("sheet24")}));
+    DrawSelfDefIndexCharts(doc, sheet, ChartValues{m, true, false}, 5);
+    EXPECT_EQ(sheetNames(sheet), (QStringList{QStringLiteral("sheet24")})); // the block at row 22
     EXPECT_EQ(sheet.chartSheets()[0].chart.series.size(), 4);
     EXPECT_EQ(sheet.chartSheets()[0].chart.series[0].name, QStringLiteral("单位1"));
-    EXPECT_EQ(sheet.hiddenRows().size(), 24); // rows 2 to 25, before the block at row 26
     EXPECT_EQ(paragraphTexts(doc).last(), kNoChartSentence);
-}
-
-TEST(SelfDefIndexRowOffset, CountsTheFixedRowsBeforeTheTopicsOwn) {
-    EXPECT_EQ(SelfDefIndexRowOffset(QStringLiteral("利润分析"), 0), 6);
-    EXPECT_EQ(SelfDefIndexRowOffset(QStringLiteral("现金流量分析"), 0), 22);
-    EXPECT_EQ(SelfDefIndexRowOffset(QStringLiteral("综合分析"), 0), 104);
-    EXPECT_EQ(SelfDefIndexRowOffset(QStringLiteral("综合分析"), 1), 82);
-    EXPECT_EQ(SelfDefIndexRowOffset(QStringLiteral("其他"), 0), 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ChartSheets.h"
 
+#include <gtest/gtest.h>
+
 namespace chartsheets {
 
 namespace {
@@ -8,41 +10,49 @@ QString periodHeader(int k) {
 }
 } // namespace
 
-Worksheet unitSheet(int periods, const QStringList& labels, bool standard, const QList<int>& invalidRows) {
-    Worksheet sheet;
+ValueMatrix unitValues(int periods, const QStringList& labels, bool standard, const QList<int>& invalid) {
+    QStringList headers;
     for (int k = 1; k <= periods; ++k)
-        sheet.setCell(1, k + 1, periodHeader(k));
-    if (standard) sheet.setCell(1, periods + 2, QStringLiteral("行业标准"));
-    for (int i = 0; i < labels.size(); ++i) {
-        const int row = i + 2;
-        sheet.setCell(row, 1, labels[i]);
+        headers << periodHeader(k);
+    const int count = int(labels.size());
+    ValueMatrix matrix(IndicatorLayout{count, 1, false, periods, standard}, headers, {});
+    for (int n = 1; n <= count; ++n) {
+        matrix.setLabel(n, labels[n - 1]);
         for (int k = 1; k <= periods; ++k)
-            sheet.setCell(row, k + 1,
-                          invalidRows.contains(row) ? QStringLiteral("/0")
-                                                    : QStringLiteral("%1.%2").arg(row * 10 + k).arg(k * 11));
-        sheet.setCell(row, periods + 2, QStringLiteral("%1.00").arg(row));
+            matrix.setValue(n, 1, k,
+                            invalid.contains(n) ? MatrixValue() : MatrixValue((n + 1) * 10 + k + k * 11 / 100.0));
+        if (standard) matrix.setStandard(n, 1, StandardValue::of(MatrixValue(n + 1)));
     }
-    return sheet;
+    return matrix;
 }
 
-Worksheet groupSheet(int periods, int units, const QStringList& labels, bool standard,
-                     const QList<int>& invalidBlocks) {
-    Worksheet sheet;
+ValueMatrix groupValues(int periods, int units, const QStringList& labels, bool standard,
+                        const QList<int>& invalid) {
+    QStringList headers, names;
     for (int k = 1; k <= periods; ++k)
-        sheet.setCell(1, k + 2, periodHeader(k));
-    if (standard) sheet.setCell(1, periods + 3, QStringLiteral("行业标准"));
-    for (int i = 0; i < labels.size(); ++i)
+        headers << periodHeader(k);
+    for (int u = 1; u <= units; ++u)
+        names << QStringLiteral("单位%1").arg(u);
+    const int count = int(labels.size());
+    ValueMatrix matrix(IndicatorLayout{count, units, true, periods, standard}, headers, names);
+    for (int n = 1; n <= count; ++n) {
+        matrix.setLabel(n, labels[n - 1]);
         for (int u = 1; u <= units; ++u) {
-            const int row = 2 + i * units + u - 1;
-            sheet.setCell(row, 1, labels[i]);
-            sheet.setCell(row, 2, QStringLiteral("单位%1").arg(u));
             for (int k = 1; k <= periods; ++k)
-                sheet.setCell(row, k + 2,
-                              invalidBlocks.contains(i + 1) ? QStringLiteral("/0")
-                                                            : QStringLiteral("%1.50").arg(u * 100 + k));
-            sheet.setCell(row, periods + 3, QStringLiteral("%1.00").arg(u));
+                matrix.setValue(n, u, k, invalid.contains(n) ? MatrixValue() : MatrixValue(u * 100 + k + 0.5));
+            if (standard) matrix.setStandard(n, u, StandardValue::of(MatrixValue(u)));
         }
-    return sheet;
+    }
+    return matrix;
+}
+
+void expectPointsOfRow(const ChartSeries& series, const Worksheet& sheet, int row, int firstColumn, int periods,
+                       bool oldestFirst) {
+    ASSERT_GE(series.points.size(), periods);
+    for (int j = 0; j < periods; ++j) {
+        const int column = firstColumn + (oldestFirst ? periods - 1 - j : j);
+        EXPECT_EQ(series.points[j], sheet.value(row, column)) << "row " << row << " column " << column;
+    }
 }
 
 QStringList paragraphTexts(const Document& document) {

@@ -2,6 +2,7 @@
 
 #include "office/Document.h"
 #include "office/Worksheet.h"
+#include "reports/frame/ValueMatrix.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,17 +12,22 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
-// Small scratch sheets in the two layouts, filled as the chart reports fill them.
+// Small value matrices in the two layouts, filled as the chart reports fill them.
 namespace chartsheets {
 
-// One unit: periods newest first in B.., then "行业标准" when standard is true; one row per label from row 2,
-// every value "/0" where invalidRows lists the row.
-Worksheet unitSheet(int periods, const QStringList& labels, bool standard,
-                    const QList<int>& invalidRows = {});
+// One unit: periods newest first headed "2013年12月", "2012年12月", ...; one indicator per label, with the
+// standard when standard is true; every value of an indicator that invalid lists (by number) "/0". Indicator
+// n of period k is the number (n + 1) * 10 + k and k * 11 hundredths, its standard n + 1.
+ValueMatrix unitValues(int periods, const QStringList& labels, bool standard, const QList<int>& invalid = {});
 
-// A group: unit names in B, periods from C, a block of units rows per label.
-Worksheet groupSheet(int periods, int units, const QStringList& labels, bool standard,
-                     const QList<int>& invalidBlocks = {});
+// A group: units named "单位1", "单位2", ...; unit u's value of period k is u * 100 + k + 0.5, its standard u.
+ValueMatrix groupValues(int periods, int units, const QStringList& labels, bool standard,
+                        const QList<int>& invalid = {});
+
+// Expects the series' period points to be the sheet row's period cells (periods columns from firstColumn,
+// newest first on the sheet), in the chart's order.
+void expectPointsOfRow(const ChartSeries& series, const Worksheet& sheet, int row, int firstColumn, int periods,
+                       bool oldestFirst);
 
 // The document's paragraphs as text, a picture shown as "[图]".
 QStringList paragraphTexts(const Document& document);

@@ -89,7 +89,8 @@ TEST_F(ComprehensiveChartReportTest, AGroupChartsEveryUnitOnEveryChart) {
         EXPECT_EQ(made.chart.series.size(), 2) << made.name.toStdString();
     // The solvency set starts at row 19 × 2 + 2 = 40: sheets sheet42 to sheet46.
     ASSERT_NE(chartSheet(QStringLiteral("sheet42")), nullptr);
-    EXPECT_EQ(chartSheet(QStringLiteral("sheet42"))->chart.series[0].sourceRow, 40);
+    chartsheets::expectPointsOfRow(chartSheet(QStringLiteral("sheet42"))->chart.series[0], *rc.sheet, 40, 3,
+                                   p.state.periodCount(), true);
 }
 
 } // namespace

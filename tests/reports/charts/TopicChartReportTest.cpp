@@ -111,7 +111,8 @@ TEST_F(TopicChartReportTest, AGroupDrawsOneSeriesPerUnit) {
         EXPECT_EQ(made.chart.series[0].name, QStringLiteral("演示公司"));
         EXPECT_EQ(made.chart.series[1].name, QStringLiteral("第二公司"));
     }
-    EXPECT_EQ(rc.sheet->chartSheets()[4].chart.series[0].sourceRow, 10);
+    chartsheets::expectPointsOfRow(rc.sheet->chartSheets()[4].chart.series[0], *rc.sheet, 10, 3,
+                                   p.state.periodCount(), true);
     // The second unit's "/0" values are gaps: text points, not zeros.
     const CellValue gap = rc.sheet->chartSheets()[0].chart.series[1].points[0];
     EXPECT_FALSE(gap.isNumber());

@@ -75,8 +75,8 @@ TEST_F(HiddenReportsTest, TextChartReportTableAndSheetHoldTheNinetyEightRows) {
     // The debt ratio without digit grouping, like every other value the same text in both.
     EXPECT_EQ(rows[20][0], QStringLiteral("20、资产负债率"));
     EXPECT_TRUE(rows[20][1].endsWith(QLatin1Char('%')));
-    // The sheet's period columns stay reversed after the charts: period 1 is the last.
-    EXPECT_EQ(rows[20][1], rc.sheet->text(21, 4));
+    // The sheet keeps period 1 first: the charts take their order from the values, not from the sheet.
+    EXPECT_EQ(rows[20][1], rc.sheet->text(21, 2));
     const QStringList text = chartsheets::paragraphTexts(rc.document);
     EXPECT_TRUE(text.contains(QStringLiteral("99、货币资金比")));
     EXPECT_TRUE(text.contains(QStringLiteral("98、现金利息保障系数")));

@@ -92,7 +92,7 @@ TEST_P(RecipeTest, OneUnitTableSheetChartsAndConclusions) {
     for (int i = 0; i < charts.size(); ++i) {
         const ChartDefinition& chart = charts[i].chart;
         ASSERT_EQ(chart.series.size(), 1);
-        EXPECT_EQ(chart.series[0].sourceRow, c.chartRows[i]);
+        chartsheets::expectPointsOfRow(chart.series[0], sheet(), c.chartRows[i], 2, 3, c.oldestFirst);
         EXPECT_EQ(chart.categories.first(),
                   c.oldestFirst ? QStringLiteral("2011年12月") : QStringLiteral("2013年12月"));
         EXPECT_EQ(chart.type, i == 0 ? ChartType::LineMarkers : ChartType::ColumnClustered);
@@ -135,8 +135,8 @@ TEST_P(RecipeTest, GroupTableSheetAndCharts) {
         const ChartDefinition& chart = charts[i].chart;
         ASSERT_EQ(chart.series.size(), 2);
         EXPECT_EQ(chart.series[0].name, QStringLiteral("演示公司"));
-        EXPECT_EQ(chart.series[0].sourceRow, 2 * c.chartRows[i] - 2);
-        EXPECT_EQ(chart.series[1].sourceRow, 2 * c.chartRows[i] - 1);
+        chartsheets::expectPointsOfRow(chart.series[0], sheet(), 2 * c.chartRows[i] - 2, 3, 3, c.oldestFirst);
+        chartsheets::expectPointsOfRow(chart.series[1], sheet(), 2 * c.chartRows[i] - 1, 3, 3, c.oldestFirst);
         EXPECT_EQ(chart.categories.first(),
                   c.oldestFirst ? QStringLiteral("2011年12月") : QStringLiteral("2013年12月"));
     }
@@ -224,7 +224,7 @@ TEST_F(TextChartReportTest, GroupTableHasABlockPerHeadlineIndicatorWithTheUnitsN
     const QList<Worksheet::ChartSheet>& charts = sheet().chartSheets();
     ASSERT_EQ(charts.size(), 2);
     EXPECT_EQ(charts[1].chart.series.size(), 2);
-    EXPECT_EQ(charts[1].chart.series[1].sourceRow, 5);
+    chartsheets::expectPointsOfRow(charts[1].chart.series[1], sheet(), 5, 3, 3, true);
     EXPECT_EQ(charts[1].chart.categories.last(), QStringLiteral("行业标准"));
     // Conclusions unit by unit, then the group's ranking.
     const QString text = documentPlainText(rc.document);
