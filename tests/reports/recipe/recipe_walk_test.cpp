@@ -73,7 +73,7 @@ TEST_P(TopicRecipeWalk, HasAChartPerIndicatorRowAndAHeadlineChartOnOneOfThem) {
     // Series are named by their rows, but for the two names the charts have always shown.
     const QList<std::pair<TopicId, int>> ownSeriesNames = {{TopicId::Solvency, 5}, {TopicId::Income, 2}};
     for (int k = 1; k <= rowCount(); ++k) {
-        const QString series = r.chartSet->charts[k - 1].seriesName.trimmed();
+        const QString series = r.chartSet->charts[k - 1].seriesName().trimmed();
         EXPECT_FALSE(series.isEmpty()) << k;
         if (ownSeriesNames.contains({GetParam(), k})) continue;
         EXPECT_EQ(series.toStdString(), r.indicators[k - 1]->name.toStdString()) << k;
