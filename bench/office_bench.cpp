@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <zip.h>
 
 namespace {
 
@@ -25,6 +26,17 @@ double peakMemoryKb() {
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toDouble();
     return 0;
+}
+
+// The uncompressed size of word/document.xml in a .docx, from the zip's central directory; -1 when unread.
+qint64 documentBodySize(const QString& path) {
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!zip) return -1;
+    zip_stat_t st;
+    const bool found = zip_stat(zip, "word/document.xml", 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE);
+    zip_close(zip);
+    return found ? qint64(st.size) : -1;
 }
 
 Worksheet indicatorSheet() {
@@ -101,9 +113,8 @@ void BM_WriteReportSizedDocx(benchmark::State& state) {
 BENCHMARK(BM_WriteReportSizedDocx)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The writer alone on the topic indicator report of 1,000 units x 5 periods (one table of 20,001 rows), made
-// once: the lean form (cells sharing a style, XML deflated at level 1, pictures stored) beside the verbose
-// one (every cell its own format, level 9). file_kB is the saved file.
-void BM_WriteGroupTopicReport(benchmark::State& state, DocxForm form) {
+// once. file_kB is the saved file, body_bytes_per_cell the report's body (word/document.xml) per table cell.
+void BM_WriteGroupTopicReport(benchmark::State& state) {
     static const std::unique_ptr<ReportContext> report = [] {
         bench::GroupProgram& program = bench::groupProgram();
         auto rc = std::make_unique<ReportContext>(program.ctx);
@@ -117,18 +128,15 @@ void BM_WriteGroupTopicReport(benchmark::State& state, DocxForm form) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.docx"));
     for (auto _ : state)
-        if (!writeDocx(report->document, path, nullptr, form))
-            state.SkipWithError("the document could not be written");
+        if (!writeDocx(report->document, path)) state.SkipWithError("the document could not be written");
+    const Table& table = *report->document.tables().first();
     state.counters["file_kB"] = double(QFileInfo(path).size()) / 1024;
-    state.counters["table_rows"] = report->document.tables().first()->rowCount();
+    state.counters["body_bytes_per_cell"] =
+        double(documentBodySize(path)) / double(table.rowCount() * table.columnCount());
+    state.counters["table_rows"] = table.rowCount();
     state.counters["peak_memory_kB"] = peakMemoryKb();
 }
-BENCHMARK_CAPTURE(BM_WriteGroupTopicReport, lean, DocxForm::Lean)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-BENCHMARK_CAPTURE(BM_WriteGroupTopicReport, verbose, DocxForm::Verbose)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+BENCHMARK(BM_WriteGroupTopicReport)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One report's charts, drawn and encoded: today's path (Qt's PNG writer, one chart after another) beside
 // the new one (libspng, encoded in worker threads while the next chart is drawn). The time per chart is the

@@ -55,12 +55,32 @@ Table& Document::addTable(int rows, int columns) {
     return *table;
 }
 
+void Document::appendHeading(const QString& text) {
+    appendText(text + QLatin1Char('\r'));
+    Paragraph& heading = paragraph(paragraphCount() - 1);
+    heading.setKeepWithNext(true);
+    heading.setKeepLinesTogether(true);
+}
+
+void Document::keepCaptionWithLast() {
+    // The last paragraph is the last entry; the caption is the nearest paragraph with something in it
+    // before it, when no table comes between.
+    for (auto entry = order_.rbegin() + 1; entry != order_.rend() && entry->paragraph; ++entry) {
+        Paragraph& before = *entry->paragraph;
+        const bool empty = before.text().isEmpty() && before.pictures().isEmpty();
+        if (empty || before.pictures().isEmpty()) before.setKeepWithNext(true);
+        if (!empty) return;
+    }
+}
+
 void Document::addPicture(const PngBytes& png, const QSizeF& size) {
     lastParagraph().appendPicture(Picture{png, size});
-    // The last paragraph is the last entry; the caption is the entry before it when that is a paragraph.
-    if (order_.size() < 2) return;
-    Paragraph* caption = order_[order_.size() - 2].paragraph;
-    if (caption && caption->pictures().isEmpty()) caption->setKeepWithNext(true);
+    keepCaptionWithLast();
+}
+
+void Document::appendInPlaceOfPicture(const QString& text) {
+    appendText(text);
+    keepCaptionWithLast();
 }
 
 void Document::setFontName(const QString& name) {

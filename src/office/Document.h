@@ -32,6 +32,10 @@ class Document {
     void appendText(const QString& text);
     // Appends text followed by a paragraph mark; the new last paragraph is empty.
     void appendParagraph(const QString& text = QString());
+    // Appends a heading and its paragraph mark: the heading is kept whole and on the page of what follows
+    // it, so that it never stands alone at a page's foot. The new last paragraph does not take the keeping
+    // over.
+    void appendHeading(const QString& text);
 
     Paragraph& lastParagraph() { return *paragraphs_.back(); }
     const Paragraph& lastParagraph() const { return *paragraphs_.back(); }
@@ -47,8 +51,11 @@ class Document {
     // Puts a picture (PNG bytes, or the promise of them, and a size in points) at the end of the last
     // paragraph, as a paste there does. The paragraph before the picture's, its caption, keeps with it on
     // one page (unless it holds a picture itself, so that pictures one after another do not chain into one
-    // block).
+    // block); so do empty paragraphs between them.
     void addPicture(const PngBytes& png, const QSizeF& size);
+    // Appends text that stands where a picture would (the sentence saying why there is none): its caption
+    // keeps with it as with the picture.
+    void appendInPlaceOfPicture(const QString& text);
 
     // Sets the font of the whole document: every paragraph, run and table.
     void setFontName(const QString& name);
@@ -68,6 +75,8 @@ class Document {
         Table* table = nullptr;
     };
     Paragraph& startParagraph();
+    // Keeps the caption before the last paragraph, and the empty paragraphs between, with the last one.
+    void keepCaptionWithLast();
 
     std::vector<std::unique_ptr<Paragraph>> paragraphs_;
     std::vector<std::unique_ptr<Table>> tables_;

@@ -11,9 +11,8 @@
 namespace {
 
 constexpr double kEmuPerPoint = 12700.0;
-// Deflate levels of the XML parts: the fast level packs report XML nearly as well as the smallest.
-constexpr int kLeanDeflateLevel = 1;
-constexpr int kVerboseDeflateLevel = 9;
+// The deflate level of the XML parts: the fast level packs report XML nearly as well as the smallest.
+constexpr int kDeflateLevel = 1;
 
 const char* alignmentValue(Alignment a) {
     switch (a) {
@@ -43,10 +42,11 @@ void runProperties(XmlText& x, const RunFormat& f) {
     x.raw("</w:rPr>");
 }
 
-// Keeping with the next paragraph, line spacing and alignment: the content of a paragraph's or a paragraph
-// style's pPr.
+// Keeping with the next paragraph and its lines together, line spacing and alignment: the content of a
+// paragraph's or a table style's pPr.
 void paragraphFormat(XmlText& x, const ParagraphFormat& f) {
     if (f.keepWithNext) x.raw("<w:keepNext/>");
+    if (f.keepLinesTogether) x.raw("<w:keepLines/>");
     if (f.lineSpacing) {
         const char* line = *f.lineSpacing == LineSpacing::Single       ? "240"
                            : *f.lineSpacing == LineSpacing::OneAndHalf ? "360"
@@ -63,12 +63,10 @@ void paragraphProperties(XmlText& x, const ParagraphFormat& f, const RunFormat& 
     x.raw("</w:pPr>");
 }
 
-// Blanks a reader could drop unless told to keep them: at either end, or two together.
-bool needsPreservedSpace(QStringView text) {
-    if (text.front().isSpace() || text.back().isSpace()) return true;
-    for (qsizetype i = 1; i < text.size(); ++i)
-        if (text[i].isSpace() && text[i - 1].isSpace()) return true;
-    return false;
+bool isEmpty(const Paragraph& p) {
+    for (const Paragraph::Run& run : p.runs())
+        if (run.picture || !run.text.isEmpty()) return false;
+    return true;
 }
 
 // The body goes into the package in pieces of about this size.
@@ -76,8 +74,7 @@ constexpr qsizetype kPieceBytes = 256 * 1024;
 
 class BodyWriter {
   public:
-    BodyWriter(XmlText& x, DocxForm form, ZipPackage::StreamedPart& part)
-        : x_(x), lean_(form == DocxForm::Lean), part_(part) {}
+    BodyWriter(XmlText& x, ZipPackage::StreamedPart& part) : x_(x), part_(part) {}
 
     // Passes the text written so far on to the package part once it makes a piece.
     void passOnFullPiece() {
@@ -90,8 +87,13 @@ class BodyWriter {
     QList<QByteArray> images; // word/media/image<N>.png, N from 1
 
     void paragraph(const Paragraph& p) {
+        // An empty paragraph after one kept with the next carries the keeping on: else the page could
+        // break at the empty line, between a heading and its section.
+        ParagraphFormat format = p.format();
+        if (keeping_ && isEmpty(p)) format.keepWithNext = true;
+        keeping_ = format.keepWithNext;
         x_.raw("<w:p>");
-        paragraphProperties(x_, p.format(), p.markFormat());
+        paragraphProperties(x_, format, p.markFormat());
         for (const Paragraph::Run& run : p.runs()) {
             x_.raw("<w:r>");
             runProperties(x_, run.format);
@@ -104,9 +106,14 @@ class BodyWriter {
         x_.raw("</w:p>");
     }
 
+    // A table's format (its font, alignment and line spacing) is a table style of the document, so that a
+    // cell holds its text and nothing else. A row never breaks across pages; the heading rows repeat.
     void table(const Table& t) {
+        keeping_ = false;
         const QList<int> widths = tableColumnWidths(t, docx::kTextWidthTwips, docx::kMarginAllowanceTwips);
-        x_.raw(R"(<w:tbl><w:tblPr><w:tblW w:w="0" w:type="auto"/>)");
+        const int styleNumber = tableStyleNumber(t);
+        x_.raw(R"(<w:tbl><w:tblPr><w:tblStyle w:val="ReportTable)").number(styleNumber);
+        x_.raw(R"("/><w:tblW w:w="0" w:type="auto"/>)");
         x_.raw(R"(<w:jc w:val=")").raw(alignmentValue(t.rowAlignment())).raw(R"("/>)");
         if (t.borders() == BorderStyle::Single) {
             x_.raw("<w:tblBorders>");
@@ -119,15 +126,29 @@ class BodyWriter {
         for (int w : widths)
             x_.raw(R"(<w:gridCol w:w=")").number(w).raw(R"("/>)");
         x_.raw("</w:tblGrid>");
-        const CellFormat cellFormat = cellFormatOf(t, widths);
+        // An empty paragraph's height is its mark's: LibreOffice takes the mark's font from the mark alone.
+        XmlText emptyParagraph = XmlText::fragment();
+        emptyParagraph.raw("<w:p><w:pPr>");
+        runProperties(emptyParagraph, t.font());
+        emptyParagraph.raw("</w:pPr></w:p>");
+        emptyCellParagraph_ = std::move(emptyParagraph).bytes();
+        // Under a line spacing LibreOffice lays out runs formatted by a table style lower than the same runs
+        // with their own font: there the runs name the table's character style.
+        runStart_ = "<w:p><w:r>";
+        if (t.paragraphFormat().lineSpacing) {
+            XmlText start = XmlText::fragment();
+            start.raw(R"(<w:p><w:r><w:rPr><w:rStyle w:val="ReportTableText)").number(styleNumber);
+            start.raw(R"("/></w:rPr>)");
+            runStart_ = std::move(start).bytes();
+        }
         for (int r = 1; r <= t.rowCount(); ++r) {
-            x_.raw(r <= t.headingRows() ? "<w:tr><w:trPr><w:tblHeader/></w:trPr>" : "<w:tr>");
+            x_.raw(r <= t.headingRows() ? "<w:tr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>"
+                                        : "<w:tr><w:trPr><w:cantSplit/></w:trPr>");
             int c = 1;
             while (c <= t.columnCount()) {
                 const Table::Cell& cell = t.cell(r, c);
                 if (!cell.covered) {
-                    tableCell(cellFormat, cell.text, widths, c, cell.columnSpan,
-                              cell.rowSpan > 1 ? "restart" : nullptr);
+                    tableCell(cell.text, widths, c, cell.columnSpan, cell.rowSpan > 1 ? "restart" : nullptr);
                     c += cell.columnSpan;
                     continue;
                 }
@@ -135,7 +156,7 @@ class BodyWriter {
                 // area's first column is spanned by that column's cell.
                 const int span = verticalContinuation(t, r, c);
                 if (span > 0) {
-                    tableCell(cellFormat, QString(), widths, c, span, "continue");
+                    tableCell(QString(), widths, c, span, "continue");
                     c += span;
                 } else {
                     ++c;
@@ -147,20 +168,21 @@ class BodyWriter {
         x_.raw("</w:tbl>");
     }
 
-    // The styles the cells of the lean form refer to, for styles.xml: per table format a paragraph style
-    // with the paragraph format and a character style with the font. The font is not put into the
-    // paragraph style, where LibreOffice would take it as the paragraph's own font and lay out some lines
-    // of 1.5 or double spacing lower than the same cells with the font on their runs.
-    QByteArray cellStyles() const {
+    // The table styles the tables refer to, for styles.xml: per table format its paragraph format and
+    // font, which the cells' paragraphs and runs take, and a character style with the font.
+    QByteArray tableStyles() const {
         XmlText x = XmlText::fragment();
         for (qsizetype i = 0; i < styles_.size(); ++i) {
-            x.raw(R"(<w:style w:type="paragraph" w:customStyle="1" w:styleId="TableText)").number(i + 1);
-            x.raw(R"("><w:name w:val="Table Text )").number(i + 1);
-            x.raw(R"("/><w:basedOn w:val="Normal"/><w:pPr>)");
+            x.raw(R"(<w:style w:type="table" w:customStyle="1" w:styleId="ReportTable)").number(i + 1);
+            x.raw(R"("><w:name w:val="Report Table )").number(i + 1);
+            x.raw(R"("/><w:basedOn w:val="TableNormal"/><w:pPr>)");
             paragraphFormat(x, styles_[i].first);
-            x.raw("</w:pPr></w:style>");
-            x.raw(R"(<w:style w:type="character" w:customStyle="1" w:styleId="TableChar)").number(i + 1);
-            x.raw(R"("><w:name w:val="Table Char )").number(i + 1).raw(R"("/>)");
+            x.raw("</w:pPr>");
+            runProperties(x, styles_[i].second);
+            x.raw("</w:style>");
+            x.raw(R"(<w:style w:type="character" w:customStyle="1" w:styleId="ReportTableText)")
+                .number(i + 1);
+            x.raw(R"("><w:name w:val="Report Table Text )").number(i + 1).raw(R"("/>)");
             runProperties(x, styles_[i].second);
             x.raw("</w:style>");
         }
@@ -168,44 +190,12 @@ class BodyWriter {
     }
 
   private:
-    // How the cells of a table carry their format: the markup that opens a cell paragraph with text, an
-    // empty cell paragraph whole, and the markup that opens a run of text.
-    struct CellFormat {
-        QByteArray paragraphStart;
-        QByteArray emptyParagraph;
-        QByteArray runStart;
-        QList<QByteArray> singleCellOpenings; // per column: a cell neither merged nor spanning, to its text
-    };
-
-    CellFormat cellFormatOf(const Table& t, const QList<int>& widths) {
-        XmlText p = XmlText::fragment(), empty = XmlText::fragment(), r = XmlText::fragment();
-        if (lean_) {
-            const int n = cellStyleNumber(t);
-            p.raw(R"(<w:p><w:pPr><w:pStyle w:val="TableText)").number(n).raw(R"("/></w:pPr>)");
-            // The mark of an empty paragraph sets its height; LibreOffice reads its font from the mark's own
-            // properties only, not from a character style there.
-            empty.raw(R"(<w:p><w:pPr><w:pStyle w:val="TableText)").number(n).raw(R"("/>)");
-            runProperties(empty, t.font());
-            empty.raw("</w:pPr></w:p>");
-            r.raw(R"(<w:r><w:rPr><w:rStyle w:val="TableChar)").number(n).raw(R"("/></w:rPr>)");
-        } else {
-            p.raw("<w:p>");
-            paragraphProperties(p, t.paragraphFormat(), t.font());
-            empty.raw(p.bytes()).raw("</w:p>");
-            r.raw("<w:r>");
-            runProperties(r, t.font());
-        }
-        QList<QByteArray> openings;
-        for (int w : widths) {
-            XmlText opening = XmlText::fragment();
-            opening.raw(R"(<w:tc><w:tcPr><w:tcW w:w=")").number(w).raw(R"(" w:type="dxa"/></w:tcPr>)");
-            openings.append(std::move(opening).bytes());
-        }
-        return {std::move(p).bytes(), std::move(empty).bytes(), std::move(r).bytes(), openings};
-    }
-
-    int cellStyleNumber(const Table& t) {
-        const QPair<ParagraphFormat, RunFormat> format{t.paragraphFormat(), t.font()};
+    int tableStyleNumber(const Table& t) {
+        // Rows keep together by their own property; a cell paragraph kept with the next would chain rows.
+        ParagraphFormat paragraph = t.paragraphFormat();
+        paragraph.keepWithNext = false;
+        paragraph.keepLinesTogether = false;
+        const QPair<ParagraphFormat, RunFormat> format{paragraph, t.font()};
         qsizetype i = styles_.indexOf(format);
         if (i < 0) {
             styles_.append(format);
@@ -223,10 +213,10 @@ class BodyWriter {
         return 0;
     }
 
-    void tableCell(const CellFormat& format, const QString& text, const QList<int>& widths, int column,
-                   int span, const char* vMerge) {
+    // A plain cell is its text alone; the grid gives its width. A merged one says what it spans.
+    void tableCell(const QString& text, const QList<int>& widths, int column, int span, const char* vMerge) {
         if (span == 1 && !vMerge) {
-            x_.raw(format.singleCellOpenings[column - 1]);
+            x_.raw("<w:tc>");
         } else {
             int width = 0;
             for (int i = column; i < column + span; ++i)
@@ -236,21 +226,51 @@ class BodyWriter {
             if (vMerge) x_.raw(R"(<w:vMerge w:val=")").raw(vMerge).raw(R"("/>)");
             x_.raw("</w:tcPr>");
         }
+        cellParagraphs(text);
+        x_.raw("</w:tc>");
+    }
+
+    // The paragraphs of a cell's text ('\n' between them), in one pass over it: tabs become tab elements,
+    // and a text element whose blanks a reader could drop (at either end, or two together) says to keep
+    // them.
+    void cellParagraphs(QStringView text) {
+        const qsizetype n = text.size();
         qsizetype start = 0;
-        while (true) {
-            const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-            const QStringView line = QStringView(text).mid(start, end < 0 ? -1 : end - start);
-            if (line.isEmpty()) {
-                x_.raw(format.emptyParagraph);
+        bool inParagraph = false;
+        while (start <= n) {
+            qsizetype end = start;
+            while (end < n && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\t'))
+                ++end;
+            const QStringView piece = text.mid(start, end - start);
+            const bool paragraphEnds = end == n || text[end] == QLatin1Char('\n');
+            if (!inParagraph && paragraphEnds && piece.isEmpty()) {
+                x_.raw(emptyCellParagraph_);
             } else {
-                x_.raw(format.paragraphStart).raw(format.runStart);
-                runText(line);
-                x_.raw("</w:r></w:p>");
+                if (!inParagraph) x_.raw(runStart_);
+                inParagraph = true;
+                textElement(piece);
+                if (!paragraphEnds) x_.raw("<w:tab/>");
             }
-            if (end < 0) break;
+            if (paragraphEnds && inParagraph) {
+                x_.raw("</w:r></w:p>");
+                inParagraph = false;
+            }
             start = end + 1;
         }
-        x_.raw("</w:tc>");
+    }
+
+    void textElement(QStringView piece) {
+        if (piece.isEmpty()) return;
+        x_.raw(needsPreservedSpace(piece) ? R"(<w:t xml:space="preserve">)" : "<w:t>");
+        x_.text(piece).raw("</w:t>");
+    }
+
+    // Blanks a reader could drop unless told to keep them: at either end, or two together.
+    static bool needsPreservedSpace(QStringView text) {
+        if (text.front().isSpace() || text.back().isSpace()) return true;
+        for (qsizetype i = 1; i < text.size(); ++i)
+            if (text[i].isSpace() && text[i - 1].isSpace()) return true;
+        return false;
     }
 
     // Text of a run: tabs become tab elements, the rest text elements that keep their blanks.
@@ -258,11 +278,7 @@ class BodyWriter {
         qsizetype start = 0;
         while (true) {
             const qsizetype end = text.indexOf(QLatin1Char('\t'), start);
-            const QStringView piece = text.mid(start, end < 0 ? -1 : end - start);
-            if (!piece.isEmpty()) {
-                x_.raw(lean_ && !needsPreservedSpace(piece) ? "<w:t>" : R"(<w:t xml:space="preserve">)");
-                x_.text(piece).raw("</w:t>");
-            }
+            textElement(text.mid(start, end < 0 ? -1 : end - start));
             if (end < 0) break;
             x_.raw("<w:tab/>");
             start = end + 1;
@@ -300,9 +316,11 @@ class BodyWriter {
     }
 
     XmlText& x_;
-    bool lean_;
     ZipPackage::StreamedPart& part_;
     QList<QPair<ParagraphFormat, RunFormat>> styles_;
+    QByteArray emptyCellParagraph_;
+    QByteArray runStart_;  // what opens a cell paragraph and its run
+    bool keeping_ = false; // the paragraph before keeps with the next
 };
 
 QByteArray headerPart(Alignment alignment) {
@@ -339,10 +357,9 @@ QByteArray documentRelations(int imageCount, bool withHeader) {
 
 namespace {
 
-bool writeDocxParts(const Document& document, const QString& path, QString* error, DocxForm form) {
-    const bool lean = form == DocxForm::Lean;
+bool writeDocxParts(const Document& document, const QString& path, QString* error) {
     const bool withHeader = document.headerPageNumber().has_value();
-    ZipPackage package(lean ? kLeanDeflateLevel : kVerboseDeflateLevel);
+    ZipPackage package(kDeflateLevel);
     package.add(QStringLiteral("[Content_Types].xml"), docx::contentTypes(withHeader));
     package.add(
         QStringLiteral("_rels/.rels"),
@@ -361,7 +378,7 @@ bool writeDocxParts(const Document& document, const QString& path, QString* erro
              R"(xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing" )"
              R"(xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
              R"(xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture"><w:body>)");
-    BodyWriter body(main, form, documentPart);
+    BodyWriter body(main, documentPart);
     for (const Document::Block& block : document.blocks()) {
         if (block.kind == Document::BlockKind::Table)
             body.table(*block.table);
@@ -372,28 +389,25 @@ bool writeDocxParts(const Document& document, const QString& path, QString* erro
     main.raw(docx::sectionProperties(withHeader)).raw("</w:body></w:document>");
     body.passOn();
 
-    package.add(QStringLiteral("word/styles.xml"), docx::styles(body.cellStyles()));
+    package.add(QStringLiteral("word/styles.xml"), docx::styles(body.tableStyles()));
     package.add(QStringLiteral("word/settings.xml"), docx::settings());
     package.add(QStringLiteral("word/_rels/document.xml.rels"),
                 documentRelations(int(body.images.size()), withHeader));
     if (withHeader) package.add(QStringLiteral("word/header1.xml"), headerPart(*document.headerPageNumber()));
     for (qsizetype i = 0; i < body.images.size(); ++i) {
-        const QString name = QStringLiteral("word/media/image%1.png").arg(i + 1);
-        if (lean)
-            package.addStored(name, body.images[i]);
-        else
-            package.add(name, body.images[i]);
+        // A PNG is compressed already: deflating it again gains nothing.
+        package.addStored(QStringLiteral("word/media/image%1.png").arg(i + 1), body.images[i]);
     }
     return package.write(path, error);
 }
 
 } // namespace
 
-bool writeDocx(const Document& document, const QString& path, QString* error, DocxForm form) {
+bool writeDocx(const Document& document, const QString& path, QString* error) {
     // A chart picture is encoded in the background and its failure (out of memory) arrives here, while
     // the body is written: it fails this save like any other, before anything is written to path.
     try {
-        return writeDocxParts(document, path, error, form);
+        return writeDocxParts(document, path, error);
     } catch (const std::exception& failure) {
         if (error) *error = QString::fromUtf8(failure.what());
         return false;

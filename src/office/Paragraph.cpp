@@ -62,6 +62,10 @@ void Paragraph::setKeepWithNext(bool keep) {
     format_.keepWithNext = keep;
 }
 
+void Paragraph::setKeepLinesTogether(bool keep) {
+    format_.keepLinesTogether = keep;
+}
+
 void Paragraph::appendText(const QString& text) {
     if (text.isEmpty()) return;
     if (!runs_.isEmpty() && !runs_.back().picture && runs_.back().format == mark_) {

@@ -39,6 +39,7 @@ class Paragraph {
     void setAlignment(Alignment alignment);
     void setLineSpacing(std::optional<LineSpacing> spacing);
     void setKeepWithNext(bool keep);
+    void setKeepLinesTogether(bool keep);
 
     // Text without paragraph marks, in the mark's format (Document splits marks out).
     void appendText(const QString& text);

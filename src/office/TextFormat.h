@@ -21,7 +21,8 @@ struct RunFormat {
 struct ParagraphFormat {
     Alignment alignment = Alignment::Left;
     std::optional<LineSpacing> lineSpacing;
-    bool keepWithNext = false; // on the page of the paragraph after it
+    bool keepWithNext = false;      // on the page of the paragraph after it
+    bool keepLinesTogether = false; // all its lines on one page
 
     bool operator==(const ParagraphFormat&) const = default;
 };

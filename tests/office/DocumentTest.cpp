@@ -200,13 +200,52 @@ TEST(Document, ACaptionKeepsWithThePictureBelowIt) {
     doc.appendParagraph();
     doc.addTable(1, 1);
     doc.addPicture(QByteArray("png"), QSizeF(400, 240)); // straight after a table
-    doc.appendParagraph(QStringLiteral("之后")); // joins the last picture's paragraph
+    doc.appendParagraph(QStringLiteral("之后"));         // joins the last picture's paragraph
 
     QList<bool> keeps;
     for (const Document::Block& b : doc.blocks())
         if (b.paragraph) keeps << b.paragraph->format().keepWithNext;
     // 正文, the caption, the three pictures' paragraphs and the last paragraph.
     EXPECT_EQ(keeps, (QList<bool>{false, true, false, false, false, false}));
+}
+
+TEST(Document, AHeadingKeepsWholeWithWhatFollowsAndTheNextParagraphDoesNotTakeItOver) {
+    Document doc;
+    doc.appendParagraph(QStringLiteral("正文"));
+    doc.lastParagraph().setFontSize(14);
+    doc.appendHeading(QStringLiteral("成长分析"));
+    doc.appendText(QStringLiteral("成长分析的结论\r"));
+    ASSERT_EQ(doc.paragraphCount(), 4);
+    const Paragraph& heading = doc.paragraph(2);
+    EXPECT_EQ(heading.text(), QStringLiteral("成长分析"));
+    EXPECT_TRUE(heading.format().keepWithNext);
+    EXPECT_TRUE(heading.format().keepLinesTogether);
+    EXPECT_EQ(heading.markFormat().fontSize, 14); // it takes the format in force, as appended text does
+    for (int i : {1, 3, 4}) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(doc.paragraph(i).format().keepWithNext);
+        EXPECT_FALSE(doc.paragraph(i).format().keepLinesTogether);
+    }
+}
+
+TEST(Document, ACaptionKeepsWithTheSentenceInPlaceOfItsPictureAcrossEmptyParagraphs) {
+    Document doc;
+    doc.appendParagraph(QStringLiteral("正文"));
+    doc.appendParagraph(QStringLiteral("1、营业收入"));
+    doc.appendInPlaceOfPicture(QStringLiteral("此指标比较系列中全部为非法值，不能生成相应图表！"));
+    doc.appendParagraph();
+    doc.appendParagraph(QStringLiteral("2、利润总额"));
+    doc.appendParagraph(); // an empty line between the caption and the sentence
+    doc.appendInPlaceOfPicture(QStringLiteral("此指标比较系列中含有非法值，不能生成相应图表！"));
+    doc.appendParagraph();
+    doc.addTable(1, 1);
+    doc.appendInPlaceOfPicture(QStringLiteral("表后")); // straight after a table: no caption
+
+    QList<bool> keeps;
+    for (const Document::Block& b : doc.blocks())
+        if (b.paragraph) keeps << b.paragraph->format().keepWithNext;
+    // 正文, caption 1, sentence 1, caption 2, the empty line, sentence 2, 表后.
+    EXPECT_EQ(keeps, (QList<bool>{false, true, false, true, true, false, false}));
 }
 
 } // namespace

@@ -28,13 +28,16 @@ QString attr(const pugi::xpath_node& n, const char* name) {
     return QString::fromUtf8(n.node().attribute(name).value());
 }
 
-// The run properties that format a run: those of its character style when it names one, else its own.
-pugi::xml_node runFormat(const pugi::xml_document& styles, const pugi::xml_node& run) {
-    const pugi::xml_node rPr = run.child("w:rPr");
-    const QString style = attr(rPr.select_node("w:rStyle"), "w:val");
-    if (style.isEmpty()) return rPr;
-    const std::string q = "//w:style[@w:type='character'][@w:styleId='" + style.toStdString() + "']/w:rPr";
+// The style element of the given type and id in styles.xml.
+pugi::xml_node styleNode(const pugi::xml_document& styles, const char* type, const QString& id) {
+    const std::string q =
+        std::string("//w:style[@w:type='") + type + "'][@w:styleId='" + id.toStdString() + "']";
     return styles.select_node(q.c_str()).node();
+}
+
+// The table style a table names.
+pugi::xml_node tableStyle(const pugi::xml_document& styles, const pugi::xml_node& tbl) {
+    return styleNode(styles, "table", attr(tbl.select_node("w:tblPr/w:tblStyle"), "w:val"));
 }
 
 class DocxWriterTest : public ::testing::Test {
@@ -126,15 +129,14 @@ TEST_F(DocxWriterTest, TableCellsBordersAlignmentAndMerges) {
     ASSERT_EQ(cells(3).size(), 1u);
     EXPECT_EQ(attr(cells(3)[0].node().select_node("w:tcPr/w:gridSpan"), "w:val"), QStringLiteral("3"));
     EXPECT_EQ(paragraphText(cells(3)[0].node()), QStringLiteral("合计"));
-    // The whole table is in the table's font: 9 points, the paragraph's 宋体.
+    // The whole table is in the table's font, 9 points and the paragraph's 宋体, through its style; no run
+    // says otherwise.
     const pugi::xml_document styles = pkg.xml(QStringLiteral("word/styles.xml"));
-    const auto runs = tbl.select_nodes(".//w:r");
-    ASSERT_EQ(runs.size(), 9u);
-    for (const pugi::xpath_node& run : runs) {
-        const pugi::xml_node rPr = runFormat(styles, run.node());
-        EXPECT_EQ(attr(rPr.select_node("w:sz"), "w:val"), QStringLiteral("18"));
-        EXPECT_EQ(attr(rPr.select_node("w:rFonts"), "w:eastAsia"), QStringLiteral("宋体"));
-    }
+    const pugi::xml_node style = tableStyle(styles, tbl);
+    EXPECT_EQ(attr(style.select_node("w:rPr/w:sz"), "w:val"), QStringLiteral("18"));
+    EXPECT_EQ(attr(style.select_node("w:rPr/w:rFonts"), "w:eastAsia"), QStringLiteral("宋体"));
+    EXPECT_EQ(tbl.select_nodes(".//w:r").size(), 9u);
+    EXPECT_FALSE(tbl.select_node(".//w:r/w:rPr"));
     // A table is followed by the document's last paragraph.
     EXPECT_EQ(QLatin1String(tbl.next_sibling().name()), QLatin1String("w:p"));
 }
@@ -203,7 +205,8 @@ TEST_F(DocxWriterTest, PicturesAndThePageNumberField) {
 // written where the document was to go.
 TEST_F(DocxWriterTest, APictureThatCouldNotBeMadeFailsTheSave) {
     std::promise<QByteArray> failed;
-    failed.set_exception(std::make_exception_ptr(OfficeError("the chart picture cannot be encoded: out of memory")));
+    failed.set_exception(
+        std::make_exception_ptr(OfficeError("the chart picture cannot be encoded: out of memory")));
     Document doc;
     doc.appendParagraph(QStringLiteral("图一"));
     doc.addPicture(PngBytes(failed.get_future().share()), QSizeF(300, 180));
@@ -240,7 +243,7 @@ QStringList cellTexts(const pugi::xml_document& xml) {
     return texts;
 }
 
-TEST_F(DocxWriterTest, TheCellsOfATableShareItsFormatThroughStyles) {
+TEST_F(DocxWriterTest, TheCellsOfATableTakeItsFormatFromItsTableStyle) {
     Document doc;
     writeTwoTables(doc);
     ASSERT_TRUE(writeDocx(doc, path()));
@@ -254,49 +257,43 @@ TEST_F(DocxWriterTest, TheCellsOfATableShareItsFormatThroughStyles) {
 
     const auto tables = xml.select_nodes("//w:tbl");
     ASSERT_EQ(tables.size(), 2u);
-    QStringList paragraphStyles, characterStyles;
-    for (const pugi::xpath_node& table : tables) {
-        // Every cell paragraph names one paragraph style and nothing else; every run one character style.
-        QSet<QString> pStyles, rStyles;
-        for (const pugi::xpath_node& p : table.node().select_nodes(".//w:tc/w:p")) {
-            const pugi::xml_node pPr = p.node().child("w:pPr");
-            pStyles << attr(pPr.select_node("w:pStyle"), "w:val");
-            EXPECT_EQ(QLatin1String(pPr.first_child().name()), QLatin1String("w:pStyle"));
-            EXPECT_FALSE(pPr.child("w:jc"));
-            EXPECT_FALSE(pPr.child("w:spacing"));
+    QList<pugi::xml_node> tableStyles;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const pugi::xml_node table = tables[i].node();
+        tableStyles << tableStyle(styles, table);
+        // A cell that spans nothing holds its text alone: no width (the grid gives it), no paragraph
+        // format, and no run format but, in the table with a line spacing (the first), the table's
+        // character style.
+        EXPECT_FALSE(table.select_node(".//w:tcPr"));
+        for (const pugi::xpath_node& p : table.select_nodes(".//w:tc/w:p")) {
+            EXPECT_FALSE(p.node().select_node("w:pPr/w:pStyle|w:pPr/w:jc|w:pPr/w:spacing"));
             for (const pugi::xml_node& run : p.node().children("w:r")) {
                 const pugi::xml_node rPr = run.child("w:rPr");
-                rStyles << attr(rPr.select_node("w:rStyle"), "w:val");
-                EXPECT_EQ(std::distance(rPr.begin(), rPr.end()), 1);
+                if (i == 1) {
+                    EXPECT_FALSE(rPr);
+                    continue;
+                }
+                ASSERT_EQ(std::distance(rPr.begin(), rPr.end()), 1);
+                const pugi::xml_node c =
+                    styleNode(styles, "character", attr(rPr.select_node("w:rStyle"), "w:val"));
+                EXPECT_EQ(attr(c.select_node("w:rPr/w:sz"), "w:val"), QStringLiteral("18"));
+                EXPECT_EQ(attr(c.select_node("w:rPr/w:rFonts"), "w:eastAsia"), QStringLiteral("楷体"));
             }
         }
-        ASSERT_EQ(pStyles.size(), 1);
-        ASSERT_EQ(rStyles.size(), 1);
-        paragraphStyles << *pStyles.begin();
-        characterStyles << *rStyles.begin();
     }
-    EXPECT_NE(paragraphStyles[0], paragraphStyles[1]);
-    EXPECT_NE(characterStyles[0], characterStyles[1]);
-
-    const auto style = [&](const char* type, const QString& id) {
-        const std::string q =
-            std::string("//w:style[@w:type='") + type + "'][@w:styleId='" + id.toStdString() + "']";
-        return styles.select_node(q.c_str()).node();
-    };
-    const pugi::xml_node p1 = style("paragraph", paragraphStyles[0]),
-                         p2 = style("paragraph", paragraphStyles[1]);
-    EXPECT_EQ(attr(p1.select_node("w:pPr/w:spacing"), "w:line"), QStringLiteral("360"));
-    EXPECT_EQ(attr(p1.select_node("w:pPr/w:jc"), "w:val"), QStringLiteral("left"));
-    EXPECT_FALSE(p2.select_node("w:pPr/w:spacing"));
-    EXPECT_EQ(attr(p2.select_node("w:pPr/w:jc"), "w:val"), QStringLiteral("center"));
-    const pugi::xml_node c1 = style("character", characterStyles[0]),
-                         c2 = style("character", characterStyles[1]);
-    EXPECT_EQ(attr(c1.select_node("w:rPr/w:sz"), "w:val"), QStringLiteral("18"));
-    EXPECT_EQ(attr(c1.select_node("w:rPr/w:rFonts"), "w:eastAsia"), QStringLiteral("楷体"));
-    EXPECT_TRUE(c1.select_node("w:rPr/w:b"));
-    EXPECT_EQ(attr(c2.select_node("w:rPr/w:sz"), "w:val"), QStringLiteral("24"));
-    EXPECT_EQ(attr(c2.select_node("w:rPr/w:rFonts"), "w:eastAsia"), QStringLiteral("宋体"));
-    EXPECT_FALSE(c2.select_node("w:rPr/w:b"));
+    ASSERT_TRUE(tableStyles[0]);
+    ASSERT_TRUE(tableStyles[1]);
+    EXPECT_NE(tableStyles[0], tableStyles[1]);
+    EXPECT_EQ(attr(tableStyles[0].select_node("w:pPr/w:spacing"), "w:line"), QStringLiteral("360"));
+    EXPECT_EQ(attr(tableStyles[0].select_node("w:pPr/w:jc"), "w:val"), QStringLiteral("left"));
+    EXPECT_FALSE(tableStyles[1].select_node("w:pPr/w:spacing"));
+    EXPECT_EQ(attr(tableStyles[1].select_node("w:pPr/w:jc"), "w:val"), QStringLiteral("center"));
+    EXPECT_EQ(attr(tableStyles[0].select_node("w:rPr/w:sz"), "w:val"), QStringLiteral("18"));
+    EXPECT_EQ(attr(tableStyles[0].select_node("w:rPr/w:rFonts"), "w:eastAsia"), QStringLiteral("楷体"));
+    EXPECT_TRUE(tableStyles[0].select_node("w:rPr/w:b"));
+    EXPECT_EQ(attr(tableStyles[1].select_node("w:rPr/w:sz"), "w:val"), QStringLiteral("24"));
+    EXPECT_EQ(attr(tableStyles[1].select_node("w:rPr/w:rFonts"), "w:eastAsia"), QStringLiteral("宋体"));
+    EXPECT_FALSE(tableStyles[1].select_node("w:rPr/w:b"));
 
     // An empty cell's paragraph mark carries the size itself: it alone sets the empty line's height.
     const pugi::xml_node emptyCell = xml.select_nodes("//w:tc")[3].node();
@@ -309,85 +306,112 @@ TEST_F(DocxWriterTest, TheCellsOfATableShareItsFormatThroughStyles) {
     }
 }
 
-TEST_F(DocxWriterTest, TheVerboseFormRepeatsTheFormatInEveryCellAndReadsTheSame) {
+TEST_F(DocxWriterTest, CellTextsWithTabsBlanksAndLineBreaksReadBackWhole) {
+    const QStringList texts = {
+        QStringLiteral("甲"),
+        QStringLiteral("\t缩进"),
+        QStringLiteral("前\t后"),
+        QStringLiteral("尾\t"),
+        QStringLiteral("第一行\n第二行"),
+        QStringLiteral("\n"),
+        QStringLiteral("上\n\n下"),
+        QStringLiteral("a  b"),
+        QStringLiteral(" 前空"),
+        QStringLiteral("<&>\"'"),
+        QString(),
+        QStringLiteral("行一\t\n\t行二"),
+    };
     Document doc;
-    writeTwoTables(doc);
-    const QString lean = dir.filePath(QStringLiteral("lean.docx"));
-    ASSERT_TRUE(writeDocx(doc, lean));
-    ASSERT_TRUE(writeDocx(doc, path(), nullptr, DocxForm::Verbose));
-    PackageReader pkg(path());
-    const pugi::xml_document xml = pkg.xml(QStringLiteral("word/document.xml"));
-    EXPECT_EQ(cellTexts(xml), cellTexts(PackageReader(lean).xml(QStringLiteral("word/document.xml"))));
-    EXPECT_FALSE(xml.select_node("//w:pStyle"));
-    EXPECT_FALSE(pkg.xml(QStringLiteral("word/styles.xml")).select_node("//w:style[@w:customStyle='1']"));
-    const auto runs = xml.select_nodes("//w:tc//w:r");
-    ASSERT_EQ(runs.size(), 6u);
-    for (size_t i = 0; i < runs.size(); ++i)
-        EXPECT_EQ(attr(runs[i].node().select_node("w:rPr/w:sz"), "w:val"),
-                  i < 3 ? QStringLiteral("18") : QStringLiteral("24"));
-    for (const pugi::xpath_node& p : xml.select_nodes("//w:tc/w:p"))
-        EXPECT_TRUE(p.node().select_node("w:pPr/w:jc"));
+    Table& t = doc.addTable(1, int(texts.size()));
+    for (int c = 1; c <= texts.size(); ++c)
+        t.setText(1, c, texts[c - 1]);
+    ASSERT_TRUE(writeDocx(doc, path()));
+    const pugi::xml_document xml = PackageReader(path()).xml(QStringLiteral("word/document.xml"));
+    const auto cells = xml.select_nodes("//w:tc");
+    ASSERT_EQ(cells.size(), size_t(texts.size()));
+    for (size_t c = 0; c < cells.size(); ++c) {
+        QStringList paragraphs;
+        for (const pugi::xpath_node& p : cells[c].node().select_nodes("w:p"))
+            paragraphs << paragraphText(p.node());
+        EXPECT_EQ(paragraphs.join(QLatin1Char('\n')), texts[int(c)]);
+        for (const pugi::xpath_node& p : cells[c].node().select_nodes("w:p"))
+            EXPECT_LE(p.node().select_nodes("w:r").size(), 1u) << "one run a paragraph";
+    }
 }
 
-TEST_F(DocxWriterTest, AReportTableIsLessThanHalfAsLongInTheLeanForm) {
-    Document doc;
-    doc.lastParagraph().setFontName(QStringLiteral("宋体")); // report tables take the title's font
-    Table& t = doc.addTable(200, 6);
-    t.setFontSize(9);
-    t.autoFit();
-    t.setBorders(BorderStyle::Single);
-    for (int r = 1; r <= 200; ++r)
-        for (int c = 1; c <= 6; ++c)
-            t.setText(r, c,
-                      c == 1 ? QStringLiteral("%1、指标").arg(r)
-                             : QStringLiteral("%1.%2%").arg(r * c).arg(c));
-    const QString lean = dir.filePath(QStringLiteral("lean.docx"));
-    ASSERT_TRUE(writeDocx(doc, lean));
-    ASSERT_TRUE(writeDocx(doc, path(), nullptr, DocxForm::Verbose));
-    const qsizetype leanBytes = PackageReader(lean).bytes(QStringLiteral("word/document.xml")).size();
-    const qsizetype verboseBytes = PackageReader(path()).bytes(QStringLiteral("word/document.xml")).size();
-    EXPECT_LT(leanBytes * 2, verboseBytes) << leanBytes << " " << verboseBytes;
-}
-
-TEST_F(DocxWriterTest, PicturesAreStoredAndXmlDeflatedInTheLeanForm) {
+TEST_F(DocxWriterTest, PicturesAreStoredAndXmlDeflated) {
     Document doc;
     doc.addPicture(smallPng(), QSizeF(300, 180));
     ASSERT_TRUE(writeDocx(doc, path()));
-    PackageReader lean(path());
-    EXPECT_EQ(lean.compressionMethod(QStringLiteral("word/media/image1.png")), 0);
-    EXPECT_EQ(lean.bytes(QStringLiteral("word/media/image1.png")), smallPng());
-    for (const QString& part : lean.entries()) {
+    PackageReader pkg(path());
+    EXPECT_EQ(pkg.compressionMethod(QStringLiteral("word/media/image1.png")), 0);
+    EXPECT_EQ(pkg.bytes(QStringLiteral("word/media/image1.png")), smallPng());
+    for (const QString& part : pkg.entries()) {
         if (part.endsWith(QLatin1String(".xml")) || part.endsWith(QLatin1String(".rels"))) {
-            EXPECT_EQ(lean.compressionMethod(part), 8) << part.toStdString();
+            EXPECT_EQ(pkg.compressionMethod(part), 8) << part.toStdString();
         }
     }
-    ASSERT_TRUE(writeDocx(doc, path(), nullptr, DocxForm::Verbose));
-    EXPECT_EQ(PackageReader(path()).compressionMethod(QStringLiteral("word/media/image1.png")), 8);
 }
 
-TEST_F(DocxWriterTest, HeadingRowsRepeatAndACaptionKeepsWithItsPictureInBothForms) {
+TEST_F(DocxWriterTest, NoRowBreaksAcrossPagesAndHeadingRowsRepeat) {
     Document doc;
     Table& t = doc.addTable(4, 2);
     t.setHeadingRows(2);
     for (int r = 1; r <= 4; ++r)
         t.setText(r, 1, QString::number(r));
-    doc.appendParagraph(QStringLiteral("1、营业收入"));
-    doc.addPicture(smallPng(), QSizeF(300, 180));
-    for (DocxForm form : {DocxForm::Lean, DocxForm::Verbose}) {
-        SCOPED_TRACE(int(form));
-        ASSERT_TRUE(writeDocx(doc, path(), nullptr, form));
-        const pugi::xml_document xml = PackageReader(path()).xml(QStringLiteral("word/document.xml"));
-        const auto rows = xml.select_nodes("//w:tbl/w:tr");
-        ASSERT_EQ(rows.size(), 4u);
-        for (size_t r = 0; r < rows.size(); ++r)
-            EXPECT_EQ(bool(rows[r].node().select_node("w:trPr/w:tblHeader")), r < 2) << r;
-        const auto paragraphs = xml.select_nodes("/w:document/w:body/w:p");
-        ASSERT_EQ(paragraphs.size(), 2u);
-        EXPECT_EQ(paragraphText(paragraphs[0].node()), QStringLiteral("1、营业收入"));
-        EXPECT_TRUE(paragraphs[0].node().select_node("w:pPr/w:keepNext"));
-        EXPECT_TRUE(paragraphs[1].node().select_node(".//w:drawing"));
-        EXPECT_FALSE(paragraphs[1].node().select_node("w:pPr/w:keepNext"));
+    ASSERT_TRUE(writeDocx(doc, path()));
+    const pugi::xml_document xml = PackageReader(path()).xml(QStringLiteral("word/document.xml"));
+    const auto rows = xml.select_nodes("//w:tbl/w:tr");
+    ASSERT_EQ(rows.size(), 4u);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_TRUE(rows[r].node().select_node("w:trPr/w:cantSplit")) << r;
+        EXPECT_EQ(bool(rows[r].node().select_node("w:trPr/w:tblHeader")), r < 2) << r;
     }
+}
+
+// Which paragraphs of the body keep with the next one, and which keep their lines together.
+struct Keeping {
+    QStringList keepNext, keepLines;
+};
+
+Keeping keepingOf(const pugi::xml_document& xml) {
+    Keeping k;
+    for (const pugi::xpath_node& p : xml.select_nodes("/w:document/w:body/w:p")) {
+        const QString text =
+            p.node().select_node(".//w:drawing") ? QStringLiteral("[图片]") : paragraphText(p.node());
+        if (p.node().select_node("w:pPr/w:keepNext")) k.keepNext << text;
+        if (p.node().select_node("w:pPr/w:keepLines")) k.keepLines << text;
+    }
+    return k;
+}
+
+TEST_F(DocxWriterTest, HeadingsAndCaptionsKeepWithWhatFollowsThroughEmptyParagraphs) {
+    Document doc;
+    doc.appendParagraph(QStringLiteral("正文"));
+    doc.appendHeading(QStringLiteral("成长分析"));
+    doc.appendParagraph(); // an empty line between the heading and its section
+    doc.appendParagraph(QStringLiteral("成长分析的结论"));
+    doc.appendParagraph(QStringLiteral("1、营业收入")); // a caption
+    doc.addPicture(smallPng(), QSizeF(300, 180));
+    doc.appendParagraph();
+    doc.appendParagraph(QStringLiteral("2、利润总额")); // a caption whose chart could not be drawn
+    doc.appendInPlaceOfPicture(QStringLiteral("此指标比较系列中全部为非法值，不能生成相应图表！"));
+    doc.appendParagraph();
+    doc.appendHeading(QStringLiteral("获利分析"));
+    Table& t = doc.addTable(2, 1); // a heading straight before a table
+    t.setText(1, 1, QStringLiteral("指标名称"));
+    doc.appendParagraph(QStringLiteral("表后"));
+    ASSERT_TRUE(writeDocx(doc, path()));
+    const pugi::xml_document xml = PackageReader(path()).xml(QStringLiteral("word/document.xml"));
+
+    const Keeping k = keepingOf(xml);
+    EXPECT_EQ(k.keepNext, (QStringList{QStringLiteral("成长分析"), QString(), QStringLiteral("1、营业收入"),
+                                       QStringLiteral("2、利润总额"), QStringLiteral("获利分析")}));
+    EXPECT_EQ(k.keepLines, (QStringList{QStringLiteral("成长分析"), QStringLiteral("获利分析")}));
+    // Nothing in a table keeps with the next paragraph: a row keeps together by its own property.
+    EXPECT_FALSE(xml.select_node("//w:tbl//w:keepNext"));
+    const pugi::xml_document styles = PackageReader(path()).xml(QStringLiteral("word/styles.xml"));
+    EXPECT_FALSE(styles.select_node("//w:keepNext"));
 }
 
 TEST(XmlText, TextIsEscapedStraightToUtf8AsXmlEscapedAndToUtf8Do) {

@@ -126,7 +126,7 @@ void writeChartPictures(Document& document, const QList<PlannedChartPicture>& pi
             document.addPicture(pngs[next++], kReportChartPoints);
         } else {
             document.lastParagraph().setAlignment(Alignment::Left);
-            document.appendText(kNoChartSentence);
+            document.appendInPlaceOfPicture(kNoChartSentence);
             if (p.markAfterSentence) document.appendText(QStringLiteral("\r"));
         }
         if (p.lineBreakAfter) document.appendText(QStringLiteral("\r\n"));

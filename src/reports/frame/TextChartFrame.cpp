@@ -51,7 +51,7 @@ int BeginTextChartSection(ReportContext& rc, const AnalysisTopic& topic, const T
     // Every topic after the first gets its heading; the first section writes its own.
     if (topic.order() > 1) {
         document.lastParagraph().setFontSize(14);
-        document.appendText(topic.text + QLatin1Char('\r'));
+        document.appendHeading(topic.text);
         if (!layout.fontName.isEmpty()) document.setFontName(layout.fontName);
     }
     Paragraph& spacer = document.lastParagraph();

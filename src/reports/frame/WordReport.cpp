@@ -42,7 +42,7 @@ void writePeriodAndUnitLines(Document& document, const RunState& state, const QS
 void writeHeadAfterTitle(Document& document, const RunState& state, const QString& heading) {
     writePeriodAndUnitLines(document, state, reportPeriodLine(state));
     document.lastParagraph().setFontSize(14);
-    document.appendText(heading + QLatin1Char('\r'));
+    document.appendHeading(heading);
     Paragraph& insertion = document.lastParagraph();
     insertion.toggleBold();
     insertion.setFontSize(12);

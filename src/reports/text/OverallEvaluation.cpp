@@ -99,7 +99,9 @@ QString profitBase(AppContext& app, StatementStore& statements, const Evaluation
 
 // The heading paragraph and the paragraph the evaluation continues, four blanks in.
 void writeHeading(Document& document, const QString& fontName) {
-    document.appendText(QStringLiteral("\r企业整体评价\r    "));
+    document.appendText(QStringLiteral("\r"));
+    document.appendHeading(QStringLiteral("企业整体评价"));
+    document.appendText(QStringLiteral("    "));
     Paragraph& heading = document.paragraph(document.paragraphCount() - 1);
     Paragraph& body = document.lastParagraph();
     for (Paragraph* p : {&heading, &body}) {

@@ -49,7 +49,7 @@ void writeTitleBlock(Document& document, const RunState& state, const QString& t
 // the conclusions go, has its bold toggled.
 void writeSectionHeading(Document& document, const QString& topic, const TextChartLayout& layout) {
     document.lastParagraph().setFontSize(14);
-    document.appendText(topic + QLatin1Char('\r'));
+    document.appendHeading(topic);
     if (!layout.fontName.isEmpty())
         document.paragraph(document.paragraphCount() - 1).setFontName(layout.fontName);
     document.lastParagraph().toggleBold();
@@ -129,7 +129,7 @@ void CreateTextReport(ReportContext& rc, const ConclusionValues& values, const T
     rc.fileTitle = title + heading;
     writeTitleBlock(document, state, title, layout);
     document.lastParagraph().setFontSize(14);
-    document.appendText(heading + QLatin1Char('\r'));
+    document.appendHeading(heading);
     document.paragraph(document.paragraphCount() - 1).setAlignment(Alignment::Center);
     document.lastParagraph().toggleBold();
     // The layout's font comes first; without one the writers take the analysis dialog's.

@@ -59,7 +59,7 @@ void OpenTwCombinedReport(ReportContext& rc, const QString& unitName, const Text
 
     document.lastParagraph().setFontSize(14);
     const int heading = document.paragraphCount();
-    document.appendText(QStringLiteral("利润分析\r"));
+    document.appendHeading(QStringLiteral("利润分析"));
     if (!layout.fontName.isEmpty()) {
         document.paragraph(heading).setFontName(layout.fontName);
         document.lastParagraph().setFontName(layout.fontName);

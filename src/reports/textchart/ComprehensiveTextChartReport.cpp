@@ -85,7 +85,8 @@ void drawSelfDefCharts(Document& document, Worksheet& sheet, const ChartValues& 
             document.lastParagraph().setAlignment(Alignment::Center);
             document.appendText(QStringLiteral("\r"));
             document.lastParagraph().setAlignment(Alignment::Center);
-            document.appendText(SomeInvalidSentence + QStringLiteral("\r"));
+            document.appendInPlaceOfPicture(SomeInvalidSentence);
+            document.appendText(QStringLiteral("\r"));
             continue;
         }
         ChartPictureInput input;

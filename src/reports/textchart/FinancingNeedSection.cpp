@@ -69,8 +69,8 @@ bool AppendTwFinancingNeedSection(ReportContext& rc, const CombinedChoices& choi
         before.setAlignment(Alignment::Left);
         before.setFontSize(14);
         const int heading = document.paragraphCount();
-        document.appendText(state.DataCheckState == 0 ? QStringLiteral("十二、未来融资额分析\r")
-                                                      : QStringLiteral("十一、未来融资额分析\r"));
+        document.appendHeading(state.DataCheckState == 0 ? QStringLiteral("十二、未来融资额分析")
+                                                         : QStringLiteral("十一、未来融资额分析"));
         if (!layout.fontName.isEmpty()) document.paragraph(heading).setFontName(layout.fontName);
         Paragraph& insertion = document.lastParagraph();
         insertion.toggleBold();

@@ -1,8 +1,9 @@
 // Chart reports written as .docx and read back for how they break across pages: every chart's caption is
-// kept on the page of its chart.
+// kept on the page of its chart, the heading on the page of its section.
 #include "office/PackageReader.h"
 #include "reports/indicators/ReportFixture.h"
 
+#include "common/AnalysisTopic.h"
 #include "office/DocxWriter.h"
 #include "reports/charts/ComprehensiveChartReport.h"
 #include "reports/charts/TopicChartReport.h"
@@ -26,7 +27,7 @@ void PrintTo(const ChartReportCase& c, std::ostream* os) {
 
 class ChartReportPageFlow : public ::testing::TestWithParam<ChartReportCase> {};
 
-TEST_P(ChartReportPageFlow, EveryCaptionKeepsWithItsChartAndNothingElseDoes) {
+TEST_P(ChartReportPageFlow, EveryCaptionAndHeadingKeepsWithWhatFollowsAndNoTextElseDoes) {
     TestProgram p;
     p.loginDemo();
     ReportContext rc{p.ctx};
@@ -43,7 +44,16 @@ TEST_P(ChartReportPageFlow, EveryCaptionKeepsWithItsChartAndNothingElseDoes) {
         const bool beforeChart = QLatin1String(next.name()) == QLatin1String("w:p") &&
                                  next.select_node(".//w:drawing") && !p.select_node(".//w:drawing");
         charts += beforeChart ? 1 : 0;
-        EXPECT_EQ(bool(p.select_node("w:pPr/w:keepNext")), beforeChart) << paragraphText(p).toStdString();
+        // Besides the captions only the report's heading keeps with what follows, and the empty lines
+        // between it and its section.
+        const QString text = paragraphText(p);
+        const bool heading = AnalysisTopics::byText(text) || text == QStringLiteral("综合分析");
+        const bool keeps = p.select_node("w:pPr/w:keepNext");
+        if (beforeChart || heading) {
+            EXPECT_TRUE(keeps) << text.toStdString();
+        } else if (keeps) {
+            EXPECT_TRUE(text.isEmpty() && !p.select_node(".//w:drawing")) << text.toStdString();
+        }
         // The caption is the chart's: it names an indicator.
         if (beforeChart) {
             EXPECT_FALSE(paragraphText(p).trimmed().isEmpty());
