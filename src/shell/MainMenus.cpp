@@ -17,6 +17,9 @@ constexpr unsigned C = MenuEntry::Checked;
 E item(const char* name, const char* caption, unsigned flags = MenuEntry::None) {
     return E{QString::fromLatin1(name), QString::fromUtf8(caption), flags, {}};
 }
+E item(MenuCommand command, const char* caption, unsigned flags = MenuEntry::None) {
+    return E{menuItemName(command), QString::fromUtf8(caption), flags, {}};
+}
 E menu(const char* name, const char* caption, std::vector<E> items, unsigned flags = MenuEntry::None) {
     return E{QString::fromLatin1(name), QString::fromUtf8(caption), flags, std::move(items)};
 }
@@ -24,18 +27,19 @@ E separator() {
     return E{};
 }
 
-// The four analysis submenus share their items: name = submenu + "_" + suffix. Between the topics the
+// The four analysis submenus share their items, named as the other windows name them. Between the topics the
 // hidden expense-detail item, after them the hidden and the shown comprehensive items.
-std::vector<E> analysisItems(const QString& menuName) {
+std::vector<E> analysisItems(ReportFamily family) {
+    const QString& menuName = AnalysisTopics::family(family).menu;
     std::vector<E> out;
     for (const AnalysisTopic& t : AnalysisTopics::all()) {
-        out.push_back(E{menuName + "_" + t.suffix, t.menuCaption, 0, {}});
+        out.push_back(E{MenuItemRef::topic(family, t.id).objectName(), t.menuCaption, 0, {}});
         if (t.id == TopicId::CostExpense) out.push_back(E{menuName + "_fymx", "费用明细分析(&Y)", H, {}});
     }
     // The comprehensive text report's item is hidden and disabled by design.
-    const unsigned zhFlags = menuName == QLatin1String("mnuWz") ? H | MenuEntry::Disabled : H;
+    const unsigned zhFlags = family == ReportFamily::Text ? H | MenuEntry::Disabled : H;
     out.push_back(E{menuName + "_zh", "综合分析", zhFlags, {}});
-    out.push_back(E{menuName + "_zhnew", "综合分析(&T)", 0, {}});
+    out.push_back(E{MenuItemRef::comprehensive(family).objectName(), "综合分析(&T)", 0, {}});
     return out;
 }
 
@@ -61,27 +65,33 @@ std::vector<E> auxiliaryMenus() {
 
 std::vector<E> buildTree() {
     std::vector<E> tree;
-    tree.push_back(menu("mnuGs", "分析单位管理",
-                        {item("mnuGs_zj", "增加分析单位(&A)"), item("mnuGs_cx", "查询分析单位(&Q)"),
-                         item("mnuGs_xg", "修改分析单位(&M)"), item("mnuGs_sc", "删除分析单位(&D)"),
-                         separator(), item("mnuGs_tc", "退出(&E)")}));
-    tree.push_back(menu("mnuYh", "用户管理",
-                        {item("mnuYh_zj", "增加用户(&A)"), item("mnuYh_cx", "查询用户(&Q)"),
-                         item("mnuYh_xg", "修改用户(&M)"), item("mnuYh_sc", "删除用户(&D)")}));
+    tree.push_back(menu(
+        "mnuGs", "分析单位管理",
+        {item(MenuCommand::AddUnit, "增加分析单位(&A)"), item(MenuCommand::QueryUnit, "查询分析单位(&Q)"),
+         item(MenuCommand::ModifyUnit, "修改分析单位(&M)"), item(MenuCommand::DeleteUnit, "删除分析单位(&D)"),
+         separator(), item("mnuGs_tc", "退出(&E)")}));
+    tree.push_back(
+        menu("mnuYh", "用户管理",
+             {item(MenuCommand::AddUser, "增加用户(&A)"), item(MenuCommand::QueryUser, "查询用户(&Q)"),
+              item(MenuCommand::ModifyUser, "修改用户(&M)"), item(MenuCommand::DeleteUser, "删除用户(&D)")}));
     tree.push_back(menu("mnuHy", "行业管理",
                         {item("mnuHy_zj", "增加行业(A)"), item("mnuHy_cx", "查询行业(&Q)"),
                          item("mnuHy_xg", "修改行业(&M)"), item("mnuHy_sc", "删除行业(&D)")}));
-    tree.push_back(menu("mnuSj", "数据管理",
-                        {item("mnuSj_dr", "导入数据(&I)"), item("mnuSj_sg", "手工录入(&M)"),
-                         item("mnuSj_cx", "查询数据(&Q)"), item("mnuSj_qbqjcx", "全部数据期间查询(&S)"),
-                         item("mnuSj_xg", "修改数据(&E)"), item("mnuSj_jc", "检查数据(&C)", H),
-                         item("mnuSj_sc", "删除数据(&D)"), item("mnuSj_bf", "数据备份(&B)")}));
+    tree.push_back(
+        menu("mnuSj", "数据管理",
+             {item(MenuCommand::ImportData, "导入数据(&I)"), item(MenuCommand::EnterData, "手工录入(&M)"),
+              item(MenuCommand::QueryData, "查询数据(&Q)"),
+              item(MenuCommand::QueryAllPeriods, "全部数据期间查询(&S)"),
+              item(MenuCommand::ModifyData, "修改数据(&E)"), item("mnuSj_jc", "检查数据(&C)", H),
+              item(MenuCommand::DeleteData, "删除数据(&D)"), item("mnuSj_bf", "数据备份(&B)")}));
     tree.push_back(menu(
         "mnuFx", "分析管理",
         {menu("mnuShij", "时间管理(&P)",
-              {item("mnuShij_sd", "设定分析时间(&C)"), item("mnuShij_cx", "查询设定时间(&Q)")}),
+              {item(MenuCommand::SetPeriods, "设定分析时间(&C)"),
+               item(MenuCommand::QueryPeriods, "查询设定时间(&Q)")}),
          menu("mnuFx_hb", "行业标准管理(&T)",
-              {item("mnuFx_hb_cx", "行业标准查询(&Q)"), item("mnuFx_hb_xd", "行业标准修订(&M)"),
+              {item(MenuCommand::QueryStandards, "行业标准查询(&Q)"),
+               item(MenuCommand::ReviseStandards, "行业标准修订(&M)"),
                item("mnuFx_hb_ck", "不参考行业标准(&R)", C)}),
          menu("mnuFx_csgl", "参数管理(&P)",
               {item("mnuFx_zezl", "不显示增长额增长率", C), item("mnuFx_rze", "不显示未来融资额分析", H | C),
@@ -90,15 +100,18 @@ std::vector<E> buildTree() {
                item("mnuFx_ppt", "不生成PPT", H | C), item("mnuFx_forecast", "不进行管理预测", C),
                item("mnuFx_dwxs", "单位为元", C), item("mnuFx_zjcs", "报告参数调整")},
               H),
-         item("mnuFx_jt", "集团分析设置(&G)", H)}));
+         item(MenuCommand::GroupSettings, "集团分析设置(&G)", H)}));
     tree.push_back(menu(
         "mnu_Cwzn", "财务智能仓",
-        {E{"mnuZb", "指标分析", 0, analysisItems("mnuZb")}, E{"mnuTx", "图形分析", 0, analysisItems("mnuTx")},
-         E{"mnuWz", "文字分析", 0, analysisItems("mnuWz")}, E{"mnuZh", "图文分析", 0, analysisItems("mnuZh")},
+        {E{"mnuZb", "指标分析", 0, analysisItems(ReportFamily::Indicator)},
+         E{"mnuTx", "图形分析", 0, analysisItems(ReportFamily::Chart)},
+         E{"mnuWz", "文字分析", 0, analysisItems(ReportFamily::Text)},
+         E{"mnuZh", "图文分析", 0, analysisItems(ReportFamily::TextChart)},
          menu("mnuZdyzb", "自定义指标",
-              {item("mnuZdyzb_zdy", "自定义指标(&S)"), item("mnuZdyzb_cx", "查询指标(&Q)"),
-               item("mnuZdyzb_xg", "修改指标(&M)"), item("mnuZdyzb_sc", "删除指标(&D)")}),
-         menu("mnuZdyfx", "自定义分析", {item("mnuZdywtwfx", "文字(图文)分析(&FX)")})}));
+              {item(MenuCommand::DefineIndex, "自定义指标(&S)"),
+               item(MenuCommand::QueryIndex, "查询指标(&Q)"), item(MenuCommand::ModifyIndex, "修改指标(&M)"),
+               item(MenuCommand::DeleteIndex, "删除指标(&D)")}),
+         menu("mnuZdyfx", "自定义分析", {item(MenuCommand::UserAnalysis, "文字(图文)分析(&FX)")})}));
     tree.push_back(
         menu("mnuZnglc", "万能管理仓",
              {menu("mnuWnsjgl", "万能数据管理",
@@ -189,4 +202,76 @@ void buildMenus(QMenuBar* bar, const std::vector<MenuEntry>& tree) {
     addEntries(
         bar, tree, [bar](const QString& caption) { return bar->addMenu(caption); },
         [bar](QAction* a) { bar->addAction(a); }, [bar] { bar->addSeparator(); });
+}
+
+QString menuItemName(MenuCommand command) {
+    switch (command) {
+    case MenuCommand::AddUnit:
+        return QStringLiteral("mnuGs_zj");
+    case MenuCommand::QueryUnit:
+        return QStringLiteral("mnuGs_cx");
+    case MenuCommand::ModifyUnit:
+        return QStringLiteral("mnuGs_xg");
+    case MenuCommand::DeleteUnit:
+        return QStringLiteral("mnuGs_sc");
+    case MenuCommand::AddUser:
+        return QStringLiteral("mnuYh_zj");
+    case MenuCommand::QueryUser:
+        return QStringLiteral("mnuYh_cx");
+    case MenuCommand::ModifyUser:
+        return QStringLiteral("mnuYh_xg");
+    case MenuCommand::DeleteUser:
+        return QStringLiteral("mnuYh_sc");
+    case MenuCommand::ImportData:
+        return QStringLiteral("mnuSj_dr");
+    case MenuCommand::EnterData:
+        return QStringLiteral("mnuSj_sg");
+    case MenuCommand::QueryData:
+        return QStringLiteral("mnuSj_cx");
+    case MenuCommand::QueryAllPeriods:
+        return QStringLiteral("mnuSj_qbqjcx");
+    case MenuCommand::ModifyData:
+        return QStringLiteral("mnuSj_xg");
+    case MenuCommand::DeleteData:
+        return QStringLiteral("mnuSj_sc");
+    case MenuCommand::SetPeriods:
+        return QStringLiteral("mnuShij_sd");
+    case MenuCommand::QueryPeriods:
+        return QStringLiteral("mnuShij_cx");
+    case MenuCommand::QueryStandards:
+        return QStringLiteral("mnuFx_hb_cx");
+    case MenuCommand::ReviseStandards:
+        return QStringLiteral("mnuFx_hb_xd");
+    case MenuCommand::GroupSettings:
+        return QStringLiteral("mnuFx_jt");
+    case MenuCommand::DefineIndex:
+        return QStringLiteral("mnuZdyzb_zdy");
+    case MenuCommand::QueryIndex:
+        return QStringLiteral("mnuZdyzb_cx");
+    case MenuCommand::ModifyIndex:
+        return QStringLiteral("mnuZdyzb_xg");
+    case MenuCommand::DeleteIndex:
+        return QStringLiteral("mnuZdyzb_sc");
+    case MenuCommand::UserAnalysis:
+        return QStringLiteral("mnuZdywtwfx");
+    }
+    return {};
+}
+
+MenuItemRef::MenuItemRef(MenuCommand command) : name_(menuItemName(command)) {}
+
+MenuItemRef MenuItemRef::topic(ReportFamily family, TopicId topic) {
+    return MenuItemRef(AnalysisTopics::topic(topic).menuItem(family));
+}
+
+MenuItemRef MenuItemRef::comprehensive(ReportFamily family) {
+    return MenuItemRef(AnalysisTopics::family(family).menu + QStringLiteral("_zhnew"));
+}
+
+MenuItemRef MenuItemRef::reportButton(ReportFamily family) {
+    return MenuItemRef(QStringLiteral("Toolbar1_%1").arg(6 + static_cast<int>(family)));
+}
+
+QAction* findMenuItem(const QWidget* window, const MenuItemRef& item) {
+    return window && !item.objectName().isEmpty() ? window->findChild<QAction*>(item.objectName()) : nullptr;
 }

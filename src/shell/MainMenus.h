@@ -1,9 +1,13 @@
 #pragma once
 
+#include "common/AnalysisTopic.h"
+
 #include <QString>
 #include <vector>
 
+class QAction;
 class QMenuBar;
+class QWidget;
 
 // One entry of the main window's menu bar: a submenu (with items), an item, or a separator (empty name).
 struct MenuEntry {
@@ -27,3 +31,56 @@ const QStringList& analysisMenuNames();
 // disabled until something connects them; hidden entries exist but stay invisible; check-marked entries are
 // checkable and start checked.
 void buildMenus(QMenuBar* bar, const std::vector<MenuEntry>& tree);
+
+// The items that the toolbars and the tree window run as well. The menu takes their object names from here,
+// so those windows name an item by its enumerator and a removed or renamed one breaks the build.
+enum class MenuCommand {
+    AddUnit,
+    QueryUnit,
+    ModifyUnit,
+    DeleteUnit,
+    AddUser,
+    QueryUser,
+    ModifyUser,
+    DeleteUser,
+    ImportData,
+    EnterData,
+    QueryData,
+    QueryAllPeriods,
+    ModifyData,
+    DeleteData,
+    SetPeriods,
+    QueryPeriods,
+    QueryStandards,
+    ReviseStandards,
+    GroupSettings,
+    DefineIndex,
+    QueryIndex,
+    ModifyIndex,
+    DeleteIndex,
+    UserAnalysis,
+};
+
+// The object name of a command's item ("mnuGs_zj", ...).
+QString menuItemName(MenuCommand command);
+
+// A main-window item that another window runs: a command, a family's item of a topic or its comprehensive
+// item, or the main window's toolbar button of a family ("Toolbar1_6" to "Toolbar1_9"). Made only from those
+// typed values, never from a text.
+class MenuItemRef {
+  public:
+    MenuItemRef() = default; // none
+    MenuItemRef(MenuCommand command);
+    static MenuItemRef topic(ReportFamily family, TopicId topic);
+    static MenuItemRef comprehensive(ReportFamily family);
+    static MenuItemRef reportButton(ReportFamily family);
+
+    const QString& objectName() const { return name_; }
+
+  private:
+    explicit MenuItemRef(QString name) : name_(std::move(name)) {}
+    QString name_;
+};
+
+// The window's action of the item; nullptr for none.
+QAction* findMenuItem(const QWidget* window, const MenuItemRef& item);

@@ -3,16 +3,18 @@
 #include <QString>
 #include <functional>
 
+class QAction;
 class QWidget;
 
 // Connects a menu item or toolbar action of the main window (found by its object name) to its handler.
 // Items start disabled until something connects them, so nothing offers a command that does not exist yet.
-// The handler is kept under the item's name, so the tree window and the toolbar run the same handler
-// directly. Returns false when the window has no such item.
+// The handler is kept with the item's action, so the tree window and the toolbars, which hold that action,
+// run the same handler directly. Returns false when the window has no such item.
 bool connectMenuItem(QWidget* mainWindow, const QString& objectName, std::function<void()> handler);
 
 // True once connectMenuItem has connected the item.
 bool isMenuItemConnected(QWidget* mainWindow, const QString& objectName);
 
 // Runs the handlers connected to the item, without going through the item; false when none is connected.
+bool runMenuItemHandler(QAction* item);
 bool runMenuItemHandler(QWidget* mainWindow, const QString& objectName);

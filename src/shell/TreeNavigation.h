@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/MainMenus.h"
+
 #include <QString>
 #include <vector>
 
@@ -9,7 +11,7 @@
 struct TreeNode {
     enum class Kind {
         Branch,      // opens nothing
-        MenuItem,    // runs the handler of the main window's item of that object name
+        MenuItem,    // runs the handlers of the main window's item
         Modeless,    // the dialog of the main window's item, shown without blocking the other windows
         GroupDirect, // the group dialog itself, without the option dialog before it
         Close,       // closes the tree window
@@ -18,7 +20,7 @@ struct TreeNode {
     QString caption;
     int parent = 0; // 0 for a root node
     Kind kind = Kind::Branch;
-    QString item; // the main window's item (MenuItem, Modeless)
+    MenuItemRef item; // the main window's item (MenuItem, Modeless)
 };
 
 // The 88 nodes of the tree in creation order.
@@ -29,6 +31,6 @@ struct TreeToolbarButton {
     QString caption;
     QString key;
     TreeNode::Kind kind = TreeNode::Kind::MenuItem;
-    QString item; // a main-window item, or the main window's toolbar action ("Toolbar1_6" …)
+    MenuItemRef item; // a main-window item, or the main window's toolbar button of a family
 };
 const std::vector<TreeToolbarButton>& treeToolbarButtons();

@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
+#include <optional>
 
 namespace {
 
@@ -63,22 +64,22 @@ class Background : public QWidget {
 
 // The items whose handlers toolbar buttons 1 to 5 and 10 run; the report area connects buttons 6 to 9 to
 // their reports itself, and the window handles 11 and 12.
-const char* toolbarTarget(int position) {
+std::optional<MenuCommand> toolbarTarget(int position) {
     switch (position) {
     case 1:
-        return "mnuGs_zj";
+        return MenuCommand::AddUnit;
     case 2:
-        return "mnuYh_zj";
+        return MenuCommand::AddUser;
     case 3:
-        return "mnuSj_dr";
+        return MenuCommand::ImportData;
     case 4:
-        return "mnuShij_sd";
+        return MenuCommand::SetPeriods;
     case 5:
-        return "mnuFx_jt";
+        return MenuCommand::GroupSettings;
     case 10:
-        return "mnuZdyzb_zdy";
+        return MenuCommand::DefineIndex;
     default:
-        return nullptr;
+        return std::nullopt;
     }
 }
 
@@ -216,8 +217,8 @@ void frmMain::applyEnabled() {
         QAction* button = toolbarButton(position);
         if (!button) continue;
         bool enabled = true;
-        if (const char* target = toolbarTarget(position))
-            enabled = isMenuItemConnected(this, QLatin1String(target));
+        if (const std::optional<MenuCommand> target = toolbarTarget(position))
+            enabled = isMenuItemConnected(this, menuItemName(*target));
         else if (position >= 6 && position <= 9)
             enabled = analysisAllowed_ && isMenuItemConnected(this, button->objectName());
         button->setEnabled(enabled);
@@ -225,8 +226,8 @@ void frmMain::applyEnabled() {
 }
 
 void frmMain::runToolbarButton(int position) {
-    if (const char* target = toolbarTarget(position)) {
-        runMenuItemHandler(this, QLatin1String(target));
+    if (const std::optional<MenuCommand> target = toolbarTarget(position)) {
+        runMenuItemHandler(findMenuItem(this, *target));
         return;
     }
     switch (position) {

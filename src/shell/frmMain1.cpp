@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/MessageService.h"
 #include "common/RunState.h"
+#include "shell/MainMenus.h"
 #include "shell/MenuWiring.h"
 #include "shell/ToolbarIcons.h"
 #include "shell/TreeNavigation.h"
@@ -132,10 +133,6 @@ bool frmMain1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-QAction* frmMain1::mainItem(const QString& name) const {
-    return mainWindow_ ? mainWindow_->findChild<QAction*>(name) : nullptr;
-}
-
 QTreeWidgetItem* frmMain1::node(int index) const {
     return index >= 1 && index <= nodes_.size() ? nodes_[index - 1] : nullptr;
 }
@@ -153,6 +150,7 @@ void frmMain1::buildTree() {
         item->setData(0, IndexRole, int(i + 1));
         if (n.kind == TreeNode::Kind::Switch) item->setIcon(0, boxIcon(true));
         nodes_ << item;
+        nodeItems_ << findMenuItem(mainWindow_, n.item);
     }
     refreshEnabled();
 }
@@ -167,10 +165,12 @@ void frmMain1::buildToolbar() {
         QAction* a = toolbar_->addAction(toolbarIcon(picture), b.caption);
         a->setObjectName(QStringLiteral("Toolbar1_%1").arg(i + 1));
         a->setToolTip(b.caption);
-        connect(a, &QAction::triggered, this, [this, &b] {
+        QPointer<QAction> target = findMenuItem(mainWindow_, b.item);
+        buttonItems_ << target;
+        connect(a, &QAction::triggered, this, [this, &b, target] {
             switch (b.kind) {
             case TreeNode::Kind::MenuItem:
-                if (usable(mainItem(b.item))) runMenuItemHandler(mainWindow_, b.item);
+                if (usable(target)) runMenuItemHandler(target);
                 break;
             case TreeNode::Kind::GroupDirect:
                 if (openGroupDirectly_) openGroupDirectly_();
@@ -192,9 +192,9 @@ void frmMain1::refreshEnabled() {
         const TreeNode& n = nodes[i];
         bool enabled = true;
         if (n.kind == TreeNode::Kind::MenuItem) {
-            enabled = usable(mainItem(n.item));
+            enabled = usable(nodeItems_[i]);
         } else if (n.kind == TreeNode::Kind::Modeless) {
-            enabled = usable(mainItem(n.item)) && bool(makeModeless_);
+            enabled = usable(nodeItems_[i]) && bool(makeModeless_);
         } else if (n.kind == TreeNode::Kind::GroupDirect) {
             enabled = bool(openGroupDirectly_);
         }
@@ -206,7 +206,7 @@ void frmMain1::refreshEnabled() {
         QAction* a = toolbarButton(int(i) + 1);
         if (!a) continue;
         if (buttons[i].kind == TreeNode::Kind::MenuItem) {
-            a->setEnabled(usable(mainItem(buttons[i].item)));
+            a->setEnabled(usable(buttonItems_[int(i)]));
         } else if (buttons[i].kind == TreeNode::Kind::GroupDirect) {
             a->setEnabled(bool(openGroupDirectly_));
         }
@@ -237,12 +237,13 @@ void frmMain1::runNode(QTreeWidgetItem* item) {
     if (!item || !(item->flags() & Qt::ItemIsEnabled)) return;
     const int index = item->data(0, IndexRole).toInt();
     const TreeNode& n = treeNodes()[index - 1];
+    QAction* target = nodeItems_[index - 1];
     switch (n.kind) {
     case TreeNode::Kind::MenuItem:
-        if (usable(mainItem(n.item))) runMenuItemHandler(mainWindow_, n.item);
+        if (usable(target)) runMenuItemHandler(target);
         break;
     case TreeNode::Kind::Modeless:
-        if (usable(mainItem(n.item))) showModeless();
+        if (usable(target)) showModeless();
         break;
     case TreeNode::Kind::GroupDirect:
         if (openGroupDirectly_) openGroupDirectly_();

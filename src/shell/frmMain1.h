@@ -45,7 +45,6 @@ class frmMain1 : public QMainWindow {
     void runNode(QTreeWidgetItem* item);
     void showModeless();
     void toggleSwitch(int index, QTreeWidgetItem* item);
-    QAction* mainItem(const QString& name) const;
     void refreshEnabled();
 
     AppContext& ctx_;
@@ -56,4 +55,8 @@ class frmMain1 : public QMainWindow {
     QTreeWidget* tree_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QList<QTreeWidgetItem*> nodes_;
+    // The main window's item that each node and toolbar button runs (null where it runs none), taken from
+    // the window once: a click runs that action's handlers and follows its enabled state.
+    QList<QPointer<QAction>> nodeItems_;
+    QList<QPointer<QAction>> buttonItems_;
 };

@@ -78,15 +78,19 @@ TEST_F(ProgramWiring, EveryItemButtonAndTreeLeafAUserCanReachHasAHandler) {
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (nodes[i].kind != TreeNode::Kind::MenuItem && nodes[i].kind != TreeNode::Kind::Modeless) continue;
         ++leaves;
-        EXPECT_TRUE(isMenuItemConnected(main, nodes[i].item)) << nodes[i].item.toStdString();
-        EXPECT_TRUE(tree.node(int(i) + 1)->flags() & Qt::ItemIsEnabled) << nodes[i].item.toStdString();
+        EXPECT_TRUE(isMenuItemConnected(main, nodes[i].item.objectName()))
+            << nodes[i].item.objectName().toStdString();
+        EXPECT_TRUE(tree.node(int(i) + 1)->flags() & Qt::ItemIsEnabled)
+            << nodes[i].item.objectName().toStdString();
     }
     EXPECT_EQ(leaves, 71);
     const std::vector<TreeToolbarButton>& buttons = treeToolbarButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i].kind != TreeNode::Kind::MenuItem) continue;
-        EXPECT_TRUE(isMenuItemConnected(main, buttons[i].item)) << buttons[i].item.toStdString();
-        EXPECT_TRUE(tree.toolbarButton(int(i) + 1)->isEnabled()) << buttons[i].item.toStdString();
+        EXPECT_TRUE(isMenuItemConnected(main, buttons[i].item.objectName()))
+            << buttons[i].item.objectName().toStdString();
+        EXPECT_TRUE(tree.toolbarButton(int(i) + 1)->isEnabled())
+            << buttons[i].item.objectName().toStdString();
     }
 }
 

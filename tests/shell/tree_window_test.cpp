@@ -57,7 +57,7 @@ TEST(TreeWindow, NodesInCreationOrderUnderTheirParents) {
     // Every leaf that runs a main-window item names one that exists.
     for (const TreeNode& n : treeNodes()) {
         if (n.kind == TreeNode::Kind::MenuItem) {
-            EXPECT_NE(w.main->findChild<QAction*>(n.item), nullptr) << n.item.toStdString();
+            EXPECT_NE(findMenuItem(w.main.get(), n.item), nullptr) << n.item.objectName().toStdString();
         }
     }
 }

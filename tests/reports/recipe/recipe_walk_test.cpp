@@ -46,7 +46,7 @@ TEST_P(TopicRecipeWalk, TheTreeWindowHasTheTopicLeafInEveryFamily) {
     for (const ReportFamilyRules& f : AnalysisTopics::families()) {
         const std::vector<TreeNode>& nodes = treeNodes();
         const auto leaf = std::find_if(nodes.begin(), nodes.end(), [&](const TreeNode& n) {
-            return n.kind == TreeNode::Kind::MenuItem && n.item == r.menuItem(f.family);
+            return n.kind == TreeNode::Kind::MenuItem && n.item.objectName() == r.menuItem(f.family);
         });
         ASSERT_NE(leaf, nodes.end()) << r.menuItem(f.family).toStdString();
         EXPECT_EQ(leaf->caption, r.treeLabel());
