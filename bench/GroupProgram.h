@@ -115,23 +115,6 @@ inline GroupProgram& groupProgram() {
     return program;
 }
 
-// How a report reads its statements, as a benchmark argument: 0 with the statement cache off and no
-// statement reuse (every look-up of a statement row runs a freshly prepared query of its own), 1 today's
-// (statements kept and reused, each unit's rows read once per run in one query per table). The gain is the
-// ratio of the two in one run. (The data check reads its counts one way only, the grouped one.)
-enum class Reading { CacheOff = 0, Today = 1 };
-
-inline Reading readingOf(const benchmark::State& st, int argument) {
-    return st.range(argument) == 0 ? Reading::CacheOff : Reading::Today;
-}
-
-// Sets the reading for the program's database (kept until the next call) and for the report's context.
-inline void useReading(Reading reading, GroupProgram& program, ReportContext& rc) {
-    program.db.setStatementReuse(reading == Reading::Today);
-    rc.statements.setReading(reading == Reading::Today ? StatementStore::Reading::Grouped
-                                                       : StatementStore::Reading::RowByRow);
-}
-
 // Peak resident memory of the process in kB since the last reset (VmHWM), 0 where /proc is not there.
 inline double peakMemoryKb() {
     QFile status(QStringLiteral("/proc/self/status"));

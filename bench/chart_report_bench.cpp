@@ -90,28 +90,27 @@ BENCHMARK(BM_ComprehensiveReportCharts)
     ->Unit(benchmark::kMillisecond);
 
 // The whole report for the first units of the benchmark group over five periods, from the data check to the
-// document with every picture made; the way argument as above.
+// saved file; the way argument as above.
 void BM_ComprehensiveChartReport(benchmark::State& state) {
     const ChartPictureWayScope way(kWays[state.range(1)]);
     bench::GroupProgram& program = bench::groupProgram();
     const RunState saved = program.state;
     program.state.GroupCorpCount = int(state.range(0));
+    bench::resetPeakMemory();
     int charts = 0;
+    double fileKb = 0;
     for (auto _ : state) {
         ReportContext rc(program.ctx);
         if (ComprehensiveChartReport(rc) != ReportOutcome::Completed) {
             state.SkipWithError(program.messages.last.toUtf8().constData());
             break;
         }
-        const QList<Picture> pictures = rc.document.pictures();
-        qsizetype bytes = 0;
-        for (const Picture& picture : pictures)
-            bytes += picture.png.bytes().size();
-        charts = int(pictures.size());
-        benchmark::DoNotOptimize(bytes);
+        charts = int(rc.document.pictures().size());
+        fileKb = bench::saveReport(state, rc); // waits for the queue's last pictures
     }
     program.state = saved;
     state.counters["charts"] = charts;
+    bench::setFileCounters(state, fileKb);
 }
 BENCHMARK(BM_ComprehensiveChartReport)
     ->ArgNames({"units", "way"})

@@ -1,7 +1,6 @@
 // The comprehensive indicator report for the same group of 1,000 units over five periods, from the click to
 // the saved .docx: every topic's indicators and the self-defined index in one table of some 105,000 rows.
-// row_cost, the time per table row, is to be no higher than the operations report's in the same run. The
-// argument `reading` runs the statement cache off and no statement reuse (0) beside today's reading (1). For
+// row_cost, the time per table row, is to be no higher than the operations report's in the same run. For
 // medians: --benchmark_repetitions=5.
 #include "GroupProgram.h"
 #include "office/Table.h"
@@ -23,13 +22,11 @@ void setRowCost(benchmark::State& st, int rows) {
 
 void BM_GroupComprehensiveReport(benchmark::State& st) {
     bench::GroupProgram& program = bench::groupProgram();
-    const bench::Reading reading = bench::readingOf(st, 0);
     bench::resetPeakMemory();
     int rows = 0;
     double fileKb = 0;
     for (auto _ : st) {
         ReportContext rc(program.ctx);
-        bench::useReading(reading, program, rc);
         if (ComprehensiveIndicatorReport(rc) != ReportOutcome::Completed) {
             st.SkipWithError(program.messages.last.toUtf8().constData());
             break;
@@ -41,9 +38,6 @@ void BM_GroupComprehensiveReport(benchmark::State& st) {
     bench::setFileCounters(st, fileKb);
 }
 BENCHMARK(BM_GroupComprehensiveReport)
-    ->ArgName("reading")
-    ->Arg(0)
-    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

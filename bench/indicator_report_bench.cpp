@@ -1,8 +1,7 @@
 // One topic indicator report for a group of 1,000 units over five periods, from the click to the saved .docx:
 // the data check, statement reads, the operations indicators (averaged balances, the cash conversion cycle),
 // standards and a self-defined row. row_cost is the time per table row, comparable with the comprehensive
-// report's in the same run. The argument `reading` runs the statement cache off and no statement reuse
-// (0) beside today's reading (1). For medians: --benchmark_repetitions=5.
+// report's in the same run. For medians: --benchmark_repetitions=5.
 #include "GroupProgram.h"
 #include "office/Table.h"
 #include "reports/frame/ReportContext.h"
@@ -14,13 +13,11 @@ namespace {
 
 void BM_GroupOperationsReport(benchmark::State& st) {
     bench::GroupProgram& program = bench::groupProgram();
-    const bench::Reading reading = bench::readingOf(st, 0);
     bench::resetPeakMemory();
     int rows = 0;
     double fileKb = 0;
     for (auto _ : st) {
         ReportContext rc(program.ctx);
-        bench::useReading(reading, program, rc);
         if (TopicIndicatorReport(rc, TopicId::Operations) != ReportOutcome::Completed) {
             st.SkipWithError(program.messages.last.toUtf8().constData());
             break;
@@ -34,9 +31,6 @@ void BM_GroupOperationsReport(benchmark::State& st) {
     bench::setFileCounters(st, fileKb);
 }
 BENCHMARK(BM_GroupOperationsReport)
-    ->ArgName("reading")
-    ->Arg(0)
-    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

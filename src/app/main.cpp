@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -34,5 +35,8 @@ int main(int argc, char** argv) {
     login.setupMainWindow = [&ctx](QWidget* mainWindow) { wireAll(mainWindow, ctx); };
     if (!login.loadUnits()) return 1;
     login.show();
+    // The start benchmark times the start to the shown login window; the program then ends.
+    if (qEnvironmentVariableIsSet("FA_QUIT_ON_LOGIN_SHOWN"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -71,44 +71,37 @@ struct UnitCheck {
     int missingCashFlow = 0;
 };
 
-struct StatementCounts {
-    RowCounts bs, income, cashFlow;
-};
+// Whether unit u (from 0) has exactly one statement of the kind for period k (from 1).
+using PresenceAt = std::function<bool(StatementKind kind, int u, int k)>;
 
-UnitCheck checkUnit(const StatementCounts& counts, const Unit& unit, int u, int periods) {
+UnitCheck checkUnit(const PresenceAt& present, const Unit& unit, int u, int periods) {
     UnitCheck result;
     for (int k = 1; k <= periods; ++k) {
         const QString prefix = QStringLiteral("没有找到") + unit.name + QStringLiteral("唯一的第") +
                                QString::number(k) + QStringLiteral("个分析时间的");
-        if (counts.bs.of(u, k) != 1) {
+        if (!present(StatementKind::BalanceSheet, u, k)) {
             result.failure = prefix + QStringLiteral("资产负债表数据，分析失败！");
             return result;
         }
-        if (counts.income.of(u, k) != 1) {
+        if (!present(StatementKind::Income, u, k)) {
             result.failure = prefix + QStringLiteral("利润表数据，分析失败！");
             return result;
         }
         // A cash-flow statement stored twice is as unusable as none.
-        if (counts.cashFlow.of(u, k) != 1) ++result.missingCashFlow;
+        if (!present(StatementKind::CashFlow, u, k)) ++result.missingCashFlow;
     }
     return result;
 }
 
-int runCheck(AppContext& ctx) {
+// Every unit and period judged in the order the messages follow.
+int runCheck(AppContext& ctx, const QList<Unit>& units, const PresenceAt& present) {
     const RunState& s = ctx.state;
     const int n = s.periodCount();
-    const QList<Unit> units = analysedUnits(s);
     const bool group = s.GroupCorpCount > 1;
-
-    // Every unit and period of a table in one grouped query, then judged in the order the messages follow.
-    const QStringList ids = idsOf(units);
-    const StatementCounts counts{RowCounts(ctx.db, s, StatementKind::BalanceSheet, ids, n),
-                                 RowCounts(ctx.db, s, StatementKind::Income, ids, n),
-                                 RowCounts(ctx.db, s, StatementKind::CashFlow, ids, n)};
     int without = 0; // units with no cash-flow statement at all
     for (int u = 0; u < units.size(); ++u) {
         const Unit& unit = units[u];
-        const UnitCheck c = checkUnit(counts, unit, u, n);
+        const UnitCheck c = checkUnit(present, unit, u, n);
         if (!c.failure.isEmpty()) {
             ctx.messages.error(c.failure, Title);
             return DataCheck::Incomplete;
@@ -135,12 +128,11 @@ int runCheck(AppContext& ctx) {
     return DataCheck::Complete;
 }
 
-} // namespace
-
-int CheckAnalysisDataExists(AppContext& ctx) {
+// Runs the check and keeps its outcome; a failed read is a failed check.
+int keptCheck(AppContext& ctx, const std::function<int()>& check) {
     int state = DataCheck::Incomplete;
     try {
-        state = runCheck(ctx);
+        state = check();
     } catch (const std::exception&) {
         // An unchecked analysis must not run on the state an earlier check left.
         ctx.messages.error(QStringLiteral("查询分析数据是否存在，数据库操作失败！"), Title);
@@ -148,6 +140,34 @@ int CheckAnalysisDataExists(AppContext& ctx) {
     }
     ctx.state.DataCheckState = state;
     return state;
+}
+
+} // namespace
+
+int CheckAnalysisDataExists(AppContext& ctx) {
+    return keptCheck(ctx, [&] {
+        const int n = ctx.state.periodCount();
+        const QList<Unit> units = analysedUnits(ctx.state);
+        // Every unit and period of a table in one grouped query.
+        const QStringList ids = idsOf(units);
+        const RowCounts bs(ctx.db, ctx.state, StatementKind::BalanceSheet, ids, n);
+        const RowCounts income(ctx.db, ctx.state, StatementKind::Income, ids, n);
+        const RowCounts cashFlow(ctx.db, ctx.state, StatementKind::CashFlow, ids, n);
+        return runCheck(ctx, units, [&](StatementKind kind, int u, int k) {
+            const RowCounts& counts = kind == StatementKind::BalanceSheet ? bs
+                                      : kind == StatementKind::Income     ? income
+                                                                          : cashFlow;
+            return counts.of(u, k) == 1;
+        });
+    });
+}
+
+int CheckAnalysisDataExists(AppContext& ctx, const StatementPresence& present) {
+    return keptCheck(ctx, [&] {
+        const QList<Unit> units = analysedUnits(ctx.state);
+        return runCheck(ctx, units,
+                        [&](StatementKind kind, int u, int k) { return present(kind, units[u].corpId, k); });
+    });
 }
 
 namespace {
@@ -198,4 +218,16 @@ void ProbeStatementRows(AppContext& ctx, const QString& corpId, int periodIndex)
 void ProbeAnalysisData(AppContext& ctx) {
     const int n = ctx.state.periodCount();
     if (n > 0) probeRows(ctx, analysedCorpIds(ctx.state), 1, n);
+}
+
+void ProbeAnalysisData(AppContext& ctx, const StatementPresence& present) {
+    const QStringList ids = analysedCorpIds(ctx.state);
+    const int n = ctx.state.periodCount();
+    for (const QString& id : ids)
+        for (int k = 1; k <= n; ++k)
+            for (StatementKind kind : {StatementKind::BalanceSheet, StatementKind::Income})
+                if (!present(kind, id, k))
+                    throw DbError(QStringLiteral("%1: no row of unit %2 for analysis period %3")
+                                      .arg(StandardAccounts::statement(kind).tableName, id)
+                                      .arg(k));
 }

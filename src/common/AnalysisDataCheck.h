@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/StandardAccounts.h"
+
 #include <QString>
+#include <functional>
 
 struct AppContext;
 
@@ -20,11 +23,20 @@ constexpr int PartialCashFlow = -2; // cash-flow statements for some periods or 
 // report runs on an unchecked state.
 int CheckAnalysisDataExists(AppContext& ctx);
 
+// Whether a unit (its corp_id) has exactly one statement of a kind for analysis period k (1-based) of the
+// run-time state. A report passes its run's statements here, so the check and the probe read no row the
+// report does not read anyway; a failed read throws.
+using StatementPresence = std::function<bool(StatementKind kind, const QString& corpId, int period)>;
+// The same check, asking `present` instead of counting the rows itself.
+int CheckAnalysisDataExists(AppContext& ctx, const StatementPresence& present);
+
 // A read-only pass over the rows a successful check found: reads each analysed unit's balance sheet and
 // income statement of every period (one query per table for all units and periods). Shows nothing and
 // changes nothing; a database failure, or a row that is not there, throws DbError for the calling report to
 // report.
 void ProbeAnalysisData(AppContext& ctx);
+// The same pass through `present`.
+void ProbeAnalysisData(AppContext& ctx, const StatementPresence& present);
 
 // The probe of one unit and period (1-based).
 void ProbeStatementRows(AppContext& ctx, const QString& corpId, int periodIndex);

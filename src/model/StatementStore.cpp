@@ -2,6 +2,7 @@
 
 #include "common/Database.h"
 #include "common/RunState.h"
+#include "model/PeriodStatements.h"
 
 #include <QHashFunctions>
 #include <vector>
@@ -11,8 +12,18 @@ std::size_t StatementStore::KeyHash::operator()(const Key& k) const {
                       k.key.period);
 }
 
-StatementStore::StatementStore(Database& db, const RunState& state, Reading reading)
-    : db_(db), state_(state), reading_(reading) {}
+StatementStore::StatementStore(Database& db, const RunState& state) : db_(db), state_(state) {}
+
+StatementStore::~StatementStore() = default;
+
+const PeriodStatements& StatementStore::periodStatements(const QString& corpId) {
+    auto& kept = periodStatements_[state_.DataCheckState == 0 ? 1 : 0];
+    auto it = kept.find(corpId);
+    if (it == kept.end())
+        it = kept.emplace(corpId, std::make_unique<PeriodStatements>(BuildPeriodStatements(*this, corpId)))
+                 .first;
+    return *it->second;
+}
 
 StatementKey StatementStore::keyOf(const RunState& state, StatementKind kind, const QString& corpId,
                                    int period) {
@@ -32,10 +43,10 @@ StatementKey StatementStore::keyOf(const RunState& state, StatementKind kind, co
     return key;
 }
 
-void StatementStore::setReading(Reading reading) {
-    reading_ = reading;
-    rows_.clear();
-    runRead_ = {};
+StatementPresence StatementStore::presence() {
+    return [this](StatementKind kind, const QString& corpId, int period) {
+        return find(kind, corpId, period).has_value();
+    };
 }
 
 std::optional<StatementRow> StatementStore::find(StatementKind kind, const QString& corpId, int period) {
@@ -43,7 +54,6 @@ std::optional<StatementRow> StatementStore::find(StatementKind kind, const QStri
 }
 
 std::optional<StatementRow> StatementStore::find(StatementKind kind, const StatementKey& key) {
-    if (reading_ == Reading::RowByRow) return StatementRow::load(db_, kind, key);
     Key k{kind, key};
     if (const auto kept = rows_.find(k); kept != rows_.end()) return kept->second;
     if (kind != StatementKind::Financing && !runRead_[std::size_t(kind)]) {

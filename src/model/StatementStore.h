@@ -1,12 +1,15 @@
 #pragma once
 
+#include "common/AnalysisDataCheck.h"
 #include "model/StatementRow.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
 class Database;
+struct PeriodStatements;
 struct RunState;
 
 // The statement rows of one report run, the one place reports read statements from. The first time a
@@ -16,12 +19,8 @@ struct RunState;
 // indicators, rules and writers of a run all read the same rows once.
 class StatementStore {
   public:
-    enum class Reading {
-        Grouped,  // as above
-        RowByRow, // nothing kept: every look-up reads its row with a query of its own
-    };
-
-    StatementStore(Database& db, const RunState& state, Reading reading = Reading::Grouped);
+    StatementStore(Database& db, const RunState& state);
+    ~StatementStore();
     StatementStore(const StatementStore&) = delete;
     StatementStore& operator=(const StatementStore&) = delete;
 
@@ -31,12 +30,15 @@ class StatementStore {
     // The statement of a unit for analysis period k (1 = newest) of the run-time state.
     std::optional<StatementRow> find(StatementKind kind, const QString& corpId, int period);
 
+    // The store as the analysis data check asks it, so the check reads the rows the run keeps: whether a unit
+    // has exactly one statement of a kind for analysis period k.
+    StatementPresence presence();
+
+    // The statement objects of a unit's analysis periods 1 to 3 (LoadPeriodStatements), built once per run.
+    const PeriodStatements& periodStatements(const QString& corpId);
+
     // The key of a statement of a unit for analysis period k of the run-time state.
     static StatementKey keyOf(const RunState& state, StatementKind kind, const QString& corpId, int period);
-
-    // Switching drops what is kept (the benchmarks time both ways in one run).
-    void setReading(Reading reading);
-    Reading reading() const { return reading_; }
 
     Database& db() const { return db_; }
     const RunState& state() const { return state_; }
@@ -58,7 +60,8 @@ class StatementStore {
 
     Database& db_;
     const RunState& state_;
-    Reading reading_;
     Rows rows_;
     std::array<bool, 3> runRead_{}; // per balance sheet, income and cash-flow statement
+    // By unit, and whether the cash-flow statements were loaded (the data check's outcome decides).
+    std::array<std::unordered_map<QString, std::unique_ptr<PeriodStatements>>, 2> periodStatements_;
 };

@@ -1,6 +1,7 @@
-#include "support/QtPrinters.h"
 #include "StatementFixture.h"
 #include "common/AnalysisDataCheck.h"
+#include "model/StatementStore.h"
+#include "support/QtPrinters.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -62,21 +63,38 @@ struct CheckCase {
     std::vector<Shown> messages;
 };
 
+// The check counting the rows itself, or asking a report's statements (which then keep the rows).
+const bool Ways[] = {false, true};
+
+int check(TestProgram& p, bool throughStore) {
+    if (!throughStore) return CheckAnalysisDataExists(p.ctx);
+    StatementStore store(p.db, p.state);
+    return CheckAnalysisDataExists(p.ctx, store.presence());
+}
+
+void probe(TestProgram& p, bool throughStore) {
+    if (!throughStore) return ProbeAnalysisData(p.ctx);
+    StatementStore store(p.db, p.state);
+    ProbeAnalysisData(p.ctx, store.presence());
+}
+
 void runCases(const std::vector<CheckCase>& cases) {
-    for (const CheckCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestProgram p;
-        p.state.DataCheckState = 99; // nothing of an earlier check survives
-        c.setup(p.db, p.state);
-        EXPECT_EQ(CheckAnalysisDataExists(p.ctx), c.state);
-        EXPECT_EQ(p.state.DataCheckState, c.state);
-        ASSERT_EQ(p.messages.messages.size(), static_cast<qsizetype>(c.messages.size()));
-        for (size_t i = 0; i < c.messages.size(); ++i) {
-            EXPECT_EQ(p.messages.messages[i].icon, c.messages[i].icon);
-            EXPECT_EQ(p.messages.messages[i].text, c.messages[i].text);
-            EXPECT_EQ(p.messages.messages[i].title, "检索数据");
+    for (const CheckCase& c : cases)
+        for (bool throughStore : Ways) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(throughStore ? "through the run's statements" : "counted");
+            TestProgram p;
+            p.state.DataCheckState = 99; // nothing of an earlier check survives
+            c.setup(p.db, p.state);
+            EXPECT_EQ(check(p, throughStore), c.state);
+            EXPECT_EQ(p.state.DataCheckState, c.state);
+            ASSERT_EQ(p.messages.messages.size(), static_cast<qsizetype>(c.messages.size()));
+            for (size_t i = 0; i < c.messages.size(); ++i) {
+                EXPECT_EQ(p.messages.messages[i].icon, c.messages[i].icon);
+                EXPECT_EQ(p.messages.messages[i].text, c.messages[i].text);
+                EXPECT_EQ(p.messages.messages[i].title, "检索数据");
+            }
         }
-    }
 }
 
 const QString PartialCashFlow = "由于缺少个别时间的现金流量表数据，分析失败！";
@@ -256,32 +274,36 @@ TEST(AnalysisDataCheck, GroupOfUnits) {
 }
 
 TEST(AnalysisDataCheck, ADatabaseFailureStopsTheAnalysis) {
-    for (bool asGroup : {false, true}) {
-        SCOPED_TRACE(asGroup ? "group" : "one unit");
-        TestProgram p;
-        p.loginDemo();
-        if (asGroup) group(p.state, {{"1", "演示公司"}, {"1", "演示公司"}});
-        ASSERT_EQ(CheckAnalysisDataExists(p.ctx), 0);
-        p.db.exec("DROP TABLE 现金流量表");
-        EXPECT_EQ(CheckAnalysisDataExists(p.ctx), -1);
-        EXPECT_EQ(p.state.DataCheckState, -1);
-        ASSERT_EQ(p.messages.messages.size(), 1);
-        EXPECT_EQ(p.messages.last().icon, Icon::Error);
-        EXPECT_EQ(p.messages.last().text, "查询分析数据是否存在，数据库操作失败！");
-        EXPECT_EQ(p.messages.last().title, "检索数据");
-    }
+    for (bool throughStore : Ways)
+        for (bool asGroup : {false, true}) {
+            SCOPED_TRACE(asGroup ? "group" : "one unit");
+            SCOPED_TRACE(throughStore ? "through the run's statements" : "counted");
+            TestProgram p;
+            p.loginDemo();
+            if (asGroup) group(p.state, {{"1", "演示公司"}, {"1", "演示公司"}});
+            ASSERT_EQ(check(p, throughStore), 0);
+            p.db.exec("DROP TABLE 现金流量表");
+            EXPECT_EQ(check(p, throughStore), -1);
+            EXPECT_EQ(p.state.DataCheckState, -1);
+            ASSERT_EQ(p.messages.messages.size(), 1);
+            EXPECT_EQ(p.messages.last().icon, Icon::Error);
+            EXPECT_EQ(p.messages.last().text, "查询分析数据是否存在，数据库操作失败！");
+            EXPECT_EQ(p.messages.last().title, "检索数据");
+        }
 }
 
 TEST(AnalysisDataProbe, ReadsTheCheckedRowsAndChangesNothing) {
-    TestProgram p;
-    p.loginDemo();
-    addUnit(p.db, "7", {});
-    group(p.state, {{"1", "演示公司"}, {"7", "乙公司"}});
-    p.state.DataCheckState = 1;
-    EXPECT_NO_THROW(ProbeAnalysisData(p.ctx));
-    EXPECT_TRUE(p.messages.empty());
-    EXPECT_EQ(p.state.DataCheckState, 1);
-    EXPECT_EQ(p.state.PeriodCount, "3");
+    for (bool throughStore : Ways) {
+        TestProgram p;
+        p.loginDemo();
+        addUnit(p.db, "7", {});
+        group(p.state, {{"1", "演示公司"}, {"7", "乙公司"}});
+        p.state.DataCheckState = 1;
+        EXPECT_NO_THROW(probe(p, throughStore));
+        EXPECT_TRUE(p.messages.empty());
+        EXPECT_EQ(p.state.DataCheckState, 1);
+        EXPECT_EQ(p.state.PeriodCount, "3");
+    }
 }
 
 TEST(AnalysisDataProbe, AMissingRowOrAFailureIsPassedToTheReport) {
@@ -293,16 +315,17 @@ TEST(AnalysisDataProbe, AMissingRowOrAFailureIsPassedToTheReport) {
          {Case{"balance sheet of another unit's period gone",
                "DELETE FROM 资产负债表 WHERE corp_id = 7 AND zcfz_year = '2011'"},
           Case{"income statement gone", "DELETE FROM 利润表 WHERE corp_id = 7 AND sy_year = '2012'"},
-          Case{"table gone", "DROP TABLE 利润表"}}) {
-        SCOPED_TRACE(c.what);
-        TestProgram p;
-        p.loginDemo();
-        addUnit(p.db, "7", {});
-        group(p.state, {{"1", "演示公司"}, {"7", "乙公司"}});
-        p.db.exec(c.sql);
-        EXPECT_THROW(ProbeAnalysisData(p.ctx), DbError);
-        EXPECT_TRUE(p.messages.empty());
-    }
+          Case{"table gone", "DROP TABLE 利润表"}})
+        for (bool throughStore : Ways) {
+            SCOPED_TRACE(c.what);
+            TestProgram p;
+            p.loginDemo();
+            addUnit(p.db, "7", {});
+            group(p.state, {{"1", "演示公司"}, {"7", "乙公司"}});
+            p.db.exec(c.sql);
+            EXPECT_THROW(probe(p, throughStore), DbError);
+            EXPECT_TRUE(p.messages.empty());
+        }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "StatementFixture.h"
 #include "common/DbError.h"
 #include "common/RunState.h"
+#include "model/PeriodStatements.h"
 #include "model/StatementStore.h"
 #include "support/TestProgram.h"
 
@@ -108,9 +109,7 @@ TEST(StatementStore, ReadsEachTableOnceForTheWholeRun) {
     setPeriods(p.state, {{"2013", "实际数"}, {"2012", "实际数"}});
 
     StatementStore store(p.db, p.state);
-    StatementStore rowByRow(p.db, p.state, StatementStore::Reading::RowByRow);
     ASSERT_TRUE(store.find(K::BalanceSheet, "7", 1));
-    ASSERT_TRUE(rowByRow.find(K::BalanceSheet, "8", 2));
     p.db.exec("DELETE FROM 资产负债表");
     p.db.exec("DELETE FROM 利润表 WHERE corp_id = 8");
 
@@ -118,7 +117,8 @@ TEST(StatementStore, ReadsEachTableOnceForTheWholeRun) {
     const std::optional<StatementRow> kept = store.find(K::BalanceSheet, "8", 2);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->value("资产总计"), Amount::fromUnits((82012LL * 1000 + 2) * 10000));
-    EXPECT_FALSE(rowByRow.find(K::BalanceSheet, "8", 2));
+    // A new run reads the table as it is now.
+    EXPECT_FALSE(StatementStore(p.db, p.state).find(K::BalanceSheet, "8", 2));
     // The income statements are read when first asked for, as they are stored then.
     EXPECT_TRUE(store.find(K::Income, "7", 2));
     EXPECT_FALSE(store.find(K::Income, "8", 1));
@@ -130,12 +130,6 @@ TEST(StatementStore, ReadsEachTableOnceForTheWholeRun) {
     p.db.exec("DELETE FROM 利润表");
     EXPECT_TRUE(store.find(K::Income, budget));
     EXPECT_TRUE(store.find(K::Income, "7", 1));
-
-    // Switching the way of reading drops what was kept.
-    store.setReading(StatementStore::Reading::RowByRow);
-    EXPECT_FALSE(store.find(K::Income, budget));
-    store.setReading(StatementStore::Reading::Grouped);
-    EXPECT_FALSE(store.find(K::Income, "7", 1));
 }
 
 TEST(StatementStore, AFailedReadKeepsNothingSoALaterReadFindsTheRows) {
@@ -151,3 +145,28 @@ TEST(StatementStore, AFailedReadKeepsNothingSoALaterReadFindsTheRows) {
 }
 
 } // namespace
+
+TEST(StatementStore, KeepsEachUnitsStatementObjectsForTheRun) {
+    TestProgram p;
+    for (const QString y : {"2013", "2012"})
+        for (K kind : {K::BalanceSheet, K::Income, K::CashFlow})
+            insertStatement(p.db, kind, key("7", y), {});
+    setGroup(p.state, {"7"});
+    setPeriods(p.state, {{"2013", "实际数"}, {"2012", "实际数"}});
+    p.state.DataCheckState = 0;
+
+    StatementStore store(p.db, p.state);
+    const PeriodStatements& first = LoadPeriodStatements(store, "7");
+    ASSERT_TRUE(first.bs(2));
+    ASSERT_TRUE(first.cashflow(1));
+    EXPECT_EQ(&LoadPeriodStatements(store, "7"), &first);
+    p.db.exec("DELETE FROM 资产负债表");
+    EXPECT_TRUE(LoadPeriodStatements(store, "7").bs(1));
+    // Without a complete data check the objects have no cash-flow statements, built apart.
+    p.state.DataCheckState = 1;
+    EXPECT_FALSE(LoadPeriodStatements(store, "7").cashflow(1));
+    // The next run reads the tables as they are then.
+    p.state.DataCheckState = 0;
+    StatementStore next(p.db, p.state);
+    EXPECT_FALSE(LoadPeriodStatements(next, "7").bs(1));
+}

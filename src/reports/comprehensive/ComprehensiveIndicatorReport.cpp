@@ -20,13 +20,13 @@ ReportOutcome run(ReportContext& rc) {
     const QString title = QString::fromUtf16(ComprehensiveReportTitle);
     const QString documentFailed = QString::fromUtf16(DocumentFailedMessage);
 
-    CheckAnalysisDataExists(app);
+    CheckAnalysisDataExists(app, rc.statements.presence());
     if (app.state.DataCheckState < 0) return ReportOutcome::Stopped;
 
     ComprehensivePlan plan;
     Table* table = nullptr;
     const bool framed = runPhase(rc, title, documentFailed, [&] {
-        ProbeAnalysisData(app);
+        ProbeAnalysisData(app, rc.statements.presence());
         plan = ComprehensivePlan::make(app, app.state.RefTradeIndex);
         BeginWordReport(rc, QString::fromUtf16(ComprehensiveReportHeading), plan.units.titleName());
         const IndicatorLayout& grid = plan.layout.grid();

@@ -13,14 +13,14 @@ namespace {
 ReportOutcome checkedBody(ReportContext& rc, ReportFamily family, const AnalysisTopic& topic,
                           const TopicReportBody& body) {
     AppContext& app = rc.app;
-    CheckAnalysisDataExists(app);
+    CheckAnalysisDataExists(app, rc.statements.presence());
     if (app.state.DataCheckState < 0) return ReportOutcome::Stopped;
     if (topic.needsCashFlow() && app.state.DataCheckState == 1) {
         app.messages.error(QString::fromUtf16(NoCashFlowMessage), topic.text);
         return ReportOutcome::Stopped;
     }
     if (!runPhase(rc, topic.messageTitle(family), QString::fromUtf16(DocumentFailedMessage),
-                  [&] { ProbeAnalysisData(app); }))
+                  [&] { ProbeAnalysisData(app, rc.statements.presence()); }))
         return ReportOutcome::Stopped;
     return body(rc, topic);
 }

@@ -28,15 +28,28 @@ QString formatStandard(const IndicatorDef& def, const QVariant& stored, int peri
     return standardValue(def, stored, periodDays, cumulativeDays).shown();
 }
 
-StandardValue standardValue(const IndicatorDef& def, const QVariant& stored, int periodDays,
-                            int cumulativeDays) {
+StoredStandard StoredStandard::of(const IndicatorDef& def, const QVariant& stored) {
     if (stored.isNull() || !stored.isValid())
         throw DbError(QStringLiteral("tradeindex.%1 holds no value").arg(def.tradeColumn));
-    const QString text = stored.toString();
-    if (def.standard == StandardShown::AsStored) return StandardValue::text(text);
+    StoredStandard s{stored.toString(), std::nullopt};
     bool ok = false;
     const double value = stored.toDouble(&ok);
-    if (!ok) return StandardValue::text(text); // "无" and other words stay as the user stored them
+    if (ok) s.number = value;
+    return s;
+}
+
+StandardValue standardValue(const IndicatorDef& def, const QVariant& stored, int periodDays,
+                            int cumulativeDays) {
+    return standardValue(def, StoredStandard::of(def, stored), periodDays, cumulativeDays);
+}
+
+StandardValue standardValue(const IndicatorDef& def, const StoredStandard& stored, int periodDays,
+                            int cumulativeDays) {
+    const QString& text = stored.text;
+    if (def.standard == StandardShown::AsStored) return StandardValue::text(text);
+    // "无" and other words stay as the user stored them
+    if (!stored.number) return StandardValue::text(text);
+    const double value = *stored.number;
     switch (def.standard) {
     case StandardShown::Percent:
         return StandardValue::of({value, ValueFormat::Percent});
@@ -61,10 +74,19 @@ const QSqlRecord& IndustryStandards::row(const QString& trade) {
     return *it;
 }
 
+const StoredStandard& IndustryStandards::stored(const IndicatorDef& def, const QString& trade) {
+    QHash<QString, StoredStandard>& columns = stored_[trade];
+    auto it = columns.find(def.tradeColumn);
+    if (it == columns.end()) {
+        const QSqlRecord& record = row(trade);
+        const int i = record.indexOf(def.tradeColumn);
+        if (i < 0) throw DbError(QStringLiteral("tradeindex has no column %1").arg(def.tradeColumn));
+        it = columns.insert(def.tradeColumn, StoredStandard::of(def, record.value(i)));
+    }
+    return *it;
+}
+
 StandardValue IndustryStandards::value(const IndicatorDef& def, const QString& trade, int periodDays,
                                        int cumulativeDays) {
-    const QSqlRecord& record = row(trade);
-    const int i = record.indexOf(def.tradeColumn);
-    if (i < 0) throw DbError(QStringLiteral("tradeindex has no column %1").arg(def.tradeColumn));
-    return standardValue(def, record.value(i), periodDays, cumulativeDays);
+    return standardValue(def, stored(def, trade), periodDays, cumulativeDays);
 }

@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class Database;
 
@@ -21,7 +22,19 @@ QString formatStandard(const IndicatorDef& def, const QVariant& stored, int peri
 StandardValue standardValue(const IndicatorDef& def, const QVariant& stored, int periodDays,
                             int cumulativeDays);
 
-// The editable standards row (isdefault false) of each industry, read once per industry for a report.
+// A stored standard as read: its text and, when the text reads as a number, that number.
+struct StoredStandard {
+    QString text;
+    std::optional<double> number;
+
+    // Throws DbError for an empty value.
+    static StoredStandard of(const IndicatorDef& def, const QVariant& stored);
+};
+StandardValue standardValue(const IndicatorDef& def, const StoredStandard& stored, int periodDays,
+                            int cumulativeDays);
+
+// The editable standards row (isdefault false) of each industry, read once per industry for a report, and
+// each of its standards converted from its stored text once, however many units and periods show it.
 class IndustryStandards {
   public:
     explicit IndustryStandards(Database& db) : db_(db) {}
@@ -34,6 +47,9 @@ class IndustryStandards {
     StandardValue value(const IndicatorDef& def, const QString& trade, int periodDays, int cumulativeDays);
 
   private:
+    const StoredStandard& stored(const IndicatorDef& def, const QString& trade);
+
     Database& db_;
     QHash<QString, QSqlRecord> rows_;
+    QHash<QString, QHash<QString, StoredStandard>> stored_; // by industry, then column
 };

@@ -5,7 +5,6 @@
 #include "reports/indicators/StatementSource.h"
 
 #include <array>
-#include <memory>
 #include <optional>
 
 class Database;
@@ -25,8 +24,10 @@ class UnitPeriodStatements : public StatementSource {
   private:
     const StatementRow& row(StatementKind statement, PeriodSlot slot);
 
-    std::unique_ptr<StatementStore> own_;
-    StatementStore& statements_;
+    // The run's statements, or none outside a run, where the database and state below are read.
+    StatementStore* statements_ = nullptr;
+    Database* db_ = nullptr;
+    const RunState* state_ = nullptr;
     QString corpId_;
     int period_;
     bool hasPrevious_;

@@ -109,7 +109,7 @@ ReportOutcome run(ReportContext& rc) {
     const QString title = QString::fromUtf16(ComprehensiveTextChartTitle);
     const LoggedInUnitRun loggedInUnit(state);
 
-    CheckAnalysisDataExists(app);
+    CheckAnalysisDataExists(app, rc.statements.presence());
     if (state.DataCheckState < 0) return ReportOutcome::Stopped;
 
     const int periods = state.periodCount();
@@ -125,7 +125,7 @@ ReportOutcome run(ReportContext& rc) {
     };
 
     if (!runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
-            ProbeAnalysisData(app);
+            ProbeAnalysisData(app, rc.statements.presence());
             layout = NineTopicLayout(state.DataCheckState == 0);
             Document& document = rc.document;
             rc.fileTitle = state.CorpName + ReportTitle;

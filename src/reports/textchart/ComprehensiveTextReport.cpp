@@ -25,7 +25,7 @@ ReportOutcome run(ReportContext& rc) {
     const RunState& state = app.state;
     const QString title = QString::fromUtf16(ComprehensiveTextTitle);
 
-    CheckAnalysisDataExists(app);
+    CheckAnalysisDataExists(app, rc.statements.presence());
     if (state.DataCheckState < 0) return ReportOutcome::Stopped;
 
     const ReportUnits units = reportUnits(state);
@@ -66,7 +66,7 @@ ConclusionValues computeNineTopicTextValues(ReportContext& rc) {
     AppContext& app = rc.app;
     const RunState& state = app.state;
     const ReportUnits units = reportUnits(state);
-    ProbeAnalysisData(app);
+    ProbeAnalysisData(app, rc.statements.presence());
     const NineTopicLayout layout(state.DataCheckState == 0);
     const QList<SelfDefIndex> selfDefs = loadAllSelfDefIndices(app.db);
     const int fixed = layout.fixedCount();

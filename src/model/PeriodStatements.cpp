@@ -1,4 +1,4 @@
-#include "reports/text/PeriodStatements.h"
+#include "model/PeriodStatements.h"
 
 #include "common/RunState.h"
 #include "model/StatementStore.h"
@@ -23,7 +23,11 @@ const clsCashflow* PeriodStatements::cashflow(int k) const {
     return loaded(Cashflow, k);
 }
 
-PeriodStatements LoadPeriodStatements(StatementStore& statements, const QString& corpId) {
+const PeriodStatements& LoadPeriodStatements(StatementStore& statements, const QString& corpId) {
+    return statements.periodStatements(corpId);
+}
+
+PeriodStatements BuildPeriodStatements(StatementStore& statements, const QString& corpId) {
     const RunState& state = statements.state();
     PeriodStatements s;
     const int periods = state.periodCount() > 2 ? 3 : 2;
