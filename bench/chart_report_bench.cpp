@@ -2,7 +2,7 @@
 // indicators, for one unit and for a group of 100 units (one series per unit), written into a document, up
 // to the last picture's PNG bytes. The second argument is the way the pictures are made: 0 the former one
 // (each chart set drawn in turn while its drawn charts are encoded), 1 the program's chart queue.
-#include "ChildRun.h"
+#include "FirstAndIdle.h"
 #include "GroupProgram.h"
 #include "office/ChartPictures.h"
 #include "office/Document.h"
@@ -145,50 +145,12 @@ double timedOneUnitChartReport() {
     return written ? ms : -1;
 }
 
-// In the fresh copy: the program's folder and database made apart (the benchmark's own start-up), then the
-// first report, then the same again warm.
-[[maybe_unused]] const bool kFirstChartReportWork = bench::registerChildWork("first-chart-report", [] {
-    QElapsedTimer clock;
-    clock.start();
-    bench::groupProgram();
-    bench::reportChildMeasure("program_ms", double(clock.nsecsElapsed()) / 1e6);
-    bench::reportChildMeasure("first_report_ms", timedOneUnitChartReport());
-    bench::reportChildMeasure("warm_report_ms", timedOneUnitChartReport());
-});
+[[maybe_unused]] const bool kFirstReportWork = bench::registerFirstReport("first-chart-report", timedOneUnitChartReport);
 
-// The first report of a freshly started process. The time is that report's alone; process_ms is the copy's
-// whole life (its start, the benchmark's database, both reports, its end), program_ms the database made
-// before the report.
-void BM_ChartReportFirst(benchmark::State& state) {
-    for (auto _ : state) {
-        const QHash<QString, double> measures = bench::runChildWork("first-chart-report");
-        if (measures.value(QStringLiteral("first_report_ms"), -1) < 0) {
-            state.SkipWithError("the report failed in the fresh process");
-            break;
-        }
-        state.SetIterationTime(measures.value(QStringLiteral("first_report_ms")) / 1000);
-        for (const char* name : {"process_ms", "program_ms", "warm_report_ms"})
-            state.counters[name] = measures.value(QString::fromLatin1(name));
-    }
-}
+void BM_ChartReportFirst(benchmark::State& state) { bench::measureFirstReport(state, "first-chart-report"); }
 BENCHMARK(BM_ChartReportFirst)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// A report after the chart workers sat idle for 35 s (longer than a pooled thread's usual 30 s expiry), the
-// report before the pause run warm. Each iteration sleeps 35 s.
-void BM_ChartReportIdle(benchmark::State& state) {
-    timedOneUnitChartReport(); // the workers started, their fonts loaded
-    const double warm = timedOneUnitChartReport();
-    for (auto _ : state) {
-        std::this_thread::sleep_for(std::chrono::seconds(35));
-        const double ms = timedOneUnitChartReport();
-        if (ms < 0) {
-            state.SkipWithError(bench::groupProgram().messages.last.toUtf8().constData());
-            break;
-        }
-        state.SetIterationTime(ms / 1000);
-    }
-    state.counters["warm_report_ms"] = warm;
-}
+void BM_ChartReportIdle(benchmark::State& state) { bench::measureReportAfterIdle(state, timedOneUnitChartReport); }
 BENCHMARK(BM_ChartReportIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

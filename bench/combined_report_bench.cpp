@@ -4,7 +4,7 @@
 // 100. unit_period_cost, the time per unit and period, is to stay flat as the group grows: the report's cost
 // grows linearly with units x periods. The one-unit report is also timed as a user meets it: the first report
 // of a freshly started process, and a report after 35 s without one. For medians: --benchmark_repetitions=5.
-#include "ChildRun.h"
+#include "FirstAndIdle.h"
 #include "GroupProgram.h"
 #include "office/Document.h"
 #include "reports/chain/OneDocumentReport.h"
@@ -91,50 +91,12 @@ double timedOneUnitCombinedReport() {
     return written ? ms : -1;
 }
 
-// In the fresh copy: the program's folder and database made apart (the benchmark's own start-up), then the
-// first report, then the same again warm.
-[[maybe_unused]] const bool kFirstCombinedReportWork = bench::registerChildWork("first-combined-report", [] {
-    QElapsedTimer clock;
-    clock.start();
-    bench::groupProgram();
-    bench::reportChildMeasure("program_ms", double(clock.nsecsElapsed()) / 1e6);
-    bench::reportChildMeasure("first_report_ms", timedOneUnitCombinedReport());
-    bench::reportChildMeasure("warm_report_ms", timedOneUnitCombinedReport());
-});
+[[maybe_unused]] const bool kFirstReportWork = bench::registerFirstReport("first-combined-report", timedOneUnitCombinedReport);
 
-// The first report of a freshly started process. The time is that report's alone; process_ms is the copy's
-// whole life (its start, the benchmark's database, both reports, its end), program_ms the database made
-// before the report, warm_report_ms the same report right after in the same copy.
-void BM_CombinedReportOneUnitFirst(benchmark::State& state) {
-    for (auto _ : state) {
-        const QHash<QString, double> measures = bench::runChildWork("first-combined-report");
-        if (measures.value(QStringLiteral("first_report_ms"), -1) < 0) {
-            state.SkipWithError("the report failed in the fresh process");
-            break;
-        }
-        state.SetIterationTime(measures.value(QStringLiteral("first_report_ms")) / 1000);
-        for (const char* name : {"process_ms", "program_ms", "warm_report_ms"})
-            state.counters[name] = measures.value(QString::fromLatin1(name));
-    }
-}
+void BM_CombinedReportOneUnitFirst(benchmark::State& state) { bench::measureFirstReport(state, "first-combined-report"); }
 BENCHMARK(BM_CombinedReportOneUnitFirst)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// A report after 35 s without one (longer than a pooled thread's usual 30 s expiry), the report before the
-// pause run warm. Each iteration sleeps 35 s.
-void BM_CombinedReportOneUnitIdle(benchmark::State& state) {
-    timedOneUnitCombinedReport(); // everything a report loads, loaded
-    const double warm = timedOneUnitCombinedReport();
-    for (auto _ : state) {
-        std::this_thread::sleep_for(std::chrono::seconds(35));
-        const double ms = timedOneUnitCombinedReport();
-        if (ms < 0) {
-            state.SkipWithError(bench::groupProgram().messages.last.toUtf8().constData());
-            break;
-        }
-        state.SetIterationTime(ms / 1000);
-    }
-    state.counters["warm_report_ms"] = warm;
-}
+void BM_CombinedReportOneUnitIdle(benchmark::State& state) { bench::measureReportAfterIdle(state, timedOneUnitCombinedReport); }
 BENCHMARK(BM_CombinedReportOneUnitIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

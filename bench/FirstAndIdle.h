@@ -1,0 +1,64 @@
+#pragma once
+
+// The two ways a user meets a report that a warm benchmark hides: the first report of a freshly started
+// process, and a report after the program sat idle longer than a pooled thread lives. Any report timed by a
+// TimedReport (its time to the saved file in ms, negative when it failed) is measured both ways.
+#include "ChildRun.h"
+#include "GroupProgram.h"
+
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <thread>
+
+namespace bench {
+
+using TimedReport = double (*)();
+
+// Registers the fresh copy's work: the program's folder and database made apart (the benchmark's own
+// start-up), then the first report, then the same again warm.
+inline bool registerFirstReport(const QByteArray& work, TimedReport timed) {
+    return registerChildWork(work, [timed] {
+        QElapsedTimer clock;
+        clock.start();
+        groupProgram();
+        reportChildMeasure("program_ms", double(clock.nsecsElapsed()) / 1e6);
+        reportChildMeasure("first_report_ms", timed());
+        reportChildMeasure("warm_report_ms", timed());
+    });
+}
+
+// The first report of a freshly started copy. The time is that report's alone; process_ms is the copy's
+// whole life (its start, the benchmark's database, both reports, its end), program_ms the database made
+// before the report, warm_report_ms the same report right after in the same copy.
+inline void measureFirstReport(benchmark::State& state, const QByteArray& work) {
+    for (auto _ : state) {
+        const QHash<QString, double> measures = runChildWork(work);
+        if (measures.value(QStringLiteral("first_report_ms"), -1) < 0) {
+            state.SkipWithError("the report failed in the fresh process");
+            break;
+        }
+        state.SetIterationTime(measures.value(QStringLiteral("first_report_ms")) / 1000);
+        for (const char* name : {"process_ms", "program_ms", "warm_report_ms"})
+            state.counters[name] = measures.value(QString::fromLatin1(name));
+    }
+}
+
+// A report after 35 s without one (longer than a pooled thread's usual 30 s expiry), the report before the
+// pause run warm. Each iteration sleeps 35 s.
+inline void measureReportAfterIdle(benchmark::State& state, TimedReport timed) {
+    timed(); // everything a report loads, loaded
+    const double warm = timed();
+    for (auto _ : state) {
+        std::this_thread::sleep_for(std::chrono::seconds(35));
+        const double ms = timed();
+        if (ms < 0) {
+            state.SkipWithError(groupProgram().messages.last.toUtf8().constData());
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["warm_report_ms"] = warm;
+}
+
+} // namespace bench
