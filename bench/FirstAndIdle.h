@@ -5,6 +5,8 @@
 // TimedReport (its time to the saved file in ms, negative when it failed) is measured both ways.
 #include "ChildRun.h"
 #include "GroupProgram.h"
+#include "office/DocxWriter.h"
+#include "reports/frame/ReportContext.h"
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
@@ -14,6 +16,26 @@
 namespace bench {
 
 using TimedReport = double (*)();
+
+// One report of the program's first unit, from the click to the saved file; its time in ms, or a negative
+// time when it failed. periodCount, when given, replaces the analysis periods' count for this report.
+template <typename Run>
+double timedOneUnitReport(const QString& periodCount, Run run) {
+    GroupProgram& program = groupProgram();
+    const RunState saved = program.state;
+    program.state.GroupCorpCount = 1;
+    if (!periodCount.isEmpty()) program.state.PeriodCount = periodCount;
+    QElapsedTimer clock;
+    clock.start();
+    ReportContext rc(program.ctx);
+    const bool completed = run(rc);
+    QString error;
+    const bool written =
+        completed && writeDocx(rc.document, program.dir.filePath(QStringLiteral("report.docx")), &error);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    program.state = saved;
+    return written ? ms : -1;
+}
 
 // Registers the fresh copy's work: the program's folder and database made apart (the benchmark's own
 // start-up), then the first report, then the same again warm.

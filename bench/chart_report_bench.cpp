@@ -130,19 +130,9 @@ BENCHMARK(BM_ComprehensiveChartReport)
 
 // The report once, to the file; its time in ms, or a negative time when it failed.
 double timedOneUnitChartReport() {
-    bench::GroupProgram& program = bench::groupProgram();
-    const RunState saved = program.state;
-    program.state.GroupCorpCount = 1;
-    QElapsedTimer clock;
-    clock.start();
-    ReportContext rc(program.ctx);
-    const bool completed = ComprehensiveChartReport(rc) == ReportOutcome::Completed;
-    QString error;
-    const bool written =
-        completed && writeDocx(rc.document, program.dir.filePath(QStringLiteral("report.docx")), &error);
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
-    program.state = saved;
-    return written ? ms : -1;
+    return bench::timedOneUnitReport(QString(), [](ReportContext& rc) {
+        return ComprehensiveChartReport(rc) == ReportOutcome::Completed;
+    });
 }
 
 [[maybe_unused]] const bool kFirstReportWork = bench::registerFirstReport("first-chart-report", timedOneUnitChartReport);

@@ -73,22 +73,11 @@ BENCHMARK(BM_TextReportGroup)->Unit(benchmark::kMillisecond)->Iterations(1);
 // The one-unit report over three periods once, to the file; its time in ms, or a negative time when it
 // failed.
 double timedOneUnitCombinedReport() {
-    bench::GroupProgram& program = bench::groupProgram();
-    const RunState saved = program.state;
-    program.state.GroupCorpCount = 1;
-    program.state.PeriodCount = QStringLiteral("3");
-    QElapsedTimer clock;
-    clock.start();
-    ReportContext rc(program.ctx);
-    OneDocumentRequest request;
-    request.family = OneDocumentFamily::TextAndChart;
-    const bool completed = OneDocumentReport(rc, request) == ReportOutcome::Completed;
-    QString error;
-    const bool written =
-        completed && writeDocx(rc.document, program.dir.filePath(QStringLiteral("report.docx")), &error);
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
-    program.state = saved;
-    return written ? ms : -1;
+    return bench::timedOneUnitReport(QStringLiteral("3"), [](ReportContext& rc) {
+        OneDocumentRequest request;
+        request.family = OneDocumentFamily::TextAndChart;
+        return OneDocumentReport(rc, request) == ReportOutcome::Completed;
+    });
 }
 
 [[maybe_unused]] const bool kFirstReportWork = bench::registerFirstReport("first-combined-report", timedOneUnitCombinedReport);
