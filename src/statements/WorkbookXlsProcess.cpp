@@ -1,4 +1,5 @@
 // Excel 97-2003 workbooks are read by the reader process (finance-xls-reader), never in the program.
+#include "statements/SanitizerBuild.h"
 #include "statements/WorkbookSheets.h"
 #include "statements/WorkbookTransfer.h"
 
@@ -23,18 +24,6 @@ QString readerBesideExecutable() {
                                : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     return folder + QStringLiteral("/finance-xls-reader");
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool AddressSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool AddressSanitized = true;
-#else
-constexpr bool AddressSanitized = false;
-#endif
-#else
-constexpr bool AddressSanitized = false;
-#endif
 
 void setLimit(int resource, rlim_t value) {
     const rlimit limit{value, value};
@@ -61,7 +50,7 @@ std::unique_ptr<Workbook> openXlsWorkbook(const QString& path, const XlsReader& 
     process.setStandardErrorFile(QProcess::nullDevice());
     const auto memory = static_cast<rlim_t>(reader.memoryBytes);
     const auto cpu = static_cast<rlim_t>(reader.cpuSeconds);
-    if (AddressSanitized) {
+    if (AddressSanitizerBuild) {
         // A sanitized reader reserves terabytes of shadow address space, so its memory is bounded by
         // the sanitizer's own resident-size limit instead of the address-space limit.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -72,7 +61,7 @@ std::unique_ptr<Workbook> openXlsWorkbook(const QString& path, const XlsReader& 
         process.setProcessEnvironment(environment);
     }
     process.setChildProcessModifier([memory, cpu] { // in the child, before it runs the reader
-        if (!AddressSanitized) setLimit(RLIMIT_AS, memory);
+        if (!AddressSanitizerBuild) setLimit(RLIMIT_AS, memory);
         setLimit(RLIMIT_CPU, cpu);
         setLimit(RLIMIT_FSIZE, MaxOutputBytes);
         setLimit(RLIMIT_CORE, 0);

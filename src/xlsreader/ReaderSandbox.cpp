@@ -1,5 +1,7 @@
 #include "xlsreader/ReaderSandbox.h"
 
+#include "statements/SanitizerBuild.h"
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -19,18 +21,6 @@
 namespace {
 
 enum class Layer { Held, Unavailable, Failed };
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SanitizerBuild = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool SanitizerBuild = true;
-#else
-constexpr bool SanitizerBuild = false;
-#endif
-#else
-constexpr bool SanitizerBuild = false;
-#endif
 
 // Landlock's interface as the kernel defines it: the C library has no wrappers, and the installed kernel
 // headers may predate the rights of newer kernels, which are asked for only where the kernel reports them.
@@ -139,7 +129,7 @@ std::vector<Allowed> allowedCalls() {
           "rt_sigprocmask", "rt_sigreturn", "sigaltstack", "clock_gettime", "clock_nanosleep", "nanosleep",
           "sched_yield", "getpid", "gettid", "exit", "exit_group"})
         calls.push_back({call, std::nullopt});
-    if (SanitizerBuild) {
+    if (AddressSanitizerBuild) {
         // The undefined-behaviour checks test whether memory can be read by writing it into a pipe of their
         // own; a pipe reaches nothing outside the process.
         for (const char* call : {"pipe", "pipe2", "write", "writev"})
