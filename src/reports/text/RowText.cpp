@@ -12,6 +12,7 @@
 #include "reports/text/RuleClauses.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -49,7 +50,7 @@ QString profitRule(const ConclusionRun& run, const PeriodStatements& s, const Ch
     return text;
 }
 
-QString incomeRule(const ConclusionRun& run, const PeriodStatements& s, const ChangeSentence& sentence,
+QString incomeRule(const ClauseIndices& indices, const PeriodStatements& s, const ChangeSentence& sentence,
                    const SentenceContext& context, int marginDecimals) {
     QString text;
     if (sentence.changeComputed && sentence.current != 0) {
@@ -59,7 +60,7 @@ QString incomeRule(const ConclusionRun& run, const PeriodStatements& s, const Ch
                 netMarginClause(sentence.current, sentence.previous, incomeOf(s, 1).Jlr.toDouble(),
                                 np2.toDouble(), marginDecimals, context.currentLabel, context.previousLabel);
     }
-    return text + GetEarningsQualityClause(run.db, s);
+    return text + GetEarningsQualityClause(indices, s);
 }
 
 QString costRule(const PeriodStatements& s, const ChangeSentence& sentence, int indicator) {
@@ -87,24 +88,24 @@ QString comprehensiveReasons(const ConclusionRun& run, int unit) {
     return profitItemPhrases(items);
 }
 
-QString ruleClauseText(RuleClause clause, Database& db, const PeriodStatements& s) {
+QString ruleClauseText(RuleClause clause, const ClauseIndices& indices, const PeriodStatements& s) {
     switch (clause) {
     case RuleClause::None:
         return {};
     case RuleClause::Dupont:
-        return GetDupontClause(db, s);
+        return GetDupontClause(indices);
     case RuleClause::EquityRatioVsRoe:
-        return GetEquityRatioVsRoeClause(db, s);
+        return GetEquityRatioVsRoeClause(indices);
     case RuleClause::CashCoverage:
-        return GetCashCoverageClause(db, s);
+        return GetCashCoverageClause(indices);
     case RuleClause::AssetTurnover:
-        return GetAssetTurnoverClause(db, s);
+        return GetAssetTurnoverClause(indices, s);
     case RuleClause::CurrentAssetTurnover:
-        return GetCurrentAssetTurnoverClause(db, s);
+        return GetCurrentAssetTurnoverClause(indices);
     case RuleClause::AssetLayout:
-        return GetAssetLayoutClause(db, s);
+        return GetAssetLayoutClause(indices);
     case RuleClause::CapitalStructure:
-        return GetCapitalStructureClause(db, s);
+        return GetCapitalStructureClause(indices);
     case RuleClause::CashFlowBalance:
         return GetCashFlowBalanceClause(s);
     }
@@ -124,16 +125,16 @@ bool verdictNeedsComparison(WriterKind kind, const TopicTextRecipe& recipe) {
     return false;
 }
 
-QString topicRuleText(TopicRule rule, const ConclusionRun& run, const PeriodStatements& s,
-                      const ChangeSentence& sentence, const SentenceContext& context, int marginDecimals,
-                      int indicator) {
+QString topicRuleText(TopicRule rule, const ConclusionRun& run, const ClauseIndices& indices,
+                      const PeriodStatements& s, const ChangeSentence& sentence, const SentenceContext& context,
+                      int marginDecimals, int indicator) {
     switch (rule) {
     case TopicRule::None:
         return {};
     case TopicRule::Profit:
         return profitRule(run, s, sentence);
     case TopicRule::Income:
-        return incomeRule(run, s, sentence, context, marginDecimals);
+        return incomeRule(indices, s, sentence, context, marginDecimals);
     case TopicRule::Cost:
         return costRule(s, sentence, indicator);
     }
@@ -174,8 +175,14 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
                              : GetBudgetComparisonText(run, subject, k);
 
     const int marginDecimals = kind == WriterKind::Single ? 4 : 5;
-    if (topicRow)
-        text += topicRuleText(topicRow->rule, run, statements, out.sentence, context, marginDecimals, k);
+    // The rules of a topic's row compare the unit's indices; the values hold the run's units in their order.
+    std::optional<ClauseIndices> indices;
+    if (topicRow) {
+        indices.emplace(run.values, subject.recipe->topic, place.unit, run.statements,
+                        reportUnits(run.state).units.value(place.unit - 1).id);
+        text += topicRuleText(topicRow->rule, run, *indices, statements, out.sentence, context, marginDecimals,
+                              k);
+    }
     // The items follow the sentence after a "，", as every other clause does.
     if (subject.kind == SubjectKind::Comprehensive)
         text += QStringLiteral("，") + comprehensiveReasons(run, place.unit);
@@ -195,7 +202,7 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
         }
     }
 
-    if (topicRow) text += ruleClauseText(topicRow->clause, run.db, statements);
+    if (topicRow) text += ruleClauseText(topicRow->clause, *indices, statements);
     return out;
 }
 

@@ -1,10 +1,17 @@
 #include "reports/text/RuleClauses.h"
 
-#include "reports/indicators/clsIndex.h"
+#include "common/RunState.h"
+#include "model/StatementStore.h"
+#include "reports/frame/IndicatorReadings.h"
+#include "reports/indicators/IndicatorCatalogue.h"
+#include "reports/indicators/IndicatorEvaluator.h"
+#include "reports/indicators/UnitPeriodStatements.h"
+#include "reports/text/ConclusionRun.h"
 #include "reports/text/RulePhrases.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -24,20 +31,64 @@ QString t(const char16_t* key) {
     return ruleText(QStringView(key));
 }
 
+const IndicatorDef& basicIndex(const char16_t* name) {
+    const IndicatorDef* def = IndicatorCatalogue::basicIndex(QString::fromUtf16(name));
+    if (!def) throw std::logic_error("a rule clause compares an index the catalogue does not have");
+    return *def;
+}
+
+// The indices the clauses compare, taken from the catalogue once.
+struct Indices {
+    const IndicatorDef& netMargin = basicIndex(u"营业净利率");
+    const IndicatorDef& returnOnAssets = basicIndex(u"总资产净利率");
+    const IndicatorDef& assetTurnover = basicIndex(u"总资产周转率");
+    const IndicatorDef& currentAssetTurnover = basicIndex(u"流动资产周转率");
+    const IndicatorDef& inventoryTurnover = basicIndex(u"存货周转率");
+    const IndicatorDef& receivablesTurnover = basicIndex(u"应收账款周转率");
+    const IndicatorDef& nonCurrentShare = basicIndex(u"非流动资产占总资产比例");
+    const IndicatorDef& inventoryShare = basicIndex(u"存货占流动资产比例");
+    const IndicatorDef& equityRatio = basicIndex(u"产权比例");
+    const IndicatorDef& cashCurrentCover = basicIndex(u"现金流动负债保障系数");
+    const IndicatorDef& cashInterestCover = basicIndex(u"现金利息保障系数");
+    const IndicatorDef& returnOnEquity = basicIndex(u"权益报酬率");
+    const IndicatorDef& earningsIndex = basicIndex(u"净收益营运指数");
+    const IndicatorDef& equityMultiplier = basicIndex(u"权益乘数");
+};
+
+const Indices& index() {
+    static const Indices indices;
+    return indices;
+}
+
 } // namespace
 
-IndexChange indexChange(Database& db, const PeriodStatements& s, const QString& name) {
-    clsIndex i1, i2;
-    // An index that averages balances averages a period's balance with the period before it.
-    i1.CalculateIndexValue(db, name, s.bs(1), s.income(1), s.cashflow(1), s.bs(2), s.income(2),
-                           s.cashflow(2));
-    i2.CalculateIndexValue(db, name, s.bs(2), s.income(2), s.cashflow(2), s.bs(3), s.income(3),
-                           s.cashflow(3));
+ClauseIndices::ClauseIndices(const ValueMatrix& values, TopicId topic, int unit, StatementStore& statements,
+                             const QString& corpId)
+    : values_(values), topic_(topic), unit_(unit), statements_(statements), corpId_(corpId) {}
+
+std::optional<double> ClauseIndices::value(const IndicatorDef& index, int period) const {
+    // Only a numbered catalogue row belongs to a topic; the calculator's own indices are numbered 0.
+    if (index.number > 0 && index.topic == topic_) {
+        const IndicatorReadings readings(values_);
+        if (!readings.contains(index.numberInTopic, unit_, period))
+            throw ConclusionError(QStringLiteral("the values have no %1 of unit %2 in period %3")
+                                      .arg(index.name)
+                                      .arg(unit_)
+                                      .arg(period));
+        return readings.cell(index.numberInTopic, unit_, period).number;
+    }
+    UnitPeriodStatements source(statements_, corpId_, period);
+    return evaluateIndicator(index, source, statements_.state().PeriodDays, {}).number;
+}
+
+IndexChange ClauseIndices::change(const IndicatorDef& index) const {
+    const std::optional<double> current = value(index, 1);
+    const std::optional<double> previous = value(index, 2);
     IndexChange c;
-    if (!i1.hasValue() || !i2.hasValue() || i2.ActValue == 0) return c;
+    if (!current || !previous || *previous == 0) return c;
     c.valid = true;
-    c.current = i1.ActValue;
-    c.previous = i2.ActValue;
+    c.current = *current;
+    c.previous = *previous;
     c.direction = directionOf((c.current - c.previous) / std::fabs(c.previous));
     return c;
 }
@@ -85,24 +136,24 @@ QString GetProfitGrowthClause(const PeriodStatements& s) {
            p(grade, directionOf(gp));
 }
 
-QString GetEarningsQualityClause(Database& db, const PeriodStatements& s) {
-    const IndexChange index = indexChange(db, s, QStringLiteral("净收益营运指数"));
+QString GetEarningsQualityClause(const ClauseIndices& indices, const PeriodStatements& s) {
+    const IndexChange operating = indices.change(index().earningsIndex);
     const clsIncome* a = s.income(1);
     const clsIncome* b = s.income(2);
-    if (!index.valid || !a || !b) return {};
+    if (!operating.valid || !a || !b) return {};
     const auto investment = amountDirection(a->Tzsy, b->Tzsy);
     const auto nonOperating = amountDirection(a->Yywsr, b->Yywsr);
     if (!investment || !nonOperating) return {};
     return QStringLiteral("，") + p(u"投资收益", *investment) + QStringLiteral("，") +
-           p(u"营业外收入", *nonOperating) + QStringLiteral("，") + p(u"净收益营运指数", index.direction) +
-           QStringLiteral("，") + p(u"收益质量结论", index.direction);
+           p(u"营业外收入", *nonOperating) + QStringLiteral("，") + p(u"净收益营运指数", operating.direction) +
+           QStringLiteral("，") + p(u"收益质量结论", operating.direction);
 }
 
-QString GetDupontClause(Database& db, const PeriodStatements& s) {
-    const IndexChange roe = indexChange(db, s, QStringLiteral("权益报酬率"));
-    const IndexChange margin = indexChange(db, s, QStringLiteral("营业净利率"));
-    const IndexChange turnover = indexChange(db, s, QStringLiteral("总资产周转率"));
-    const IndexChange multiplier = indexChange(db, s, QStringLiteral("权益乘数"));
+QString GetDupontClause(const ClauseIndices& indices) {
+    const IndexChange roe = indices.change(index().returnOnEquity);
+    const IndexChange margin = indices.change(index().netMargin);
+    const IndexChange turnover = indices.change(index().assetTurnover);
+    const IndexChange multiplier = indices.change(index().equityMultiplier);
     if (!roe.valid || !margin.valid || !turnover.valid || !multiplier.valid) return {};
     return OwnParagraph + t(u"杜邦-开头") + p(u"权益报酬率", roe.direction) + t(u"杜邦-其中") +
            p(u"营业净利率", margin.direction) + QStringLiteral("，") +
@@ -110,9 +161,9 @@ QString GetDupontClause(Database& db, const PeriodStatements& s) {
            p(u"权益乘数", multiplier.direction);
 }
 
-QString GetEquityRatioVsRoeClause(Database& db, const PeriodStatements& s) {
-    const IndexChange ratio = indexChange(db, s, QStringLiteral("产权比例"));
-    const IndexChange roe = indexChange(db, s, QStringLiteral("权益报酬率"));
+QString GetEquityRatioVsRoeClause(const ClauseIndices& indices) {
+    const IndexChange ratio = indices.change(index().equityRatio);
+    const IndexChange roe = indices.change(index().returnOnEquity);
     if (!ratio.valid || !roe.valid) return {};
     const char16_t* verdict =
         ratio.direction == ChangeDirection::Up
@@ -127,18 +178,18 @@ QString GetEquityRatioVsRoeClause(Database& db, const PeriodStatements& s) {
            QStringLiteral("，") + p(advice, roe.direction);
 }
 
-QString GetCashCoverageClause(Database& db, const PeriodStatements& s) {
-    const IndexChange current = indexChange(db, s, QStringLiteral("现金流动负债保障系数"));
-    const IndexChange interest = indexChange(db, s, QStringLiteral("现金利息保障系数"));
+QString GetCashCoverageClause(const ClauseIndices& indices) {
+    const IndexChange current = indices.change(index().cashCurrentCover);
+    const IndexChange interest = indices.change(index().cashInterestCover);
     if (!current.valid || !interest.valid) return {};
     return QStringLiteral("，") + p(u"现金利息保障系数", interest.direction) + QStringLiteral("，") +
            p(u"现金流动负债保障系数", current.direction) + QStringLiteral("，") +
            p(u"短期债务保障结论", current.direction);
 }
 
-QString GetAssetTurnoverClause(Database& db, const PeriodStatements& s) {
-    const IndexChange turnover = indexChange(db, s, QStringLiteral("总资产周转率"));
-    const IndexChange roa = indexChange(db, s, QStringLiteral("总资产净利率"));
+QString GetAssetTurnoverClause(const ClauseIndices& indices, const PeriodStatements& s) {
+    const IndexChange turnover = indices.change(index().assetTurnover);
+    const IndexChange roa = indices.change(index().returnOnAssets);
     const clsIncome* a = s.income(1);
     const clsIncome* b = s.income(2);
     if (!turnover.valid || !roa.valid || !a || !b) return {};
@@ -148,11 +199,11 @@ QString GetAssetTurnoverClause(Database& db, const PeriodStatements& s) {
            p(u"总资产净利率", roa.direction) + QStringLiteral("，") + p(u"营业收入", *revenue);
 }
 
-QString GetCurrentAssetTurnoverClause(Database& db, const PeriodStatements& s) {
-    const IndexChange turnover = indexChange(db, s, QStringLiteral("流动资产周转率"));
-    const IndexChange share = indexChange(db, s, QStringLiteral("存货占流动资产比例"));
-    const IndexChange inventory = indexChange(db, s, QStringLiteral("存货周转率"));
-    const IndexChange receivables = indexChange(db, s, QStringLiteral("应收账款周转率"));
+QString GetCurrentAssetTurnoverClause(const ClauseIndices& indices) {
+    const IndexChange turnover = indices.change(index().currentAssetTurnover);
+    const IndexChange share = indices.change(index().inventoryShare);
+    const IndexChange inventory = indices.change(index().inventoryTurnover);
+    const IndexChange receivables = indices.change(index().receivablesTurnover);
     if (!turnover.valid || !share.valid || !inventory.valid || !receivables.valid) return {};
     return t(u"与自身比") + p(u"存货占流动资产比例", share.direction) + QStringLiteral("，") +
            p(u"流动资产周转率", turnover.direction) + QStringLiteral("，") +
@@ -160,18 +211,18 @@ QString GetCurrentAssetTurnoverClause(Database& db, const PeriodStatements& s) {
            p(u"应收账款周转率", receivables.direction);
 }
 
-QString GetAssetLayoutClause(Database& db, const PeriodStatements& s) {
-    const IndexChange turnover = indexChange(db, s, QStringLiteral("总资产周转率"));
-    const IndexChange share = indexChange(db, s, QStringLiteral("非流动资产占总资产比例"));
+QString GetAssetLayoutClause(const ClauseIndices& indices) {
+    const IndexChange turnover = indices.change(index().assetTurnover);
+    const IndexChange share = indices.change(index().nonCurrentShare);
     if (!turnover.valid || !share.valid) return {};
     return QStringLiteral("，") + p(u"非流动资产占总资产比例", share.direction) + QStringLiteral("，") +
            p(u"总资产运营能力", turnover.direction) + QStringLiteral("，") +
            p(u"资产布局结论", turnover.direction);
 }
 
-QString GetCapitalStructureClause(Database& db, const PeriodStatements& s) {
-    const IndexChange ratio = indexChange(db, s, QStringLiteral("产权比例"));
-    const IndexChange roe = indexChange(db, s, QStringLiteral("权益报酬率"));
+QString GetCapitalStructureClause(const ClauseIndices& indices) {
+    const IndexChange ratio = indices.change(index().equityRatio);
+    const IndexChange roe = indices.change(index().returnOnEquity);
     if (!ratio.valid || !roe.valid) return {};
     if (ratio.direction == ChangeDirection::Unchanged) return t(u"资本结构-持平");
     const char16_t* verdict = ratio.direction == ChangeDirection::Up ? u"资本结构-增债" : u"资本结构-减债";

@@ -59,7 +59,8 @@ ConclusionSlide conclusionSlideOf(TopicId topic) {
     }
 }
 
-QString conclusionSlideText(Database& db, TopicId topic, const ValueMatrix& values, const PeriodStatements& s) {
+QString conclusionSlideText(const ClauseIndices& indices, TopicId topic, const ValueMatrix& values,
+                            const PeriodStatements& s) {
     // The slides are one unit's: its section values read by indicator, periods 1 and 2.
     const IndicatorReadings oneUnit(values);
     QString text;
@@ -68,22 +69,22 @@ QString conclusionSlideText(Database& db, TopicId topic, const ValueMatrix& valu
         text = clauseSentence(GetProfitSourceClause(s)) + GetProfitGrowthClause(s);
         break;
     case TopicId::Profitability:
-        text = clauseSentence(GetDupontClause(db, s));
+        text = clauseSentence(GetDupontClause(indices));
         break;
     case TopicId::Solvency:
-        text = clauseSentence(GetEquityRatioVsRoeClause(db, s)) + GetCashCoverageClause(db, s);
+        text = clauseSentence(GetEquityRatioVsRoeClause(indices)) + GetCashCoverageClause(indices);
         break;
     case TopicId::Operations:
-        text = clauseSentence(GetAssetTurnoverClause(db, s));
+        text = clauseSentence(GetAssetTurnoverClause(indices, s));
         break;
     case TopicId::AssetStructure:
-        text = clauseSentence(GetCurrentAssetTurnoverClause(db, s)) + GetAssetLayoutClause(db, s);
+        text = clauseSentence(GetCurrentAssetTurnoverClause(indices)) + GetAssetLayoutClause(indices);
         break;
     case TopicId::CapitalStructure:
-        text = clauseSentence(GetCapitalStructureClause(db, s));
+        text = clauseSentence(GetCapitalStructureClause(indices));
         break;
     case TopicId::Income:
-        text = clauseSentence(GetEarningsQualityClause(db, s));
+        text = clauseSentence(GetEarningsQualityClause(indices, s));
         break;
     case TopicId::CashFlow:
         text = clauseSentence(GetCashFlowBalanceClause(s));
@@ -123,5 +124,6 @@ void writeConclusionSlide(ReportContext& rc, const ConclusionValues& values, Top
     }
     const int position = deck.insertSlide(AnalysisTopics::topic(topic).order());
     deck.setTitle(position, title);
-    deck.setText(position, conclusionSlideText(app.db, topic, values.matrix, statements));
+    const ClauseIndices indices(values.matrix, topic, 1, rc.statements, corpId);
+    deck.setText(position, conclusionSlideText(indices, topic, values.matrix, statements));
 }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class Database;
+class ClauseIndices;
 class ValueMatrix;
 struct ConclusionValues;
 struct PeriodStatements;
@@ -28,9 +28,10 @@ struct ConclusionSlide {
 };
 ConclusionSlide conclusionSlideOf(TopicId topic);
 
-// The text of a topic's conclusion slide for one unit, from the unit's statement objects and the section's
-// values (one unit, newest period first). The cost-and-expense slide's text comes from its indicator 5.
-QString conclusionSlideText(Database& db, TopicId topic, const ValueMatrix& values,
+// The text of a topic's conclusion slide for one unit, from the unit's statement objects, the indices its
+// clauses compare and the section's values (one unit, newest period first). The cost-and-expense slide's
+// text comes from its indicator 5.
+QString conclusionSlideText(const ClauseIndices& indices, TopicId topic, const ValueMatrix& values,
                             const PeriodStatements& statements);
 
 // Fills the topic's slide of the report's deck after its conclusions: every topic but cost and expense adds

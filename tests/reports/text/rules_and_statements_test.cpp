@@ -18,6 +18,13 @@ class Rules : public ::testing::Test {
         StatementStore statements(x.p.db, x.p.state);
         return LoadPeriodStatements(statements, "91");
     }
+    // The earnings-quality clause of the income topic, whose values do not show the index it compares.
+    QString earningsQuality() {
+        StatementStore statements(x.p.db, x.p.state);
+        const ValueMatrix incomeValues;
+        const ClauseIndices indices(incomeValues, TopicId::Income, 1, statements, "91");
+        return GetEarningsQualityClause(indices, LoadPeriodStatements(statements, "91"));
+    }
     TextFixture x;
 };
 
@@ -77,11 +84,11 @@ TEST_F(Rules, EarningsQualityNeedsBasesThatAreNotZero) {
     };
     income("2013", 20, 5, 90);
     income("2012", 10, 10, 80);
-    EXPECT_EQ(GetEarningsQualityClause(x.p.db, load()),
+    EXPECT_EQ(earningsQuality(),
               QStringLiteral("，投资获益能力比上期提高，营业外收入减少，营运指数的上升，表明本期收益质量较好"
                              "，公司经营业务开展良好"));
     x.p.db.exec("UPDATE 利润表 SET \"加：营业外收入\" = 0 WHERE sy_year = '2012'");
-    EXPECT_EQ(GetEarningsQualityClause(x.p.db, load()), QString());
+    EXPECT_EQ(earningsQuality(), QString());
 }
 
 TEST_F(Rules, CashFlowBalanceBySigns) {
