@@ -1,5 +1,6 @@
 #include "reports/chain/OneDocumentReport.h"
 
+#include "reports/comprehensive/ComprehensiveMatrix.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/SectionChain.h"
 #include "reports/text/OverallEvaluation.h"
@@ -11,14 +12,18 @@
 namespace {
 
 ReportOutcome writeClosing(ReportContext& rc, const OneDocumentRequest& request, bool group) {
-    if (request.family == OneDocumentFamily::Text) {
-        const QString font = request.choices.layout().fontName;
-        group ? WriteGroupOverallEvaluation(rc, font) : WriteOverallEvaluation(rc, font);
+    const bool text = request.family == OneDocumentFamily::Text;
+    // The financing-need section shows its own failure; the evaluation follows either way.
+    if (!text && request.financingNeed) AppendTwFinancingNeedSection(rc, request.choices);
+    // The evaluation's values, computed once for the run from its statements; none after a failure, which
+    // has shown its message.
+    const std::optional<ComprehensiveValues> values = computeComprehensiveValues(rc.app, &rc.statements);
+    if (!text) {
+        CloseTwCombinedReport(rc, group, request.choices, values);
         return ReportOutcome::Completed;
     }
-    // The financing-need section shows its own failure; the evaluation follows either way.
-    if (request.financingNeed) AppendTwFinancingNeedSection(rc, request.choices);
-    CloseTwCombinedReport(rc, group, request.choices);
+    const QString font = request.choices.layout().fontName;
+    group ? WriteGroupOverallEvaluation(rc, values, font) : WriteOverallEvaluation(rc, values, font);
     return ReportOutcome::Completed;
 }
 

@@ -8,7 +8,6 @@
 #include "model/StatementStore.h"
 #include "numbers/Amount.h"
 #include "office/Document.h"
-#include "reports/comprehensive/ComprehensiveMatrix.h"
 #include "reports/comprehensive/ComprehensivePlan.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/ReportUnits.h"
@@ -113,9 +112,9 @@ void writeHeading(Document& document, const QString& fontName) {
     body.setFontSize(12);
 }
 
-void writeEvaluation(ReportContext& rc, const QString& fontName, bool group) {
+void writeEvaluation(ReportContext& rc, const std::optional<ComprehensiveValues>& computed,
+                     const QString& fontName, bool group) {
     AppContext& app = rc.app;
-    const std::optional<ComprehensiveValues> computed = computeComprehensiveValues(app, &rc.statements);
     if (!computed) {
         // The values are unfinished: nothing is judged, and the document is finished as it stands.
         EndWordReport(rc);
@@ -155,12 +154,14 @@ QString overallEvaluationText(AppContext& app, const EvaluationValues& values, i
     return text + GetSafetyMarginVerdict(values, unit, app.state) + GetGrowthVerdict(values, unit);
 }
 
-void WriteOverallEvaluation(ReportContext& rc, const QString& fontName) {
-    writeEvaluation(rc, fontName, false);
+void WriteOverallEvaluation(ReportContext& rc, const std::optional<ComprehensiveValues>& values,
+                            const QString& fontName) {
+    writeEvaluation(rc, values, fontName, false);
 }
 
-void WriteGroupOverallEvaluation(ReportContext& rc, const QString& fontName) {
-    writeEvaluation(rc, fontName, true);
+void WriteGroupOverallEvaluation(ReportContext& rc, const std::optional<ComprehensiveValues>& values,
+                                 const QString& fontName) {
+    writeEvaluation(rc, values, fontName, true);
 }
 
 QStringList evaluationIndicatorsOf(TopicId topic) {

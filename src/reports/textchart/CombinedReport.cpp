@@ -47,9 +47,10 @@ ReportOutcome StartTwReportProfitSection(ReportContext& rc, const CombinedChoice
     }
 }
 
-void CloseTwCombinedReport(ReportContext& rc, bool group, const CombinedChoices& choices) {
+void CloseTwCombinedReport(ReportContext& rc, bool group, const CombinedChoices& choices,
+                           const std::optional<ComprehensiveValues>& values) {
     // The sections' scratch sheets are never delivered.
     rc.deliverSheet = false;
     const QString font = choices.layout().fontName;
-    group ? WriteGroupOverallEvaluation(rc, font) : WriteOverallEvaluation(rc, font);
+    group ? WriteGroupOverallEvaluation(rc, values, font) : WriteOverallEvaluation(rc, values, font);
 }

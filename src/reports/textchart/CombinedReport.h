@@ -1,7 +1,10 @@
 #pragma once
 
 #include "common/AnalysisTopic.h"
+#include "reports/comprehensive/ComprehensiveMatrix.h"
 #include "reports/frame/ReportProgress.h"
+
+#include <optional>
 
 struct CombinedChoices;
 struct ReportContext;
@@ -16,6 +19,8 @@ struct ReportContext;
 // "图文利润分析"): then no later section may run. Cancelled when the user cancelled at the progress.
 ReportOutcome StartTwReportProfitSection(ReportContext& rc, const CombinedChoices& choices);
 
-// Ends the report after its last section: the overall evaluation (the group's for a group) in the font of
-// the choices, which puts the page number into the header.
-void CloseTwCombinedReport(ReportContext& rc, bool group, const CombinedChoices& choices);
+// Ends the report after its last section: the overall evaluation (the group's for a group) of the
+// comprehensive values the run computed (none: nothing is judged), in the font of the choices, which puts
+// the page number into the header.
+void CloseTwCombinedReport(ReportContext& rc, bool group, const CombinedChoices& choices,
+                           const std::optional<ComprehensiveValues>& values);

@@ -415,6 +415,8 @@ class EvaluationSection : public ::testing::Test {
         CheckAnalysisDataExists(p.ctx);
         rc.document.appendText(QStringLiteral("成长分析\r"));
     }
+    // The values as the run computes them for the evaluation.
+    std::optional<ComprehensiveValues> values() { return computeComprehensiveValues(p.ctx, &rc.statements); }
     TestProgram p;
     ReportFixture f{p};
     ReportContext rc{p.ctx};
@@ -422,7 +424,7 @@ class EvaluationSection : public ::testing::Test {
 
 TEST_F(EvaluationSection, EndsTheDocumentWithHeadingTextAndPageNumber) {
     const int before = rc.document.paragraphCount();
-    WriteOverallEvaluation(rc, QStringLiteral("楷体_GB2312"));
+    WriteOverallEvaluation(rc, values(), QStringLiteral("楷体_GB2312"));
     EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('\n').toStdString();
     ASSERT_EQ(rc.document.paragraphCount(), before + 2);
     const Paragraph& heading = rc.document.paragraph(before + 1);
@@ -444,7 +446,7 @@ TEST_F(EvaluationSection, AGroupGetsOnePartPerUnitEachOnItsOwnLine) {
              {"2", QStringLiteral("第二公司"), p.state.CorpTrade, {}}});
     CheckAnalysisDataExists(p.ctx);
     const int before = rc.document.paragraphCount();
-    WriteGroupOverallEvaluation(rc, QString());
+    WriteGroupOverallEvaluation(rc, values(), QString());
     EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('\n').toStdString();
     ASSERT_EQ(rc.document.paragraphCount(), before + 3);
     EXPECT_EQ(rc.document.paragraph(before + 1).text(), QStringLiteral("企业整体评价"));
@@ -460,7 +462,7 @@ TEST_F(EvaluationSection, UnfinishedValuesAreNotJudgedAndTheDocumentIsStillFinis
     p.state.RefTradeIndex = true;
     p.state.CorpTrade = QStringLiteral("没有标准的行业");
     const QString before = documentPlainText(rc.document);
-    WriteOverallEvaluation(rc, QString());
+    WriteOverallEvaluation(rc, values(), QString());
     ASSERT_EQ(p.messages.messages.size(), 1);
     EXPECT_EQ(p.messages.last().text, QStringLiteral("辅助excel表格操作失败！"));
     EXPECT_EQ(p.messages.last().title, QStringLiteral("辅助分析"));
@@ -474,7 +476,7 @@ TEST_F(EvaluationSection, ComparesTheComputedValuesWithTheStoredStandards) {
     // The demonstration unit's debt ratio is 40.70 % and its current ratio 1.80 in the newest period.
     f.standard(p.state.CorpTrade, QStringLiteral("资产负债率"), 0.5);
     f.standard(p.state.CorpTrade, QStringLiteral("流动比率"), 2);
-    WriteOverallEvaluation(rc, QString());
+    WriteOverallEvaluation(rc, values(), QString());
     EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('\n').toStdString();
     EXPECT_TRUE(rc.document.lastParagraph().text().contains(
         QStringLiteral("与行业水平对比，长期偿债能力较强，短期偿债能力较弱。")))
