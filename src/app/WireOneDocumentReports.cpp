@@ -55,7 +55,7 @@ void wireOneDocumentReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery
     for (const OneDocumentFamily family : {OneDocumentFamily::Text, OneDocumentFamily::TextAndChart}) {
         for (const AnalysisTopic& topic : AnalysisTopics::all()) {
             QSet<TopicId> section;
-            if (topic.id != TopicId::Profit) section.insert(topic.id);
+            if (!topic.opensReport()) section.insert(topic.id);
             connectMenuItem(mainWindow, sectionItem(family, topic), [runs, family, section] {
                 runs.oneDocument({family, {}, section, false});
             });

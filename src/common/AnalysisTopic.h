@@ -46,9 +46,25 @@ struct AnalysisTopic {
     // Its indicators read the cash-flow statements of the periods: without them every report leaves the
     // topic out (only the cash-flow topic does).
     bool readsCashFlow = false;
+    // The two hidden comprehensive reports (and their hidden menu items) carry the topic's block: all but
+    // risk and growth.
+    bool inComprehensive = true;
+    // A hidden item the analysis menus carry after the topic's own: its suffix and caption (cost and
+    // expense: "fymx", "费用明细分析(&Y)"); empty for none.
+    QString detailSuffix = {};
+    QString detailCaption = {};
+    // Its caption in the auxiliary text-and-chart menu where that differs from the text (profitability keeps
+    // a trailing blank there).
+    QString auxiliaryTextChartCaption = {};
 
     // 1 for the profit topic, ..., 11 for growth.
     int order() const { return static_cast<int>(id) + 1; }
+    // The first topic in report order opens every one-document report: its section runs the data check and
+    // opens the document, so it is written whatever topics were chosen.
+    bool opensReport() const { return order() == 1; }
+    QString textChartAuxiliaryCaption() const {
+        return auxiliaryTextChartCaption.isEmpty() ? text : auxiliaryTextChartCaption;
+    }
     bool needsCashFlow() const { return readsCashFlow; }
     bool hasBudget() const { return !budgetRows.isEmpty(); }
 
@@ -67,6 +83,8 @@ namespace AnalysisTopics {
 
 const QList<AnalysisTopic>& all();
 const AnalysisTopic& topic(TopicId id);
+// The topic whose section opens a one-document report (the first in report order).
+const AnalysisTopic& opening();
 // The topic of a menu suffix or topic text; nullptr when there is none.
 const AnalysisTopic* bySuffix(const QString& suffix);
 const AnalysisTopic* byText(const QString& text);

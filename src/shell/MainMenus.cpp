@@ -34,7 +34,7 @@ std::vector<E> analysisItems(ReportFamily family) {
     std::vector<E> out;
     for (const AnalysisTopic& t : AnalysisTopics::all()) {
         out.push_back(E{MenuItemRef::topic(family, t.id).objectName(), t.menuCaption, 0, {}});
-        if (t.id == TopicId::CostExpense) out.push_back(E{menuName + "_fymx", "费用明细分析(&Y)", H, {}});
+        if (!t.detailSuffix.isEmpty()) out.push_back(E{menuName + "_" + t.detailSuffix, t.detailCaption, H, {}});
     }
     // The comprehensive text report's item is hidden and disabled by design.
     const unsigned zhFlags = family == ReportFamily::Text ? H | MenuEntry::Disabled : H;
@@ -51,11 +51,8 @@ std::vector<E> auxiliaryMenus() {
         zb.push_back(E{"fmnuZb_" + suffix, caption, 0, {}});
         wz.push_back(E{"fmnuWz_" + suffix, caption, 0, {}});
         wz.push_back(E{"fmnuWz_" + suffix + "1", caption + "1", 0, {}});
-        // The profitability caption carries a trailing blank in this menu.
-        const QString twCaption = t.id == TopicId::Profitability ? caption + " " : caption;
-        // The hidden comprehensive text-and-chart report has sections up to cash flow only.
-        if (t.id != TopicId::Risk && t.id != TopicId::Growth)
-            tw.push_back(E{"fmnuTw_" + suffix, twCaption, H, {}});
+        const QString twCaption = t.textChartAuxiliaryCaption();
+        if (t.inComprehensive) tw.push_back(E{"fmnuTw_" + suffix, twCaption, H, {}});
         tw.push_back(E{"fmnuTw_" + suffix + "2", twCaption + "2", 0, {}});
     }
     tw.push_back(item("fmnuTw_rze2", "融资额分析2"));

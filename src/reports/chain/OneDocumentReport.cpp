@@ -32,15 +32,15 @@ ReportOutcome writeClosing(ReportContext& rc, const OneDocumentRequest& request,
 ReportOutcome WriteOneDocumentSection(ReportContext& rc, OneDocumentFamily family, const AnalysisTopic& topic,
                                       const CombinedChoices& choices) {
     if (family == OneDocumentFamily::Text) return TextReportSection(rc, topic, choices.layout());
-    if (topic.id == TopicId::Profit) return StartTwReportProfitSection(rc, choices);
+    if (topic.opensReport()) return StartTwReportProfitSection(rc, choices);
     return AppendTwSection(rc, topic.id, choices);
 }
 
 ReportOutcome OneDocumentReport(ReportContext& rc, const OneDocumentRequest& request) {
     SectionChain chain;
     chain.section = [&request](ReportContext& c, const AnalysisTopic& topic) {
-        // The profit section always runs: it checks the data and opens the document.
-        if (topic.id != TopicId::Profit && request.chosen && !request.chosen->contains(topic.id))
+        // The opening (profit) section always runs: it checks the data and opens the document.
+        if (!topic.opensReport() && request.chosen && !request.chosen->contains(topic.id))
             return ReportOutcome::Completed;
         return WriteOneDocumentSection(c, request.family, topic, request.choices);
     };

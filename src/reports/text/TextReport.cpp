@@ -155,7 +155,7 @@ ReportOutcome TopicTextBody(ReportContext& rc, const AnalysisTopic& topic, const
 
 ReportOutcome TextReportSection(ReportContext& rc, const AnalysisTopic& topic,
                                 const TextChartLayout& layout) {
-    if (topic.id == AnalysisTopics::all().first().id)
+    if (topic.opensReport())
         return runTopicReport(
             rc, ReportFamily::Text, topic,
             [&layout](ReportContext& c, const AnalysisTopic& t) { return sectionBody(c, t, layout, true); });

@@ -1,5 +1,6 @@
 #include "reports/textchart/CombinedOpening.h"
 
+#include "common/AnalysisTopic.h"
 #include "common/RunState.h"
 #include "office/Document.h"
 #include "reports/frame/ReportContext.h"
@@ -59,7 +60,7 @@ void OpenTwCombinedReport(ReportContext& rc, const QString& unitName, const Text
 
     document.lastParagraph().setFontSize(14);
     const int heading = document.paragraphCount();
-    document.appendHeading(QStringLiteral("利润分析"));
+    document.appendHeading(AnalysisTopics::opening().heading(ReportFamily::TextChart));
     if (!layout.fontName.isEmpty()) {
         document.paragraph(heading).setFontName(layout.fontName);
         document.lastParagraph().setFontName(layout.fontName);

@@ -21,7 +21,7 @@ ReportOutcome startReport(ReportContext& rc, const CombinedChoices& choices) {
     AppContext& app = rc.app;
     CheckAnalysisDataExists(app, rc.statements.presence());
     if (app.state.DataCheckState < 0) return ReportOutcome::Stopped;
-    const AnalysisTopic& profit = AnalysisTopics::topic(TopicId::Profit);
+    const AnalysisTopic& profit = AnalysisTopics::opening();
     // A document that could not be opened has nothing for the later sections to append to: the run ends
     // with this one message.
     if (!runPhase(rc, profit.messageTitle(ReportFamily::TextChart), QString::fromUtf16(DocumentFailedMessage),

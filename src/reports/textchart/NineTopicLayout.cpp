@@ -8,7 +8,8 @@
 
 NineTopicLayout::NineTopicLayout(bool cashFlow) : cashFlow_(cashFlow) {
     for (const TextChartRecipe& recipe : TextChartRecipes::all()) {
-        if (!recipe.inComprehensive || (recipe.analysisTopic().needsCashFlow() && !cashFlow)) continue;
+        const AnalysisTopic& topic = recipe.analysisTopic();
+        if (!topic.inComprehensive || (topic.needsCashFlow() && !cashFlow)) continue;
         topics_.append(recipe.topic);
         first_.append(int(fixed_.size()) + 1);
         fixed_.append(recipe.fixed);

@@ -46,8 +46,8 @@ QList<TextChartRecipe> makeRecipes() {
     cash->sheetStandards = SheetStandards::FromFirst;
     cash->firstSheetStandard = 11;
 
-    add(TopicId::Risk, catalogue(TopicId::Risk), {1})->inComprehensive = false;
-    add(TopicId::Growth, catalogue(TopicId::Growth), {1, 2, 3})->inComprehensive = false;
+    add(TopicId::Risk, catalogue(TopicId::Risk), {1});
+    add(TopicId::Growth, catalogue(TopicId::Growth), {1, 2, 3});
     return list;
 }
 

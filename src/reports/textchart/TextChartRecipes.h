@@ -30,8 +30,6 @@ struct TextChartRecipe {
     // The fixed indicators whose rows carry the three budget cells (budget, actual less budget, actual over
     // budget) of period 1: the topic's budget rows (AnalysisTopic::budgetRows).
     QList<int> budgetRows;
-    // The two hidden comprehensive reports carry the topic's block (all but risk and growth).
-    bool inComprehensive = true;
 
     const AnalysisTopic& analysisTopic() const { return AnalysisTopics::topic(topic); }
     int fixedCount() const { return int(fixed.size()); }
