@@ -31,7 +31,7 @@ TopicRecipe recipeOf(const AnalysisTopic& topic) {
 
     r.textChart = &TextChartRecipes::of(topic.id);
     r.combinedSection = &combinedSectionRecipe(topic.id);
-    r.slide = conclusionSlideOf(topic.id);
+    r.slide = &r.textChart->slide;
     return r;
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/AnalysisTopic.h"
 #include "reports/text/TextTopics.h"
-#include "reports/textchart/CombinedSlides.h"
+#include "reports/textchart/TextChartRecipes.h"
 
 #include <QList>
 #include <QStringList>
@@ -50,7 +50,7 @@ struct TopicRecipe {
     // where that section's conclusion slide (titled with the topic text) takes its text from.
     const TextChartRecipe* textChart = nullptr;
     const CombinedSectionRecipe* combinedSection = nullptr;
-    ConclusionSlide slide;
+    const ConclusionSlide* slide = nullptr;
 
     TopicId id() const { return topic->id; }
     QString menuItem(ReportFamily family) const { return topic->menuItem(family); }

@@ -9,6 +9,7 @@
 #include "reports/text/IndustryClause.h"
 #include "reports/text/ProfitRules.h"
 #include "reports/text/RevenueRules.h"
+#include "reports/text/RuleClauseText.h"
 #include "reports/text/RuleClauses.h"
 
 #include <cmath>
@@ -86,30 +87,6 @@ QString comprehensiveReasons(const ConclusionRun& run, int unit) {
         items.append({item.name, c.invalid ? 0 : c.number, p.invalid ? 0 : p.number, item.zeroName});
     }
     return profitItemPhrases(items);
-}
-
-QString ruleClauseText(RuleClause clause, const ClauseIndices& indices, const PeriodStatements& s) {
-    switch (clause) {
-    case RuleClause::None:
-        return {};
-    case RuleClause::Dupont:
-        return GetDupontClause(indices);
-    case RuleClause::EquityRatioVsRoe:
-        return GetEquityRatioVsRoeClause(indices);
-    case RuleClause::CashCoverage:
-        return GetCashCoverageClause(indices);
-    case RuleClause::AssetTurnover:
-        return GetAssetTurnoverClause(indices, s);
-    case RuleClause::CurrentAssetTurnover:
-        return GetCurrentAssetTurnoverClause(indices);
-    case RuleClause::AssetLayout:
-        return GetAssetLayoutClause(indices);
-    case RuleClause::CapitalStructure:
-        return GetCapitalStructureClause(indices);
-    case RuleClause::CashFlowBalance:
-        return GetCashFlowBalanceClause(s);
-    }
-    return {};
 }
 
 // Whether a writer withholds the gap verdict of a row that was not compared with its previous period.

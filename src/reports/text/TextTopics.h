@@ -16,7 +16,8 @@ struct RankingRoutine;
 
 enum class SubjectKind { Topic, Comprehensive, UserTable };
 
-// The rule-routine clause that closes a text row.
+// A rule-routine clause: the one that closes a text row, or one a conclusion slide shows (the profit and
+// income rules' own clauses are written by their topic rule inside the row).
 enum class RuleClause {
     None,
     Dupont,
@@ -26,7 +27,10 @@ enum class RuleClause {
     CurrentAssetTurnover,
     AssetLayout,
     CapitalStructure,
-    CashFlowBalance
+    CashFlowBalance,
+    ProfitSource,
+    ProfitGrowth,
+    EarningsQuality
 };
 
 // The topic rule that follows a row's budget clause, read from the unit's statements.

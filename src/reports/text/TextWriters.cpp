@@ -70,19 +70,9 @@ QString valueTextsAfter(const ConclusionRun& run, const TextSubject& subject, in
     QString out;
     for (const ValueTextAt& at : subject.recipe->valueTexts) {
         if (at.after != k) continue;
-        QString text;
-        switch (at.text) {
-        case ValueText::BreakEvenSafety:
-            out += GetBreakEvenSafetyText({cells, at.reads, unit}, statements, run.state);
-            continue;
-        case ValueText::Leverage:
-            text = GetLeverageText({cells, at.reads, unit});
-            break;
-        case ValueText::Growth:
-            text = GetGrowthText({cells, at.reads, unit});
-            break;
-        }
-        out += text.isEmpty() ? text : text + lineEnd;
+        const QString text = valueTextOf(at.text, {cells, at.reads, unit}, statements, run.state);
+        // The break-even text ends its line itself.
+        out += text.isEmpty() || at.text == ValueText::BreakEvenSafety ? text : text + lineEnd;
     }
     return out;
 }

@@ -95,3 +95,16 @@ QString GetGrowthText(const ValueSpot& at) {
     }
     return text + QStringLiteral("。");
 }
+
+QString valueTextOf(ValueText text, const ValueSpot& at, const PeriodStatements& statements,
+                    const RunState& state) {
+    switch (text) {
+    case ValueText::BreakEvenSafety:
+        return GetBreakEvenSafetyText(at, statements, state);
+    case ValueText::Leverage:
+        return GetLeverageText(at);
+    case ValueText::Growth:
+        return GetGrowthText(at);
+    }
+    return {};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/text/PeriodStatements.h"
+#include "reports/text/TextTopics.h"
 
 #include <QString>
 
@@ -24,3 +25,8 @@ QString GetBreakEvenSafetyText(const ValueSpot& at, const PeriodStatements& stat
 QString GetLeverageText(const ValueSpot& at);
 // The chain of market, asset, capital and cost growth; empty when the market growth is "/0".
 QString GetGrowthText(const ValueSpot& at);
+
+// The text of a risk or growth text of the topics' recipes, by its kind: the one place a ValueText is turned
+// into its routine.
+QString valueTextOf(ValueText text, const ValueSpot& at, const PeriodStatements& statements,
+                    const RunState& state);

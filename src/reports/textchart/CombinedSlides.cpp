@@ -7,15 +7,16 @@
 #include "reports/frame/ReportContext.h"
 #include "reports/text/PeriodStatements.h"
 #include "reports/text/RowText.h"
+#include "reports/text/RuleClauseText.h"
 #include "reports/text/RuleClauses.h"
 #include "reports/text/ValueTexts.h"
 #include "reports/text/TextTopics.h"
 
 namespace {
 
-// The text of the cost-and-expense slide row, as the single-unit writer writes it.
-QString costSlideText(const ConclusionRun& run, const PeriodStatements& statements, bool* comparable) {
-    const TopicId topic = TopicId::CostExpense;
+// The text of a text-row slide: the row as the single-unit writer writes it.
+QString textRowSlideText(const ConclusionRun& run, TopicId topic, const PeriodStatements& statements,
+                         bool* comparable) {
     const TextSubject subject = topicTextSubject(topic);
     IndicatorLayout layout;
     layout.indicators = subject.fixedRows;
@@ -46,56 +47,26 @@ QString clauseSentence(const QString& clause) {
     return s;
 }
 
-ConclusionSlide conclusionSlideOf(TopicId topic) {
-    switch (topic) {
-    case TopicId::Risk:
-        return {SlideSource::ValueRow, 3}; // the leverage text the risk conclusions end with: 经营杠杆系数
-    case TopicId::Growth:
-        return {SlideSource::ValueRow, 1};
-    case TopicId::CostExpense:
-        return {SlideSource::TextRow, 5}; // 管理费用 (table row 6)
-    default:
-        return {};
-    }
+const ConclusionSlide& conclusionSlideOf(TopicId topic) {
+    return TextChartRecipes::of(topic).slide;
 }
 
 QString conclusionSlideText(const ClauseIndices& indices, TopicId topic, const ValueMatrix& values,
-                            const PeriodStatements& s) {
-    // The slides are one unit's: its section values read by indicator, periods 1 and 2.
-    const IndicatorReadings oneUnit(values);
+                            const PeriodStatements& s, const RunState& state) {
+    const ConclusionSlide& slide = conclusionSlideOf(topic);
     QString text;
-    switch (topic) {
-    case TopicId::Profit:
-        text = clauseSentence(GetProfitSourceClause(s)) + GetProfitGrowthClause(s);
+    switch (slide.source) {
+    case SlideSource::RuleClauses:
+        for (qsizetype i = 0; i < slide.clauses.size(); ++i) {
+            const QString clause = ruleClauseText(slide.clauses[i], indices, s);
+            text += i == 0 ? clauseSentence(clause) : clause;
+        }
         break;
-    case TopicId::Profitability:
-        text = clauseSentence(GetDupontClause(indices));
+    case SlideSource::ValueRow:
+        // The slides are one unit's: its section values read by indicator, periods 1 and 2.
+        text = valueTextOf(slide.valueText, {IndicatorReadings(values), slide.row}, s, state);
         break;
-    case TopicId::Solvency:
-        text = clauseSentence(GetEquityRatioVsRoeClause(indices)) + GetCashCoverageClause(indices);
-        break;
-    case TopicId::Operations:
-        text = clauseSentence(GetAssetTurnoverClause(indices, s));
-        break;
-    case TopicId::AssetStructure:
-        text = clauseSentence(GetCurrentAssetTurnoverClause(indices)) + GetAssetLayoutClause(indices);
-        break;
-    case TopicId::CapitalStructure:
-        text = clauseSentence(GetCapitalStructureClause(indices));
-        break;
-    case TopicId::Income:
-        text = clauseSentence(GetEarningsQualityClause(indices, s));
-        break;
-    case TopicId::CashFlow:
-        text = clauseSentence(GetCashFlowBalanceClause(s));
-        break;
-    case TopicId::Risk:
-        text = GetLeverageText({oneUnit, conclusionSlideOf(topic).row});
-        break;
-    case TopicId::Growth:
-        text = GetGrowthText({oneUnit, conclusionSlideOf(topic).row});
-        break;
-    case TopicId::CostExpense:
+    case SlideSource::TextRow:
         break;
     }
     text.remove(QLatin1Char('\r'));
@@ -114,7 +85,7 @@ void writeConclusionSlide(ReportContext& rc, const ConclusionValues& values, Top
         bool comparable = false;
         const ConclusionRun run{app.db,        app.state,      rc.statements, rc.document,
                                 values.matrix, values.budgets, {}};
-        QString text = costSlideText(run, statements, &comparable);
+        QString text = textRowSlideText(run, topic, statements, &comparable);
         if (!comparable) return;
         text.remove(QLatin1Char('\r'));
         text.remove(QLatin1Char('\n'));
@@ -125,5 +96,5 @@ void writeConclusionSlide(ReportContext& rc, const ConclusionValues& values, Top
     const int position = deck.insertSlide(AnalysisTopics::topic(topic).order());
     deck.setTitle(position, title);
     const ClauseIndices indices(values.matrix, topic, 1, rc.statements, corpId);
-    deck.setText(position, conclusionSlideText(indices, topic, values.matrix, statements));
+    deck.setText(position, conclusionSlideText(indices, topic, values.matrix, statements, app.state));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/AnalysisTopic.h"
+#include "reports/textchart/TextChartRecipes.h"
 
 #include <QString>
 
@@ -15,24 +16,13 @@ struct RunState;
 // opens a paragraph), its closing "，" or "。", and any line break, so that it reads as one sentence.
 QString clauseSentence(const QString& clause);
 
-// Where a topic's conclusion slide takes its text from.
-enum class SlideSource {
-    RuleClauses, // the rule clauses of the unit's statements
-    ValueRow,    // the sentence of one indicator of the section's values (risk: leverage, growth: growth)
-    TextRow,     // the text of one text row (cost and expense); its slide is put in place before the
-                 // conclusions and kept only when that row could be compared
-};
-struct ConclusionSlide {
-    SlideSource source = SlideSource::RuleClauses;
-    int row = 0; // the topic's indicator (ValueRow, TextRow)
-};
-ConclusionSlide conclusionSlideOf(TopicId topic);
+// Where a topic's conclusion slide takes its text from: its text-and-chart recipe's.
+const ConclusionSlide& conclusionSlideOf(TopicId topic);
 
-// The text of a topic's conclusion slide for one unit, from the unit's statement objects, the indices its
-// clauses compare and the section's values (one unit, newest period first). The cost-and-expense slide's
-// text comes from its indicator 5.
+// The text of a topic's conclusion slide (RuleClauses or ValueRow) for one unit, from the unit's statement
+// objects, the indices its clauses compare and the section's values (one unit, newest period first).
 QString conclusionSlideText(const ClauseIndices& indices, TopicId topic, const ValueMatrix& values,
-                            const PeriodStatements& statements);
+                            const PeriodStatements& statements, const RunState& state);
 
 // Fills the topic's slide of the report's deck after its conclusions: every topic but cost and expense adds
 // its slide at its place in topic order (past the end: appended); the cost-and-expense slide was put in

@@ -8,6 +8,29 @@ QList<const IndicatorDef*> catalogue(TopicId topic) {
     return IndicatorCatalogue::ofTopic(topic);
 }
 
+ConclusionSlide clauseSlide(QList<RuleClause> clauses) {
+    ConclusionSlide s;
+    s.clauses = std::move(clauses);
+    return s;
+}
+
+// A slide that shows one of the topic's value texts, read from where the topic's text recipe reads it.
+ConclusionSlide valueSlide(TopicId topic, ValueText text) {
+    ConclusionSlide s;
+    s.source = SlideSource::ValueRow;
+    s.valueText = text;
+    for (const ValueTextAt& at : topicTextSubject(topic).recipe->valueTexts)
+        if (at.text == text) s.row = at.reads;
+    return s;
+}
+
+ConclusionSlide textRowSlide(int indicator) {
+    ConclusionSlide s;
+    s.source = SlideSource::TextRow;
+    s.row = indicator;
+    return s;
+}
+
 QList<TextChartRecipe> makeRecipes() {
     QList<TextChartRecipe> list;
     const auto add = [&list](TopicId topic, QList<const IndicatorDef*> fixed, QList<int> headline) {
@@ -20,34 +43,45 @@ QList<TextChartRecipe> makeRecipes() {
         return &list.last();
     };
 
+    using C = RuleClause;
     TextChartRecipe* profit = add(TopicId::Profit, catalogue(TopicId::Profit), {5});
     profit->sheetStandards = SheetStandards::None;
     profit->oldestFirst = false;
+    profit->slide = clauseSlide({C::ProfitSource, C::ProfitGrowth});
 
-    add(TopicId::Profitability, catalogue(TopicId::Profitability), {1, 5});
+    add(TopicId::Profitability, catalogue(TopicId::Profitability), {1, 5})->slide = clauseSlide({C::Dupont});
 
     // The sheet carries the financial leverage after the five solvency ratios.
-    add(TopicId::Solvency, textSheetIndicators(TopicId::Solvency), {1, 2});
+    add(TopicId::Solvency, textSheetIndicators(TopicId::Solvency), {1, 2})->slide =
+        clauseSlide({C::EquityRatioVsRoe, C::CashCoverage});
 
-    add(TopicId::Operations, catalogue(TopicId::Operations), {2, 14, 16});
-    add(TopicId::AssetStructure, catalogue(TopicId::AssetStructure), {1});
-    add(TopicId::CapitalStructure, catalogue(TopicId::CapitalStructure), {1});
+    add(TopicId::Operations, catalogue(TopicId::Operations), {2, 14, 16})->slide =
+        clauseSlide({C::AssetTurnover});
+    add(TopicId::AssetStructure, catalogue(TopicId::AssetStructure), {1})->slide =
+        clauseSlide({C::CurrentAssetTurnover, C::AssetLayout});
+    add(TopicId::CapitalStructure, catalogue(TopicId::CapitalStructure), {1})->slide =
+        clauseSlide({C::CapitalStructure});
 
     // The sheet carries the income topic's own break-even revenue after its four amounts.
     TextChartRecipe* incomeRecipe = add(TopicId::Income, textSheetIndicators(TopicId::Income), {1});
     incomeRecipe->sheetStandards = SheetStandards::HeaderOnly;
     incomeRecipe->oldestFirst = false;
+    incomeRecipe->slide = clauseSlide({C::EarningsQuality});
 
     TextChartRecipe* cost = add(TopicId::CostExpense, catalogue(TopicId::CostExpense), {1, 4, 5});
     cost->sheetStandards = SheetStandards::None;
     cost->oldestFirst = false;
+    cost->slide = textRowSlide(5); // 管理费用 (table row 6)
 
     TextChartRecipe* cash = add(TopicId::CashFlow, catalogue(TopicId::CashFlow), {1, 2, 5, 8, 15});
     cash->sheetStandards = SheetStandards::FromFirst;
     cash->firstSheetStandard = 11;
+    cash->slide = clauseSlide({C::CashFlowBalance});
 
-    add(TopicId::Risk, catalogue(TopicId::Risk), {1});
-    add(TopicId::Growth, catalogue(TopicId::Growth), {1, 2, 3});
+    // The leverage text the risk conclusions end with (经营杠杆系数 on), and the growth chain.
+    add(TopicId::Risk, catalogue(TopicId::Risk), {1})->slide = valueSlide(TopicId::Risk, ValueText::Leverage);
+    add(TopicId::Growth, catalogue(TopicId::Growth), {1, 2, 3})->slide =
+        valueSlide(TopicId::Growth, ValueText::Growth);
     return list;
 }
 

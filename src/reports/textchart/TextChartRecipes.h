@@ -2,6 +2,7 @@
 
 #include "common/AnalysisTopic.h"
 #include "reports/indicators/IndicatorCatalogue.h"
+#include "reports/text/TextTopics.h"
 
 #include <QList>
 
@@ -11,6 +12,24 @@ enum class SheetStandards {
     FromFirst,  // the header, and standards from the recipe's firstSheetStandard on (cash flow: 11 to 22)
     HeaderOnly, // the header without any standard below it (income)
     None,       // neither header nor standards: the standards go into the Word table only (profit, cost)
+};
+
+// Where the conclusion slide of a topic's section of the combined report takes its text from.
+enum class SlideSource {
+    RuleClauses, // rule clauses of the unit's statements
+    ValueRow,    // one of the topic's value texts (risk: leverage, growth: growth)
+    TextRow,     // the text of one text row (cost and expense); its slide is put in place before the
+                 // conclusions and kept only when that row could be compared
+};
+struct ConclusionSlide {
+    SlideSource source = SlideSource::RuleClauses;
+    // RuleClauses: the clauses in order; the first reads as a sentence (clauseSentence), the rest follow as
+    // written.
+    QList<RuleClause> clauses;
+    // ValueRow: which value text; row is the indicator it reads from on, as the topic's text recipe has it.
+    ValueText valueText = ValueText::Leverage;
+    // ValueRow: as above; TextRow: the text row's indicator.
+    int row = 0;
 };
 
 // The recipe of one topic's text-and-chart report: everything in which the topics differ, as data. The one
@@ -30,6 +49,8 @@ struct TextChartRecipe {
     // The fixed indicators whose rows carry the three budget cells (budget, actual less budget, actual over
     // budget) of period 1: the topic's budget rows (AnalysisTopic::budgetRows).
     QList<int> budgetRows;
+    // The conclusion slide of the topic's section of the combined report.
+    ConclusionSlide slide;
 
     const AnalysisTopic& analysisTopic() const { return AnalysisTopics::topic(topic); }
     int fixedCount() const { return int(fixed.size()); }

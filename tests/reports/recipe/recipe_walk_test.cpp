@@ -191,16 +191,27 @@ TEST_P(TopicRecipeWalk, HasATextChartReportAndACombinedSectionWithHeadlines) {
 TEST_P(TopicRecipeWalk, TakesItsSlideTextFromOneOfItsRows) {
     const TopicRecipe& r = recipe();
     EXPECT_EQ(r.slideTitle(), r.topic->text);
-    switch (r.slide.source) {
+    ASSERT_EQ(r.slide, &r.textChart->slide);
+    switch (r.slide->source) {
     case SlideSource::RuleClauses:
-        EXPECT_EQ(r.slide.row, 0);
+        EXPECT_EQ(r.slide->row, 0);
+        ASSERT_FALSE(r.slide->clauses.isEmpty());
+        EXPECT_FALSE(r.slide->clauses.contains(RuleClause::None));
         break;
-    case SlideSource::ValueRow:
-        EXPECT_TRUE(isRow(r.slide.row)) << r.slide.row;
+    case SlideSource::ValueRow: {
+        // The slide quotes one of the topic's value texts, read where the text writers read it.
+        EXPECT_TRUE(isRow(r.slide->row)) << r.slide->row;
+        const bool written = std::any_of(r.text->valueTexts.begin(), r.text->valueTexts.end(), [&](auto& at) {
+            return at.text == r.slide->valueText && at.reads == r.slide->row;
+        });
+        EXPECT_TRUE(written);
+        EXPECT_TRUE(r.slide->clauses.isEmpty());
         break;
+    }
     case SlideSource::TextRow:
         // The slide quotes the row's text: it must be one the text writers write.
-        EXPECT_TRUE(r.textRows.contains(r.slide.row)) << r.slide.row;
+        EXPECT_TRUE(r.textRows.contains(r.slide->row)) << r.slide->row;
+        EXPECT_TRUE(r.slide->clauses.isEmpty());
         break;
     }
 }
