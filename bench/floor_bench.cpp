@@ -5,6 +5,8 @@
 // deflated at level 1 into a zip file. A report's floor is the read plus its table.
 #include "GroupProgram.h"
 #include "common/StandardAccounts.h"
+#include "common/StatementSelection.h"
+#include "model/StatementStore.h"
 #include "office/Table.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/indicators/TopicIndicatorReport.h"
@@ -126,5 +128,27 @@ void BM_FloorLeanTableXml(benchmark::State& state) {
     state.counters["file_kB"] = double(QFileInfo(path).size()) / 1024;
 }
 BENCHMARK(BM_FloorLeanTableXml)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+namespace {
+
+// The same rows as the program reads them for a report: every unit's three statements of every period
+// through a run's statement store, to be read against the raw read above.
+void BM_StoreStatementRead(benchmark::State& state) {
+    bench::GroupProgram& program = bench::groupProgram();
+    const QStringList ids = analysedCorpIds(program.state);
+    long long rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        StatementStore store(program.db, program.state);
+        for (StatementKind kind : {StatementKind::BalanceSheet, StatementKind::Income, StatementKind::CashFlow})
+            for (const QString& id : ids)
+                for (int k = 1; k <= program.state.periodCount(); ++k)
+                    rows += store.find(kind, id, k).has_value();
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_StoreStatementRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -56,20 +56,26 @@ StatementRowReader::StatementRowReader(StatementKind kind, const DbCursor& curso
 }
 
 StatementRow StatementRowReader::read(const StatementKey& key) const {
-    auto amounts = std::make_shared<std::vector<std::optional<Amount>>>();
-    amounts->reserve(positions_.size());
-    for (int position : positions_) {
+    return read(key, std::make_shared<std::optional<Amount>[]>(positions_.size()), 0);
+}
+
+StatementRow StatementRowReader::read(const StatementKey& key,
+                                      const std::shared_ptr<std::optional<Amount>[]>& block,
+                                      std::size_t slot) const {
+    std::optional<Amount>* amounts = block.get() + slot * positions_.size();
+    for (std::size_t i = 0; i < positions_.size(); ++i) {
+        const int position = positions_[i];
         if (position < 0)
-            amounts->push_back(std::nullopt);
+            amounts[i].reset();
         else if (cursor_.isInteger(position)) // as stored by the program: no conversion on the way
-            amounts->push_back(Amount::fromUnits(cursor_.integer(position)));
+            amounts[i] = Amount::fromUnits(cursor_.integer(position));
         else
-            amounts->push_back(Amount::fromDb(cursor_.value(position)));
+            amounts[i] = Amount::fromDb(cursor_.value(position));
     }
     StatementRow row;
     row.kind_ = kind_;
     row.key_ = key;
-    row.amounts_ = std::move(amounts);
+    row.amounts_ = std::shared_ptr<const std::optional<Amount>>(block, amounts);
     return row;
 }
 
@@ -95,7 +101,7 @@ int StatementRow::position(const QString& column) const {
 std::optional<Amount> StatementRow::value(const QString& column) const {
     const int i = position(column);
     if (!amounts_ || i < 0) return std::nullopt;
-    return (*amounts_)[std::size_t(i)];
+    return amounts_.get()[i];
 }
 
 Amount StatementRow::required(const QString& column) const {
@@ -103,7 +109,7 @@ Amount StatementRow::required(const QString& column) const {
     if (!amounts_ || i < 0)
         throw DbError(
             QStringLiteral("%1 has no column %2").arg(StandardAccounts::statement(kind_).tableName, column));
-    const std::optional<Amount>& amount = (*amounts_)[std::size_t(i)];
+    const std::optional<Amount>& amount = amounts_.get()[i];
     if (!amount)
         throw DbError(
             QStringLiteral("%1.%2 holds no value").arg(StandardAccounts::statement(kind_).tableName, column));

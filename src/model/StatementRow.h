@@ -51,8 +51,8 @@ class StatementRow {
 
     StatementKind kind_ = StatementKind::BalanceSheet;
     StatementKey key_;
-    // In the statement's account order.
-    std::shared_ptr<const std::vector<std::optional<Amount>>> amounts_;
+    // The statement's accounts in order; rows read together share one block of memory.
+    std::shared_ptr<const std::optional<Amount>> amounts_;
 };
 
 // Makes statement rows out of the rows of a query: where each amount column lies in the result is looked up
@@ -62,6 +62,11 @@ class StatementRowReader {
     StatementRowReader(StatementKind kind, const DbCursor& cursor);
     // The cursor's current row, under the key given.
     StatementRow read(const StatementKey& key) const;
+    // The same, its amounts kept in slot `slot` of a block of `slots` rows (slotSize() amounts a slot)
+    // that the rows read into it share: a run of many rows costs one allocation.
+    StatementRow read(const StatementKey& key, const std::shared_ptr<std::optional<Amount>[]>& block,
+                      std::size_t slot) const;
+    std::size_t slotSize() const { return positions_.size(); }
 
   private:
     StatementKind kind_;

@@ -45,6 +45,14 @@ StatementKey StatementStore::keyOf(const RunState& state, StatementKind kind, co
 
 StatementPresence StatementStore::presence() {
     return [this](StatementKind kind, const QString& corpId, int period) {
+        // Every report reads the balance sheets and income statements it checks, but only some read the
+        // cash-flow statements: until one is asked for, their keys are only counted.
+        const std::size_t table = std::size_t(kind);
+        if (kind == StatementKind::CashFlow && !runs_[table]) {
+            if (!counts_[table]) counts_[table] = readRun(kind, false);
+            const int place = counts_[table]->placeOf(keyOf(state_, kind, corpId, period));
+            if (place >= 0) return counts_[table]->counts[std::size_t(place)] == 1;
+        }
         return find(kind, corpId, period).has_value();
     };
 }
@@ -54,49 +62,67 @@ std::optional<StatementRow> StatementStore::find(StatementKind kind, const QStri
 }
 
 std::optional<StatementRow> StatementStore::find(StatementKind kind, const StatementKey& key) {
+    if (kind != StatementKind::Financing) {
+        const Run& run = rowsRun(kind);
+        if (const int place = run.placeOf(key); place >= 0) return run.rows[std::size_t(place)];
+    }
     Key k{kind, key};
     if (const auto kept = rows_.find(k); kept != rows_.end()) return kept->second;
-    if (kind != StatementKind::Financing && !runRead_[std::size_t(kind)]) {
-        // Kept only once the whole read succeeded, so a failed read leaves no key looking absent.
-        Rows run = readRun(kind);
-        runRead_[std::size_t(kind)] = true;
-        rows_.merge(run);
-        if (const auto kept = rows_.find(k); kept != rows_.end()) return kept->second;
-    }
     std::optional<StatementRow> row = StatementRow::load(db_, kind, key);
     rows_.emplace(std::move(k), row);
     return row;
 }
 
-StatementStore::Rows StatementStore::readRun(StatementKind kind) const {
-    const QStringList ids = analysedCorpIds(state_);
-    const int n = state_.periodCount();
-    const auto at = [n](int unit, int period) {
-        return std::size_t(unit) * std::size_t(n) + std::size_t(period - 1);
-    };
-    std::vector<StatementKey> keys;
-    keys.reserve(std::size_t(ids.size()) * std::size_t(n));
-    for (const QString& id : ids)
-        for (int k = 1; k <= n; ++k)
-            keys.push_back(keyOf(state_, kind, id, k));
+const StatementStore::Run& StatementStore::rowsRun(StatementKind kind) {
+    std::optional<Run>& run = runs_[std::size_t(kind)];
+    // Kept only once the whole read succeeded, so a failed read leaves no key looking absent.
+    if (!run) run = readRun(kind, true);
+    return *run;
+}
 
-    std::vector<int> found(keys.size(), 0);
-    std::vector<std::optional<StatementRow>> rows(keys.size());
+int StatementStore::Run::placeOf(const StatementKey& key) const {
+    const int unit = unitOf.value(key.corpId, -1);
+    if (unit < 0) return -1;
+    for (int k = 0; k < periods; ++k) {
+        const int place = unit * periods + k;
+        if (keys[std::size_t(place)] == key) return place;
+    }
+    return -1;
+}
+
+StatementStore::Run StatementStore::readRun(StatementKind kind, bool withRows) const {
+    const QStringList ids = analysedCorpIds(state_);
+    Run run;
+    run.periods = state_.periodCount();
+    const std::size_t n = std::size_t(run.periods);
+    const auto at = [n](int unit, int period) { return std::size_t(unit) * n + std::size_t(period - 1); };
+    run.keys.reserve(std::size_t(ids.size()) * n);
+    for (int unit = 0; unit < ids.size(); ++unit) {
+        if (!run.unitOf.contains(ids[unit])) run.unitOf.insert(ids[unit], unit);
+        for (int k = 1; k <= run.periods; ++k)
+            run.keys.push_back(keyOf(state_, kind, ids[unit], k));
+    }
+    run.counts.assign(run.keys.size(), 0);
+    const StatementSelection selection(state_, kind, ids, 1, run.periods);
+    if (!withRows) {
+        selection.read(db_, selection.keyColumns(), QString(),
+                       [&](const DbCursor&, int unit, int period) { ++run.counts[at(unit, period)]; });
+        return run;
+    }
+    run.rows.resize(run.keys.size());
     std::optional<StatementRowReader> reader;
-    const StatementSelection selection(state_, kind, ids, 1, n);
+    std::shared_ptr<std::optional<Amount>[]> block; // every row's amounts in one allocation
     selection.read(db_, QStringLiteral("*"), QString(), [&](const DbCursor& cursor, int unit, int period) {
-        if (!reader) reader.emplace(kind, cursor);
+        if (!reader) {
+            reader.emplace(kind, cursor);
+            block = std::make_shared<std::optional<Amount>[]>(reader->slotSize() * run.keys.size());
+        }
         const std::size_t i = at(unit, period);
         // A key stored twice has no single row, as a keyed look-up finds.
-        if (++found[i] == 1)
-            rows[i] = reader->read(keys[i]);
+        if (++run.counts[i] == 1)
+            run.rows[i] = reader->read(run.keys[i], block, i);
         else
-            rows[i].reset();
+            run.rows[i].reset();
     });
-
-    Rows run;
-    run.reserve(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        run.insert_or_assign(Key{kind, std::move(keys[i])}, std::move(rows[i]));
     return run;
 }

@@ -3,10 +3,12 @@
 #include "common/AnalysisDataCheck.h"
 #include "model/StatementRow.h"
 
+#include <QHash>
 #include <array>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 class Database;
 struct PeriodStatements;
@@ -54,14 +56,31 @@ class StatementStore {
     };
     using Rows = std::unordered_map<Key, std::optional<StatementRow>, KeyHash>;
 
-    // Every analysed unit and period of one table, in one query; the rows found, and none for the keys that
-    // have no single row.
-    Rows readRun(StatementKind kind) const;
+    // The keys of every analysed unit and period of one table as the run read them, unit by unit, and what
+    // was found under each: a row, or none for a key without a single row.
+    struct Run {
+        QHash<QString, int> unitOf; // corp_id to its first place among the units
+        int periods = 0;
+        std::vector<StatementKey> keys;
+        std::vector<std::optional<StatementRow>> rows; // a row per key; empty for a count of keys only
+        std::vector<int> counts;                        // rows stored under each key
+        // The place of a key, -1 when the run has no such key.
+        int placeOf(const StatementKey& key) const;
+    };
+
+    // Every analysed unit and period of one table in one query: its rows, or only how many rows each key
+    // has.
+    Run readRun(StatementKind kind, bool withRows) const;
+    // The run of a table with its rows, read on first use.
+    const Run& rowsRun(StatementKind kind);
 
     Database& db_;
     const RunState& state_;
-    Rows rows_;
-    std::array<bool, 3> runRead_{}; // per balance sheet, income and cash-flow statement
+    Rows rows_; // keys outside the runs
+    // Per balance sheet, income and cash-flow statement: the rows once read, and the counts of a presence
+    // check that came before.
+    std::array<std::optional<Run>, 3> runs_;
+    std::array<std::optional<Run>, 3> counts_;
     // By unit, and whether the cash-flow statements were loaded (the data check's outcome decides).
     std::array<std::unordered_map<QString, std::unique_ptr<PeriodStatements>>, 2> periodStatements_;
 };
