@@ -3,6 +3,7 @@
 #include "app/Wiring.h"
 #include "common/AppContext.h"
 #include "common/Database.h"
+#include "common/MemoryReuse.h"
 #include "common/RunState.h"
 #include "office/DesktopReportDelivery.h"
 #include "shell/HelpPage.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("FinanceAnalysis"));
     QCoreApplication::setApplicationName(QStringLiteral("finance-analysis"));
