@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <utility>
 
-class Database;
 class Document;
 class IndicatorReadings;
 class StatementStore;
@@ -39,11 +38,11 @@ struct ConclusionValues {
     BudgetReadings budgets;
 };
 
-// What a text writer works on: the database and run-time state, the run's statements, the report document
-// it appends to, the values its caller computed (and the budget comparisons of their budget rows), and the
-// font choice of the layout dialog that is open ("宋体", "楷体", "隶书", or empty when no dialog names one).
+// What a text writer works on: the run-time state, the run's statements, the report document it appends
+// to, the values its caller computed (and the budget comparisons of their budget rows), and the font choice
+// of the layout dialog that is open ("宋体", "楷体", "隶书", or empty when no dialog names one). A writer
+// reads no database: everything it needs was computed or read by the run.
 struct ConclusionRun {
-    Database& db;
     const RunState& state;
     StatementStore& statements;
     Document& document;

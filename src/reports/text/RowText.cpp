@@ -103,8 +103,8 @@ bool verdictNeedsComparison(WriterKind kind, const TopicTextRecipe& recipe) {
 }
 
 QString topicRuleText(TopicRule rule, const ConclusionRun& run, const ClauseIndices& indices,
-                      const PeriodStatements& s, const ChangeSentence& sentence, const SentenceContext& context,
-                      int marginDecimals, int indicator) {
+                      const PeriodStatements& s, const ChangeSentence& sentence,
+                      const SentenceContext& context, int marginDecimals, int indicator) {
     switch (rule) {
     case TopicRule::None:
         return {};
@@ -157,8 +157,8 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
     if (topicRow) {
         indices.emplace(run.values, subject.recipe->topic, place.unit, run.statements,
                         reportUnits(run.state).units.value(place.unit - 1).id);
-        text += topicRuleText(topicRow->rule, run, *indices, statements, out.sentence, context, marginDecimals,
-                              k);
+        text += topicRuleText(topicRow->rule, run, *indices, statements, out.sentence, context,
+                              marginDecimals, k);
     }
     // The items follow the sentence after a "，", as every other clause does.
     if (subject.kind == SubjectKind::Comprehensive)

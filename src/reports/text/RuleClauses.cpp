@@ -145,8 +145,9 @@ QString GetEarningsQualityClause(const ClauseIndices& indices, const PeriodState
     const auto nonOperating = amountDirection(a->Yywsr, b->Yywsr);
     if (!investment || !nonOperating) return {};
     return QStringLiteral("，") + p(u"投资收益", *investment) + QStringLiteral("，") +
-           p(u"营业外收入", *nonOperating) + QStringLiteral("，") + p(u"净收益营运指数", operating.direction) +
-           QStringLiteral("，") + p(u"收益质量结论", operating.direction);
+           p(u"营业外收入", *nonOperating) + QStringLiteral("，") +
+           p(u"净收益营运指数", operating.direction) + QStringLiteral("，") +
+           p(u"收益质量结论", operating.direction);
 }
 
 QString GetDupontClause(const ClauseIndices& indices) {

@@ -110,8 +110,7 @@ ConclusionValues computeTopicTextValues(ReportContext& rc, TopicId topic) {
 void WriteTextConclusions(ReportContext& rc, const ConclusionValues& values, const TextSubject& subject,
                           const QString& fontChoice) {
     const RunState& state = rc.app.state;
-    const ConclusionRun run{rc.app.db,    state,          rc.statements, rc.document,
-                            values.matrix, values.budgets, fontChoice};
+    const ConclusionRun run{state, rc.statements, rc.document, values.matrix, values.budgets, fontChoice};
     if (state.GroupCorpCount <= 1)
         WriteSingleTextAnalysis(run, subject);
     else if (state.ShowByIndex)

@@ -83,8 +83,7 @@ void writeConclusionSlide(ReportContext& rc, const ConclusionValues& values, Top
     if (conclusionSlideOf(topic).source == SlideSource::TextRow) {
         if (preparedSlide < 1) return;
         bool comparable = false;
-        const ConclusionRun run{app.db,        app.state,      rc.statements, rc.document,
-                                values.matrix, values.budgets, {}};
+        const ConclusionRun run{app.state, rc.statements, rc.document, values.matrix, values.budgets, {}};
         QString text = textRowSlideText(run, topic, statements, &comparable);
         if (!comparable) return;
         text.remove(QLatin1Char('\r'));

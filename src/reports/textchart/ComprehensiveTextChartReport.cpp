@@ -172,7 +172,7 @@ ReportOutcome run(ReportContext& rc) {
                 reportStep(rc.progress, k, periods + 1);
             }
 
-            const ConclusionRun conclusions{app.db,        state,          rc.statements, rc.document,
+            const ConclusionRun conclusions{state,         rc.statements,  rc.document,
                                             values.matrix, values.budgets, QString()};
             WriteSingleTextAnalysis(conclusions, comprehensiveTextSubject(layout.fixedCount()));
             rc.document.appendText(QStringLiteral("\r\r"));

@@ -42,7 +42,7 @@ ReportOutcome run(ReportContext& rc) {
             for (const ReportUnit& unit : units.units)
                 head += unit.name + QStringLiteral("\r");
             document.appendText(head);
-            const ConclusionRun conclusions{app.db,        state,          rc.statements, document,
+            const ConclusionRun conclusions{state,         rc.statements,  document,
                                             values.matrix, values.budgets, QString()};
             const TextSubject subject =
                 comprehensiveTextSubject(NineTopicLayout(state.DataCheckState == 0).fixedCount());

@@ -34,7 +34,7 @@ struct TextFixture {
     ConclusionRun run(const QString& font = {}) {
         statements.emplace(p.db, p.state);
         buildValues();
-        return {p.db, p.state, *statements, doc, values_.matrix, values_.budgets, font};
+        return {p.state, *statements, doc, values_.matrix, values_.budgets, font};
     }
 
     // A one-unit row: label, period 1, period 2 and the standard as stored (none when empty).

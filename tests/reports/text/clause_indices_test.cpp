@@ -21,8 +21,10 @@ using K = StatementKind;
 // The change as the calculator computed it from the statement objects of periods 1 to 3.
 IndexChange calculatorChange(Database& db, const PeriodStatements& s, const QString& name) {
     clsIndex i1, i2;
-    i1.CalculateIndexValue(db, name, s.bs(1), s.income(1), s.cashflow(1), s.bs(2), s.income(2), s.cashflow(2));
-    i2.CalculateIndexValue(db, name, s.bs(2), s.income(2), s.cashflow(2), s.bs(3), s.income(3), s.cashflow(3));
+    i1.CalculateIndexValue(db, name, s.bs(1), s.income(1), s.cashflow(1), s.bs(2), s.income(2),
+                           s.cashflow(2));
+    i2.CalculateIndexValue(db, name, s.bs(2), s.income(2), s.cashflow(2), s.bs(3), s.income(3),
+                           s.cashflow(3));
     IndexChange c;
     if (!i1.hasValue() || !i2.hasValue() || i2.ActValue == 0) return c;
     c.valid = true;
@@ -53,11 +55,18 @@ void edgeStatements(ReportFixture& f) {
                  {u"流动负债合计", 400},
                  {u"所有者权益（或股东权益）合计", -50}});
     f.statement(K::Income, "91", "2013",
-                {{u"一、营业收入", 1200}, {u"减：营业成本", 700}, {u"二、营业利润", 90}, {u"三、利润总额", 100},
+                {{u"一、营业收入", 1200},
+                 {u"减：营业成本", 700},
+                 {u"二、营业利润", 90},
+                 {u"三、利润总额", 100},
                  {u"四、净利润", 75}});
     f.statement(K::Income, "91", "2012",
-                {{u"一、营业收入", 1000}, {u"减：营业成本", 650}, {u"二、营业利润", 0}, {u"三、利润总额", 0},
-                 {u"四、净利润", -10}, {u"财务费用", 20}});
+                {{u"一、营业收入", 1000},
+                 {u"减：营业成本", 650},
+                 {u"二、营业利润", 0},
+                 {u"三、利润总额", 0},
+                 {u"四、净利润", -10},
+                 {u"财务费用", 20}});
     for (const char* year : {"2013", "2012"})
         f.statement(K::CashFlow, "91", QString::fromLatin1(year));
     f.analyse({"2013", "2012"});
@@ -74,7 +83,11 @@ struct Case {
 
 const Case Cases[] = {
     {"demo_three_periods", [](ReportFixture&) {}, 1, "1"},
-    {"demo_two_periods", [](ReportFixture& f) { f.analyse({"2013", "2012"}); }, 1, "1"},
+    {"demo_two_periods",
+     [](ReportFixture& f) {
+         f.analyse({"2013", "2012"});
+     },
+     1, "1"},
     {"group_second_unit", [](ReportFixture& f) { f.testGroup(); }, 2, "2"},
     {"group_second_unit_two_periods",
      [](ReportFixture& f) {
@@ -95,7 +108,8 @@ TEST_P(ClauseIndicesTest, EveryTopicComparesWhatTheCalculatorComputed) {
     int valid = 0, invalid = 0;
     for (const AnalysisTopic& topic : AnalysisTopics::all()) {
         // The topic's values as its text report computes them.
-        const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(p.ctx, topic.id, textSheetIndicators(topic.id));
+        const TopicIndicatorGrid grid =
+            TopicIndicatorGrid::plan(p.ctx, topic.id, textSheetIndicators(topic.id));
         ValueMatrix values = grid.frame(p.ctx);
         grid.computeValues(p.ctx, values, {}, 0, {}, &statements);
         const ClauseIndices indices(values, topic.id, c.unit, statements, c.corpId);
@@ -127,7 +141,8 @@ TEST(ClauseIndices, ATopicRowTheValuesLackStopsTheClause) {
     StatementStore statements(p.db, p.state);
     const ValueMatrix none;
     const ClauseIndices indices(none, TopicId::CapitalStructure, 1, statements, "1");
-    EXPECT_THROW(indices.change(*IndicatorCatalogue::basicIndex(QStringLiteral("产权比例"))), ConclusionError);
+    EXPECT_THROW(indices.change(*IndicatorCatalogue::basicIndex(QStringLiteral("产权比例"))),
+                 ConclusionError);
 }
 
 } // namespace

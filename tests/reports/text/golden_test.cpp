@@ -96,7 +96,7 @@ TEST_P(TextGolden, ConclusionsMatchTheirGoldenFile) {
     const QString topic = AnalysisTopics::topic(c.topic).text;
     doc.appendParagraph(topic + QStringLiteral("结论"));
     StatementStore statements(p.db, p.state);
-    const ConclusionRun run{p.db, p.state, statements, doc, matrix, noBudgets, QStringLiteral("宋体")};
+    const ConclusionRun run{p.state, statements, doc, matrix, noBudgets, QStringLiteral("宋体")};
     switch (c.writer) {
     case Writer::Single:
         WriteSingleTextAnalysis(run, topicTextSubject(c.topic));
