@@ -127,13 +127,13 @@ void writeEvaluation(ReportContext& rc, const std::optional<ComprehensiveValues>
             Document& document = rc.document;
             writeHeading(document, fontName);
             if (!group) {
-                document.appendText(overallEvaluationText(app, values, 1, &rc.statements));
+                document.appendText(overallEvaluationText(app, values, 1, rc.statements));
                 return;
             }
             for (int unit = 1; unit <= values.units(); ++unit) {
                 if (unit > 1) document.appendText(QStringLiteral("\r\n    "));
                 document.appendText(plan.units.units.value(unit - 1).name + QStringLiteral("：") +
-                                    overallEvaluationText(app, values, unit, &rc.statements));
+                                    overallEvaluationText(app, values, unit, rc.statements));
             }
         });
     } catch (const std::exception&) {
@@ -147,9 +147,8 @@ void writeEvaluation(ReportContext& rc, const std::optional<ComprehensiveValues>
 } // namespace
 
 QString overallEvaluationText(AppContext& app, const EvaluationValues& values, int unit,
-                              StatementStore* statements) {
-    std::optional<StatementStore> own;
-    QString text = profitBase(app, statements ? *statements : own.emplace(app.db, app.state), values, unit);
+                              StatementStore& statements) {
+    QString text = profitBase(app, statements, values, unit);
     if (app.state.RefTradeIndex) text += industryComparison(values, unit);
     return text + GetSafetyMarginVerdict(values, unit, app.state) + GetGrowthVerdict(values, unit);
 }

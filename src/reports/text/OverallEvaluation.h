@@ -38,8 +38,8 @@ class EvaluationValues;
 class StatementStore;
 struct AppContext;
 
-// One unit's evaluation text (without the unit name of a group): the profit base, the industry comparison,
-// the safety and the growth verdicts. Throws on a value the evaluation cannot read or a database failure.
-// The statements are the report run's when given.
+// One unit's evaluation text (without the unit name of a group): the profit base (from the run's
+// statements), the industry comparison, the safety and the growth verdicts. Throws on a value the evaluation
+// cannot read or a statement that is not there.
 QString overallEvaluationText(AppContext& app, const EvaluationValues& values, int unit,
-                              StatementStore* statements = nullptr);
+                              StatementStore& statements);

@@ -4,6 +4,7 @@
 #include "support/QtPrinters.h"
 #include "common/AnalysisDataCheck.h"
 #include "common/RunState.h"
+#include "model/StatementStore.h"
 #include "office/Document.h"
 #include "office/DocumentText.h"
 #include "reports/comprehensive/ComprehensiveLayout.h"
@@ -73,7 +74,11 @@ class Evaluation : public ::testing::Test {
         f.analyse({"2013", "2012"});
         p.state.RefTradeIndex = true;
     }
-    QString text(const HandValues& s, int unit = 1) { return overallEvaluationText(p.ctx, s.values, unit); }
+    // The statements as they are stored when the text is written.
+    QString text(const HandValues& s, int unit = 1) {
+        StatementStore statements(p.db, p.state);
+        return overallEvaluationText(p.ctx, s.values, unit, statements);
+    }
     // A unit "7" chosen for the run, with only its receivables of 2013 and 2012 stored.
     void receivables(double now, double before) {
         f.unit("7", QStringLiteral("测试公司"), QStringLiteral("制造业"));
