@@ -49,13 +49,15 @@ struct Indices {
     const IndicatorDef& inventoryShare = basicIndex(u"存货占流动资产比例");
     const IndicatorDef& equityRatio = basicIndex(u"产权比例");
     const IndicatorDef& cashCurrentCover = basicIndex(u"现金流动负债保障系数");
+    // The calculator's own cover of interest: no money funds give 0.00, where the cash-flow topic's row
+    // shows "/0".
     const IndicatorDef& cashInterestCover = basicIndex(u"现金利息保障系数");
     const IndicatorDef& returnOnEquity = basicIndex(u"权益报酬率");
     const IndicatorDef& earningsIndex = basicIndex(u"净收益营运指数");
     const IndicatorDef& equityMultiplier = basicIndex(u"权益乘数");
 };
 
-const Indices& index() {
+const Indices& compared() {
     static const Indices indices;
     return indices;
 }
@@ -137,7 +139,7 @@ QString GetProfitGrowthClause(const PeriodStatements& s) {
 }
 
 QString GetEarningsQualityClause(const ClauseIndices& indices, const PeriodStatements& s) {
-    const IndexChange operating = indices.change(index().earningsIndex);
+    const IndexChange operating = indices.change(compared().earningsIndex);
     const clsIncome* a = s.income(1);
     const clsIncome* b = s.income(2);
     if (!operating.valid || !a || !b) return {};
@@ -151,10 +153,10 @@ QString GetEarningsQualityClause(const ClauseIndices& indices, const PeriodState
 }
 
 QString GetDupontClause(const ClauseIndices& indices) {
-    const IndexChange roe = indices.change(index().returnOnEquity);
-    const IndexChange margin = indices.change(index().netMargin);
-    const IndexChange turnover = indices.change(index().assetTurnover);
-    const IndexChange multiplier = indices.change(index().equityMultiplier);
+    const IndexChange roe = indices.change(compared().returnOnEquity);
+    const IndexChange margin = indices.change(compared().netMargin);
+    const IndexChange turnover = indices.change(compared().assetTurnover);
+    const IndexChange multiplier = indices.change(compared().equityMultiplier);
     if (!roe.valid || !margin.valid || !turnover.valid || !multiplier.valid) return {};
     return OwnParagraph + t(u"杜邦-开头") + p(u"权益报酬率", roe.direction) + t(u"杜邦-其中") +
            p(u"营业净利率", margin.direction) + QStringLiteral("，") +
@@ -163,8 +165,8 @@ QString GetDupontClause(const ClauseIndices& indices) {
 }
 
 QString GetEquityRatioVsRoeClause(const ClauseIndices& indices) {
-    const IndexChange ratio = indices.change(index().equityRatio);
-    const IndexChange roe = indices.change(index().returnOnEquity);
+    const IndexChange ratio = indices.change(compared().equityRatio);
+    const IndexChange roe = indices.change(compared().returnOnEquity);
     if (!ratio.valid || !roe.valid) return {};
     const char16_t* verdict =
         ratio.direction == ChangeDirection::Up
@@ -180,8 +182,8 @@ QString GetEquityRatioVsRoeClause(const ClauseIndices& indices) {
 }
 
 QString GetCashCoverageClause(const ClauseIndices& indices) {
-    const IndexChange current = indices.change(index().cashCurrentCover);
-    const IndexChange interest = indices.change(index().cashInterestCover);
+    const IndexChange current = indices.change(compared().cashCurrentCover);
+    const IndexChange interest = indices.change(compared().cashInterestCover);
     if (!current.valid || !interest.valid) return {};
     return QStringLiteral("，") + p(u"现金利息保障系数", interest.direction) + QStringLiteral("，") +
            p(u"现金流动负债保障系数", current.direction) + QStringLiteral("，") +
@@ -189,8 +191,8 @@ QString GetCashCoverageClause(const ClauseIndices& indices) {
 }
 
 QString GetAssetTurnoverClause(const ClauseIndices& indices, const PeriodStatements& s) {
-    const IndexChange turnover = indices.change(index().assetTurnover);
-    const IndexChange roa = indices.change(index().returnOnAssets);
+    const IndexChange turnover = indices.change(compared().assetTurnover);
+    const IndexChange roa = indices.change(compared().returnOnAssets);
     const clsIncome* a = s.income(1);
     const clsIncome* b = s.income(2);
     if (!turnover.valid || !roa.valid || !a || !b) return {};
@@ -201,10 +203,10 @@ QString GetAssetTurnoverClause(const ClauseIndices& indices, const PeriodStateme
 }
 
 QString GetCurrentAssetTurnoverClause(const ClauseIndices& indices) {
-    const IndexChange turnover = indices.change(index().currentAssetTurnover);
-    const IndexChange share = indices.change(index().inventoryShare);
-    const IndexChange inventory = indices.change(index().inventoryTurnover);
-    const IndexChange receivables = indices.change(index().receivablesTurnover);
+    const IndexChange turnover = indices.change(compared().currentAssetTurnover);
+    const IndexChange share = indices.change(compared().inventoryShare);
+    const IndexChange inventory = indices.change(compared().inventoryTurnover);
+    const IndexChange receivables = indices.change(compared().receivablesTurnover);
     if (!turnover.valid || !share.valid || !inventory.valid || !receivables.valid) return {};
     return t(u"与自身比") + p(u"存货占流动资产比例", share.direction) + QStringLiteral("，") +
            p(u"流动资产周转率", turnover.direction) + QStringLiteral("，") +
@@ -213,8 +215,8 @@ QString GetCurrentAssetTurnoverClause(const ClauseIndices& indices) {
 }
 
 QString GetAssetLayoutClause(const ClauseIndices& indices) {
-    const IndexChange turnover = indices.change(index().assetTurnover);
-    const IndexChange share = indices.change(index().nonCurrentShare);
+    const IndexChange turnover = indices.change(compared().assetTurnover);
+    const IndexChange share = indices.change(compared().nonCurrentShare);
     if (!turnover.valid || !share.valid) return {};
     return QStringLiteral("，") + p(u"非流动资产占总资产比例", share.direction) + QStringLiteral("，") +
            p(u"总资产运营能力", turnover.direction) + QStringLiteral("，") +
@@ -222,8 +224,8 @@ QString GetAssetLayoutClause(const ClauseIndices& indices) {
 }
 
 QString GetCapitalStructureClause(const ClauseIndices& indices) {
-    const IndexChange ratio = indices.change(index().equityRatio);
-    const IndexChange roe = indices.change(index().returnOnEquity);
+    const IndexChange ratio = indices.change(compared().equityRatio);
+    const IndexChange roe = indices.change(compared().returnOnEquity);
     if (!ratio.valid || !roe.valid) return {};
     if (ratio.direction == ChangeDirection::Unchanged) return t(u"资本结构-持平");
     const char16_t* verdict = ratio.direction == ChangeDirection::Up ? u"资本结构-增债" : u"资本结构-减债";
