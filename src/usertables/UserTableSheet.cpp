@@ -3,6 +3,7 @@
 #include "numbers/NumberFormat.h"
 #include "common/RunState.h"
 #include "office/Worksheet.h"
+#include "reports/frame/MatrixValue.h"
 #include "reports/frame/ReportUnits.h"
 #include "reports/indicators/BudgetCells.h"
 #include "usertables/UserTableChecks.h"
@@ -42,6 +43,6 @@ void writeUserTableSheet(Worksheet& sheet, const RunState& state, const UserTabl
         for (int u = 1; u <= g; ++u) {
             const BudgetComparison comparison = userTableBudgetComparison(values.budgets.at(u - 1), i);
             for (int c = 0; c < 3; ++c)
-                sheet.setValue(rowOf(i, u), m + c, budgetSheetCell(comparison.cells()[c]));
+                sheet.setValue(rowOf(i, u), m + c, BudgetFigure{comparison.cells()[c]}.sheetCell());
         }
 }

@@ -26,12 +26,13 @@ bool MatrixValue::isInvalid() const {
 QString MatrixValue::shown() const {
     if (isInvalid()) return InvalidValueMark;
     if (format == ValueFormat::Percent) return formatGroupedPercent(*number);
+    if (format == ValueFormat::UngroupedPercent) return formatPercent(*number);
     return exact ? formatAmount(*exact) : formatNumber(*number, decimals);
 }
 
 std::optional<double> MatrixValue::displayed() const {
     if (isInvalid()) return std::nullopt;
-    if (format == ValueFormat::Percent) return roundHalfAway(*number * 100.0, 2) / 100;
+    if (isPercent()) return roundHalfAway(*number * 100.0, 2) / 100;
     return exact ? displayedAmount(*exact) : roundHalfAway(*number, decimals);
 }
 
@@ -42,6 +43,17 @@ CellValue MatrixValue::sheetCell() const {
     if (format == ValueFormat::Number)
         cellFormat = std::fabs(*value) >= 1000 ? CellNumberFormat::GroupedDecimal : CellNumberFormat::General;
     return numberCell(*value, cellFormat);
+}
+
+QString BudgetFigure::shown() const {
+    if (!number) return InvalidValueMark;
+    // A plain zero reads "0", as the sheet shows it; a negative zero ratio is a number like the others.
+    if (*number == 0 && !std::signbit(*number)) return QStringLiteral("0");
+    return formatNumber(*number);
+}
+
+CellValue BudgetFigure::sheetCell() const {
+    return number ? numberCell(*number) : textCell(InvalidValueMark);
 }
 
 QString TableCell::shown() const {

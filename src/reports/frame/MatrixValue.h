@@ -11,8 +11,9 @@
 class Table;
 class Worksheet;
 
-// The formats an indicator value is shown in: "#,##0.00" and "#,##0.00%".
-enum class ValueFormat { Number, Percent };
+// The formats an indicator value is shown in: "#,##0.00", "#,##0.00%", and "0.00%" without digit grouping
+// (a table that shows a ratio that way).
+enum class ValueFormat { Number, Percent, UngroupedPercent };
 
 // One computed value: its number, or none where it is undefined ("/0"), and the format it is shown in. An
 // amount keeps its exact value, so it is shown exactly. Formatting happens in the sinks, through the
@@ -31,6 +32,7 @@ struct MatrixValue {
     int decimals = 2;
 
     bool hasValue() const { return number.has_value(); }
+    bool isPercent() const { return format != ValueFormat::Number; }
     // Whether the value is shown "/0": undefined, or not a finite number.
     bool isInvalid() const;
     // The text the reports show ("1,234.50", "1,234.56%", "/0").
@@ -56,14 +58,25 @@ struct StandardValue {
     CellValue sheetCell() const { return figure ? figure->sheetCell() : coerceCellText(stored); }
 };
 
+// One figure of a budget comparison (the budget, the actual figure less it, the actual figure over it), or
+// none. A report table shows it "#,##0.00" with a plain zero as "0" and none as "/0"; a sheet keeps the
+// number as computed, in general format.
+struct BudgetFigure {
+    std::optional<double> number;
+
+    QString shown() const;
+    CellValue sheetCell() const;
+};
+
 // One cell of an indicator table as a report hands it to its sinks: a text (a header, a label, a unit's
-// name), a computed value or an industry standard. Each sink formats it its own way: the Word table shows
-// it, the scratch sheet keeps it typed.
+// name), a computed value, an industry standard or a budget figure. Each sink formats it its own way: the
+// Word table shows it, the scratch sheet keeps it typed.
 class TableCell {
   public:
     TableCell(const QString& text) : content_(text) {}
     TableCell(const MatrixValue& value) : content_(value) {}
     TableCell(const StandardValue& standard) : content_(standard) {}
+    TableCell(const BudgetFigure& figure) : content_(figure) {}
 
     // The text a report table shows ("1,234.50", "12.34%", "/0", a label as it is).
     QString shown() const;
@@ -74,9 +87,10 @@ class TableCell {
     const QString* text() const { return std::get_if<QString>(&content_); }
     const MatrixValue* value() const { return std::get_if<MatrixValue>(&content_); }
     const StandardValue* standard() const { return std::get_if<StandardValue>(&content_); }
+    const BudgetFigure* budgetFigure() const { return std::get_if<BudgetFigure>(&content_); }
 
   private:
-    std::variant<QString, MatrixValue, StandardValue> content_;
+    std::variant<QString, MatrixValue, StandardValue, BudgetFigure> content_;
 };
 
 // Writes one cell of an indicator table into one sink.

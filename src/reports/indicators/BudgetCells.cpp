@@ -7,7 +7,6 @@
 #include "reports/indicators/IndicatorEvaluator.h"
 #include "reports/indicators/UnitPeriodStatements.h"
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -37,17 +36,6 @@ int budgetCellColumn(const RunState& state, bool group) {
     const int p = state.periodCount();
     const int area = state.ShowGrowth ? 3 * p - 2 : p;
     return (group ? 2 : 1) + area + (state.RefTradeIndex ? 1 : 0) + 1;
-}
-
-CellValue budgetSheetCell(const std::optional<double>& value) {
-    return value ? numberCell(*value) : textCell(InvalidValueMark);
-}
-
-QString budgetTableText(const std::optional<double>& value) {
-    if (!value) return InvalidValueMark;
-    // A plain zero reads "0", as the sheet shows it; a negative zero ratio is a number like the others.
-    if (*value == 0 && !std::signbit(*value)) return QStringLiteral("0");
-    return formatNumber(*value);
 }
 
 BudgetComparison budgetComparison(Database& db, const RunState& state, const QString& corpId,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/AnalysisTopic.h"
-#include "office/CellValue.h"
 
 #include <QList>
 #include <QString>
@@ -36,11 +35,6 @@ struct BudgetComparison {
 
     std::array<std::optional<double>, 3> cells() const { return {budget, difference, ratio}; }
 };
-
-// A budget cell in the scratch sheet: the number in general format, or the text "/0".
-CellValue budgetSheetCell(const std::optional<double>& value);
-// A budget cell in a report table: "#,##0.00", a zero as "0", "/0" for none.
-QString budgetTableText(const std::optional<double>& value);
 
 // The comparison period is period 1: its own budget row (same month and period kind), or the full-year
 // budget of its year (month "12", period "年") when CompareFullYearBudget is on. The figure is the amount

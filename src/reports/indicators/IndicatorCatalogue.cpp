@@ -333,6 +333,35 @@ QList<IndicatorDef> buildOwnBasicIndices() {
     return list;
 }
 
+// Indicators of the profitability and growth topics outside their rows, numbered 0, without a standard.
+QList<IndicatorDef> buildBeyondRows() {
+    const ItemSum costAndExpense = sum({ic(u"减：营业成本"), ic(u"管理费用"), ic(u"销售费用"), ic(u"财务费用"),
+                                        ic(u"营业税金及附加"), ic(u"减：所得税费用")});
+    Formula overPrevious;
+    overPrevious.kind = FormulaKind::OverPrevious;
+    overPrevious.numerator = sum({bs(u"所有者权益（或股东权益）合计")});
+    const struct {
+        TopicId topic;
+        Row row;
+    } rows[] = {
+        // Income tax is among the costs and expenses here.
+        {TopicId::Profitability,
+         {u"成本费用净利率", IndicatorKind::Ratio, quotient(sum({ic(u"四、净利润")}), costAndExpense)}},
+        // Equity of the period over equity of the period before.
+        {TopicId::Growth, {u"资本保值增值率", IndicatorKind::Ratio, overPrevious}},
+    };
+    QList<IndicatorDef> list;
+    for (const auto& r : rows) {
+        IndicatorDef d;
+        d.topic = r.topic;
+        d.name = QString::fromUtf16(r.row.name);
+        d.kind = r.row.kind;
+        d.formula = r.row.formula;
+        list.append(d);
+    }
+    return list;
+}
+
 // The fifteen basic indices in their table order: the topic whose row computes the index, or none for the
 // calculator's own rows.
 struct BasicIndex {
@@ -381,7 +410,7 @@ bool IndicatorDef::reads(StatementKind statement) const {
 
 bool IndicatorDef::needsPrevious() const {
     return formula.averagedDenominator || formula.kind == FormulaKind::Growth ||
-           formula.kind == FormulaKind::CashCycle;
+           formula.kind == FormulaKind::CashCycle || formula.kind == FormulaKind::OverPrevious;
 }
 
 namespace IndicatorCatalogue {
@@ -406,6 +435,14 @@ const IndicatorDef* find(TopicId topic, const QString& name) {
     for (const IndicatorDef& d : all())
         if (d.topic == topic && d.name == name) return &d;
     return nullptr;
+}
+
+QList<const IndicatorDef*> beyondRows(TopicId topic) {
+    static const QList<IndicatorDef> beyond = buildBeyondRows();
+    QList<const IndicatorDef*> out;
+    for (const IndicatorDef& d : beyond)
+        if (d.topic == topic) out.append(&d);
+    return out;
 }
 
 const IndicatorDef* basicIndex(const QString& name) {

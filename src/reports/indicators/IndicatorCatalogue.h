@@ -53,6 +53,7 @@ enum class FormulaKind {
     PlainBreakEven, // the three expenses over the gross margin ratio, without the cost split
     SafetyMargin,   // (R - break-even) / R
     CashCycle,      // the cash conversion cycle (YY_XJZZTS)
+    OverPrevious,   // X(k) / X(k+1); "/0" for the oldest period or X(k+1) = 0
 };
 
 struct Formula {
@@ -72,7 +73,7 @@ struct IndicatorDef {
     QString name; // row label after "n、"
     IndicatorKind kind = IndicatorKind::Amount;
     Formula formula;
-    QString tradeColumn; // the `tradeindex` column of its industry standard
+    QString tradeColumn; // the `tradeindex` column of its industry standard; empty when the table keeps none
     StandardShown standard = StandardShown::AsStored;
 
     // The label of a table or sheet row: the number, "、" and the name.
@@ -92,6 +93,10 @@ QList<const IndicatorDef*> ofTopic(TopicId topic);
 int countOfTopic(TopicId topic);
 // The indicator of a topic by its name; nullptr when there is none.
 const IndicatorDef* find(TopicId topic, const QString& name);
+
+// The indicators of a topic that are no row of any of its tables: the combined report's section of the topic
+// shows them after its headline rows. Numbered 0; the industry table keeps no standard of them.
+QList<const IndicatorDef*> beyondRows(TopicId topic);
 
 // The fifteen basic indices of the index calculator (clsIndex), computed by this one engine: ten are rows of
 // the topics, five the calculator's own (number 0). nullptr for any other name.

@@ -44,6 +44,13 @@ IndicatorValue growthValue(const Formula& f, StatementSource& source) {
     return IndicatorValue::of((newer - older).toDouble() / std::fabs(older.toDouble()));
 }
 
+IndicatorValue overPreviousValue(const Formula& f, StatementSource& source) {
+    if (!source.hasPrevious()) return IndicatorValue::invalid();
+    const Amount older = evaluateSum(f.numerator, source, PeriodSlot::Previous);
+    if (older.isZero()) return IndicatorValue::invalid();
+    return IndicatorValue::of(evaluateSum(f.numerator, source, PeriodSlot::Current).toDouble() / older.toDouble());
+}
+
 Amount income(StatementSource& source, const char16_t* column) {
     return source.amount(StatementKind::Income, QString::fromUtf16(column), PeriodSlot::Current);
 }
@@ -110,6 +117,8 @@ IndicatorValue evaluateIndicator(const IndicatorDef& def, StatementSource& sourc
     }
     case FormulaKind::Growth:
         return growthValue(f, source);
+    case FormulaKind::OverPrevious:
+        return overPreviousValue(f, source);
     case FormulaKind::BreakEven:
         return breakEvenValue(source);
     case FormulaKind::PlainBreakEven:

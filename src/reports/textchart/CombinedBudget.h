@@ -1,19 +1,31 @@
 #pragma once
 
 #include "reports/frame/IndicatorLayout.h"
+#include "reports/frame/MatrixValue.h"
+#include "reports/indicators/BudgetCells.h"
 #include "reports/text/ConclusionRun.h"
 
-class Table;
-class Worksheet;
-struct AppContext;
-struct CombinedSectionRecipe;
-struct ReportUnits;
-struct SectionTableLayout;
+#include <QList>
 
-// Writes the budget cells of the recipe's compared figures for every unit, period 1 against its budget:
-// the headers and the cells of the Word table's headline rows, and, at the same column numbers, the cells of
-// the sheet's rows of the figures that carry them there. Returns the comparisons of those sheet rows, which
-// the conclusions quote.
-BudgetReadings writeBudgetCells(AppContext& app, Table& table, Worksheet& sheet, const SectionTableLayout& tl,
-                                const IndicatorLayout& sheetLayout, const CombinedSectionRecipe& recipe,
-                                const ReportUnits& units);
+struct AppContext;
+struct BudgetItem;
+struct ReportUnits;
+
+// One figure of one unit compared with its budget of period 1: the headline row of the Word table that
+// shows it (0: none), the sheet row that carries it (0: none), the unit (1-based) and the comparison.
+struct ComparedBudget {
+    int headline = 0;
+    int sheetRow = 0;
+    int unit = 1;
+    BudgetComparison comparison;
+};
+
+// The budget comparisons of the figures for every unit, unit by unit in the items' order.
+QList<ComparedBudget> compareBudgets(AppContext& app, const QList<BudgetItem>& items, const ReportUnits& units);
+
+// The comparisons of the figures on sheet rows, which the conclusions quote.
+BudgetReadings budgetReadings(const QList<ComparedBudget>& budgets);
+
+// The three budget cells of every figure on a sheet row, from `column` on (the Word table's column numbers).
+void writeBudgetSheetCells(const QList<ComparedBudget>& budgets, const IndicatorLayout& sheetLayout, int column,
+                           const CellWriter& write);

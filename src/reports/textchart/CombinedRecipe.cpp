@@ -6,57 +6,6 @@
 
 namespace {
 
-using K = StatementKind;
-
-ItemSum items(std::initializer_list<const char16_t*> columns) {
-    ItemSum s;
-    for (const char16_t* c : columns)
-        s.terms.append({K::Income, QString::fromUtf16(c), 1});
-    return s;
-}
-
-// Net profit over the cost-and-expense total, income tax included: a headline of the profitability
-// section only, not on the sheet.
-const IndicatorDef& netProfitToCost() {
-    static const IndicatorDef def = [] {
-        IndicatorDef d;
-        d.topic = TopicId::Profitability;
-        d.name = QStringLiteral("成本费用净利率");
-        d.kind = IndicatorKind::Ratio;
-        d.formula.kind = FormulaKind::Quotient;
-        d.formula.numerator = items({u"四、净利润"});
-        d.formula.denominator = items(
-            {u"减：营业成本", u"管理费用", u"销售费用", u"财务费用", u"营业税金及附加", u"减：所得税费用"});
-        d.tradeColumn = d.name;
-        d.standard = StandardShown::Percent;
-        return d;
-    }();
-    return def;
-}
-
-// Equity of the period over equity of the period before: a headline of the growth section only.
-const IndicatorDef& capitalMaintenance() {
-    static const IndicatorDef def = [] {
-        IndicatorDef d;
-        d.topic = TopicId::Growth;
-        d.name = QStringLiteral("资本保值增值率");
-        d.kind = IndicatorKind::Ratio;
-        d.tradeColumn = d.name;
-        d.standard = StandardShown::Percent;
-        return d;
-    }();
-    return def;
-}
-
-IndicatorValue capitalMaintenanceValue(StatementSource& source) {
-    if (!source.hasPrevious()) return IndicatorValue::invalid();
-    const QString equity = QStringLiteral("所有者权益（或股东权益）合计");
-    const Amount previous = source.amount(K::BalanceSheet, equity, PeriodSlot::Previous);
-    if (previous.isZero()) return IndicatorValue::invalid();
-    return IndicatorValue::of(source.amount(K::BalanceSheet, equity, PeriodSlot::Current).toDouble() /
-                              previous.toDouble());
-}
-
 // A headline row that shows fixed sheet row n.
 HeadlineRow sheetHeadline(const TextChartRecipe& r, int n) {
     HeadlineRow h;
@@ -76,8 +25,7 @@ CombinedSectionRecipe build(const TextChartRecipe& r) {
     CombinedSectionRecipe c;
     c.topic = r.topic;
     c.sheet = &r;
-    for (int n : r.headline)
-        c.headlines.append(sheetHeadline(r, n));
+    c.headlines = headlineRows(r);
     // The rows the section's table shows beyond the topic report's.
     const auto addSheetHeadline = [&](const char16_t* name) {
         c.headlines.append(sheetHeadline(r, sheetRowOf(r, QString::fromUtf16(name))));
@@ -89,22 +37,16 @@ CombinedSectionRecipe build(const TextChartRecipe& r) {
     case TopicId::CostExpense:
         addSheetHeadline(u"财务费用");
         break;
-    case TopicId::Profitability: {
-        HeadlineRow h{netProfitToCost().name, &netProfitToCost(), 0, {}, true, false};
-        h.compute = [](StatementSource& s) { return evaluateIndicator(netProfitToCost(), s, 0, {}); };
-        c.headlines.append(h);
-        break;
-    }
-    case TopicId::Growth:
-        c.headlines.append(
-            {capitalMaintenance().name, &capitalMaintenance(), 0, capitalMaintenanceValue, true, false});
-        // The growth of a growth rate is left blank under a rate that cannot be computed.
-        for (HeadlineRow& h : c.headlines)
-            h.growthEmptyWhenInvalid = true;
-        break;
     default:
         break;
     }
+    // Then the topic's indicators beyond its rows (成本费用净利率, 资本保值增值率).
+    for (const IndicatorDef* def : IndicatorCatalogue::beyondRows(r.topic))
+        c.headlines.append({def->name, def, 0, false});
+    // The growth of a growth rate is left blank under a rate that cannot be computed.
+    if (r.topic == TopicId::Growth)
+        for (HeadlineRow& h : c.headlines)
+            h.growthEmptyWhenInvalid = true;
 
     // The budget figures: the topic report's budget rows, each also on its headline row, then the amounts
     // the section compares in its table only (净利润) or on the sheet as well (财务费用).
@@ -127,6 +69,20 @@ CombinedSectionRecipe build(const TextChartRecipe& r) {
 }
 
 } // namespace
+
+QList<HeadlineRow> headlineRows(const TextChartRecipe& recipe) {
+    QList<HeadlineRow> rows;
+    for (int n : recipe.headline)
+        rows.append(sheetHeadline(recipe, n));
+    return rows;
+}
+
+QList<BudgetItem> budgetItems(const TextChartRecipe& recipe) {
+    QList<BudgetItem> items;
+    for (int n : recipe.budgetRows)
+        items.append({recipe.fixed[n - 1], 0, n});
+    return items;
+}
 
 const CombinedSectionRecipe& combinedSectionRecipe(TopicId topic) {
     static const QHash<int, CombinedSectionRecipe> recipes = [] {

@@ -2,11 +2,9 @@
 
 #include "common/AnalysisTopic.h"
 #include "reports/indicators/IndicatorCatalogue.h"
-#include "reports/indicators/IndicatorEvaluator.h"
 
 #include <QList>
 #include <QString>
-#include <functional>
 
 struct TextChartRecipe;
 
@@ -18,14 +16,12 @@ struct TextChartRecipe;
 // One row of a section's Word table (per unit).
 struct HeadlineRow {
     QString label;
-    // The indicator whose value, format and standard the row shows.
+    // The indicator whose value, format and standard the row shows; its "行业标准" cell reads "/" when the
+    // industry table keeps no standard of it.
     const IndicatorDef* def = nullptr;
-    // The fixed sheet row (1-based) that holds the same values; 0 when the row is computed on its own.
+    // The fixed sheet row (1-based) that holds the same values; 0 when the ratio engine computes the row on
+    // its own (an indicator beyond the topic's rows).
     int sheetRow = 0;
-    // Computes a row that is no sheet row from the unit's statements of a period (def gives its format).
-    std::function<IndicatorValue(StatementSource&)> compute;
-    // Its "行业标准" cell reads "/" (the industry table keeps no such standard).
-    bool slashStandard = false;
     // Its growth cells stay empty under a period value that is "/0" (instead of reading "/0").
     bool growthEmptyWhenInvalid = false;
 };
@@ -49,3 +45,8 @@ struct CombinedSectionRecipe {
 
 // The recipe of a topic's section.
 const CombinedSectionRecipe& combinedSectionRecipe(TopicId topic);
+
+// The rows of the text-and-chart report's Word table: the recipe's headline indicators, each its sheet row.
+QList<HeadlineRow> headlineRows(const TextChartRecipe& recipe);
+// The figures the text-and-chart report compares with the budget: its budget rows, on the sheet only.
+QList<BudgetItem> budgetItems(const TextChartRecipe& recipe);

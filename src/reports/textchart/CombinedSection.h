@@ -10,31 +10,6 @@ struct ReportContext;
 // The failure of a section after its opening: its table, sheet, charts or conclusions.
 inline const char16_t* const SectionSheetFailedMessage = u"辅助excel表格操作失败！";
 
-// Where the cells of a section's Word table lie: the label column (and a group's "单位名称"), the periods
-// (with "增长额" and "增长率" after every period but the oldest when growth is shown), "行业标准" when
-// standards are compared, then the three budget columns when the budget is compared. Headline h of unit j:
-// one unit row h + 1; a group one block of rows per headline.
-struct SectionTableLayout {
-    int headlines = 1;
-    int units = 1;
-    bool group = false;
-    int periods = 2;
-    bool growth = false;
-    bool standard = false;
-    bool budget = false;
-
-    int firstPeriodColumn() const { return group ? 3 : 2; }
-    int periodColumn(int period) const {
-        return growth ? firstPeriodColumn() + 3 * (period - 1) : firstPeriodColumn() + period - 1;
-    }
-    int periodAreaColumns() const { return growth ? 3 * periods - 2 : periods; }
-    int standardColumn() const { return firstPeriodColumn() + periodAreaColumns(); }
-    int budgetColumn() const { return standardColumn() + (standard ? 1 : 0); }
-    int columns() const { return budgetColumn() - 1 + (budget ? 3 : 0); }
-    int rows() const { return 1 + headlines * (group ? units : 1); }
-    int row(int headline, int unit) const { return group ? 1 + (headline - 1) * units + unit : 1 + headline; }
-};
-
 // Writes the body of a section after its heading, into rc's document and its fresh scratch sheet: the
 // section's Word table of headline indicators (growth, standard and budget columns by the options), the
 // topic's indicators and self-defined indices on the sheet, the charts (oldest period first) and the

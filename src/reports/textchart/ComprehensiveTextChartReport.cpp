@@ -3,13 +3,12 @@
 #include "common/AnalysisDataCheck.h"
 #include "common/AppContext.h"
 #include "common/Database.h"
-#include "numbers/NumberFormat.h"
 #include "common/RunState.h"
 #include "office/Document.h"
-#include "office/Table.h"
 #include "office/Worksheet.h"
 #include "reports/charts/ChartPicture.h"
 #include "reports/charts/ChartSets.h"
+#include "reports/frame/AuxIndicatorSheet.h"
 #include "reports/frame/IndicatorReadings.h"
 #include "reports/frame/ProgressPhase.h"
 #include "reports/frame/ReportContext.h"
@@ -48,12 +47,9 @@ class LoggedInUnitRun {
     bool refTradeIndex_;
 };
 
-// The shown text of a value: the indicator's format; 资产负债率 as a percentage without digit grouping.
-QString shownValue(const IndicatorDef* def, const IndicatorValue& value) {
-    if (!def) return formatIndicatorValue(IndicatorKind::Ratio, value);
-    if (def->topic == TopicId::Solvency && def->numberInTopic == 1 && value.isValid())
-        return formatPercent(*value.number);
-    return formatIndicatorValue(def->kind, value);
+// 资产负债率, which the table shows as a percentage without digit grouping.
+bool showsUngrouped(const IndicatorDef& def) {
+    return def.topic == TopicId::Solvency && def.numberInTopic == 1;
 }
 
 // The label of a fixed row: the second income item reads "其它业务利润" like the profit topic's.
@@ -103,6 +99,22 @@ void drawSelfDefCharts(Document& document, Worksheet& sheet, const ChartValues& 
     }
 }
 
+// The Word table's values: the sheet's, but for the table's labels and 资产负债率 shown without grouping.
+ValueMatrix tableValues(const ValueMatrix& sheetValues, const NineTopicLayout& layout) {
+    ValueMatrix table = sheetValues;
+    for (int n = 1; n <= layout.fixedCount(); ++n) {
+        const IndicatorDef& def = *layout.fixed()[n - 1];
+        table.setLabel(n, tableLabel(n, def));
+        if (!showsUngrouped(def)) continue;
+        for (int k = 1; k <= table.layout().periods; ++k) {
+            MatrixValue value = table.value(n, 1, k);
+            value.format = ValueFormat::UngroupedPercent;
+            table.setValue(n, 1, k, value);
+        }
+    }
+    return table;
+}
+
 ReportOutcome run(ReportContext& rc) {
     AppContext& app = rc.app;
     RunState& state = app.state;
@@ -115,27 +127,18 @@ ReportOutcome run(ReportContext& rc) {
     const int periods = state.periodCount();
     NineTopicLayout layout(true);
     QList<SelfDefIndex> selfDefs;
-    Table* table = nullptr;
-    Worksheet& sheet = *rc.sheet;
-    // The values the conclusions read: the sheet's labels and values, one unit, no standards.
+    // The values the sheet keeps and the conclusions and charts read: the sheet's labels, one unit, no
+    // standards.
     ConclusionValues values;
-    const auto both = [&](int row, int column, const QString& text) {
-        table->setText(row, column, text);
-        sheet.setText(row, column, text);
-    };
 
     if (!runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
             ProbeAnalysisData(app, rc.statements.presence());
             layout = NineTopicLayout(state.DataCheckState == 0);
-            Document& document = rc.document;
             rc.fileTitle = state.CorpName + ReportTitle;
-            document.appendText(ReportTitle + QStringLiteral("\r\r") + state.CorpName +
-                                QStringLiteral("\r\r综合分析：\r"));
+            rc.document.appendText(ReportTitle + QStringLiteral("\r\r") + state.CorpName +
+                                   QStringLiteral("\r\r综合分析：\r"));
             selfDefs = loadAllSelfDefIndices(app.db);
             const int fixed = layout.fixedCount();
-            table = &addIndicatorTable(document, 1 + fixed + int(selfDefs.size()), periods + 1);
-            for (int k = 1; k <= periods; ++k)
-                both(1, k + 1, periodLabel(state, k));
             IndicatorLayout grid;
             grid.indicators = fixed + int(selfDefs.size());
             grid.periods = periods;
@@ -143,17 +146,11 @@ ReportOutcome run(ReportContext& rc) {
             for (int k = 1; k <= periods; ++k)
                 headers << periodLabel(state, k);
             values.matrix = ValueMatrix(grid, headers, {});
-            for (int n = 1; n <= fixed; ++n) {
-                const IndicatorDef& def = *layout.fixed()[n - 1];
-                table->setText(n + 1, 1, tableLabel(n, def));
-                sheet.setText(n + 1, 1, sheetLabel(n, def));
-                values.matrix.setLabel(n, sheetLabel(n, def));
-            }
-            for (int j = 1; j <= selfDefs.size(); ++j) {
-                const QString label = QString::number(fixed + j) + QStringLiteral("、") + selfDefs[j - 1].name;
-                both(fixed + j + 1, 1, label);
-                values.matrix.setLabel(fixed + j, label);
-            }
+            for (int n = 1; n <= fixed; ++n)
+                values.matrix.setLabel(n, sheetLabel(n, *layout.fixed()[n - 1]));
+            for (int j = 1; j <= selfDefs.size(); ++j)
+                values.matrix.setLabel(fixed + j,
+                                       QString::number(fixed + j) + QStringLiteral("、") + selfDefs[j - 1].name);
         }))
         return ReportOutcome::Stopped;
 
@@ -163,14 +160,19 @@ ReportOutcome run(ReportContext& rc) {
                 const QList<IndicatorValue> computed =
                     nineTopicValues(app, layout, selfDefs, state.CorpId, k, rc.statements);
                 for (int n = 1; n <= computed.size(); ++n) {
-                    const IndicatorDef* def = n <= fixed ? layout.fixed()[n - 1] : nullptr;
-                    const MatrixValue value = matrixValueOf(def ? def->kind : IndicatorKind::Ratio, computed[n - 1]);
-                    table->setText(n + 1, k + 1, shownValue(def, computed[n - 1]));
-                    sheet.setValue(n + 1, k + 1, value.sheetCell());
-                    values.matrix.setValue(n, 1, k, value);
+                    const IndicatorKind kind = n <= fixed ? layout.fixed()[n - 1]->kind : IndicatorKind::Ratio;
+                    values.matrix.setValue(n, 1, k, matrixValueOf(kind, computed[n - 1]));
                 }
                 reportStep(rc.progress, k, periods + 1);
             }
+
+            // The sinks: the Word table, the sheet, the conclusions and the charts.
+            const ValueMatrix table = tableValues(values.matrix, layout);
+            const CellWriter tableCells = tableCellWriter(
+                addIndicatorTable(rc.document, table.layout().rowCount(), table.layout().columnCount()));
+            writeMatrixFrame(table, tableCells, QString(), QString());
+            writeMatrixValues(table, tableCells);
+            AuxIndicatorSheet(*rc.sheet, values.matrix.layout()).write(values.matrix);
 
             const ConclusionRun conclusions{state,         rc.statements,  rc.document,
                                             values.matrix, values.budgets, QString()};
@@ -182,10 +184,10 @@ ReportOutcome run(ReportContext& rc) {
             const ChartValues chartValues{values.matrix, true, false};
             for (TopicId topic : layout.topics()) {
                 int sheetCounter = 0;
-                DrawChartSet(rc.document, sheet, chartValues, chartRun, *findTopicChartSet(topic),
+                DrawChartSet(rc.document, *rc.sheet, chartValues, chartRun, *findTopicChartSet(topic),
                              layout.firstNumber(topic), sheetCounter);
             }
-            drawSelfDefCharts(rc.document, sheet, chartValues, fixed + 1);
+            drawSelfDefCharts(rc.document, *rc.sheet, chartValues, fixed + 1);
             EndWordReport(rc);
             reportStep(rc.progress, periods + 1, periods + 1);
         }))

@@ -3,11 +3,11 @@
 #include "common/AppContext.h"
 #include "common/Database.h"
 #include "common/MessageService.h"
-#include "numbers/NumberFormat.h"
 #include "common/RunState.h"
 #include "model/StatementRow.h"
 #include "office/Document.h"
 #include "office/Table.h"
+#include "reports/frame/MatrixValue.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/ReportUnits.h"
 #include "reports/frame/WordReport.h"
@@ -48,10 +48,11 @@ void writeUnitTable(AppContext& app, Document& document, const ReportUnit& unit)
     // A unit without its row fails here, with the table's captions already written.
     if (rows.isEmpty()) throw DbError(QStringLiteral("no financing row for unit ") + unit.id);
     row = 2;
+    const CellWriter cell = tableCellWriter(table);
     for (const FinancingNeedItem& item : financingNeedItems()) {
         const std::optional<Amount> amount = Amount::fromDb(rows.first().value(item.column));
         if (!amount) throw DbError(QStringLiteral("empty financing item ") + item.column);
-        table.setText(row++, 3, formatAmount(*amount));
+        cell(row++, 3, MatrixValue(amount->toDouble(), ValueFormat::Number, *amount));
     }
 }
 

@@ -206,7 +206,8 @@ TEST(MatrixValueSinks, TheSheetCellIsTheShownTextAsTheSheetReadsIt) {
         -1234.565, 0.1234,  -0.00004,  0.00005,         12.345678, 1e9 + 0.125, -98765432.105,
         1.0 / 3,   2.0 / 3, 0.1 + 0.2, 123456789012.345};
     for (const double v : values)
-        for (const ValueFormat format : {ValueFormat::Number, ValueFormat::Percent}) {
+        for (const ValueFormat format :
+             {ValueFormat::Number, ValueFormat::Percent, ValueFormat::UngroupedPercent}) {
             const MatrixValue value{v, format};
             EXPECT_EQ(value.sheetCell(), coerceCellText(value.shown()))
                 << v << " " << value.shown().toStdString();
@@ -248,6 +249,8 @@ TEST(MatrixValueSinks, TheTableShowsEveryCellAndTheSheetKeepsItTyped) {
          numberCell(1234.57, CellNumberFormat::GroupedDecimal)},
         {TableCell(MatrixValue{0.12345, ValueFormat::Percent}), QStringLiteral("12.35%"),
          numberCell(0.1235, CellNumberFormat::PercentDecimal)},
+        {TableCell(MatrixValue{12.345678, ValueFormat::UngroupedPercent}), QStringLiteral("1234.57%"),
+         numberCell(1234.57 / 100, CellNumberFormat::PercentDecimal)},
         {TableCell(MatrixValue{}), InvalidValueMark, textCell(InvalidValueMark)},
         {TableCell(StandardValue::text(QStringLiteral("无"))), QStringLiteral("无"), textCell(QStringLiteral("无"))},
         {TableCell(StandardValue::text(QStringLiteral("1,500.00"))), QStringLiteral("1,500.00"),

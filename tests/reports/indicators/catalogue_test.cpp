@@ -50,11 +50,16 @@ void expectColumnsExist(const ItemSum& sum, const IndicatorDef& d) {
 }
 
 TEST(IndicatorCatalogue, EveryStatementItemIsAColumnOfItsStatement) {
-    for (const IndicatorDef& d : IndicatorCatalogue::all()) {
-        expectColumnsExist(d.formula.numerator, d);
-        expectColumnsExist(d.formula.denominator, d);
-        for (const ValidWhen& v : d.formula.validWhen)
-            expectColumnsExist(v.value, d);
+    QList<const IndicatorDef*> defs;
+    for (const IndicatorDef& d : IndicatorCatalogue::all())
+        defs << &d;
+    for (const AnalysisTopic& topic : AnalysisTopics::all())
+        defs << IndicatorCatalogue::beyondRows(topic.id);
+    for (const IndicatorDef* d : defs) {
+        expectColumnsExist(d->formula.numerator, *d);
+        expectColumnsExist(d->formula.denominator, *d);
+        for (const ValidWhen& v : d->formula.validWhen)
+            expectColumnsExist(v.value, *d);
     }
 }
 

@@ -419,6 +419,80 @@ const TopicCase cases[] = {
 INSTANTIATE_TEST_SUITE_P(Topics, TopicValues, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<TopicCase>& info) { return info.param.name; });
 
+// The two indicators beyond the topics' rows, which the combined report's sections show: each its topic's
+// only one, no standard kept, computed by the same engine.
+struct BeyondRowsCase {
+    const char* name;
+    TopicId topic;
+    std::function<void(FixtureSource&)> fill;
+    const char* expected;
+};
+
+TEST(BeyondRows, EachTopicKeepsItsOwnWithoutAStandard) {
+    for (const AnalysisTopic& topic : AnalysisTopics::all()) {
+        const QList<const IndicatorDef*> defs = IndicatorCatalogue::beyondRows(topic.id);
+        QStringList names;
+        for (const IndicatorDef* def : defs) {
+            names << def->name;
+            EXPECT_EQ(def->topic, topic.id);
+            EXPECT_EQ(def->number, 0);
+            EXPECT_TRUE(def->tradeColumn.isEmpty()) << def->name.toStdString();
+            EXPECT_EQ(IndicatorCatalogue::find(topic.id, def->name), nullptr) << "no row of its topic";
+        }
+        const QStringList expected = topic.id == TopicId::Profitability ? QStringList{"成本费用净利率"}
+                                     : topic.id == TopicId::Growth      ? QStringList{"资本保值增值率"}
+                                                                        : QStringList{};
+        EXPECT_EQ(names, expected) << topic.text.toStdString();
+    }
+}
+
+class BeyondRowsValues : public ::testing::TestWithParam<BeyondRowsCase> {};
+
+TEST_P(BeyondRowsValues, ShowTheHandComputedTexts) {
+    const BeyondRowsCase& c = GetParam();
+    FixtureSource source;
+    c.fill(source);
+    const IndicatorDef& def = *IndicatorCatalogue::beyondRows(c.topic).first();
+    EXPECT_EQ(formatIndicatorValue(def.kind, evaluateIndicator(def, source, 365, {})), c.expected);
+}
+
+const auto costs = [](FixtureSource& s, double each) {
+    s.ic({{u"减：营业成本", each}, {u"管理费用", each}, {u"销售费用", each}, {u"财务费用", each},
+          {u"营业税金及附加", each}, {u"减：所得税费用", each}});
+};
+const auto equity = [](FixtureSource& s, double current, double previous) {
+    s.withPrevious()
+        .bs({{u"所有者权益（或股东权益）合计", current}})
+        .bs({{u"所有者权益（或股东权益）合计", previous}}, Prev);
+};
+
+const BeyondRowsCase beyondRowsCases[] = {
+    // Net profit over the six costs and expenses, income tax included.
+    {"net_profit_to_cost", TopicId::Profitability,
+     [](FixtureSource& s) {
+         costs(s, 100);
+         s.ic({{u"四、净利润", 75}});
+     },
+     "12.50%"},
+    {"net_loss_to_cost", TopicId::Profitability,
+     [](FixtureSource& s) {
+         costs(s, 50);
+         s.ic({{u"四、净利润", -30}});
+     },
+     "-10.00%"},
+    {"no_cost", TopicId::Profitability, [](FixtureSource& s) { s.ic({{u"四、净利润", 75}}); }, "/0"},
+    // Equity of the period over the period before.
+    {"capital_grows", TopicId::Growth, [](FixtureSource& s) { equity(s, 1200, 1000); }, "120.00%"},
+    {"capital_halves", TopicId::Growth, [](FixtureSource& s) { equity(s, 500, 1000); }, "50.00%"},
+    {"negative_previous_capital", TopicId::Growth, [](FixtureSource& s) { equity(s, 250, -500); }, "-50.00%"},
+    {"no_previous_capital", TopicId::Growth, [](FixtureSource& s) { equity(s, 250, 0); }, "/0"},
+    {"oldest_period", TopicId::Growth,
+     [](FixtureSource& s) { s.bs({{u"所有者权益（或股东权益）合计", 250}}); }, "/0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Indicators, BeyondRowsValues, ::testing::ValuesIn(beyondRowsCases),
+                         [](const ::testing::TestParamInfo<BeyondRowsCase>& info) { return info.param.name; });
+
 TEST(TopicValuesReads, ProfitAndIncomeReadOnlyTheIncomeStatement) {
     for (TopicId topic : {TopicId::Profit, TopicId::Income, TopicId::CostExpense, TopicId::Risk}) {
         FixtureSource source;

@@ -184,7 +184,9 @@ TEST_P(TopicRecipeWalk, HasATextChartReportAndACombinedSectionWithHeadlines) {
     ASSERT_GE(r.combinedSection->headlines.size(), r.textChart->headline.size());
     for (const HeadlineRow& h : r.combinedSection->headlines) {
         EXPECT_NE(h.def, nullptr) << h.label.toStdString();
-        EXPECT_TRUE(h.sheetRow > 0 || h.compute) << h.label.toStdString();
+        // A row that is no sheet row shows an indicator beyond the topic's rows, which the catalogue keeps.
+        EXPECT_TRUE(h.sheetRow > 0 || IndicatorCatalogue::beyondRows(GetParam()).contains(h.def))
+            << h.label.toStdString();
     }
 }
 

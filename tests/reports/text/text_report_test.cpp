@@ -223,10 +223,10 @@ TEST_F(BudgetCellsTest, ABudgetIsComparedWithPeriodOne) {
 TEST_F(BudgetCellsTest, TheRatioIsTakenAtFifteenSignificantDigits) {
     budget(3);
     EXPECT_EQ(cells(), (Cells{3.0, 497.0, 166.666666666667}));
-    const CellValue ratio = budgetSheetCell(cells()[2]);
+    const CellValue ratio = BudgetFigure{cells()[2]}.sheetCell();
     EXPECT_TRUE(ratio.isNumber());
     EXPECT_EQ(ratio.format, CellNumberFormat::General);
-    EXPECT_EQ(budgetTableText(cells()[2]), "166.67");
+    EXPECT_EQ(BudgetFigure{cells()[2]}.shown(), "166.67");
 }
 
 TEST_F(BudgetCellsTest, AZeroBudgetGivesZeroTheActualAndNoRatio) {

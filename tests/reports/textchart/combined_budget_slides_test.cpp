@@ -106,19 +106,19 @@ TEST_F(CombinedBudget, AGroupComparesEveryUnitWithItsOwnBudget) {
 }
 
 TEST(BudgetCellText, TheTableShowsNumbersWithTwoDecimalsAndKeepsTheMarks) {
-    EXPECT_EQ(budgetTableText(std::nullopt), "/0");
-    EXPECT_EQ(budgetTableText(0.0), "0");
-    EXPECT_EQ(budgetTableText(-0.0), "0.00"); // a zero ratio of a negative budget
-    EXPECT_EQ(budgetTableText(1234.5), "1,234.50");
-    EXPECT_EQ(budgetTableText(-20), "-20.00");
-    EXPECT_EQ(budgetTableText(1.05), "1.05");
+    EXPECT_EQ(BudgetFigure{std::nullopt}.shown(), "/0");
+    EXPECT_EQ(BudgetFigure{0.0}.shown(), "0");
+    EXPECT_EQ(BudgetFigure{-0.0}.shown(), "0.00"); // a zero ratio of a negative budget
+    EXPECT_EQ(BudgetFigure{1234.5}.shown(), "1,234.50");
+    EXPECT_EQ(BudgetFigure{-20}.shown(), "-20.00");
+    EXPECT_EQ(BudgetFigure{1.05}.shown(), "1.05");
 }
 
 // The sheet's budget cells are the cells the unformatted figures made when typed in.
 TEST(BudgetCellText, TheSheetCellIsTheFigureAsTheSheetReadsIt) {
-    EXPECT_EQ(budgetSheetCell(std::nullopt), coerceCellText("/0"));
+    EXPECT_EQ(BudgetFigure{std::nullopt}.sheetCell(), coerceCellText("/0"));
     for (const double v : {0.0, -0.0, 1234.5, -500.0, 1.25, 166.666666666667, 1e-7, 1e20})
-        EXPECT_EQ(budgetSheetCell(v), coerceCellText(QString::number(v, 'g', 15))) << v;
+        EXPECT_EQ(BudgetFigure{v}.sheetCell(), coerceCellText(QString::number(v, 'g', 15))) << v;
 }
 
 class CombinedSlides : public CombinedFixture {

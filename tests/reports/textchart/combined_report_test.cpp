@@ -5,6 +5,7 @@
 #include "numbers/NumberFormat.h"
 #include "reports/textchart/CombinedOpening.h"
 #include "reports/textchart/CombinedSection.h"
+#include "reports/textchart/SectionTable.h"
 #include "support/GoldenFile.h"
 
 namespace {
@@ -150,6 +151,40 @@ INSTANTIATE_TEST_SUITE_P(
         TableShapeCase{"group_three_periods_growth_standard_budget", true, 3, true, true, true, 13, 10, 11},
         TableShapeCase{"group_two_periods_standard_budget", true, 2, false, true, true, 8, 5, 6}),
     [](const ::testing::TestParamInfo<TableShapeCase>& info) { return std::string(info.param.name); });
+
+// The growth cells after a period's value, as the table shows them: the amount in the value's format, the
+// rate over the older value's magnitude, "/0" where either is missing or the older value is 0, and both
+// empty under a missing value on a row that leaves them empty.
+TEST(SectionGrowthCells, FollowTheRulesOfTheHeadlineTables) {
+    const MatrixValue none;
+    const auto number = [](double v) { return MatrixValue(v); };
+    const auto percent = [](double v) { return MatrixValue(v, ValueFormat::Percent); };
+    const struct {
+        const char* name;
+        MatrixValue newer;
+        MatrixValue older;
+        bool emptyWhenInvalid;
+        const char* amount;
+        const char* rate;
+    } cases[] = {
+        {"amounts", number(1500.5), number(1000), false, "500.50", "50.05%"},
+        {"fall", number(800), number(1000), false, "-200.00", "-20.00%"},
+        {"negative_base", number(-50), number(-200), false, "150.00", "75.00%"},
+        {"ratio_in_points_of_its_format", percent(0.25), percent(0.2), false, "5.00%", "25.00%"},
+        {"zero_base", number(300), number(0), false, "300.00", "/0"},
+        {"zero_base_of_a_ratio", percent(0.1), percent(0), true, "10.00%", "/0"},
+        {"newer_missing", none, number(10), false, "/0", "/0"},
+        {"older_missing", number(10), none, false, "/0", "/0"},
+        {"older_missing_on_a_row_left_empty", percent(0.1), none, true, "/0", "/0"},
+        {"newer_missing_on_a_row_left_empty", none, percent(0.1), true, "", ""},
+        {"both_missing_on_a_row_left_empty", none, none, true, "", ""},
+    };
+    for (const auto& c : cases) {
+        const GrowthCells growth = growthCells(c.newer, c.older, c.emptyWhenInvalid);
+        EXPECT_EQ(growth.amount.shown(), QString::fromUtf8(c.amount)) << c.name;
+        EXPECT_EQ(growth.rate.shown(), QString::fromUtf8(c.rate)) << c.name;
+    }
+}
 
 TEST_F(CombinedFixture, GrowthAndStandardColumnsOfTheHeadlineTables) {
     p.state.ShowGrowth = true;

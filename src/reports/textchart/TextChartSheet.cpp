@@ -1,0 +1,39 @@
+#include "reports/textchart/TextChartSheet.h"
+
+#include "common/AppContext.h"
+#include "common/RunState.h"
+#include "reports/indicators/IndustryStandards.h"
+#include "reports/textchart/TextChartRecipes.h"
+
+TopicIndicatorGrid textChartGrid(AppContext& app, const TextChartRecipe& recipe) {
+    TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, recipe.topic, recipe.fixed);
+    grid.layout.standard = recipe.sheetHasStandardHeader();
+    return grid;
+}
+
+ValueMatrix textChartFrame(AppContext& app, const TopicIndicatorGrid& grid, const TextChartRecipe& recipe,
+                           IndustryStandards& standards) {
+    const RunState& state = app.state;
+    QStringList headers, names;
+    for (int k = 1; k <= grid.layout.periods; ++k)
+        headers << periodLabel(state, k);
+    for (const ReportUnit& u : grid.units.units)
+        names << u.name;
+    ValueMatrix matrix(grid.layout, headers, names);
+    const int fixedCount = int(grid.fixed.size());
+    for (int i = 1; i <= fixedCount; ++i)
+        matrix.setLabel(i, grid.fixed[i - 1]->label(i));
+    for (int s = 1; s <= grid.selfDefs.size(); ++s)
+        matrix.setLabel(fixedCount + s,
+                        QString::number(fixedCount + s) + QStringLiteral("、") + grid.selfDefs[s - 1].name);
+    if (state.RefTradeIndex)
+        for (int u = 1; u <= grid.layout.units; ++u) {
+            const QString& trade = grid.units.units[u - 1].trade;
+            standards.row(trade);
+            for (int i = 1; i <= fixedCount; ++i)
+                if (recipe.sheetHasStandard(i))
+                    matrix.setStandard(
+                        i, u, standards.value(*grid.fixed[i - 1], trade, state.PeriodDays, state.CumulativeDays));
+        }
+    return matrix;
+}
