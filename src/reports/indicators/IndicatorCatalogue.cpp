@@ -335,8 +335,8 @@ QList<IndicatorDef> buildOwnBasicIndices() {
 
 // Indicators of the profitability and growth topics outside their rows, numbered 0, without a standard.
 QList<IndicatorDef> buildBeyondRows() {
-    const ItemSum costAndExpense = sum({ic(u"减：营业成本"), ic(u"管理费用"), ic(u"销售费用"), ic(u"财务费用"),
-                                        ic(u"营业税金及附加"), ic(u"减：所得税费用")});
+    const ItemSum costAndExpense = sum({ic(u"减：营业成本"), ic(u"管理费用"), ic(u"销售费用"),
+                                        ic(u"财务费用"), ic(u"营业税金及附加"), ic(u"减：所得税费用")});
     Formula overPrevious;
     overPrevious.kind = FormulaKind::OverPrevious;
     overPrevious.numerator = sum({bs(u"所有者权益（或股东权益）合计")});

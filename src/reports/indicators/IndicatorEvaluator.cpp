@@ -48,7 +48,8 @@ IndicatorValue overPreviousValue(const Formula& f, StatementSource& source) {
     if (!source.hasPrevious()) return IndicatorValue::invalid();
     const Amount older = evaluateSum(f.numerator, source, PeriodSlot::Previous);
     if (older.isZero()) return IndicatorValue::invalid();
-    return IndicatorValue::of(evaluateSum(f.numerator, source, PeriodSlot::Current).toDouble() / older.toDouble());
+    return IndicatorValue::of(evaluateSum(f.numerator, source, PeriodSlot::Current).toDouble() /
+                              older.toDouble());
 }
 
 Amount income(StatementSource& source, const char16_t* column) {

@@ -4,7 +4,8 @@
 #include "reports/frame/ReportUnits.h"
 #include "reports/textchart/CombinedRecipe.h"
 
-QList<ComparedBudget> compareBudgets(AppContext& app, const QList<BudgetItem>& items, const ReportUnits& units) {
+QList<ComparedBudget> compareBudgets(AppContext& app, const QList<BudgetItem>& items,
+                                     const ReportUnits& units) {
     QList<ComparedBudget> budgets;
     for (int u = 1; u <= units.count(); ++u)
         for (const BudgetItem& item : items)
@@ -20,8 +21,8 @@ BudgetReadings budgetReadings(const QList<ComparedBudget>& budgets) {
     return readings;
 }
 
-void writeBudgetSheetCells(const QList<ComparedBudget>& budgets, const IndicatorLayout& sheetLayout, int column,
-                           const CellWriter& write) {
+void writeBudgetSheetCells(const QList<ComparedBudget>& budgets, const IndicatorLayout& sheetLayout,
+                           int column, const CellWriter& write) {
     for (const ComparedBudget& b : budgets)
         if (b.sheetRow > 0)
             for (int i = 0; i < 3; ++i)

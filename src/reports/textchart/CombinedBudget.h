@@ -21,11 +21,12 @@ struct ComparedBudget {
 };
 
 // The budget comparisons of the figures for every unit, unit by unit in the items' order.
-QList<ComparedBudget> compareBudgets(AppContext& app, const QList<BudgetItem>& items, const ReportUnits& units);
+QList<ComparedBudget> compareBudgets(AppContext& app, const QList<BudgetItem>& items,
+                                     const ReportUnits& units);
 
 // The comparisons of the figures on sheet rows, which the conclusions quote.
 BudgetReadings budgetReadings(const QList<ComparedBudget>& budgets);
 
 // The three budget cells of every figure on a sheet row, from `column` on (the Word table's column numbers).
-void writeBudgetSheetCells(const QList<ComparedBudget>& budgets, const IndicatorLayout& sheetLayout, int column,
-                           const CellWriter& write);
+void writeBudgetSheetCells(const QList<ComparedBudget>& budgets, const IndicatorLayout& sheetLayout,
+                           int column, const CellWriter& write);

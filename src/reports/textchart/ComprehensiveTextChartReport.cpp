@@ -149,8 +149,8 @@ ReportOutcome run(ReportContext& rc) {
             for (int n = 1; n <= fixed; ++n)
                 values.matrix.setLabel(n, sheetLabel(n, *layout.fixed()[n - 1]));
             for (int j = 1; j <= selfDefs.size(); ++j)
-                values.matrix.setLabel(fixed + j,
-                                       QString::number(fixed + j) + QStringLiteral("、") + selfDefs[j - 1].name);
+                values.matrix.setLabel(fixed + j, QString::number(fixed + j) + QStringLiteral("、") +
+                                                      selfDefs[j - 1].name);
         }))
         return ReportOutcome::Stopped;
 
@@ -160,7 +160,8 @@ ReportOutcome run(ReportContext& rc) {
                 const QList<IndicatorValue> computed =
                     nineTopicValues(app, layout, selfDefs, state.CorpId, k, rc.statements);
                 for (int n = 1; n <= computed.size(); ++n) {
-                    const IndicatorKind kind = n <= fixed ? layout.fixed()[n - 1]->kind : IndicatorKind::Ratio;
+                    const IndicatorKind kind =
+                        n <= fixed ? layout.fixed()[n - 1]->kind : IndicatorKind::Ratio;
                     values.matrix.setValue(n, 1, k, matrixValueOf(kind, computed[n - 1]));
                 }
                 reportStep(rc.progress, k, periods + 1);

@@ -23,19 +23,20 @@ ValueMatrix headlineValues(const QList<HeadlineRow>& rows, const ValueMatrix& sh
         for (int u = 1; u <= layout.units; ++u) {
             const ReportUnit& unit = units.units[u - 1];
             if (withStandards)
-                values.setStandard(h, u,
-                                   row.def->tradeColumn.isEmpty()
-                                       ? StandardValue::text(QStringLiteral("/"))
-                                       : standards.value(*row.def, unit.trade, state.PeriodDays,
-                                                         state.CumulativeDays));
+                values.setStandard(
+                    h, u,
+                    row.def->tradeColumn.isEmpty()
+                        ? StandardValue::text(QStringLiteral("/"))
+                        : standards.value(*row.def, unit.trade, state.PeriodDays, state.CumulativeDays));
             for (int k = 1; k <= layout.periods; ++k) {
                 if (row.sheetRow > 0) {
                     values.setValue(h, u, k, sheet.value(row.sheetRow, u, k));
                     continue;
                 }
                 UnitPeriodStatements source(statements, unit.id, k);
-                values.setValue(h, u, k,
-                                matrixValueOf(row.def->kind, evaluateIndicator(*row.def, source, state.PeriodDays, {})));
+                values.setValue(
+                    h, u, k,
+                    matrixValueOf(row.def->kind, evaluateIndicator(*row.def, source, state.PeriodDays, {})));
             }
         }
     }

@@ -15,8 +15,9 @@ GrowthCells growthCells(const MatrixValue& newer, const MatrixValue& older, bool
     return {amount, MatrixValue(difference / std::fabs(*older.number), ValueFormat::Percent)};
 }
 
-CellTable sectionTable(const SectionTableLayout& tl, const QList<HeadlineRow>& rows, const ValueMatrix& headlines,
-                       bool fullYearBudget, const QList<ComparedBudget>& budgets) {
+CellTable sectionTable(const SectionTableLayout& tl, const QList<HeadlineRow>& rows,
+                       const ValueMatrix& headlines, bool fullYearBudget,
+                       const QList<ComparedBudget>& budgets) {
     CellTable table(tl.rows(), tl.columns());
     table.set(1, 1, QStringLiteral("指标名称"));
     if (tl.group) table.set(1, 2, QStringLiteral("单位名称"));

@@ -43,8 +43,9 @@ struct GrowthCells {
 GrowthCells growthCells(const MatrixValue& newer, const MatrixValue& older, bool emptyWhenInvalid);
 
 // The cells of a section's Word table: the header row (period headers from the headline matrix, the budget
-// header "全年预算" or "本期预算"), then per headline row and unit its label, a group's unit name, each period's
-// value with the growth cells, the standard, and the budget cells of the figures compared on the row.
-// `headlines` holds the rows' values, labels, unit names and standards in the table's row order.
+// header "全年预算" or "本期预算"), then per headline row and unit its label, a group's unit name, each
+// period's value with the growth cells, the standard, and the budget cells of the figures compared on the
+// row. `headlines` holds the rows' values, labels, unit names and standards in the table's row order.
 CellTable sectionTable(const SectionTableLayout& layout, const QList<HeadlineRow>& rows,
-                       const ValueMatrix& headlines, bool fullYearBudget, const QList<ComparedBudget>& budgets);
+                       const ValueMatrix& headlines, bool fullYearBudget,
+                       const QList<ComparedBudget>& budgets);

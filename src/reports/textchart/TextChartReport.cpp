@@ -45,8 +45,8 @@ ReportOutcome TextChartBody(ReportContext& rc, const AnalysisTopic& topic, const
 
             // The sinks: the Word table, the sheet, the charts and the conclusions.
             const IndicatorLayout& tableLayout = headlines.layout();
-            const CellWriter table =
-                tableCellWriter(addIndicatorTable(rc.document, tableLayout.rowCount(), tableLayout.columnCount()));
+            const CellWriter table = tableCellWriter(
+                addIndicatorTable(rc.document, tableLayout.rowCount(), tableLayout.columnCount()));
             writeMatrixFrame(headlines, table, QStringLiteral("指标名称"), QStringLiteral("单位名称"));
             writeMatrixValues(headlines, table);
             AuxIndicatorSheet(*rc.sheet, grid.layout).write(matrix);

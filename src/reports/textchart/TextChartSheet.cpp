@@ -33,7 +33,8 @@ ValueMatrix textChartFrame(AppContext& app, const TopicIndicatorGrid& grid, cons
             for (int i = 1; i <= fixedCount; ++i)
                 if (recipe.sheetHasStandard(i))
                     matrix.setStandard(
-                        i, u, standards.value(*grid.fixed[i - 1], trade, state.PeriodDays, state.CumulativeDays));
+                        i, u,
+                        standards.value(*grid.fixed[i - 1], trade, state.PeriodDays, state.CumulativeDays));
         }
     return matrix;
 }
