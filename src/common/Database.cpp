@@ -361,6 +361,7 @@ void Database::setStatementReuse(bool on) {
 }
 
 int Database::exec(const QString& sql, const QVariantList& params) {
+    ++writes_;
     Lease lease = run(sql, params);
     return lease.query().numRowsAffected();
 }
@@ -410,6 +411,7 @@ void Database::transaction(const std::function<void()>& work) {
         work();
     } catch (...) {
         transactionDepth_ = 0;
+        ++writes_;
         db.rollback();
         // A rolled-back schema change changes the schema again under the kept statements.
         dropStatements();

@@ -70,6 +70,9 @@ class Database {
 
     // Runs one statement; returns the number of rows it changed.
     int exec(const QString& sql, const QVariantList& params = {});
+    // Grows with every statement run through exec() (a script's included) and every rollback: a cache of
+    // rows read from this connection is still good while the count is what it was when they were read.
+    quint64 writeCount() const { return writes_; }
     // Runs a query and returns all rows.
     DbRows query(const QString& sql, const QVariantList& params = {});
     // The first column of the first row as an integer (a count query); 0 when there is no row.
@@ -129,4 +132,5 @@ class Database {
     QHash<QString, std::shared_ptr<Statement>> statements_;
     QHash<QString, std::shared_ptr<RawStatement>> rawStatements_;
     quint64 uses_ = 0;
+    quint64 writes_ = 0;
 };

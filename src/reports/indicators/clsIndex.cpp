@@ -8,6 +8,10 @@
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/indicators/IndicatorEvaluator.h"
 
+#include <QHash>
+#include <QSqlRecord>
+#include <optional>
+
 namespace {
 
 // The statement objects as the engine's source: the current balance sheet and income statement and the
@@ -37,6 +41,41 @@ class StatementObjects : public StatementSource {
     const clsBS* previousBS_;
 };
 
+// One basicindex row as the look-up reads it.
+struct BasicIndexRow {
+    QString type;
+    bool isAbsValue = false;
+    int id = 0;
+    int idInType = 0;
+};
+
+// The basicindex rows by name, read once and kept while the connection writes nothing: the combined
+// report looks names up for every unit and indicator, and the table is the program's own.
+const QList<BasicIndexRow>& basicIndexRows(Database& db, const QString& name) {
+    struct Kept {
+        QString connection;
+        quint64 writes = 0;
+        QHash<QString, QList<BasicIndexRow>> byName;
+    };
+    thread_local std::optional<Kept> kept;
+    if (!kept || kept->connection != db.connectionName() || kept->writes != db.writeCount()) {
+        kept.reset();
+        Kept rows{db.connectionName(), db.writeCount(), {}};
+        for (const QSqlRecord& r : db.query(QStringLiteral(
+                 "SELECT index_name_cn, index_id, index_type, isabsval, id_in_type FROM basicindex"))) {
+            QList<BasicIndexRow>& named = rows.byName[r.value("index_name_cn").toString()];
+            // Two rows are enough to know the name is not unique.
+            if (named.size() < 2)
+                named.append({r.value("index_type").toString(), r.value("isabsval").toInt() != 0,
+                              r.value("index_id").toInt(), r.value("id_in_type").toInt()});
+        }
+        kept = std::move(rows);
+    }
+    static const QList<BasicIndexRow> none;
+    const auto found = kept->byName.constFind(name);
+    return found == kept->byName.cend() ? none : *found;
+}
+
 } // namespace
 
 void clsIndex::Class_Initialize() {
@@ -61,21 +100,17 @@ bool clsIndex::LoadIndexInfo(Database& db, const QString& name) {
         Class_Initialize();
         return false;
     }
-    // Two rows are enough to know the name is not unique.
-    const DbRows rows =
-        db.query(QStringLiteral("SELECT index_id, index_type, isabsval, id_in_type FROM basicindex "
-                                "WHERE index_name_cn = ? LIMIT 2"),
-                 {key});
+    const QList<BasicIndexRow>& rows = basicIndexRows(db, key);
     if (rows.size() != 1) {
         Class_Initialize();
         return false;
     }
-    const QSqlRecord& r = rows.first();
+    const BasicIndexRow& r = rows.first();
     NameCN = name;
-    IndexType = r.value("index_type").toString();
-    IsAbsValue = r.value("isabsval").toInt() != 0;
-    IDInAll = r.value("index_id").toInt();
-    IDInType = r.value("id_in_type").toInt();
+    IndexType = r.type;
+    IsAbsValue = r.isAbsValue;
+    IDInAll = r.id;
+    IDInType = r.idInType;
     return true;
 }
 
