@@ -5,8 +5,8 @@
 #include "common/Database.h"
 #include "common/MemoryReuse.h"
 #include "common/RunState.h"
+#include "office/ChartPictures.h"
 #include "office/DesktopReportDelivery.h"
-#include "shell/HelpPage.h"
 #include "shell/ProgramStart.h"
 #include "shell/frmLogin.h"
 #include "widgets/QtMessageService.h"
@@ -29,7 +29,6 @@ int main(int argc, char** argv) {
     QLockFile lock(folder.lockFile());
     Database db;
     if (startProgram(folder, lock, db, messages, documentsReportFolder()) != StartResult::Ready) return 1;
-    writeHelpPage(folder); // a failure only matters when the help is asked for, which writes it again
 
     RunState state;
     AppContext ctx{folder, db, state, messages};
@@ -40,5 +39,7 @@ int main(int argc, char** argv) {
     // The start benchmark times the start to the shown login window; the program then ends.
     if (qEnvironmentVariableIsSet("FA_QUIT_ON_LOGIN_SHOWN"))
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    else // while the user logs in, the chart workers load their fonts for the first report
+        QTimer::singleShot(0, &app, warmChartWorkers);
     return app.exec();
 }
