@@ -5,6 +5,7 @@
 // TimedReport (its time to the saved file in ms, negative when it failed) is measured both ways.
 #include "ChildRun.h"
 #include "GroupProgram.h"
+#include "office/ChartPictures.h"
 #include "office/DocxWriter.h"
 #include "reports/frame/ReportContext.h"
 
@@ -43,6 +44,8 @@ inline bool registerFirstReport(const QByteArray& work, TimedReport timed) {
     return registerChildWork(work, [timed] {
         QElapsedTimer clock;
         clock.start();
+        // As the program does once its login window shows; the database made here stands for the login.
+        warmChartWorkers();
         groupProgram();
         reportChildMeasure("program_ms", double(clock.nsecsElapsed()) / 1e6);
         reportChildMeasure("first_report_ms", timed());

@@ -1,11 +1,13 @@
 #include "office/ChartPictures.h"
 
+#include "office/CellValue.h"
 #include "office/OfficeError.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
 #include <algorithm>
 #include <future>
+#include <latch>
 #include <memory>
 #include <spng.h>
 #include <vector>
@@ -76,6 +78,33 @@ void check(int result) {
 }
 
 } // namespace
+
+void warmChartWorkers() {
+    QThreadPool& pool = chartWorkers();
+    const int workers = pool.maxThreadCount();
+    // Each task waits for the others to start, so every worker thread takes one.
+    auto started = std::make_shared<std::latch>(workers);
+    for (int i = 0; i < workers; ++i)
+        pool.start([started] {
+            started->arrive_and_wait();
+            ChartDefinition chart;
+            chart.type = ChartType::ColumnClustered;
+            chart.categories = {QStringLiteral("2013年12月")};
+            ChartSeries series;
+            series.name = QStringLiteral("营业收入");
+            series.points = {numberCell(1234.5)};
+            chart.series = {series};
+            chart.valueAxisTitle = QStringLiteral("金额");
+            chart.dataLabels = true;
+            try {
+                QImage& canvas = workerCanvas(kReportChartPixels);
+                drawChartOn(chart, canvas);
+                encodeChartPng(canvas);
+            } catch (...) {
+                // Only a head start: a report draws its own charts whatever happened here.
+            }
+        });
+}
 
 QByteArray encodeChartPng(const QImage& image) {
     SpngContext encoder;

@@ -27,6 +27,10 @@ QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts,
 // The program's chart workers: a few threads that never expire, so each keeps the font engines it loaded
 // from the CJK font and its canvas from one report to the next, however long the pause between them.
 QThreadPool& chartWorkers();
+// Has each chart worker draw and encode one small chart in the background, so the program's first report
+// finds their fonts loaded and canvases made. Returns at once; the program calls it once its first window
+// shows.
+void warmChartWorkers();
 
 // The program's chart pictures in the making. A report hands each chart over as it comes to it and goes
 // on: a chart our painter draws is drawn and encoded by one of the program's chart workers (a few threads

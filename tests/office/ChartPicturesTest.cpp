@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QThread>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -125,6 +126,25 @@ TEST(ChartWorkers, AFewThreadsThatNeverExpireMakeThePictures) {
     const int threads = threadsNamed(workers.objectName());
     EXPECT_GE(threads, 1);
     EXPECT_LE(threads, workers.maxThreadCount());
+}
+
+// The warm-up started at the program's start puts every worker to work once; what they draw afterwards is
+// what they would have drawn cold.
+TEST(ChartWorkers, AWarmUpStartsEveryWorkerAndChangesNoPicture) {
+    QThreadPool& workers = chartWorkers();
+    warmChartWorkers();
+    // Not waitForDone(), which would end the threads.
+    while (workers.activeThreadCount() > 0)
+        QThread::yieldCurrentThread();
+    EXPECT_EQ(threadsNamed(workers.objectName()), workers.maxThreadCount());
+    QList<PngBytes> pending;
+    const QList<ChartDefinition> charts = differentCharts();
+    for (const ChartDefinition& chart : charts)
+        pending.append(ChartPictureQueue::shared().add(chart, kReportChartPixels));
+    for (qsizetype i = 0; i < charts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pending[i].bytes(), renderChartPng(charts[i], kReportChartPixels));
+    }
 }
 
 TEST(ChartPictureWay, AScopeSetsTheWayOfItsThreadAndPutsTheFormerBack) {
