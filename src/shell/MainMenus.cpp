@@ -34,7 +34,8 @@ std::vector<E> analysisItems(ReportFamily family) {
     std::vector<E> out;
     for (const AnalysisTopic& t : AnalysisTopics::all()) {
         out.push_back(E{MenuItemRef::topic(family, t.id).objectName(), t.menuCaption, 0, {}});
-        if (!t.detailSuffix.isEmpty()) out.push_back(E{menuName + "_" + t.detailSuffix, t.detailCaption, H, {}});
+        if (!t.detailSuffix.isEmpty())
+            out.push_back(E{menuName + "_" + t.detailSuffix, t.detailCaption, H, {}});
     }
     // The comprehensive text report's item is hidden and disabled by design.
     const unsigned zhFlags = family == ReportFamily::Text ? H | MenuEntry::Disabled : H;

@@ -67,10 +67,7 @@ ValueMatrix computeValues(AppContext& app, StatementStore& statements, const Rep
         reportStep(progress, ++done, steps);
     }
     if (!selfDefs.isEmpty()) {
-        TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, TopicId::Profit);
-        grid.fixed.clear();
-        grid.selfDefs = selfDefs;
-        grid.layout.indicators = int(selfDefs.size());
+        const TopicIndicatorGrid grid = TopicIndicatorGrid::selfDefined(app, selfDefs);
         grid.writeValues(app, [&](int row, int column, const TableCell& value) {
             int indicator = 0, unit = 0;
             gridPlace(row, indicator, unit);

@@ -10,17 +10,9 @@
 
 namespace {
 
-// The topic's indicator grid for the plan's units and periods with its fixed indicators only, or with no
-// fixed indicator and the given self-defined indices.
-TopicIndicatorGrid sectionGrid(AppContext& app, const ComprehensivePlan& plan, TopicId topic,
-                               bool selfDefined) {
-    TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic);
-    if (selfDefined) {
-        grid.fixed.clear();
-        grid.selfDefs = plan.selfDefs;
-    } else {
-        grid.selfDefs.clear();
-    }
+// A section's grid (a topic's fixed indicators only, or the plan's self-defined indices alone) for the plan's
+// units and periods.
+TopicIndicatorGrid sectionGrid(const ComprehensivePlan& plan, TopicIndicatorGrid grid) {
     grid.units = plan.units;
     grid.layout = plan.layout.grid();
     grid.layout.indicators = int(grid.fixed.size() + grid.selfDefs.size());
@@ -77,24 +69,32 @@ void computeSections(AppContext& app, const ComprehensivePlan& plan, const Repor
 
 ValueMatrix computeComprehensiveSection(AppContext& app, const ComprehensivePlan& plan, TopicId topic,
                                         const ReportProgress& progress, StatementStore* statements) {
-    return compute(app, sectionGrid(app, plan, topic, false), progress, statements);
+    TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic);
+    grid.selfDefs.clear();
+    return compute(app, sectionGrid(plan, grid), progress, statements);
 }
 
 ValueMatrix computeComprehensiveSelfDefSection(AppContext& app, const ComprehensivePlan& plan,
                                                const ReportProgress& progress, StatementStore* statements) {
-    return compute(app, sectionGrid(app, plan, TopicId::Profit, true), progress, statements);
+    return compute(app, sectionGrid(plan, TopicIndicatorGrid::selfDefined(app, plan.selfDefs)), progress,
+                   statements);
 }
 
 void fmnuZb(const ComprehensivePlan& plan, TopicId topic, const ValueMatrix& values,
             const CellWriter& write) {
     fmnuWz(plan, topic, values, write);
-    if (topic != TopicId::Solvency) return;
-    // The debt ratio, indicator 1 of the topic, without digit grouping.
+    // The table shows some ratios without digit grouping: the section's values hold the topic's rows in
+    // catalogue order.
     const IndicatorLayout& grid = plan.layout.grid();
-    for (int k = 1; k <= grid.periods; ++k)
-        for (int u = 1; u <= grid.units; ++u)
-            if (const MatrixValue& v = values.value(1, u, k); v.hasValue())
-                write(plan.layout.row(topic, 1, u), grid.periodColumn(k), TableCell(formatPercent(*v.number)));
+    for (const IndicatorDef* def : IndicatorCatalogue::ofTopic(topic)) {
+        if (!def->ungroupedInComprehensive) continue;
+        const int j = def->numberInTopic;
+        for (int k = 1; k <= grid.periods; ++k)
+            for (int u = 1; u <= grid.units; ++u)
+                if (const MatrixValue& v = values.value(j, u, k); v.hasValue())
+                    write(plan.layout.row(topic, j, u), grid.periodColumn(k),
+                          TableCell(formatPercent(*v.number)));
+    }
 }
 
 void fmnuWz(const ComprehensivePlan& plan, TopicId topic, const ValueMatrix& values,

@@ -93,6 +93,7 @@ struct Row {
     const char16_t* name;
     IndicatorKind kind;
     Formula formula;
+    bool ungroupedInComprehensive = false;
 };
 
 void addTopic(QList<IndicatorDef>& list, TopicId topic, std::initializer_list<Row> rows) {
@@ -107,6 +108,7 @@ void addTopic(QList<IndicatorDef>& list, TopicId topic, std::initializer_list<Ro
         d.formula = r.formula;
         d.tradeColumn = d.name; // every standard column is named like its indicator
         d.standard = standardOf(r.kind);
+        d.ungroupedInComprehensive = r.ungroupedInComprehensive;
         list.append(d);
     }
 }
@@ -153,7 +155,7 @@ QList<IndicatorDef> build() {
     const ItemSum currentLiabilities = sum({bs(u"流动负债合计")});
     addTopic(list, TopicId::Solvency,
              {
-                 {u"资产负债率", IK::Ratio, quotient(sum({bs(u"负债合计")}), sum({bs(u"资产总计")}))},
+                 {u"资产负债率", IK::Ratio, quotient(sum({bs(u"负债合计")}), sum({bs(u"资产总计")})), true},
                  {u"流动比率", IK::Multiple, quotient(sum({bs(u"流动资产合计")}), currentLiabilities)},
                  {u"速动比率", IK::Multiple,
                   quotient(sum({bs(u"流动资产合计"), bs(u"存货", -1)}), currentLiabilities)},

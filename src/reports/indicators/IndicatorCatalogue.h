@@ -75,6 +75,8 @@ struct IndicatorDef {
     Formula formula;
     QString tradeColumn; // the `tradeindex` column of its industry standard; empty when the table keeps none
     StandardShown standard = StandardShown::AsStored;
+    // The one-table comprehensive reports show it as a percentage without digit grouping (资产负债率).
+    bool ungroupedInComprehensive = false;
 
     // The label of a table or sheet row: the number, "、" and the name.
     QString label(int shownNumber) const {

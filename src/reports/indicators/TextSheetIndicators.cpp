@@ -14,14 +14,6 @@ IndicatorDef makePlainBreakEven() {
 
 } // namespace
 
-QList<const IndicatorDef*> textSheetIndicators(TopicId topic) {
-    QList<const IndicatorDef*> fixed = IndicatorCatalogue::ofTopic(topic);
-    if (topic == TopicId::Solvency)
-        fixed.append(IndicatorCatalogue::find(TopicId::Risk, QStringLiteral("财务杠杆系数")));
-    if (topic == TopicId::Income) fixed.append(&plainBreakEven());
-    return fixed;
-}
-
 const IndicatorDef& plainBreakEven() {
     static const IndicatorDef def = makePlainBreakEven();
     return def;

@@ -5,12 +5,6 @@
 
 #include <QList>
 
-// The fixed rows of a topic's conclusion values in the text reports (and of the text-and-chart recipes that
-// take them): the catalogue's topic,
-// except that solvency ends with the risk topic's 财务杠杆系数 and income with its own break-even revenue.
-// The indicator report shows neither row.
-QList<const IndicatorDef*> textSheetIndicators(TopicId topic);
-
 // The income topic's break-even revenue: (销售费用 + 管理费用 + 财务费用) / ((R - C) / R) of the income
 // statement, without the cost-split adjustments of the risk topic's; "/0" unless revenue exceeds the cost of
 // sales. Its standard is the risk indicator's column, shown as stored.

@@ -14,6 +14,14 @@ TopicIndicatorGrid TopicIndicatorGrid::plan(AppContext& app, TopicId topic) {
     return plan(app, topic, IndicatorCatalogue::ofTopic(topic));
 }
 
+TopicIndicatorGrid TopicIndicatorGrid::selfDefined(AppContext& app, QList<SelfDefIndex> selfDefs) {
+    // Any topic's plan has the units, periods and standard column; its rows are replaced.
+    TopicIndicatorGrid grid = plan(app, AnalysisTopics::opening().id, {});
+    grid.selfDefs = std::move(selfDefs);
+    grid.layout.indicators = int(grid.selfDefs.size());
+    return grid;
+}
+
 TopicIndicatorGrid TopicIndicatorGrid::plan(AppContext& app, TopicId topic,
                                             QList<const IndicatorDef*> fixed) {
     const RunState& state = app.state;

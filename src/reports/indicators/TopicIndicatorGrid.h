@@ -29,6 +29,8 @@ struct TopicIndicatorGrid {
     static TopicIndicatorGrid plan(AppContext& app, TopicId topic);
     // The same with other fixed rows in place of the catalogue's (a scratch sheet's own rows).
     static TopicIndicatorGrid plan(AppContext& app, TopicId topic, QList<const IndicatorDef*> fixed);
+    // A grid of the given self-defined indices alone (no fixed rows), for the same units and periods.
+    static TopicIndicatorGrid selfDefined(AppContext& app, QList<SelfDefIndex> selfDefs);
 
     // The matrix with everything but the values: period headers, labels, a group's unit names and, with
     // the standard column, the standards ("无" for self-defined rows). Throws DbError when an industry has no

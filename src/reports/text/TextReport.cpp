@@ -11,7 +11,6 @@
 #include "reports/frame/TopicReportHandler.h"
 #include "reports/frame/WordReport.h"
 #include "reports/indicators/BudgetCells.h"
-#include "reports/indicators/TextSheetIndicators.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/text/TextWriters.h"
 
@@ -100,7 +99,8 @@ QString fontChoiceOf(const TextChartLayout& layout) {
 
 ConclusionValues computeTopicTextValues(ReportContext& rc, TopicId topic) {
     AppContext& app = rc.app;
-    const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic, textSheetIndicators(topic));
+    const TopicIndicatorGrid grid =
+        TopicIndicatorGrid::plan(app, topic, topicTextSubject(topic).recipe->valueIndicators());
     ConclusionValues values{grid.frame(app), {}};
     grid.computeValues(app, values.matrix, rc.progress, 0, {}, &rc.statements);
     values.budgets = topicBudgets(app, grid);

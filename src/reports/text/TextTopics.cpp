@@ -2,6 +2,7 @@
 
 #include "common/Database.h"
 #include "reports/indicators/IndicatorCatalogue.h"
+#include "reports/indicators/TextSheetIndicators.h"
 #include "reports/text/GroupRanking.h"
 #include "reports/text/IndustryClause.h"
 
@@ -61,15 +62,21 @@ QList<TopicTextRecipe> makeRecipes() {
     cash.verdictNeedsComparisonByUnit = true;
     cash.verdictNeedsComparisonByIndex = true;
 
+    TopicTextRecipe solvency = recipe(
+        TopicId::Solvency, {row(1, V::Percent, C::EquityRatioVsRoe), row(2, V::Plain, C::CashCoverage)});
+    solvency.extraValues = {IndicatorCatalogue::find(TopicId::Risk, QStringLiteral("财务杠杆系数"))};
+
+    TopicTextRecipe income = recipe(TopicId::Income, {ruled(1, V::Amount, R::Income)});
+    income.extraValues = {&plainBreakEven()};
+
     return {
         profit,
         profitability,
-        recipe(TopicId::Solvency,
-               {row(1, V::Percent, C::EquityRatioVsRoe), row(2, V::Plain, C::CashCoverage)}),
+        solvency,
         operations,
         assets,
         capital,
-        recipe(TopicId::Income, {ruled(1, V::Amount, R::Income)}),
+        income,
         cost,
         cash,
         recipe(TopicId::Risk, {}, {{2, ValueText::BreakEvenSafety, 1}, {4, ValueText::Leverage, 3}}),
@@ -83,6 +90,10 @@ const TextRowRecipe* TopicTextRecipe::row(int indicator) const {
     for (const TextRowRecipe& r : rows)
         if (r.indicator == indicator) return &r;
     return nullptr;
+}
+
+QList<const IndicatorDef*> TopicTextRecipe::valueIndicators() const {
+    return IndicatorCatalogue::ofTopic(topic) + extraValues;
 }
 
 const QList<TopicTextRecipe>& topicTextRecipes() {

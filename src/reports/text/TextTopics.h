@@ -7,6 +7,7 @@
 #include <QString>
 
 class Database;
+struct IndicatorDef;
 struct IndustryRow;
 struct RankingRoutine;
 
@@ -70,8 +71,14 @@ struct TopicTextRecipe {
     bool verdictNeedsComparisonByIndex = false;
     const RankingRoutine* ranking = nullptr; // a group's ranking paragraph; none for some topics
     RankingPlace rankingPlace = RankingPlace::AfterClosingRow;
+    // The values computed after the catalogue's rows of the topic, for the conclusions and the topic's
+    // text-and-chart sheet (the indicator report shows none): solvency's 财务杠杆系数 of the risk topic,
+    // income's own break-even revenue.
+    QList<const IndicatorDef*> extraValues;
 
     const TextRowRecipe* row(int indicator) const;
+    // The indicators of the topic's conclusion values in row order: the catalogue's rows, then extraValues.
+    QList<const IndicatorDef*> valueIndicators() const;
 };
 
 // The text-family recipes of the eleven topics, in report order.

@@ -9,8 +9,8 @@
 #include "reports/text/RowText.h"
 #include "reports/text/RuleClauseText.h"
 #include "reports/text/RuleClauses.h"
-#include "reports/text/ValueTexts.h"
 #include "reports/text/TextTopics.h"
+#include "reports/text/ValueTexts.h"
 
 namespace {
 

@@ -47,26 +47,6 @@ class LoggedInUnitRun {
     bool refTradeIndex_;
 };
 
-// 资产负债率, which the table shows as a percentage without digit grouping.
-bool showsUngrouped(const IndicatorDef& def) {
-    return def.topic == TopicId::Solvency && def.numberInTopic == 1;
-}
-
-// The label of a fixed row: the second income item reads "其它业务利润" like the profit topic's.
-QString tableLabel(int number, const IndicatorDef& def) {
-    if (def.topic == TopicId::Income && def.numberInTopic == 2)
-        return QString::number(number) + QStringLiteral("、其它业务利润");
-    return def.label(number);
-}
-
-// The sheet's labels are the table's, but 产权比例 and 应交税金占流动负债比例 keep a blank after "、".
-QString sheetLabel(int number, const IndicatorDef& def) {
-    const QString label = tableLabel(number, def);
-    if (def.topic == TopicId::CapitalStructure && (def.numberInTopic == 1 || def.numberInTopic == 8))
-        return QString::number(number) + QStringLiteral("、 ") + def.name;
-    return label;
-}
-
 // One chart per self-defined indicator while it has a label: a cylinder column chart of its periods, or the
 // sentence when any period of it is "/0".
 void drawSelfDefCharts(Document& document, Worksheet& sheet, const ChartValues& values, int firstSelfDef) {
@@ -104,8 +84,8 @@ ValueMatrix tableValues(const ValueMatrix& sheetValues, const NineTopicLayout& l
     ValueMatrix table = sheetValues;
     for (int n = 1; n <= layout.fixedCount(); ++n) {
         const IndicatorDef& def = *layout.fixed()[n - 1];
-        table.setLabel(n, tableLabel(n, def));
-        if (!showsUngrouped(def)) continue;
+        table.setLabel(n, layout.tableLabel(n));
+        if (!def.ungroupedInComprehensive) continue;
         for (int k = 1; k <= table.layout().periods; ++k) {
             MatrixValue value = table.value(n, 1, k);
             value.format = ValueFormat::UngroupedPercent;
@@ -147,7 +127,7 @@ ReportOutcome run(ReportContext& rc) {
                 headers << periodLabel(state, k);
             values.matrix = ValueMatrix(grid, headers, {});
             for (int n = 1; n <= fixed; ++n)
-                values.matrix.setLabel(n, sheetLabel(n, *layout.fixed()[n - 1]));
+                values.matrix.setLabel(n, layout.sheetLabel(n));
             for (int j = 1; j <= selfDefs.size(); ++j)
                 values.matrix.setLabel(fixed + j, QString::number(fixed + j) + QStringLiteral("、") +
                                                       selfDefs[j - 1].name);

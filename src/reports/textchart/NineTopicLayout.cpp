@@ -12,7 +12,17 @@ NineTopicLayout::NineTopicLayout(bool cashFlow) : cashFlow_(cashFlow) {
         if (!topic.inComprehensive || (topic.needsCashFlow() && !cashFlow)) continue;
         topics_.append(recipe.topic);
         first_.append(int(fixed_.size()) + 1);
-        fixed_.append(recipe.fixed);
+        for (int j = 1; j <= recipe.fixedCount(); ++j) {
+            const IndicatorDef& def = *recipe.fixed[j - 1];
+            fixed_.append(&def);
+            const QString number = QString::number(fixed_.size());
+            const QString table =
+                number + QStringLiteral("、") + recipe.comprehensiveTableNames.value(j, def.name);
+            tableLabels_.append(table);
+            sheetLabels_.append(recipe.comprehensiveSheetBlanks.contains(j)
+                                    ? number + QStringLiteral("、 ") + def.name
+                                    : table);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class StatementStore;
 struct AppContext;
@@ -28,12 +29,18 @@ class NineTopicLayout {
     const QList<const IndicatorDef*>& fixed() const { return fixed_; }
     // The number of the topic's first indicator (1 for profit, 7 for profitability, ...).
     int firstNumber(TopicId topic) const;
+    // The labels of fixed indicator n ("n、" and the name) in the report's table and on its sheet, as the
+    // topics' text-and-chart recipes give them.
+    const QString& tableLabel(int n) const { return tableLabels_[n - 1]; }
+    const QString& sheetLabel(int n) const { return sheetLabels_[n - 1]; }
 
   private:
     bool cashFlow_;
     QList<TopicId> topics_;
     QList<const IndicatorDef*> fixed_;
     QList<int> first_;
+    QStringList tableLabels_;
+    QStringList sheetLabels_;
 };
 
 // The values of one unit in one period in row order: the fixed indicators, then the self-defined indices.

@@ -1,12 +1,6 @@
 #include "reports/textchart/TextChartRecipes.h"
 
-#include "reports/indicators/TextSheetIndicators.h"
-
 namespace {
-
-QList<const IndicatorDef*> catalogue(TopicId topic) {
-    return IndicatorCatalogue::ofTopic(topic);
-}
 
 ConclusionSlide clauseSlide(QList<RuleClause> clauses) {
     ConclusionSlide s;
@@ -33,10 +27,12 @@ ConclusionSlide textRowSlide(int indicator) {
 
 QList<TextChartRecipe> makeRecipes() {
     QList<TextChartRecipe> list;
-    const auto add = [&list](TopicId topic, QList<const IndicatorDef*> fixed, QList<int> headline) {
+    // The sheet's fixed rows are the topic's conclusion values: its catalogue rows and its text recipe's
+    // extra values (solvency: 财务杠杆系数 after the five ratios; income: its own break-even revenue).
+    const auto add = [&list](TopicId topic, QList<int> headline) {
         TextChartRecipe r;
         r.topic = topic;
-        r.fixed = std::move(fixed);
+        r.fixed = topicTextSubject(topic).recipe->valueIndicators();
         r.headline = std::move(headline);
         r.budgetRows = AnalysisTopics::topic(topic).budgetRows;
         list.append(r);
@@ -44,44 +40,40 @@ QList<TextChartRecipe> makeRecipes() {
     };
 
     using C = RuleClause;
-    TextChartRecipe* profit = add(TopicId::Profit, catalogue(TopicId::Profit), {5});
+    TextChartRecipe* profit = add(TopicId::Profit, {5});
     profit->sheetStandards = SheetStandards::None;
     profit->oldestFirst = false;
     profit->slide = clauseSlide({C::ProfitSource, C::ProfitGrowth});
 
-    add(TopicId::Profitability, catalogue(TopicId::Profitability), {1, 5})->slide = clauseSlide({C::Dupont});
+    add(TopicId::Profitability, {1, 5})->slide = clauseSlide({C::Dupont});
 
-    // The sheet carries the financial leverage after the five solvency ratios.
-    add(TopicId::Solvency, textSheetIndicators(TopicId::Solvency), {1, 2})->slide =
-        clauseSlide({C::EquityRatioVsRoe, C::CashCoverage});
+    add(TopicId::Solvency, {1, 2})->slide = clauseSlide({C::EquityRatioVsRoe, C::CashCoverage});
 
-    add(TopicId::Operations, catalogue(TopicId::Operations), {2, 14, 16})->slide =
-        clauseSlide({C::AssetTurnover});
-    add(TopicId::AssetStructure, catalogue(TopicId::AssetStructure), {1})->slide =
-        clauseSlide({C::CurrentAssetTurnover, C::AssetLayout});
-    add(TopicId::CapitalStructure, catalogue(TopicId::CapitalStructure), {1})->slide =
-        clauseSlide({C::CapitalStructure});
+    add(TopicId::Operations, {2, 14, 16})->slide = clauseSlide({C::AssetTurnover});
+    add(TopicId::AssetStructure, {1})->slide = clauseSlide({C::CurrentAssetTurnover, C::AssetLayout});
+    TextChartRecipe* capital = add(TopicId::CapitalStructure, {1});
+    capital->slide = clauseSlide({C::CapitalStructure});
+    capital->comprehensiveSheetBlanks = {1, 8}; // 产权比例, 应交税金占流动负债比例
 
-    // The sheet carries the income topic's own break-even revenue after its four amounts.
-    TextChartRecipe* incomeRecipe = add(TopicId::Income, textSheetIndicators(TopicId::Income), {1});
+    TextChartRecipe* incomeRecipe = add(TopicId::Income, {1});
+    incomeRecipe->comprehensiveTableNames = {{2, QStringLiteral("其它业务利润")}};
     incomeRecipe->sheetStandards = SheetStandards::HeaderOnly;
     incomeRecipe->oldestFirst = false;
     incomeRecipe->slide = clauseSlide({C::EarningsQuality});
 
-    TextChartRecipe* cost = add(TopicId::CostExpense, catalogue(TopicId::CostExpense), {1, 4, 5});
+    TextChartRecipe* cost = add(TopicId::CostExpense, {1, 4, 5});
     cost->sheetStandards = SheetStandards::None;
     cost->oldestFirst = false;
     cost->slide = textRowSlide(5); // 管理费用 (table row 6)
 
-    TextChartRecipe* cash = add(TopicId::CashFlow, catalogue(TopicId::CashFlow), {1, 2, 5, 8, 15});
+    TextChartRecipe* cash = add(TopicId::CashFlow, {1, 2, 5, 8, 15});
     cash->sheetStandards = SheetStandards::FromFirst;
     cash->firstSheetStandard = 11;
     cash->slide = clauseSlide({C::CashFlowBalance});
 
     // The leverage text the risk conclusions end with (经营杠杆系数 on), and the growth chain.
-    add(TopicId::Risk, catalogue(TopicId::Risk), {1})->slide = valueSlide(TopicId::Risk, ValueText::Leverage);
-    add(TopicId::Growth, catalogue(TopicId::Growth), {1, 2, 3})->slide =
-        valueSlide(TopicId::Growth, ValueText::Growth);
+    add(TopicId::Risk, {1})->slide = valueSlide(TopicId::Risk, ValueText::Leverage);
+    add(TopicId::Growth, {1, 2, 3})->slide = valueSlide(TopicId::Growth, ValueText::Growth);
     return list;
 }
 

@@ -4,6 +4,7 @@
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/text/TextTopics.h"
 
+#include <QHash>
 #include <QList>
 
 // What the scratch sheet of a text-and-chart report carries of the industry standards.
@@ -51,6 +52,11 @@ struct TextChartRecipe {
     QList<int> budgetRows;
     // The conclusion slide of the topic's section of the combined report.
     ConclusionSlide slide;
+    // The comprehensive text-and-chart report's own labels of some fixed rows (numbers into `fixed`): a name
+    // its table and sheet show instead of the indicator's, and the rows whose sheet label keeps a blank
+    // after "、".
+    QHash<int, QString> comprehensiveTableNames;
+    QList<int> comprehensiveSheetBlanks;
 
     const AnalysisTopic& analysisTopic() const { return AnalysisTopics::topic(topic); }
     int fixedCount() const { return int(fixed.size()); }

@@ -4,12 +4,12 @@
 // for zero, negative and "/0" bases.
 #include "model/StatementStore.h"
 #include "reports/indicators/ReportFixture.h"
-#include "reports/indicators/TextSheetIndicators.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/indicators/clsIndex.h"
 #include "reports/text/ConclusionRun.h"
 #include "reports/text/PeriodStatements.h"
 #include "reports/text/RuleClauses.h"
+#include "reports/text/TextTopics.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ TEST_P(ClauseIndicesTest, EveryTopicComparesWhatTheCalculatorComputed) {
     for (const AnalysisTopic& topic : AnalysisTopics::all()) {
         // The topic's values as its text report computes them.
         const TopicIndicatorGrid grid =
-            TopicIndicatorGrid::plan(p.ctx, topic.id, textSheetIndicators(topic.id));
+            TopicIndicatorGrid::plan(p.ctx, topic.id, topicTextSubject(topic.id).recipe->valueIndicators());
         ValueMatrix values = grid.frame(p.ctx);
         grid.computeValues(p.ctx, values, {}, 0, {}, &statements);
         const ClauseIndices indices(values, topic.id, c.unit, statements, c.corpId);
