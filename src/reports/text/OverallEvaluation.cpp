@@ -16,6 +16,7 @@
 #include "reports/text/EvaluationValues.h"
 #include "reports/text/IndustryClause.h"
 #include "reports/text/OverallVerdicts.h"
+#include "reports/text/TextTopics.h"
 
 #include <cmath>
 #include <exception>
@@ -23,21 +24,11 @@
 
 namespace {
 
-// The indicators compared with their industry standards, in the order their phrases are written; each
-// is graded by its industry clause's verdict.
-struct ComparedIndicator {
-    TopicId topic;
-    int indicator; // within the topic
-};
-
-constexpr ComparedIndicator ComparedIndicators[] = {
-    {TopicId::Solvency, 1},    {TopicId::Solvency, 2},    {TopicId::CapitalStructure, 1},
-    {TopicId::Operations, 14}, {TopicId::Operations, 16}, {TopicId::AssetStructure, 1},
-    {TopicId::CashFlow, 15},
-};
+// The indicators compared with their industry standards: the evaluation recipe's.
+using ComparedIndicator = TopicIndicator;
 
 QString nameOf(const ComparedIndicator& row) {
-    return IndicatorCatalogue::ofTopic(row.topic).at(row.indicator - 1)->name;
+    return row.name();
 }
 
 // The phrase of a current value c against its standard s; empty when there is nothing to compare.
@@ -55,7 +46,7 @@ const QString NoComparison =
 // The industry comparison, from "与行业水平对比，" to its full stop.
 QString industryComparison(const EvaluationValues& values, int unit) {
     QStringList phrases;
-    for (const ComparedIndicator& row : ComparedIndicators) {
+    for (const ComparedIndicator& row : evaluationRecipe().compared) {
         if (!values.hasTopic(row.topic)) continue;
         const QString name = nameOf(row);
         const QString phrase = comparisonPhrase(row, values.current(row.topic, name, unit),
@@ -79,9 +70,10 @@ std::optional<double> receivables(StatementStore& statements, const QString& cor
 // profit, had no revenue or the receivables did not grow.
 QString profitBase(AppContext& app, StatementStore& statements, const EvaluationValues& values, int unit) {
     const RunState& state = app.state;
-    const CellReading profit = values.current(TopicId::Profit, QStringLiteral("利润总额"), unit);
+    const EvaluationRecipe& in = evaluationRecipe();
+    const CellReading profit = values.current(in.profit.topic, in.profit.name(), unit);
     if (profit.invalid || profit.number <= 0) return {};
-    const CellReading revenue = values.current(TopicId::Income, QStringLiteral("营业收入"), unit);
+    const CellReading revenue = values.current(in.revenue.topic, in.revenue.name(), unit);
     if (revenue.invalid || revenue.number == 0) return {};
     // The growth of receivables needs a previous period.
     if (state.periodCount() < 2) return {};
@@ -165,7 +157,7 @@ void WriteGroupOverallEvaluation(ReportContext& rc, const std::optional<Comprehe
 
 QStringList evaluationIndicatorsOf(TopicId topic) {
     QStringList names;
-    for (const ComparedIndicator& row : ComparedIndicators)
+    for (const ComparedIndicator& row : evaluationRecipe().compared)
         if (row.topic == topic) names << nameOf(row);
     return names;
 }

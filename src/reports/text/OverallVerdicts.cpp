@@ -2,6 +2,7 @@
 
 #include "common/RunState.h"
 #include "reports/text/EvaluationValues.h"
+#include "reports/text/TextTopics.h"
 
 namespace {
 
@@ -44,16 +45,21 @@ const char16_t* const capitalClauses[9][3] = {
      u"，资本在缩减"},
 };
 
+CellReading read(const EvaluationValues& values, const TopicIndicator& at, int unit) {
+    return values.current(at.topic, at.name(), unit);
+}
+
 } // namespace
 
 QString GetSafetyMarginVerdict(const EvaluationValues& values, int unit, const RunState& state) {
-    const CellReading breakEven = values.current(TopicId::Risk, QStringLiteral("盈亏平衡点营业收入"), unit);
+    const EvaluationRecipe& r = evaluationRecipe();
+    const CellReading breakEven = read(values, r.breakEven, unit);
     if (breakEven.invalid) return {};
-    const CellReading revenue = values.current(TopicId::Income, QStringLiteral("营业收入"), unit);
+    const CellReading revenue = read(values, r.revenue, unit);
     // Revenue is an amount and never "/0"; values that say otherwise give nothing to judge.
     if (revenue.invalid) return {};
     if (breakEven.number < revenue.number) {
-        const CellReading k = values.current(TopicId::Risk, QStringLiteral("经营安全系数"), unit);
+        const CellReading k = read(values, r.safety, unit);
         if (k.invalid) return {};
         if (k.number >= state.RiskResistStrongLow)
             return QStringLiteral("生产经营的安全性较好，抵抗市场风险的能力较强。");
@@ -67,10 +73,11 @@ QString GetSafetyMarginVerdict(const EvaluationValues& values, int unit, const R
 }
 
 QString GetGrowthVerdict(const EvaluationValues& values, int unit) {
-    const CellReading market = values.current(TopicId::Growth, QStringLiteral("市场规模增长率"), unit);
+    const EvaluationRecipe& r = evaluationRecipe();
+    const CellReading market = read(values, r.marketGrowth, unit);
     if (market.invalid) return {};
-    const CellReading assets = values.current(TopicId::Growth, QStringLiteral("总资产规模增长率"), unit);
-    const CellReading capital = values.current(TopicId::Growth, QStringLiteral("资本规模增长率"), unit);
+    const CellReading assets = read(values, r.assetGrowth, unit);
+    const CellReading capital = read(values, r.capitalGrowth, unit);
     const int m = signIndex(market.number);
     QString text = QString::fromUtf16(marketClauses[m]);
     // The capital clause follows the market and asset signs: without an asset growth rate it has no place.

@@ -96,6 +96,30 @@ QList<const IndicatorDef*> TopicTextRecipe::valueIndicators() const {
     return IndicatorCatalogue::ofTopic(topic) + extraValues;
 }
 
+QString TopicIndicator::name() const {
+    return IndicatorCatalogue::ofTopic(topic).at(indicator - 1)->name;
+}
+
+const EvaluationRecipe& evaluationRecipe() {
+    static const EvaluationRecipe recipe{
+        .profit = {TopicId::Profit, 5},
+        .revenue = {TopicId::Income, 1},
+        .breakEven = {TopicId::Risk, 1},
+        .safety = {TopicId::Risk, 2},
+        .marketGrowth = {TopicId::Growth, 1},
+        .assetGrowth = {TopicId::Growth, 2},
+        .capitalGrowth = {TopicId::Growth, 3},
+        .compared = {{TopicId::Solvency, 1},
+                     {TopicId::Solvency, 2},
+                     {TopicId::CapitalStructure, 1},
+                     {TopicId::Operations, 14},
+                     {TopicId::Operations, 16},
+                     {TopicId::AssetStructure, 1},
+                     {TopicId::CashFlow, 15}},
+    };
+    return recipe;
+}
+
 const QList<TopicTextRecipe>& topicTextRecipes() {
     static const QList<TopicTextRecipe> recipes = makeRecipes();
     return recipes;

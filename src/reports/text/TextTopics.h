@@ -117,5 +117,28 @@ struct ReasonItem {
 };
 const QList<ReasonItem>& comprehensiveReasonItems();
 
+// An indicator of a topic's values: the topic and its number within it (from 1).
+struct TopicIndicator {
+    TopicId topic;
+    int indicator;
+    // Its catalogue name, by which the comprehensive values find it.
+    QString name() const;
+};
+
+// What the overall evaluation reads of the comprehensive values: the indicators its verdicts judge, and
+// those it compares with their industry standards in the order their phrases are written (each graded by
+// its industry clause's verdict).
+struct EvaluationRecipe {
+    TopicIndicator profit;    // 利润总额
+    TopicIndicator revenue;   // 营业收入
+    TopicIndicator breakEven; // 盈亏平衡点营业收入
+    TopicIndicator safety;    // 经营安全系数
+    TopicIndicator marketGrowth;
+    TopicIndicator assetGrowth;
+    TopicIndicator capitalGrowth;
+    QList<TopicIndicator> compared;
+};
+const EvaluationRecipe& evaluationRecipe();
+
 // The body font of a choice of the layout dialogs: "楷体" is set as "楷体_GB2312"; "" for no choice.
 QString bodyFontOf(const QString& choice);
