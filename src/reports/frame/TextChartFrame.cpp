@@ -48,8 +48,8 @@ int BeginTextChartReport(ReportContext& rc, const QString& unitName, const QStri
 int BeginTextChartSection(ReportContext& rc, const AnalysisTopic& topic, const TextChartLayout& layout) {
     Document& document = rc.document;
     document.appendText(QStringLiteral("\r\r"));
-    // Every topic after the first gets its heading; the first section writes its own.
-    if (topic.order() > 1) {
+    // Every topic but the opening one gets its heading; the opening section writes its own.
+    if (!topic.opensReport()) {
         document.lastParagraph().setFontSize(14);
         document.appendHeading(topic.text);
         if (!layout.fontName.isEmpty()) document.setFontName(layout.fontName);
