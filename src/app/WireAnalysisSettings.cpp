@@ -6,6 +6,7 @@
 #include "masterdata/frmQueryACTime.h"
 #include "masterdata/frmSelfDefIndex.h"
 #include "masterdata/frmSetACTime.h"
+#include "shell/MainMenus.h"
 #include "shell/MenuWiring.h"
 #include "shell/frmMain.h"
 
@@ -27,24 +28,24 @@ void wireAnalysisSettings(QWidget* mainWindow, AppContext& ctx) {
         if (dialog.exec() == QDialog::Accepted)
             if (auto* main = qobject_cast<frmMain*>(mainWindow)) main->refreshAnalysisEnabled();
     };
-    connectMenuItem(mainWindow, "mnuShij_sd", setPeriods);
-    connectMenuItem(mainWindow, "mnuShij_cx",
+    connectMenuItem(mainWindow, MenuCommand::SetPeriods, setPeriods);
+    connectMenuItem(mainWindow, MenuCommand::QueryPeriods,
                     [mainWindow, &ctx] { showModal<frmQueryACTime>(ctx, mainWindow); });
 
     // The group dialog is kept after "确定" so it shows the last confirmed choice; "取消" drops it.
     const auto setGroup = [mainWindow, &ctx] {
-        auto* dialog = mainWindow->findChild<Dialog*>("Dialog", Qt::FindDirectChildrenOnly);
+        auto* dialog = mainWindow->findChild<Dialog*>(QString(), Qt::FindDirectChildrenOnly);
         if (!dialog) dialog = new Dialog(ctx, mainWindow);
         if (dialog->exec() != QDialog::Accepted) delete dialog;
     };
-    connectMenuItem(mainWindow, "mnuFx_jt", setGroup);
+    connectMenuItem(mainWindow, MenuCommand::GroupSettings, setGroup);
 
     const auto defineIndex = [mainWindow, &ctx] { showModal<frmSelfDefIndex>(ctx, mainWindow); };
-    connectMenuItem(mainWindow, "mnuZdyzb_zdy", defineIndex);
-    connectMenuItem(mainWindow, "mnuZdyzb_cx",
+    connectMenuItem(mainWindow, MenuCommand::DefineIndex, defineIndex);
+    connectMenuItem(mainWindow, MenuCommand::QueryIndex,
                     [mainWindow, &ctx] { showModal<frmQueryIndex>(ctx, mainWindow); });
-    connectMenuItem(mainWindow, "mnuZdyzb_xg",
+    connectMenuItem(mainWindow, MenuCommand::ModifyIndex,
                     [mainWindow, &ctx] { showModal<frmModifyIndex1>(ctx, mainWindow); });
-    connectMenuItem(mainWindow, "mnuZdyzb_sc",
+    connectMenuItem(mainWindow, MenuCommand::DeleteIndex,
                     [mainWindow, &ctx] { showModal<frmDeleteIndex>(ctx, mainWindow); });
 }

@@ -6,6 +6,7 @@
 #include "common/RunState.h"
 #include "reports/chain/OneDocumentReport.h"
 #include "reports/comprehensive/ComprehensiveDelivery.h"
+#include "shell/MainMenus.h"
 #include "shell/MenuWiring.h"
 #include "shell/frmDisSelTw.h"
 #include "shell/frmDisSelWz.h"
@@ -32,9 +33,9 @@ bool runLayoutChoice(const ReportRuns& runs, OneDocumentFamily family, bool oneD
 }
 
 // The item of a topic's section in the family's hidden submenu: "fmnuWz_lr1", "fmnuTw_hl2", ...
-QString sectionItem(OneDocumentFamily family, const AnalysisTopic& topic) {
-    return family == OneDocumentFamily::Text ? "fmnuWz_" + topic.suffix + "1"
-                                             : "fmnuTw_" + topic.suffix + "2";
+MenuItemRef sectionItem(OneDocumentFamily family, const AnalysisTopic& topic) {
+    return family == OneDocumentFamily::Text ? MenuItemRef::textSection(topic.id)
+                                             : MenuItemRef::textChartSection(topic.id);
 }
 
 } // namespace
@@ -43,10 +44,10 @@ void wireOneDocumentReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery
     const ReportRuns runs{ctx, delivery, mainWindow};
 
     // Toolbar buttons 8 and 9 (the tree window's too): every topic in one document, in the start texts.
-    connectMenuItem(mainWindow, QStringLiteral("Toolbar1_8"), [runs] {
+    connectMenuItem(mainWindow, MenuItemRef::reportButton(ReportFamily::Text), [runs] {
         runs.oneDocument({OneDocumentFamily::Text, {}, std::nullopt, false});
     });
-    connectMenuItem(mainWindow, QStringLiteral("Toolbar1_9"), [runs] {
+    connectMenuItem(mainWindow, MenuItemRef::reportButton(ReportFamily::TextChart), [runs] {
         runs.oneDocument({OneDocumentFamily::TextAndChart, {}, std::nullopt, false});
     });
 
@@ -61,12 +62,12 @@ void wireOneDocumentReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery
             });
         }
     }
-    connectMenuItem(mainWindow, QStringLiteral("fmnuTw_rze2"), [runs] {
+    connectMenuItem(mainWindow, MenuItemRef::financingNeedSection(), [runs] {
         runs.oneDocument({OneDocumentFamily::TextAndChart, {}, QSet<TopicId>(), true});
     });
 
     // "文字分析 > 综合分析(&T)" and "图文分析 > 综合分析(&T)".
-    connectMenuItem(mainWindow, QStringLiteral("mnuWz_zhnew"), [mainWindow, runs] {
+    connectMenuItem(mainWindow, MenuItemRef::comprehensive(ReportFamily::Text), [mainWindow, runs] {
         frmDisSelWz dialog(
             [runs](ComprehensiveDelivery choice, const CombinedChoices& choices) {
                 return runLayoutChoice(runs, OneDocumentFamily::Text,
@@ -75,7 +76,7 @@ void wireOneDocumentReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery
             mainWindow);
         dialog.exec();
     });
-    connectMenuItem(mainWindow, QStringLiteral("mnuZh_zhnew"), [mainWindow, runs] {
+    connectMenuItem(mainWindow, MenuItemRef::comprehensive(ReportFamily::TextChart), [mainWindow, runs] {
         frmDisSelTw dialog(
             [runs](bool oneDocument, const CombinedChoices& choices) {
                 return runLayoutChoice(runs, OneDocumentFamily::TextAndChart, oneDocument, choices);
@@ -86,7 +87,7 @@ void wireOneDocumentReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery
 
     // "自定义分析": the profit section and the chosen topics, as the text report or the combined report, in
     // the start texts. The dialog stays open when the data check stopped the run.
-    connectMenuItem(mainWindow, QStringLiteral("mnuZdywtwfx"), [mainWindow, &ctx, runs] {
+    connectMenuItem(mainWindow, MenuCommand::UserAnalysis, [mainWindow, &ctx, runs] {
         frmSelfa dialog(
             [runs](bool textAndChart, const QSet<TopicId>& chosen) {
                 runs.oneDocument({textAndChart ? OneDocumentFamily::TextAndChart : OneDocumentFamily::Text,

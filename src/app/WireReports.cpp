@@ -10,6 +10,7 @@
 #include "reports/textchart/CombinedChoices.h"
 #include "reports/textchart/ComprehensiveTextChartReport.h"
 #include "reports/textchart/ComprehensiveTextReport.h"
+#include "shell/MainMenus.h"
 #include "shell/MenuWiring.h"
 #include "shell/frmDisSelTx.h"
 #include "shell/frmDisSelZb.h"
@@ -26,19 +27,20 @@ void wireReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery)
         const ReportFamily family = rules.family;
         const TopicReportBody body = topicReportBody(family, CombinedChoices());
         for (const AnalysisTopic& topic : AnalysisTopics::all())
-            connectMenuItem(mainWindow, topic.menuItem(family),
+            connectMenuItem(mainWindow, MenuItemRef::topic(family, topic.id),
                             [runs, family, id = topic.id, body] { runs.topic(family, id, body); });
     }
 
     // The hidden comprehensive reports of "图文分析" and "文字分析"; the design keeps the latter's item
     // disabled as well, so only code could start it.
-    connectMenuItem(mainWindow, QStringLiteral("mnuZh_zh"), [runs] {
+    connectMenuItem(mainWindow, MenuItemRef::hiddenComprehensive(ReportFamily::TextChart), [runs] {
         runs.run(QStringLiteral("正在生成图文综合分析报告……"), ComprehensiveTextChartReport);
     });
-    connectMenuItem(mainWindow, QStringLiteral("mnuWz_zh"), [runs] {
+    connectMenuItem(mainWindow, MenuItemRef::hiddenComprehensive(ReportFamily::Text), [runs] {
         runs.run(QStringLiteral("正在生成文字综合分析报告……"), ComprehensiveTextReport);
     });
-    if (auto* item = mainWindow->findChild<QAction*>(QStringLiteral("mnuWz_zh"))) item->setEnabled(false);
+    if (auto* item = findMenuItem(mainWindow, MenuItemRef::hiddenComprehensive(ReportFamily::Text)))
+        item->setEnabled(false);
 
     // "图形分析": the comprehensive chart report (the hidden item and toolbar button 7); "综合分析(&T)" asks
     // for it or the chart reports of every topic one after another.
@@ -48,10 +50,11 @@ void wireReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery)
     const auto topicCharts = [runs](TopicId id) {
         return runs.topic(ReportFamily::Chart, id, topicReportBody(ReportFamily::Chart, CombinedChoices()));
     };
-    connectMenuItem(mainWindow, QStringLiteral("mnuTx_zh"), comprehensiveCharts);
-    connectMenuItem(mainWindow, QStringLiteral("Toolbar1_7"), comprehensiveCharts);
+    connectMenuItem(mainWindow, MenuItemRef::hiddenComprehensive(ReportFamily::Chart), comprehensiveCharts);
+    connectMenuItem(mainWindow, MenuItemRef::reportButton(ReportFamily::Chart), comprehensiveCharts);
     connectMenuItem(
-        mainWindow, QStringLiteral("mnuTx_zhnew"), [mainWindow, &ctx, topicCharts, comprehensiveCharts] {
+        mainWindow, MenuItemRef::comprehensive(ReportFamily::Chart),
+        [mainWindow, &ctx, topicCharts, comprehensiveCharts] {
             frmDisSelTx dialog(
                 [&](ComprehensiveDelivery choice) {
                     return runComprehensiveDelivery(choice, ctx.state, comprehensiveCharts, topicCharts);
@@ -71,14 +74,17 @@ void wireReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery)
         return runs.topic(ReportFamily::Indicator, id,
                           topicReportBody(ReportFamily::Indicator, CombinedChoices()));
     };
-    connectMenuItem(mainWindow, "mnuZb_zh", comprehensiveIndicators);
-    connectMenuItem(mainWindow, "Toolbar1_6", comprehensiveIndicators);
-    connectMenuItem(mainWindow, "mnuZb_zhnew", [mainWindow, &ctx, comprehensiveIndicators, topicIndicators] {
-        frmDisSelZb dialog(
-            [&](ComprehensiveDelivery choice) {
-                return runComprehensiveDelivery(choice, ctx.state, comprehensiveIndicators, topicIndicators);
-            },
-            mainWindow);
-        dialog.exec();
-    });
+    connectMenuItem(mainWindow, MenuItemRef::hiddenComprehensive(ReportFamily::Indicator),
+                    comprehensiveIndicators);
+    connectMenuItem(mainWindow, MenuItemRef::reportButton(ReportFamily::Indicator), comprehensiveIndicators);
+    connectMenuItem(mainWindow, MenuItemRef::comprehensive(ReportFamily::Indicator),
+                    [mainWindow, &ctx, comprehensiveIndicators, topicIndicators] {
+                        frmDisSelZb dialog(
+                            [&](ComprehensiveDelivery choice) {
+                                return runComprehensiveDelivery(choice, ctx.state, comprehensiveIndicators,
+                                                                topicIndicators);
+                            },
+                            mainWindow);
+                        dialog.exec();
+                    });
 }

@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "common/AppContext.h"
+#include "shell/MainMenus.h"
 #include "shell/MenuWiring.h"
 #include "shell/frmMain1.h"
 
@@ -21,18 +22,18 @@ template <class Dialog> void openDataDialog(QWidget* mainWindow, AppContext& ctx
 }
 
 void wireStatementDataMaintenance(QWidget* mainWindow, AppContext& ctx) {
-    connectMenuItem(mainWindow, "mnuSj_sg",
+    connectMenuItem(mainWindow, MenuCommand::EnterData,
                     [mainWindow, &ctx] { openDataDialog<frmManuInput>(mainWindow, ctx); });
-    connectMenuItem(mainWindow, "mnuSj_xg",
+    connectMenuItem(mainWindow, MenuCommand::ModifyData,
                     [mainWindow, &ctx] { openDataDialog<frmModifyData>(mainWindow, ctx); });
-    connectMenuItem(mainWindow, "mnuSj_sc",
+    connectMenuItem(mainWindow, MenuCommand::DeleteData,
                     [mainWindow, &ctx] { openDataDialog<frmDeleteData>(mainWindow, ctx); });
-    connectMenuItem(mainWindow, "mnuSj_cx",
+    connectMenuItem(mainWindow, MenuCommand::QueryData,
                     [mainWindow, &ctx] { openDataDialog<frmQueryData>(mainWindow, ctx); });
-    connectMenuItem(mainWindow, "mnuSj_qbqjcx",
+    connectMenuItem(mainWindow, MenuCommand::QueryAllPeriods,
                     [mainWindow, &ctx] { openDataDialog<frmQueryTotalData>(mainWindow, ctx); });
     // The check's item stays hidden in the menu; it works when the item is shown.
-    connectMenuItem(mainWindow, "mnuSj_jc",
+    connectMenuItem(mainWindow, MenuCommand::CheckData,
                     [mainWindow, &ctx] { openDataDialog<frmCheckData>(mainWindow, ctx); });
 }
 
@@ -46,7 +47,7 @@ namespace {
 
 void wireStatementImport(QWidget* mainWindow, AppContext& ctx) {
     // The toolbar's third button runs the same item.
-    connectMenuItem(mainWindow, "mnuSj_dr", [mainWindow, &ctx] {
+    connectMenuItem(mainWindow, MenuCommand::ImportData, [mainWindow, &ctx] {
         frmLoadInfo2 dialog(ctx, mainWindow);
         dialog.exec();
     });

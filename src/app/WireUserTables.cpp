@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "reports/frame/ReportRunner.h"
+#include "shell/MainMenus.h"
 #include "shell/MenuWiring.h"
 #include "shell/ReportProgressDialog.h"
 #include "usertables/frmAddTable.h"
@@ -13,21 +14,21 @@
 
 void wireUserTables(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery) {
     // The main window shows its notice on this item first; the dialog follows it.
-    connectMenuItem(mainWindow, "mnuWncjbb", [mainWindow, &ctx] {
+    connectMenuItem(mainWindow, MenuCommand::CreateUserTable, [mainWindow, &ctx] {
         frmAddTable dialog(ctx, mainWindow);
         dialog.exec();
     });
-    connectMenuItem(mainWindow, "mnuWnscbb", [mainWindow, &ctx] {
+    connectMenuItem(mainWindow, MenuCommand::DeleteUserTable, [mainWindow, &ctx] {
         frmDeleteTable dialog(ctx, mainWindow);
         dialog.exec();
     });
 
     // "万能分析": each item opens its dialog, whose OK runs the analysis while the dialog stays open.
-    const std::pair<const char*, UserTableAnalysisKind> analyses[] = {
-        {"mnuWnzbfx", UserTableAnalysisKind::Indicator},
-        {"mnuWntxfx", UserTableAnalysisKind::Chart},
-        {"mnuWnwzfx", UserTableAnalysisKind::Text},
-        {"mnuWntwfx", UserTableAnalysisKind::TextChart},
+    const std::pair<MenuCommand, UserTableAnalysisKind> analyses[] = {
+        {MenuCommand::UserTableIndicators, UserTableAnalysisKind::Indicator},
+        {MenuCommand::UserTableCharts, UserTableAnalysisKind::Chart},
+        {MenuCommand::UserTableTexts, UserTableAnalysisKind::Text},
+        {MenuCommand::UserTableTextCharts, UserTableAnalysisKind::TextChart},
     };
     for (const auto& [item, kind] : analyses) {
         connectMenuItem(mainWindow, item, [mainWindow, &ctx, &delivery, kind] {
@@ -47,7 +48,7 @@ void wireUserTables(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delive
         });
     }
     // The submenu of this item is enabled only while analysis periods are set; the query uses none of them.
-    connectMenuItem(mainWindow, "mnuWncx", [mainWindow, &ctx] {
+    connectMenuItem(mainWindow, MenuCommand::QueryUserTableData, [mainWindow, &ctx] {
         frmWncx dialog(ctx, mainWindow);
         dialog.exec();
     });

@@ -39,7 +39,7 @@ std::vector<E> analysisItems(ReportFamily family) {
     }
     // The comprehensive text report's item is hidden and disabled by design.
     const unsigned zhFlags = family == ReportFamily::Text ? H | MenuEntry::Disabled : H;
-    out.push_back(E{menuName + "_zh", "综合分析", zhFlags, {}});
+    out.push_back(E{MenuItemRef::hiddenComprehensive(family).objectName(), "综合分析", zhFlags, {}});
     out.push_back(E{MenuItemRef::comprehensive(family).objectName(), "综合分析(&T)", 0, {}});
     return out;
 }
@@ -51,12 +51,12 @@ std::vector<E> auxiliaryMenus() {
         const QString& suffix = t.suffix;
         zb.push_back(E{"fmnuZb_" + suffix, caption, 0, {}});
         wz.push_back(E{"fmnuWz_" + suffix, caption, 0, {}});
-        wz.push_back(E{"fmnuWz_" + suffix + "1", caption + "1", 0, {}});
+        wz.push_back(E{MenuItemRef::textSection(t.id).objectName(), caption + "1", 0, {}});
         const QString twCaption = t.textChartAuxiliaryCaption();
         if (t.inComprehensive) tw.push_back(E{"fmnuTw_" + suffix, twCaption, H, {}});
-        tw.push_back(E{"fmnuTw_" + suffix + "2", twCaption + "2", 0, {}});
+        tw.push_back(E{MenuItemRef::textChartSection(t.id).objectName(), twCaption + "2", 0, {}});
     }
-    tw.push_back(item("fmnuTw_rze2", "融资额分析2"));
+    tw.push_back(E{MenuItemRef::financingNeedSection().objectName(), "融资额分析2", 0, {}});
     return {menu("fmnuZb", "辅助指标分析", std::move(zb)), menu("fmnuWz", "辅助文字分析", std::move(wz)),
             menu("fmnuTw", "辅助图文分析", std::move(tw))};
 }
@@ -72,15 +72,17 @@ std::vector<E> buildTree() {
         menu("mnuYh", "用户管理",
              {item(MenuCommand::AddUser, "增加用户(&A)"), item(MenuCommand::QueryUser, "查询用户(&Q)"),
               item(MenuCommand::ModifyUser, "修改用户(&M)"), item(MenuCommand::DeleteUser, "删除用户(&D)")}));
-    tree.push_back(menu("mnuHy", "行业管理",
-                        {item("mnuHy_zj", "增加行业(A)"), item("mnuHy_cx", "查询行业(&Q)"),
-                         item("mnuHy_xg", "修改行业(&M)"), item("mnuHy_sc", "删除行业(&D)")}));
+    tree.push_back(
+        menu("mnuHy", "行业管理",
+             {item(MenuCommand::AddIndustry, "增加行业(A)"), item(MenuCommand::QueryIndustry, "查询行业(&Q)"),
+              item(MenuCommand::ModifyIndustry, "修改行业(&M)"),
+              item(MenuCommand::DeleteIndustry, "删除行业(&D)")}));
     tree.push_back(
         menu("mnuSj", "数据管理",
              {item(MenuCommand::ImportData, "导入数据(&I)"), item(MenuCommand::EnterData, "手工录入(&M)"),
               item(MenuCommand::QueryData, "查询数据(&Q)"),
               item(MenuCommand::QueryAllPeriods, "全部数据期间查询(&S)"),
-              item(MenuCommand::ModifyData, "修改数据(&E)"), item("mnuSj_jc", "检查数据(&C)", H),
+              item(MenuCommand::ModifyData, "修改数据(&E)"), item(MenuCommand::CheckData, "检查数据(&C)", H),
               item(MenuCommand::DeleteData, "删除数据(&D)"), item("mnuSj_bf", "数据备份(&B)")}));
     tree.push_back(menu(
         "mnuFx", "分析管理",
@@ -113,12 +115,15 @@ std::vector<E> buildTree() {
     tree.push_back(
         menu("mnuZnglc", "万能管理仓",
              {menu("mnuWnsjgl", "万能数据管理",
-                   {item("mnuWncjbb", "创建万能报表(&C)"), item("mnuWnxgbb", "修改万能报表(&M)", H),
-                    item("mnuWncxbb", "查询万能报表(&Q)", H), item("mnuWnscbb", "删除万能报表(&D)")}),
+                   {item(MenuCommand::CreateUserTable, "创建万能报表(&C)"),
+                    item("mnuWnxgbb", "修改万能报表(&M)", H), item("mnuWncxbb", "查询万能报表(&Q)", H),
+                    item(MenuCommand::DeleteUserTable, "删除万能报表(&D)")}),
               menu("mnuWnfx", "万能分析",
-                   {item("mnuWnzbfx", "万能指标分析(&Z)"), item("mnuWntxfx", "万能图形分析(&T)"),
-                    item("mnuWnwzfx", "万能文字分析(&W)"), item("mnuWntwfx", "万能图文分析(&G)"),
-                    item("mnuWncx", "万能查询(&Q)")})}));
+                   {item(MenuCommand::UserTableIndicators, "万能指标分析(&Z)"),
+                    item(MenuCommand::UserTableCharts, "万能图形分析(&T)"),
+                    item(MenuCommand::UserTableTexts, "万能文字分析(&W)"),
+                    item(MenuCommand::UserTableTextCharts, "万能图文分析(&G)"),
+                    item(MenuCommand::QueryUserTableData, "万能查询(&Q)")})}));
     tree.push_back(menu(
         "mnu_invest", "投资决策",
         {menu("mnu_innerinvest", "对内投资",
@@ -252,6 +257,30 @@ QString menuItemName(MenuCommand command) {
         return QStringLiteral("mnuZdyzb_sc");
     case MenuCommand::UserAnalysis:
         return QStringLiteral("mnuZdywtwfx");
+    case MenuCommand::AddIndustry:
+        return QStringLiteral("mnuHy_zj");
+    case MenuCommand::QueryIndustry:
+        return QStringLiteral("mnuHy_cx");
+    case MenuCommand::ModifyIndustry:
+        return QStringLiteral("mnuHy_xg");
+    case MenuCommand::DeleteIndustry:
+        return QStringLiteral("mnuHy_sc");
+    case MenuCommand::CheckData:
+        return QStringLiteral("mnuSj_jc");
+    case MenuCommand::CreateUserTable:
+        return QStringLiteral("mnuWncjbb");
+    case MenuCommand::DeleteUserTable:
+        return QStringLiteral("mnuWnscbb");
+    case MenuCommand::UserTableIndicators:
+        return QStringLiteral("mnuWnzbfx");
+    case MenuCommand::UserTableCharts:
+        return QStringLiteral("mnuWntxfx");
+    case MenuCommand::UserTableTexts:
+        return QStringLiteral("mnuWnwzfx");
+    case MenuCommand::UserTableTextCharts:
+        return QStringLiteral("mnuWntwfx");
+    case MenuCommand::QueryUserTableData:
+        return QStringLiteral("mnuWncx");
     }
     return {};
 }
@@ -264,6 +293,22 @@ MenuItemRef MenuItemRef::topic(ReportFamily family, TopicId topic) {
 
 MenuItemRef MenuItemRef::comprehensive(ReportFamily family) {
     return MenuItemRef(AnalysisTopics::family(family).menu + QStringLiteral("_zhnew"));
+}
+
+MenuItemRef MenuItemRef::hiddenComprehensive(ReportFamily family) {
+    return MenuItemRef(AnalysisTopics::family(family).menu + QStringLiteral("_zh"));
+}
+
+MenuItemRef MenuItemRef::textSection(TopicId topic) {
+    return MenuItemRef(QStringLiteral("fmnuWz_") + AnalysisTopics::topic(topic).suffix + QStringLiteral("1"));
+}
+
+MenuItemRef MenuItemRef::textChartSection(TopicId topic) {
+    return MenuItemRef(QStringLiteral("fmnuTw_") + AnalysisTopics::topic(topic).suffix + QStringLiteral("2"));
+}
+
+MenuItemRef MenuItemRef::financingNeedSection() {
+    return MenuItemRef(QStringLiteral("fmnuTw_rze2"));
 }
 
 MenuItemRef MenuItemRef::reportButton(ReportFamily family) {

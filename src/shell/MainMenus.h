@@ -59,6 +59,18 @@ enum class MenuCommand {
     ModifyIndex,
     DeleteIndex,
     UserAnalysis,
+    AddIndustry,
+    QueryIndustry,
+    ModifyIndustry,
+    DeleteIndustry,
+    CheckData,
+    CreateUserTable,
+    DeleteUserTable,
+    UserTableIndicators,
+    UserTableCharts,
+    UserTableTexts,
+    UserTableTextCharts,
+    QueryUserTableData,
 };
 
 // The object name of a command's item ("mnuGs_zj", ...).
@@ -73,6 +85,14 @@ class MenuItemRef {
     MenuItemRef(MenuCommand command);
     static MenuItemRef topic(ReportFamily family, TopicId topic);
     static MenuItemRef comprehensive(ReportFamily family);
+    // The family's hidden comprehensive item ("mnuZh_zh", ...).
+    static MenuItemRef hiddenComprehensive(ReportFamily family);
+    // The hidden section items of the one-document reports: a topic's section of the text report
+    // ("fmnuWz_lr1") or of the combined text-and-chart report ("fmnuTw_lr2"), and the latter's financing need
+    // ("fmnuTw_rze2").
+    static MenuItemRef textSection(TopicId topic);
+    static MenuItemRef textChartSection(TopicId topic);
+    static MenuItemRef financingNeedSection();
     static MenuItemRef reportButton(ReportFamily family);
 
     const QString& objectName() const { return name_; }

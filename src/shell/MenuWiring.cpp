@@ -1,5 +1,7 @@
 #include "shell/MenuWiring.h"
 
+#include "shell/MainMenus.h"
+
 #include <QAction>
 #include <QList>
 #include <QWidget>
@@ -33,6 +35,10 @@ bool connectMenuItem(QWidget* mainWindow, const QString& objectName, std::functi
     action->setProperty(ConnectedProperty, true);
     action->setEnabled(true);
     return true;
+}
+
+bool connectMenuItem(QWidget* mainWindow, const MenuItemRef& item, std::function<void()> handler) {
+    return connectMenuItem(mainWindow, item.objectName(), std::move(handler));
 }
 
 bool isMenuItemConnected(QWidget* mainWindow, const QString& objectName) {

@@ -178,7 +178,7 @@ void frmMain::connectOwnItems() {
     }
     // The notice comes before whatever the user-table area connects to this item; the item stays disabled
     // until that connection exists.
-    if (QAction* create = findChild<QAction*>("mnuWncjbb")) {
+    if (QAction* create = findMenuItem(this, MenuCommand::CreateUserTable)) {
         connect(create, &QAction::triggered, this, [this] {
             ctx_.messages.info(
                 QStringLiteral(
