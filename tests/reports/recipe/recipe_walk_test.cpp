@@ -218,6 +218,17 @@ TEST_P(TopicRecipeWalk, TakesItsSlideTextFromOneOfItsRows) {
     }
 }
 
+TEST_P(TopicRecipeWalk, RelabelsOnlyItsOwnSheetRowsInTheComprehensiveReport) {
+    const TextChartRecipe& sheet = *recipe().textChart;
+    const auto isSheetRow = [&](int n) { return n >= 1 && n <= sheet.fixedCount(); };
+    for (auto it = sheet.comprehensiveTableNames.begin(); it != sheet.comprehensiveTableNames.end(); ++it) {
+        EXPECT_TRUE(isSheetRow(it.key())) << it.key();
+        EXPECT_FALSE(it.value().isEmpty()) << it.key();
+    }
+    for (int n : sheet.comprehensiveSheetBlanks)
+        EXPECT_TRUE(isSheetRow(n)) << n;
+}
+
 const QList<TopicId> allTopics = [] {
     QList<TopicId> ids;
     for (const AnalysisTopic& t : AnalysisTopics::all())
@@ -249,6 +260,28 @@ TEST(TopicRecipes, OnlyProfitIncomeAndCostCompareWithTheBudget) {
         }
     EXPECT_EQ(withBudget, QStringList({"利润分析:利润总额", "收入分析:营业收入",
                                        "成本费用分析:成本费用,营业成本,营业费用,管理费用"}));
+}
+
+// The overall evaluation names its indicators by topic and number: each must be a row of its topic, and each
+// it compares with the standards must have the industry clause that grades it.
+TEST(TopicRecipes, TheOverallEvaluationReadsRowsOfItsTopics) {
+    const EvaluationRecipe& e = evaluationRecipe();
+    QList<TopicIndicator> read = {e.profit,       e.revenue,     e.breakEven,    e.safety,
+                                  e.marketGrowth, e.assetGrowth, e.capitalGrowth};
+    const QStringList names = {"利润总额",       "营业收入",         "盈亏平衡点营业收入", "经营安全系数",
+                               "市场规模增长率", "总资产规模增长率", "资本规模增长率"};
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        ASSERT_TRUE(read[i].indicator >= 1 &&
+                    read[i].indicator <= IndicatorCatalogue::countOfTopic(read[i].topic));
+        EXPECT_EQ(read[i].name(), names[i]);
+    }
+    ASSERT_FALSE(e.compared.isEmpty());
+    for (const TopicIndicator& c : e.compared) {
+        ASSERT_TRUE(c.indicator >= 1 && c.indicator <= IndicatorCatalogue::countOfTopic(c.topic));
+        const IndustryRow* row = industryRowOf(c.topic, c.indicator);
+        ASSERT_NE(row, nullptr) << c.name().toStdString();
+        EXPECT_NE(row->verdict, nullptr) << c.name().toStdString();
+    }
 }
 
 } // namespace
