@@ -70,7 +70,7 @@ const Table* groupTopicTable() {
     return report ? report->document.tables().first() : nullptr;
 }
 
-void appendEscaped(QByteArray& xml, const QString& text) {
+void appendEscaped(QByteArray& xml, QStringView text) {
     for (const char c : text.toUtf8()) {
         switch (c) {
         case '&':

@@ -41,7 +41,7 @@ QString documentPlainText(const Document& document) {
                 const Table::Cell& cell = t.cell(r, c);
                 cells.append(cell.covered
                                  ? QStringLiteral("〃")
-                                 : QString(cell.text).replace(QLatin1Char('\n'), QLatin1String(" / ")));
+                                 : cell.text.toString().replace(QLatin1Char('\n'), QLatin1String(" / ")));
             }
             lines.append(cells.join(QLatin1String(" | ")));
         }

@@ -156,7 +156,7 @@ class BodyWriter {
                 // area's first column is spanned by that column's cell.
                 const int span = verticalContinuation(t, r, c);
                 if (span > 0) {
-                    tableCell(QString(), widths, c, span, "continue");
+                    tableCell({}, widths, c, span, "continue");
                     c += span;
                 } else {
                     ++c;
@@ -214,7 +214,7 @@ class BodyWriter {
     }
 
     // A plain cell is its text alone; the grid gives its width. A merged one says what it spans.
-    void tableCell(const QString& text, const QList<int>& widths, int column, int span, const char* vMerge) {
+    void tableCell(QStringView text, const QList<int>& widths, int column, int span, const char* vMerge) {
         if (span == 1 && !vMerge) {
             x_.raw("<w:tc>");
         } else {

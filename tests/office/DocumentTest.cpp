@@ -174,6 +174,59 @@ TEST(Document, TableCellsAndMerges) {
     EXPECT_THROW(t.merge(3, 1, 3, 2), OfficeError);
 }
 
+// The cells share one text buffer: overwrites in place and at its end, and its rewriting once enough old
+// text has piled up, must leave every other cell's text as it was.
+TEST(Document, TableCellTextsSurviveOverwrites) {
+    Table t(3, 3, RunFormat{});
+    EXPECT_EQ(t.text(2, 2), QString());
+    EXPECT_TRUE(t.cell(3, 3).text.isEmpty());
+    const auto expectTexts = [&t](const QStringList& expected) {
+        for (int i = 0; i < 9; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(t.text(i / 3 + 1, i % 3 + 1), expected[i]);
+            EXPECT_EQ(t.cell(i / 3 + 1, i % 3 + 1).text, expected[i]);
+        }
+    };
+    QStringList expected(9);
+    const struct {
+        int row, column;
+        QString text, stored;
+    } writes[] = {
+        {1, 1, QStringLiteral("营业收入"), QStringLiteral("营业收入")},
+        {1, 2, QStringLiteral("12.50"), QStringLiteral("12.50")},
+        {1, 1, QStringLiteral("营业"), QStringLiteral("营业")},                          // shorter
+        {1, 1, QStringLiteral("营业收入合计"), QStringLiteral("营业收入合计")},          // longer than ever
+        {2, 1, QStringLiteral("甲\r\n乙\r丙"), QStringLiteral("甲\n乙\n丙")},           // line ends made one
+        {1, 2, QString(), QString()},                                                  // emptied
+        {3, 3, QStringLiteral("-"), QStringLiteral("-")},
+    };
+    for (const auto& w : writes) {
+        t.setText(w.row, w.column, w.text);
+        expected[(w.row - 1) * 3 + w.column - 1] = w.stored;
+        expectTexts(expected);
+    }
+    // Growing one cell again and again leaves far more old text than live text behind.
+    QString growing;
+    for (int n = 0; n < 300; ++n) {
+        growing += QStringLiteral("增长");
+        t.setText(2, 2, growing);
+    }
+    expected[4] = growing;
+    expectTexts(expected);
+
+    // A merge joins the texts written before it; writing through a covered cell reaches the area's text.
+    t.merge(1, 1, 2, 2);
+    EXPECT_EQ(t.text(2, 2), QStringLiteral("营业收入合计\n甲\n乙\n丙\n") + growing);
+    EXPECT_TRUE(t.cell(2, 2).covered);
+    EXPECT_TRUE(t.cell(2, 2).text.isEmpty());
+    t.setText(2, 1, QStringLiteral("合并"));
+    EXPECT_EQ(t.cell(1, 1).text, QStringLiteral("合并"));
+    EXPECT_EQ(t.cell(1, 1).rowSpan, 2);
+    EXPECT_EQ(t.cell(1, 1).columnSpan, 2);
+    EXPECT_FALSE(t.cell(1, 3).covered);
+    EXPECT_EQ(t.text(3, 3), QStringLiteral("-"));
+}
+
 TEST(Document, PicturesJoinTheLastParagraphAndThePlainTextShowsEverything) {
     Document doc;
     doc.appendParagraph(QStringLiteral("利润总额"));
