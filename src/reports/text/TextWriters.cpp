@@ -6,8 +6,8 @@
 #include "reports/text/BudgetTexts.h"
 #include "reports/text/GroupRankingTexts.h"
 #include "reports/text/RowText.h"
-#include "reports/text/ValueTexts.h"
 #include "reports/text/UserTableTexts.h"
+#include "reports/text/ValueTexts.h"
 #include "reports/text/VarianceTexts.h"
 
 namespace {
@@ -81,6 +81,18 @@ const TextRowRecipe* topicRow(const TextSubject& subject, int k) {
     return subject.kind == SubjectKind::Topic ? subject.recipe->row(k) : nullptr;
 }
 
+// The DuPont diagram, its lines kept on one page: a diagram cut at a page's foot cannot be read.
+void appendDupontDiagram(Document& doc, const PeriodStatements& statements) {
+    const QString diagram = dupontDiagramOf(statements);
+    if (diagram.isEmpty()) return;
+    doc.appendText(diagram);
+    // Each line ends with a paragraph mark, so the open paragraph after the last line is not the diagram's.
+    const int lastLine = doc.paragraphCount() - 1;
+    const int lines = int(diagram.count(QLatin1Char('\r'))) - 1;
+    for (int p = lastLine - lines + 1; p < lastLine; ++p)
+        doc.paragraph(p).setKeepWithNext(true);
+}
+
 } // namespace
 
 void WriteSingleTextAnalysis(const ConclusionRun& run, const TextSubject& subject) {
@@ -103,9 +115,9 @@ void WriteSingleTextAnalysis(const ConclusionRun& run, const TextSubject& subjec
             QString text =
                 buildRowText(run, WriterKind::Single, {subject, layout, k, 1}, statements, context).text;
             text += endingOf(k == closing || k == subject.fixedRows);
-            if (const TextRowRecipe* row = topicRow(subject, k); row && row->dupont)
-                text += dupontDiagramOf(statements);
             doc.appendText(text);
+            if (const TextRowRecipe* row = topicRow(subject, k); row && row->dupont)
+                appendDupontDiagram(doc, statements);
         }
         doc.appendText(valueTextsAfter(run, subject, k, 1, statements, {}));
     }
@@ -196,7 +208,11 @@ void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const TextSubject& s
                     if (!paragraph.isEmpty()) text += QStringLiteral("。") + Mark + Blanks + paragraph;
                 }
                 text += k == closing ? QStringLiteral("。") + CrLf : QStringLiteral("；");
-                if (row && row->dupont) text += dupontDiagramOf(statements);
+                if (row && row->dupont) {
+                    doc.appendText(text);
+                    text.clear();
+                    appendDupontDiagram(doc, statements);
+                }
                 if (ranking && place == RankingPlace::AfterClosingRow) {
                     const QString paragraph = groupRankingText(run, *ranking);
                     if (!paragraph.isEmpty()) text += Blanks + paragraph + QStringLiteral("。") + Mark;

@@ -1,6 +1,6 @@
 // Long group reports written as .docx and read back for how they break across pages: no table row is cut
 // at a page's foot, every heading keeps with its section, every chart caption with its chart or with the
-// sentence in its place.
+// sentence in its place, every DuPont diagram on one page.
 #include "office/PackageReader.h"
 #include "reports/indicators/ReportFixture.h"
 
@@ -27,7 +27,12 @@ struct LongReport {
     int minimumRows;
     int minimumHeadings;
     int minimumCaptions;
+    int minimumDiagrams;
 };
+
+// The first of the twelve lines of a DuPont diagram.
+const QString kDiagramStart = QStringLiteral("    杜邦分析图如下：");
+constexpr int kDiagramLines = 12;
 
 void PrintTo(const LongReport& r, std::ostream* os) {
     *os << r.name;
@@ -72,9 +77,17 @@ TEST_P(LongGroupReport, RowsHeadingsAndCaptionsAreKeptTogether) {
     for (const pugi::xpath_node& table : body.select_nodes("w:tbl"))
         EXPECT_TRUE(table.node().select_node("w:tr[1]/w:trPr/w:tblHeader"));
 
-    int headings = 0, captions = 0;
+    int headings = 0, captions = 0, diagrams = 0;
     for (pugi::xml_node para = body.child("w:p"); para; para = para.next_sibling("w:p")) {
         const QString text = paragraphText(para);
+        if (text == kDiagramStart) {
+            ++diagrams;
+            // Each line but the last keeps with the next, so the diagram moves to a page as a whole.
+            pugi::xml_node line = para;
+            for (int n = 1; n < kDiagramLines; ++n, line = line.next_sibling("w:p"))
+                ASSERT_TRUE(line.select_node("w:pPr/w:keepNext"))
+                    << "line " << n << ": " << paragraphText(line).toStdString();
+        }
         const pugi::xml_node next = para.next_sibling();
         const bool keepsNext = para.select_node("w:pPr/w:keepNext");
         if (isHeading(text)) {
@@ -92,23 +105,24 @@ TEST_P(LongGroupReport, RowsHeadingsAndCaptionsAreKeptTogether) {
     }
     EXPECT_GE(headings, GetParam().minimumHeadings);
     EXPECT_GE(captions, GetParam().minimumCaptions);
+    EXPECT_GE(diagrams, GetParam().minimumDiagrams);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, LongGroupReport,
     ::testing::Values(
         LongReport{"comprehensive_table", [](ReportContext& rc) { return ComprehensiveIndicatorReport(rc); },
-                   kGroupUnits * 50, 1, 0},
+                   kGroupUnits * 50, 1, 0, 0},
         LongReport{"combined_report",
                    [](ReportContext& rc) {
                        return OneDocumentReport(rc, {OneDocumentFamily::TextAndChart, {}, {}, true});
                    },
-                   kGroupUnits * 10, 10, 10},
+                   kGroupUnits * 10, 10, 10, 1},
         LongReport{"text_report",
                    [](ReportContext& rc) {
                        return OneDocumentReport(rc, {OneDocumentFamily::Text, {}, {}, false});
                    },
-                   0, 10, 0}),
+                   0, 10, 0, 1}),
     [](const ::testing::TestParamInfo<LongReport>& info) { return std::string(info.param.name); });
 
 } // namespace
