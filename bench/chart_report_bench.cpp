@@ -1,7 +1,6 @@
 // The charts of a comprehensive chart report: every topic's chart set over the values of the 104 fixed
 // indicators, for one unit and for a group of 100 units (one series per unit), written into a document, up
-// to the last picture's PNG bytes. The second argument is the way the pictures are made: 0 the former one
-// (each chart set drawn in turn while its drawn charts are encoded), 1 the program's chart queue.
+// to the last picture's PNG bytes, made in the program's chart queue.
 #include "FirstAndIdle.h"
 #include "GroupProgram.h"
 #include "office/ChartPictures.h"
@@ -51,11 +50,8 @@ ValueMatrix comprehensiveValues(int units) {
     return matrix;
 }
 
-const ChartPictureWay kWays[] = {{false}, {true}};
-
 void BM_ComprehensiveReportCharts(benchmark::State& state) {
     const int units = int(state.range(0));
-    const ChartPictureWayScope way(kWays[state.range(1)]);
     const ValueMatrix matrix = comprehensiveValues(units);
     const ChartValues values{matrix, true, true};
     const ChartRun run{5, units, true, 0};
@@ -81,8 +77,9 @@ void BM_ComprehensiveReportCharts(benchmark::State& state) {
         double(charts) / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ComprehensiveReportCharts)
-    ->ArgNames({"units", "way"})
-    ->ArgsProduct({{1, 100}, {0, 1}})
+    ->ArgName("units")
+    ->Arg(1)
+    ->Arg(100)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
@@ -90,9 +87,8 @@ BENCHMARK(BM_ComprehensiveReportCharts)
     ->Unit(benchmark::kMillisecond);
 
 // The whole report for the first units of the benchmark group over five periods, from the data check to the
-// saved file; the way argument as above.
+// saved file.
 void BM_ComprehensiveChartReport(benchmark::State& state) {
-    const ChartPictureWayScope way(kWays[state.range(1)]);
     bench::GroupProgram& program = bench::groupProgram();
     const RunState saved = program.state;
     program.state.GroupCorpCount = int(state.range(0));
@@ -113,8 +109,8 @@ void BM_ComprehensiveChartReport(benchmark::State& state) {
     bench::setFileCounters(state, fileKb);
 }
 BENCHMARK(BM_ComprehensiveChartReport)
-    ->ArgNames({"units", "way"})
-    ->ArgsProduct({{100}, {1}})
+    ->ArgName("units")
+    ->Arg(100)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
@@ -135,12 +131,17 @@ double timedOneUnitChartReport() {
     });
 }
 
-[[maybe_unused]] const bool kFirstReportWork = bench::registerFirstReport("first-chart-report", timedOneUnitChartReport);
+[[maybe_unused]] const bool kFirstReportWork =
+    bench::registerFirstReport("first-chart-report", timedOneUnitChartReport);
 
-void BM_ChartReportFirst(benchmark::State& state) { bench::measureFirstReport(state, "first-chart-report"); }
+void BM_ChartReportFirst(benchmark::State& state) {
+    bench::measureFirstReport(state, "first-chart-report");
+}
 BENCHMARK(BM_ChartReportFirst)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void BM_ChartReportIdle(benchmark::State& state) { bench::measureReportAfterIdle(state, timedOneUnitChartReport); }
+void BM_ChartReportIdle(benchmark::State& state) {
+    bench::measureReportAfterIdle(state, timedOneUnitChartReport);
+}
 BENCHMARK(BM_ChartReportIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -138,11 +138,11 @@ void BM_WriteGroupTopicReport(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteGroupTopicReport)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// One report's charts, drawn and encoded: today's path (Qt's PNG writer, one chart after another) beside
-// the new one (libspng, encoded in worker threads while the next chart is drawn). The time per chart is the
+// One report's charts, drawn and encoded: Qt's PNG writer, one chart after another, beside the program's
+// chart queue (drawn and encoded with libspng by the chart workers). The time per chart is the
 // counter ms_per_chart (wall clock); cpu_ms_per_chart is the work of all the process's threads per chart,
 // which a loaded machine does not distort. Both paths give the same pixels (tests/office).
-enum class ChartPath { QtPngOneByOne, SpngInWorkers };
+enum class ChartPath { QtPngOneByOne, ProgramQueue };
 
 double processCpuMs() {
     timespec t{};
@@ -183,8 +183,13 @@ void BM_RenderOneChart(benchmark::State& state, ChartPath path) {
         if (path == ChartPath::QtPngOneByOne)
             for (const ChartDefinition& chartDefinition : charts)
                 pngs.append(qtPng(renderChart(chartDefinition)));
-        else
-            pngs = renderChartPngs(charts);
+        else {
+            QList<PngBytes> pending;
+            for (const ChartDefinition& chartDefinition : charts)
+                pending.append(ChartPictureQueue::shared().add(chartDefinition));
+            for (const PngBytes& png : pending)
+                pngs.append(png.bytes());
+        }
         bytes = 0;
         for (const QByteArray& png : pngs)
             bytes += png.size();
@@ -203,7 +208,7 @@ BENCHMARK_CAPTURE(BM_RenderOneChart, qt_png_one_by_one, ChartPath::QtPngOneByOne
     ->Arg(20)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RenderOneChart, spng_in_workers, ChartPath::SpngInWorkers)
+BENCHMARK_CAPTURE(BM_RenderOneChart, program_queue, ChartPath::ProgramQueue)
     ->Arg(1)
     ->Arg(20)
     ->UseRealTime()

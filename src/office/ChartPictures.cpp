@@ -26,8 +26,6 @@ struct SpngContext {
 // Scene-drawn images waiting for their encoding at most: each holds a whole picture.
 constexpr int kWaitingSceneImages = 4;
 
-thread_local ChartPictureWay currentWay;
-
 // A worker thread's canvas, kept from one chart to the next of the same size.
 QImage& workerCanvas(const QSize& size) {
     thread_local QImage canvas;
@@ -149,43 +147,6 @@ QByteArray encodeChartPng(const QImage& image) {
     return png;
 }
 
-QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts, const QSize& size) {
-    if (charts.size() == 1) { // nothing to overlap
-        QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
-        drawChartOn(charts.front(), canvas);
-        return {encodeChartPng(canvas)};
-    }
-    // A pool of its own: the application's global pool may be busy with other work, and its threads end
-    // with this call. Encoding costs about as much as drawing, so a few workers keep up with the drawing
-    // thread; more would only compete with it.
-    QThreadPool pool;
-    pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
-    // A few canvases used in turn: chart i is drawn on the canvas of chart i - canvases once that one is
-    // encoded. Memory stays bounded however many charts there are.
-    const qsizetype canvasCount = pool.maxThreadCount() + 1;
-    std::vector<QImage> canvases;
-    for (qsizetype i = 0; i < std::min(canvasCount, charts.size()); ++i)
-        canvases.emplace_back(size, QImage::Format_ARGB32_Premultiplied);
-    std::vector<std::future<QByteArray>> pending;
-    pending.reserve(size_t(charts.size()));
-    for (qsizetype i = 0; i < charts.size(); ++i) {
-        QImage* canvas = &canvases[size_t(i % canvasCount)];
-        if (i >= canvasCount) pending[size_t(i - canvasCount)].wait();
-        drawChartOn(charts[i], *canvas);
-        // The worker reads the canvas through a pointer: a copy of the image would make the next drawing
-        // on it detach into fresh memory.
-        auto task =
-            std::make_shared<std::packaged_task<QByteArray()>>([canvas] { return encodeChartPng(*canvas); });
-        pending.push_back(task->get_future());
-        pool.start([task] { (*task)(); });
-    }
-    QList<QByteArray> pngs;
-    pngs.reserve(charts.size());
-    for (auto& png : pending)
-        pngs.append(png.get()); // rethrows an encoding failure here, on the caller's thread
-    return pngs;
-}
-
 ChartPictureQueue::ChartPictureQueue() : progress_(std::make_shared<Progress>()) {
     chartWorkers();
     progress_->sceneImages.release(kWaitingSceneImages);
@@ -238,16 +199,4 @@ void ChartPictureQueue::waitForDone() {
     QMutexLocker lock(&progress_->mutex);
     while (progress_->unfinished > 0)
         progress_->allDone.wait(&progress_->mutex);
-}
-
-ChartPictureWay chartPictureWay() {
-    return currentWay;
-}
-
-ChartPictureWayScope::ChartPictureWayScope(ChartPictureWay way) : previous_(currentWay) {
-    currentWay = way;
-}
-
-ChartPictureWayScope::~ChartPictureWayScope() {
-    currentWay = previous_;
 }

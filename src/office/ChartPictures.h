@@ -19,11 +19,6 @@
 // The image must be opaque (a chart on its white ground); the pixels read back are the same.
 QByteArray encodeChartPng(const QImage& image);
 
-// The pictures of many charts, in their order, before returning: each chart is drawn on the calling thread
-// while worker threads encode the ones already drawn. Same bytes as renderChartPng of each chart.
-QList<QByteArray> renderChartPngs(const QList<ChartDefinition>& charts,
-                                  const QSize& size = kReportChartPixels);
-
 // The program's chart workers: a few threads that never expire, so each keeps the font engines it loaded
 // from the CJK font and its canvas from one report to the next, however long the pause between them.
 QThreadPool& chartWorkers();
@@ -65,24 +60,4 @@ class ChartPictureQueue {
     PngBytes start(std::function<QByteArray()> make);
 
     std::shared_ptr<Progress> progress_;
-};
-
-// How report charts become pictures: made in the program's queue, or per call of a chart set (the set's
-// charts drawn in turn while the drawn ones are encoded). The program keeps the default; the benchmarks
-// choose the former way for a scope, to measure the two in one run.
-struct ChartPictureWay {
-    bool queued = true;
-};
-// The way in force on the calling thread.
-ChartPictureWay chartPictureWay();
-// Sets the way of the calling thread for its own life.
-class ChartPictureWayScope {
-  public:
-    explicit ChartPictureWayScope(ChartPictureWay way);
-    ~ChartPictureWayScope();
-    ChartPictureWayScope(const ChartPictureWayScope&) = delete;
-    ChartPictureWayScope& operator=(const ChartPictureWayScope&) = delete;
-
-  private:
-    ChartPictureWay previous_;
 };

@@ -24,5 +24,5 @@ void drawChartOn(const ChartDefinition& chart, QImage& canvas);
 QImage drawChart(const ChartDefinition& chart, const QSize& size = kReportChartPixels);
 // The same picture as RGB32.
 QImage renderChart(const ChartDefinition& chart, const QSize& size = kReportChartPixels);
-// The same, as PNG bytes (see encodeChartPng; for many charts renderChartPngs overlaps the work).
+// The same, as PNG bytes (see encodeChartPng).
 QByteArray renderChartPng(const ChartDefinition& chart, const QSize& size = kReportChartPixels);

@@ -51,21 +51,6 @@ TEST(ChartPictures, ThePngHoldsExactlyTheDrawnPixels) {
     }
 }
 
-TEST(ChartPictures, ManyChartsComeBackInTheirOrderWithTheSameBytes) {
-    const QSize size(300, 200);
-    const QList<ChartDefinition> charts = differentCharts();
-    const QList<QByteArray> pngs = renderChartPngs(charts, size);
-    ASSERT_EQ(pngs.size(), charts.size());
-    for (qsizetype i = 0; i < charts.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(pngs[i], renderChartPng(charts[i], size));
-    }
-    // The pictures differ from one another, so a mixed-up order would show above.
-    EXPECT_NE(pngs[0], pngs[1]);
-    EXPECT_TRUE(renderChartPngs({}, size).isEmpty());
-    EXPECT_EQ(renderChartPngs({charts[2]}, size), QList<QByteArray>{renderChartPng(charts[2], size)});
-}
-
 TEST(ChartPictureQueue, MakesEachChartsBytesWhileTheCallerGoesOn) {
     // Painted kinds (drawn and encoded by the workers) mixed with scene kinds (drawn here), many at once.
     const QSize size(360, 240);
@@ -145,20 +130,6 @@ TEST(ChartWorkers, AWarmUpStartsEveryWorkerAndChangesNoPicture) {
         SCOPED_TRACE(i);
         EXPECT_EQ(pending[i].bytes(), renderChartPng(charts[i], kReportChartPixels));
     }
-}
-
-TEST(ChartPictureWay, AScopeSetsTheWayOfItsThreadAndPutsTheFormerBack) {
-    EXPECT_TRUE(chartPictureWay().queued);
-    {
-        const ChartPictureWayScope former({false});
-        EXPECT_FALSE(chartPictureWay().queued);
-        {
-            const ChartPictureWayScope inner({true});
-            EXPECT_TRUE(chartPictureWay().queued);
-        }
-        EXPECT_FALSE(chartPictureWay().queued);
-    }
-    EXPECT_TRUE(chartPictureWay().queued);
 }
 
 TEST(ChartPictures, AnImageThatIsNotOpaqueRgbIsEncodedFromItsColours) {

@@ -85,20 +85,10 @@ PlannedChartPicture planChartPicture(const ChartValues& values, const ChartPictu
 }
 
 void writeChartPictures(Document& document, const QList<PlannedChartPicture>& pictures) {
-    const ChartPictureWay way = chartPictureWay();
+    // Handed to the program's queue: they are made while the report goes on.
     QList<PngBytes> pngs;
-    if (way.queued) {
-        // Handed to the program's queue: they are made while the report goes on.
-        for (const PlannedChartPicture& p : pictures)
-            if (p.chart)
-                pngs.append(ChartPictureQueue::shared().add(*p.chart, kReportChartPixels));
-    } else {
-        QList<ChartDefinition> charts;
-        for (const PlannedChartPicture& p : pictures)
-            if (p.chart) charts.append(*p.chart);
-        for (const QByteArray& png : renderChartPngs(charts, kReportChartPixels))
-            pngs.append(png);
-    }
+    for (const PlannedChartPicture& p : pictures)
+        if (p.chart) pngs.append(ChartPictureQueue::shared().add(*p.chart, kReportChartPixels));
     qsizetype next = 0;
     for (const PlannedChartPicture& p : pictures) {
         switch (p.opening) {

@@ -108,7 +108,7 @@ TEST(PlanChartPicture, WritesACentredSongCaptionAndThePictureBelowIt) {
     EXPECT_EQ(chart.categories.size(), 3);
 }
 
-TEST(PlanChartPicture, ThePictureIsMadeTheWayInForceOnTheThread) {
+TEST(PlanChartPicture, ThePictureIsTheDrawnChart) {
     ChartDefinition chart;
     const auto picture = [&chart] {
         const ValueMatrix m = unitValues(3, {QStringLiteral("1、营业收入")}, true);
@@ -121,11 +121,7 @@ TEST(PlanChartPicture, ThePictureIsMadeTheWayInForceOnTheThread) {
     };
     const QByteArray painted = picture();
     EXPECT_EQ(painted, renderChartPng(chart, kReportChartPixels));
-    {
-        const ChartPictureWayScope perChartSet({false});
-        EXPECT_EQ(picture(), painted); // the same picture made without the queue
-    }
-    EXPECT_EQ(picture(), painted);
+    EXPECT_EQ(picture(), painted); // and again, on the workers' kept canvases
 }
 
 TEST(PlanChartPicture, AnIndicatorOfOnlyInvalidPeriodsGetsTheSentenceEvenWithAStandard) {
