@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "office/DesktopReportDelivery.h"
 #include "reports/frame/ReportRunner.h"
+#include "shell/ReportWiring.h"
 
 #include <QObject>
 #include <QStatusBar>

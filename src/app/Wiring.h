@@ -16,12 +16,11 @@ struct Deliveries {
     ReportDelivery& documents; // the decision models' worked solutions and the user-defined tables' analyses
 };
 
-// Each area of the program connects its windows and reports to the main window's items here.
+// Each area of the program connects its windows to the main window's items here; the reports connect
+// theirs in the shell (shell/ReportWiring.h), beside the main window.
 void wireMasterData(QWidget* mainWindow, AppContext& ctx);
 void wireAnalysisSettings(QWidget* mainWindow, AppContext& ctx);
 void wireStatements(QWidget* mainWindow, AppContext& ctx);
-void wireReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery);
-void wireOneDocumentReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery);
 void wireDecisions(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery);
 void wireUserTables(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery);
 // What the tree window shows itself rather than through the main window's items: the "修改数据" dialog,

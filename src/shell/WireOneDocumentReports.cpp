@@ -1,6 +1,5 @@
-#include "app/Wiring.h"
+#include "shell/ReportWiring.h"
 
-#include "app/ReportRuns.h"
 #include "common/AnalysisTopic.h"
 #include "common/AppContext.h"
 #include "common/RunState.h"
@@ -8,6 +7,7 @@
 #include "reports/comprehensive/ComprehensiveDelivery.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuWiring.h"
+#include "shell/ReportRuns.h"
 #include "shell/frmDisSelTw.h"
 #include "shell/frmDisSelWz.h"
 #include "shell/frmSelfa.h"

@@ -1,6 +1,5 @@
-#include "app/Wiring.h"
+#include "shell/ReportWiring.h"
 
-#include "app/ReportRuns.h"
 #include "common/AnalysisTopic.h"
 #include "common/AppContext.h"
 #include "common/RunState.h"
@@ -12,6 +11,7 @@
 #include "reports/textchart/ComprehensiveTextReport.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuWiring.h"
+#include "shell/ReportRuns.h"
 #include "shell/frmDisSelTx.h"
 #include "shell/frmDisSelZb.h"
 

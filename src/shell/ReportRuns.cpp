@@ -1,4 +1,4 @@
-#include "app/ReportRuns.h"
+#include "shell/ReportRuns.h"
 
 #include "reports/chain/OneDocumentReport.h"
 #include "reports/charts/TopicChartReport.h"
