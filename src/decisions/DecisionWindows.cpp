@@ -9,27 +9,27 @@
 
 namespace {
 
-template <typename Window> DecisionWindowEntry entry(const char* menuItem, const char* windowName) {
+template <typename Window> DecisionWindowEntry entry(DecisionModel model, const char* windowName) {
     return {
-        QString::fromLatin1(menuItem), QString::fromLatin1(windowName),
+        model, QString::fromLatin1(windowName),
         [](MessageService& messages, ReportDelivery& delivery, QWidget* parent) -> std::unique_ptr<QDialog> {
             return std::make_unique<Window>(messages, delivery, parent);
         }};
 }
 
 std::vector<DecisionWindowEntry> build() {
-    std::vector<DecisionWindowEntry> entries{entry<inventory1>("mnu_inventory1", "inventory1"),
-                                             entry<fixedasset1>("mnu_fixedasset1", "fixedasset1")};
+    std::vector<DecisionWindowEntry> entries{entry<inventory1>(DecisionModel::Inventory, "inventory1"),
+                                             entry<fixedasset1>(DecisionModel::FixedAsset, "fixedasset1")};
     for (const TextModel& m : textModels()) {
         const TextModel* model = &m;
-        entries.push_back({m.menuItem, m.name,
+        entries.push_back({m.model, m.name,
                            [model](MessageService& messages, ReportDelivery& delivery,
                                    QWidget* parent) -> std::unique_ptr<QDialog> {
                                return std::make_unique<SentenceWindow>(*model, messages, delivery, parent);
                            }});
     }
-    entries.push_back(entry<capitaldicision>("mnu_capitaldecision1", "capitaldicision"));
-    entries.push_back(entry<category>("mnu_category", "category"));
+    entries.push_back(entry<capitaldicision>(DecisionModel::CapitalStructure, "capitaldicision"));
+    entries.push_back(entry<category>(DecisionModel::ProductCosting, "category"));
     return entries;
 }
 
@@ -38,4 +38,10 @@ std::vector<DecisionWindowEntry> build() {
 const std::vector<DecisionWindowEntry>& decisionWindows() {
     static const std::vector<DecisionWindowEntry> entries = build();
     return entries;
+}
+
+const DecisionWindowEntry* findDecisionWindow(DecisionModel model) {
+    for (const DecisionWindowEntry& e : decisionWindows())
+        if (e.model == model) return &e;
+    return nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "decisions/DecisionModel.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -10,11 +12,13 @@ class QDialog;
 class QWidget;
 class ReportDelivery;
 
-// The decision-model windows by the main window's menu items that open them.
+// The decision-model windows by the model they solve; the main window's wiring says which item opens which.
 struct DecisionWindowEntry {
-    QString menuItem;
+    DecisionModel model;
     QString windowName;
     std::function<std::unique_ptr<QDialog>(MessageService&, ReportDelivery&, QWidget*)> make;
 };
 
 const std::vector<DecisionWindowEntry>& decisionWindows();
+// The window of a model; nullptr when no window solves it.
+const DecisionWindowEntry* findDecisionWindow(DecisionModel model);

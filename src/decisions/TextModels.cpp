@@ -35,14 +35,14 @@ QStringList varianceResults(std::initializer_list<double> values) {
 
 // The single-cost windows share their first and last lines: the data, "解：", the heading and formula,
 // the legend after "式中：" and the cost.
-TextModel singleCost(const char* name, const char* caption, const char* menuItem, const char* sentence,
+TextModel singleCost(DecisionModel model, const char* name, const char* caption, const char* sentence,
                      int boxes, const QString& exitCaption, const QString& failureText, const char* problem,
                      const char* heading, const char* formula, QStringList legend,
                      std::function<double(const Figures&)> cost) {
     TextModel m;
     m.name = QString::fromUtf8(name);
     m.caption = QString::fromUtf8(caption);
-    m.menuItem = QString::fromUtf8(menuItem);
+    m.model = model;
     m.sentence = QString::fromUtf8(sentence);
     m.boxCount = boxes;
     m.exitCaption = exitCaption;
@@ -59,14 +59,14 @@ TextModel singleCost(const char* name, const char* caption, const char* menuItem
 
 // The variance windows: the data, the heading, the formulas and one result line per variance, every line
 // ended by a carriage return.
-TextModel variance(const char* name, const char* caption, const char* menuItem, const char* sentence,
+TextModel variance(DecisionModel model, const char* name, const char* caption, const char* sentence,
                    int boxes, const QString& exitCaption, const char* problem, const char* heading,
                    QStringList formulas, QStringList resultLines,
                    std::function<QStringList(const Figures&)> results) {
     TextModel m;
     m.name = QString::fromUtf8(name);
     m.caption = QString::fromUtf8(caption);
-    m.menuItem = QString::fromUtf8(menuItem);
+    m.model = model;
     m.sentence = QString::fromUtf8(sentence);
     m.boxCount = boxes;
     m.exitCaption = exitCaption;
@@ -85,7 +85,7 @@ TextModel comprehensiveCost() {
     TextModel m;
     m.name = QStringLiteral("comprehensivecost");
     m.caption = QStringLiteral("综合资金成本");
-    m.menuItem = QStringLiteral("mnu_comprehensivecost");
+    m.model = DecisionModel::WeightedCapitalCost;
     m.sentence = QStringLiteral("某公司共有长期资本（帐面价值）{1}万元，其中长期借款{2}万元、\n"
                                 "债券{3}万元、优先股{4}万元、普通股{5}万元、留用\n"
                                 "利润{6}万元，其成本分别为{7}%、{8}%、{9}%、\n"
@@ -123,7 +123,7 @@ const char* const FixedOverheadSentence =
 std::vector<TextModel> buildModels() {
     std::vector<TextModel> models;
     models.push_back(singleCost(
-        "longloan", "长期借款成本分析一", "mnu_longloan",
+        DecisionModel::LongLoanCost, "longloan", "长期借款成本分析一",
         "某企业取得长期借款{1}万元，年利率{2}%，期限{3}年，每年付息一次，到期一次还\n"
         "本。筹措这笔借款的费用率为{4}%，企业所得税率为{5}%。这笔长期借款的成本是多少？",
         5, ExitNarrow, AnalysisFailure,
@@ -136,7 +136,7 @@ std::vector<TextModel> buildModels() {
         // The amount stands on both sides and is not cancelled: a zero amount is an error, not a cost.
         [](const Figures& f) { return divide(f[0] * pct(f[1]) * (1 - pct(f[4])), f[0] * (1 - pct(f[3]))); }));
     models.push_back(singleCost(
-        "coupon", "债券成本分析一", "mnu_couponcost",
+        DecisionModel::BondCost, "coupon", "债券成本分析一",
         "某公司发行总面额为{1}万元的债券，总价格为{2}万元，票面利率{3}%，\n"
         "发行费用占发行价格的{4}%，公司所得税税率为{5}%，债券成本是多少？",
         5, ExitNarrow, QStringLiteral("分析过程异常，请重试"),
@@ -149,7 +149,7 @@ std::vector<TextModel> buildModels() {
          QStringLiteral("F ------ 债券筹资费用率")},
         [](const Figures& f) { return divide(f[0] * pct(f[2]) * (1 - pct(f[4])), f[1] * (1 - pct(f[3]))); }));
     models.push_back(
-        singleCost("previlige", "优先股成本分析一", "mnu_previlige",
+        singleCost(DecisionModel::PreferredStockCost, "previlige", "优先股成本分析一",
                    "某公司发行优先股总面额为{1}万元，总价为{2}万元，筹资费用率为{3}%，\n"
                    "规定年股利率为{4}%。优先股成本为多少？",
                    4, ExitWide, AnalysisFailure,
@@ -160,7 +160,7 @@ std::vector<TextModel> buildModels() {
                     QStringLiteral("P ------ 优先股筹资额"), QStringLiteral("F ------ 优先股筹资费用率")},
                    [](const Figures& f) { return divide(f[0] * pct(f[3]), f[1] * (1 - pct(f[2]))); }));
     models.push_back(singleCost(
-        "commonstock", "普通股成本分析一", "mnu_commonstock",
+        DecisionModel::CommonStockCost, "commonstock", "普通股成本分析一",
         "某公司发行普通股总价格为{1}万元，筹资费用率为{2}%，第一年股利率为{3}%\n"
         "以后每年增长{4}%。普通股成本为多少？",
         4, ExitWide, AnalysisFailure,
@@ -172,7 +172,7 @@ std::vector<TextModel> buildModels() {
          QStringLiteral("G ------ 普通股股利年增长率")},
         [](const Figures& f) { return divide(f[0] * pct(f[2]), f[0] * (1 - pct(f[1]))) + pct(f[3]); }));
     models.push_back(singleCost(
-        "remainedprofit", "留用利润成本分析一", "mnu_remainedprofit",
+        DecisionModel::RetainedProfitCost, "remainedprofit", "留用利润成本分析一",
         "某公司留用利润总金额为{1}万元，第一年股利率为{2}%，以后每年增长{3}%\n"
         "，留用利润资金成本为多少？",
         3, ExitWide, AnalysisFailure,
@@ -184,7 +184,7 @@ std::vector<TextModel> buildModels() {
     models.push_back(comprehensiveCost());
 
     models.push_back(variance(
-        "material", "直接材料差异分析", "mnu_materialdif",
+        DecisionModel::MaterialVariance, "material", "直接材料差异分析",
         "本月生产产品{1}件，使用材料{2}千克，材料单价为{3}元/千克；\n"
         "直接材料的单位产品标准成本为{4}元，即每件产品耗用{5}千克直接材料，\n"
         "每千克材料的标准价格为{6}元。直接材料价差和量差是多少？",
@@ -200,7 +200,7 @@ std::vector<TextModel> buildModels() {
             return varianceResults({f[1] * (f[2] - f[5]), (f[1] - f[4] * f[0]) * f[5]});
         }));
     models.push_back(variance(
-        "salary", "直接人工差异分析", "mnu_salarydif",
+        DecisionModel::LabourVariance, "salary", "直接人工差异分析",
         "本月生产产品{1}件，实际使用工时{2}小时，支付工资{3}元；\n"
         "直接人工的标准成本为{4}元/件，即每件产品标准工时为{5}小时，\n"
         "标准工资率为{6}元/小时。直接人工工资率差异和人工效率差异是多少？",
@@ -217,7 +217,7 @@ std::vector<TextModel> buildModels() {
             return varianceResults({f[1] * (divide(f[2], f[1]) - f[5]), (f[1] - f[4] * f[0]) * f[5]});
         }));
     models.push_back(variance(
-        "varymanu", "变动制造费用差异分析", "mnu_varymanudif",
+        DecisionModel::VariableOverheadVariance, "varymanu", "变动制造费用差异分析",
         "本月生产产品{1}件，实际使用工时{2}小时，实际发生变动制造费用{3}元；\n"
         "变动制造费用标准成本为{4}元/件，即每件产品标准工时为{5}小时，标准的变动\n"
         "制造费用分配率为{6}元/小时。变动制造费用耗费差异和效率差异是多少？",
@@ -234,7 +234,7 @@ std::vector<TextModel> buildModels() {
             return varianceResults({f[1] * (divide(f[2], f[1]) - f[5]), (f[1] - f[4] * f[0]) * f[5]});
         }));
     models.push_back(variance(
-        "twofactors", "二因素分析法", "mnu_twofactors",
+        DecisionModel::TwoFactorVariance, "twofactors", "二因素分析法",
         (QByteArray(FixedOverheadSentence) + "固定制造费用耗费差异、能量差异是多少？").constData(), 8,
         ExitWide,
         "本月实际产量{1}件，发生固定制造成本{2}元，实际工时为{3}小时；企业生产能量为{4}件，生产能量工时为{5}"
@@ -252,7 +252,7 @@ std::vector<TextModel> buildModels() {
             return varianceResults({f[1] - f[4] * f[7], (f[4] - f[6] * f[0]) * f[7]});
         }));
     models.push_back(variance(
-        "threefactors", "三因素分析法", "mnu_threefactors",
+        DecisionModel::ThreeFactorVariance, "threefactors", "三因素分析法",
         (QByteArray(FixedOverheadSentence) + "固定制造费用耗费差异、闲置能量差异、效率差异是多少？")
             .constData(),
         8, ExitWide,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decisions/DecisionModel.h"
 #include "decisions/InputCheck.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ struct TextModel {
 
     QString name;     // the window's object name
     QString caption;  // the window's caption; also the title of the written document
-    QString menuItem; // the main window's item that opens it
+    DecisionModel model = DecisionModel::LongLoanCost; // the wiring's name for it (every model sets its own)
     QString sentence; // the window's problem sentence: "{n}" is box n, '\n' starts a new line
     int boxCount = 0;
     QString exitCaption; // the captions keep their blanks, which differ between windows

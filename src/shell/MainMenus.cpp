@@ -124,30 +124,35 @@ std::vector<E> buildTree() {
                     item(MenuCommand::UserTableTexts, "万能文字分析(&W)"),
                     item(MenuCommand::UserTableTextCharts, "万能图文分析(&G)"),
                     item(MenuCommand::QueryUserTableData, "万能查询(&Q)")})}));
-    tree.push_back(menu(
-        "mnu_invest", "投资决策",
-        {menu("mnu_innerinvest", "对内投资",
-              {menu("mnu_inventory", "存货投资决策", {item("mnu_inventory1", "存货投资决策一")}),
-               menu("mnu_fixedasset", "固定资产投资决策", {item("mnu_fixedasset1", "固定资产投资决策一")})})},
-        H));
-    tree.push_back(menu(
-        "mnu_financing", "筹资决策",
-        {menu("mnu_singlecapitalcost", "资本成本",
-              {item("mnu_longloan", "长期借款成本"), item("mnu_couponcost", "债券成本"),
-               item("mnu_previlige", "优先股成本"), item("mnu_commonstock", "普通股成本"),
-               item("mnu_remainedprofit", "留用利润成本"), item("mnu_comprehensivecost", "综合资金成本")}),
-         menu("mnu_capitaldecision", "资本结构决策", {item("mnu_capitaldecision1", "资本结构决策一")})},
-        H));
-    tree.push_back(menu(
-        "mnu_cost", "成本管理",
-        {menu("mnu_costcal", "成本核算", {item("mnu_category", "品种法")}),
-         menu("mnu_costcontrol", "成本控制",
-              {menu("mnu_varycostdif", "变动成本差异分析",
-                    {item("mnu_materialdif", "直接材料差异分析"), item("mnu_salarydif", "直接人工差异分析"),
-                     item("mnu_varymanudif", "变动制造费用差异分析")}),
-               menu("mnu_fixedcostdif", "固定制造费用差异分析",
-                    {item("mnu_twofactors", "二因素分析法"), item("mnu_threefactors", "三因素分析法")})})},
-        H));
+    tree.push_back(menu("mnu_invest", "投资决策",
+                        {menu("mnu_innerinvest", "对内投资",
+                              {menu("mnu_inventory", "存货投资决策",
+                                    {item(MenuCommand::InventoryDecision, "存货投资决策一")}),
+                               menu("mnu_fixedasset", "固定资产投资决策",
+                                    {item(MenuCommand::FixedAssetDecision, "固定资产投资决策一")})})},
+                        H));
+    tree.push_back(
+        menu("mnu_financing", "筹资决策",
+             {menu("mnu_singlecapitalcost", "资本成本",
+                   {item(MenuCommand::LongLoanCost, "长期借款成本"), item(MenuCommand::BondCost, "债券成本"),
+                    item(MenuCommand::PreferredStockCost, "优先股成本"),
+                    item(MenuCommand::CommonStockCost, "普通股成本"),
+                    item(MenuCommand::RetainedProfitCost, "留用利润成本"),
+                    item(MenuCommand::WeightedCapitalCost, "综合资金成本")}),
+              menu("mnu_capitaldecision", "资本结构决策",
+                   {item(MenuCommand::CapitalStructureDecision, "资本结构决策一")})},
+             H));
+    tree.push_back(menu("mnu_cost", "成本管理",
+                        {menu("mnu_costcal", "成本核算", {item(MenuCommand::ProductCosting, "品种法")}),
+                         menu("mnu_costcontrol", "成本控制",
+                              {menu("mnu_varycostdif", "变动成本差异分析",
+                                    {item(MenuCommand::MaterialVariance, "直接材料差异分析"),
+                                     item(MenuCommand::LabourVariance, "直接人工差异分析"),
+                                     item(MenuCommand::VariableOverheadVariance, "变动制造费用差异分析")}),
+                               menu("mnu_fixedcostdif", "固定制造费用差异分析",
+                                    {item(MenuCommand::TwoFactorVariance, "二因素分析法"),
+                                     item(MenuCommand::ThreeFactorVariance, "三因素分析法")})})},
+                        H));
     tree.push_back(menu("fmnu", "辅助分析", auxiliaryMenus(), H));
     tree.push_back(
         menu("mnuGmys", "全面预算管理",
@@ -281,6 +286,36 @@ QString menuItemName(MenuCommand command) {
         return QStringLiteral("mnuWntwfx");
     case MenuCommand::QueryUserTableData:
         return QStringLiteral("mnuWncx");
+    case MenuCommand::InventoryDecision:
+        return QStringLiteral("mnu_inventory1");
+    case MenuCommand::FixedAssetDecision:
+        return QStringLiteral("mnu_fixedasset1");
+    case MenuCommand::LongLoanCost:
+        return QStringLiteral("mnu_longloan");
+    case MenuCommand::BondCost:
+        return QStringLiteral("mnu_couponcost");
+    case MenuCommand::PreferredStockCost:
+        return QStringLiteral("mnu_previlige");
+    case MenuCommand::CommonStockCost:
+        return QStringLiteral("mnu_commonstock");
+    case MenuCommand::RetainedProfitCost:
+        return QStringLiteral("mnu_remainedprofit");
+    case MenuCommand::WeightedCapitalCost:
+        return QStringLiteral("mnu_comprehensivecost");
+    case MenuCommand::CapitalStructureDecision:
+        return QStringLiteral("mnu_capitaldecision1");
+    case MenuCommand::ProductCosting:
+        return QStringLiteral("mnu_category");
+    case MenuCommand::MaterialVariance:
+        return QStringLiteral("mnu_materialdif");
+    case MenuCommand::LabourVariance:
+        return QStringLiteral("mnu_salarydif");
+    case MenuCommand::VariableOverheadVariance:
+        return QStringLiteral("mnu_varymanudif");
+    case MenuCommand::TwoFactorVariance:
+        return QStringLiteral("mnu_twofactors");
+    case MenuCommand::ThreeFactorVariance:
+        return QStringLiteral("mnu_threefactors");
     }
     return {};
 }

@@ -32,8 +32,9 @@ const QStringList& analysisMenuNames();
 // checkable and start checked.
 void buildMenus(QMenuBar* bar, const std::vector<MenuEntry>& tree);
 
-// The items that the toolbars and the tree window run as well. The menu takes their object names from here,
-// so those windows name an item by its enumerator and a removed or renamed one breaks the build.
+// The items that the program's areas connect and the toolbars and the tree window run. The menu takes their
+// object names from here, so everyone names an item by its enumerator and a removed or renamed one breaks the
+// build.
 enum class MenuCommand {
     AddUnit,
     QueryUnit,
@@ -71,6 +72,22 @@ enum class MenuCommand {
     UserTableTexts,
     UserTableTextCharts,
     QueryUserTableData,
+    // The decision models of the hidden menus "投资决策", "筹资决策" and "成本管理".
+    InventoryDecision,
+    FixedAssetDecision,
+    LongLoanCost,
+    BondCost,
+    PreferredStockCost,
+    CommonStockCost,
+    RetainedProfitCost,
+    WeightedCapitalCost,
+    CapitalStructureDecision,
+    ProductCosting,
+    MaterialVariance,
+    LabourVariance,
+    VariableOverheadVariance,
+    TwoFactorVariance,
+    ThreeFactorVariance,
 };
 
 // The object name of a command's item ("mnuGs_zj", ...).

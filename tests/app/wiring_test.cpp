@@ -3,6 +3,7 @@
 // a message or a delivered report.
 #include "app/ProgramWindows.h"
 #include "app/Wiring.h"
+#include "shell/MainMenus.h"
 #include "shell/MenuWiring.h"
 #include "shell/TreeNavigation.h"
 #include "shell/frmMain.h"
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QTreeWidgetItem>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -126,6 +128,33 @@ TEST_F(ProgramWiring, EveryItemAndToolbarButtonDoesSomethingAUserSees) {
     EXPECT_EQ(browsed.size(), 1);
     main->toolbarButton(12)->trigger();
     EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(ProgramWiring, EachItemOfTheHiddenDecisionMenusOpensItsModelsWindow) {
+    const std::pair<MenuCommand, const char*> cases[] = {
+        {MenuCommand::InventoryDecision, "inventory1"},
+        {MenuCommand::FixedAssetDecision, "fixedasset1"},
+        {MenuCommand::LongLoanCost, "longloan"},
+        {MenuCommand::BondCost, "coupon"},
+        {MenuCommand::PreferredStockCost, "previlige"},
+        {MenuCommand::CommonStockCost, "commonstock"},
+        {MenuCommand::RetainedProfitCost, "remainedprofit"},
+        {MenuCommand::WeightedCapitalCost, "comprehensivecost"},
+        {MenuCommand::CapitalStructureDecision, "capitaldicision"},
+        {MenuCommand::ProductCosting, "category"},
+        {MenuCommand::MaterialVariance, "material"},
+        {MenuCommand::LabourVariance, "salary"},
+        {MenuCommand::VariableOverheadVariance, "varymanu"},
+        {MenuCommand::TwoFactorVariance, "twofactors"},
+        {MenuCommand::ThreeFactorVariance, "threefactors"},
+    };
+    for (const auto& [command, window] : cases) {
+        QAction* item = findMenuItem(main, command);
+        ASSERT_NE(item, nullptr) << window;
+        EXPECT_TRUE(item->isEnabled()) << window;
+        const Seen seen = run([item] { item->trigger(); });
+        EXPECT_EQ(seen.windows, QStringList{QString::fromLatin1(window)});
+    }
 }
 
 TEST_F(ProgramWiring, TreeLeavesRunTheSameReportsAndOpenTheSameDialogs) {

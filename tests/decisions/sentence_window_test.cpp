@@ -4,15 +4,13 @@
 #include "decisions/SentenceWindow.h"
 #include "decisions/TextModels.h"
 #include "office/RecordingReportDelivery.h"
-#include "shell/MainMenus.h"
 #include "support/RecordingMessageService.h"
 
-#include <QAction>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -251,20 +249,20 @@ TEST(SentenceWindowLayout, LabelsCarryTheSentenceAndNameTheirBoxes) {
     EXPECT_EQ(w.findChild<QLabel*>("Label5")->buddy(), w.findChild<QLineEdit*>("Text4"));
 }
 
-TEST(DecisionMenus, EveryModelItemOfTheHiddenMenusOpensItsWindow) {
-    QMenuBar bar;
-    buildMenus(&bar, mainMenuTree());
+TEST(DecisionWindows, EveryModelHasOneModalWindowOfItsOwn) {
     RecordingMessageService messages;
     RecordingReportDelivery delivery;
+    QSet<DecisionModel> models;
+    QSet<QString> names;
     for (const DecisionWindowEntry& e : decisionWindows()) {
-        EXPECT_NE(bar.findChild<QAction*>(e.menuItem), nullptr) << e.menuItem.toStdString();
+        EXPECT_FALSE(models.contains(e.model)) << e.windowName.toStdString();
+        EXPECT_FALSE(names.contains(e.windowName)) << e.windowName.toStdString();
+        models << e.model;
+        names << e.windowName;
+        EXPECT_EQ(findDecisionWindow(e.model), &e) << e.windowName.toStdString();
         const std::unique_ptr<QDialog> w = e.make(messages, delivery, nullptr);
         EXPECT_EQ(w->objectName(), e.windowName);
         EXPECT_TRUE(w->isModal());
     }
-    for (const char* top : {"mnu_invest", "mnu_financing", "mnu_cost"}) {
-        const QAction* menu = bar.findChild<QAction*>(top);
-        ASSERT_NE(menu, nullptr);
-        EXPECT_FALSE(menu->isVisible()) << top;
-    }
+    EXPECT_EQ(models.size(), 15);
 }
