@@ -1,11 +1,23 @@
 #include "office/ChartText.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
 #include <tuple>
 
 namespace {
+
+// A thread's measured texts, per font. Each thread keeps its own, so no lock is taken; a font's list is
+// started afresh once it holds this many texts, which keeps it small whatever the reports show.
+constexpr qsizetype kMostMeasuredTexts = 1024;
+
+QHash<QString, double>& measuredTexts(const QString& fontKey) {
+    thread_local QHash<QString, QHash<QString, double>> perFont;
+    QHash<QString, double>& texts = perFont[fontKey];
+    if (texts.size() >= kMostMeasuredTexts) texts.clear();
+    return texts;
+}
 
 // The height and ascent of a line as a text layout makes it.
 std::pair<double, double> laidOutLine(const QFont& font) {
@@ -19,7 +31,7 @@ std::pair<double, double> laidOutLine(const QFont& font) {
 
 } // namespace
 
-ChartText::ChartText(const QFont& font) : font_(font), metrics_(font) {
+ChartText::ChartText(const QFont& font) : font_(font), fontKey_(font.key() + font.families().join(QLatin1Char(','))), metrics_(font) {
     std::tie(lineHeight_, lineAscent_) = laidOutLine(font);
 }
 
@@ -28,8 +40,17 @@ std::pair<double, double> ChartText::inkRows(const QString& characters) const {
     return {lineAscent_ + ink.top(), lineAscent_ + ink.bottom()};
 }
 
+double ChartText::advance(const QString& text) const {
+    QHash<QString, double>& texts = measuredTexts(fontKey_);
+    const auto known = texts.constFind(text);
+    if (known != texts.constEnd()) return *known;
+    const double width = metrics_.horizontalAdvance(text);
+    texts.insert(text, width);
+    return width;
+}
+
 QSizeF ChartText::box(const QString& text) const {
-    return {metrics_.horizontalAdvance(text) + 2, std::ceil(metrics_.height()) + 2};
+    return {advance(text) + 2, std::ceil(metrics_.height()) + 2};
 }
 
 void ChartText::drawInBox(QPainter& painter, const QPointF& topLeft, const QString& text,

@@ -12,7 +12,8 @@ class QPointF;
 
 // Text in a chart, measured and placed as the Qt Charts scene's text items do it, so our painter's labels
 // and titles land where the scene put them: an item is the text's advance by its rounded-up line height,
-// with a margin around it.
+// with a margin around it. Measured texts are remembered per thread and font: a report's charts measure the
+// same periods, unit names and values again and again, and shaping a text costs far more than looking it up.
 class ChartText {
   public:
     explicit ChartText(const QFont& font);
@@ -25,7 +26,7 @@ class ChartText {
     // Where the ink of such characters lies in a line of text: from how far below the line's top to how far.
     std::pair<double, double> inkRows(const QString& characters) const;
     // How far the text runs, without the item's margin.
-    double advance(const QString& text) const { return metrics_.horizontalAdvance(text); }
+    double advance(const QString& text) const;
     // The height of a line as a text layout makes it (whole pixels above and below the baseline), no margin.
     double lineHeight() const { return lineHeight_; }
     // The longest start of the text whose item, with "..." after it, fits the width; the text itself when it
@@ -34,6 +35,7 @@ class ChartText {
 
   private:
     QFont font_;
+    QString fontKey_; // names the font in this thread's measured texts
     QFontMetricsF metrics_;
     double lineHeight_;
     double lineAscent_;
