@@ -46,7 +46,7 @@ void wireStatementDataMaintenance(QWidget* mainWindow, AppContext& ctx) {
 namespace {
 
 void wireStatementImport(QWidget* mainWindow, AppContext& ctx) {
-    // The toolbar's third button runs the same item.
+    // The toolbar's "导入数据" button runs the same item.
     connectMenuItem(mainWindow, MenuCommand::ImportData, [mainWindow, &ctx] {
         frmLoadInfo2 dialog(ctx, mainWindow);
         dialog.exec();

@@ -320,7 +320,13 @@ QString menuItemName(MenuCommand command) {
     return {};
 }
 
+QString toolbarButtonName(ToolbarButton button) {
+    return QStringLiteral("Toolbar1_%1").arg(static_cast<int>(button) + 1);
+}
+
 MenuItemRef::MenuItemRef(MenuCommand command) : name_(menuItemName(command)) {}
+
+MenuItemRef::MenuItemRef(ToolbarButton button) : name_(toolbarButtonName(button)) {}
 
 MenuItemRef MenuItemRef::topic(ReportFamily family, TopicId topic) {
     return MenuItemRef(AnalysisTopics::topic(topic).menuItem(family));
@@ -347,7 +353,17 @@ MenuItemRef MenuItemRef::financingNeedSection() {
 }
 
 MenuItemRef MenuItemRef::reportButton(ReportFamily family) {
-    return MenuItemRef(QStringLiteral("Toolbar1_%1").arg(6 + static_cast<int>(family)));
+    switch (family) {
+    case ReportFamily::Indicator:
+        return ToolbarButton::IndicatorReports;
+    case ReportFamily::Chart:
+        return ToolbarButton::ChartReports;
+    case ReportFamily::Text:
+        return ToolbarButton::TextReports;
+    case ReportFamily::TextChart:
+        return ToolbarButton::TextChartReports;
+    }
+    return {};
 }
 
 QAction* findMenuItem(const QWidget* window, const MenuItemRef& item) {

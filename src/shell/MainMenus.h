@@ -93,13 +93,34 @@ enum class MenuCommand {
 // The object name of a command's item ("mnuGs_zj", ...).
 QString menuItemName(MenuCommand command);
 
+// The main window's toolbar buttons, in toolbar order. Their object names ("Toolbar1_1" to "Toolbar1_12")
+// come from here, so handlers and other windows name a button by its enumerator and a removed or renamed one
+// breaks the build.
+enum class ToolbarButton {
+    AddUnit,
+    AddUser,
+    ImportData,
+    SetPeriods,
+    GroupSettings,
+    IndicatorReports,
+    ChartReports,
+    TextReports,
+    TextChartReports,
+    DefineIndex,
+    Help,
+    Exit,
+};
+
+// The object name of a button of the main window's toolbar ("Toolbar1_<place from 1>").
+QString toolbarButtonName(ToolbarButton button);
+
 // A main-window item that another window runs: a command, a family's item of a topic or its comprehensive
-// item, or the main window's toolbar button of a family ("Toolbar1_6" to "Toolbar1_9"). Made only from those
-// typed values, never from a text.
+// item, or a button of the main window's toolbar. Made only from those typed values, never from a text.
 class MenuItemRef {
   public:
     MenuItemRef() = default; // none
     MenuItemRef(MenuCommand command);
+    MenuItemRef(ToolbarButton button);
     static MenuItemRef topic(ReportFamily family, TopicId topic);
     static MenuItemRef comprehensive(ReportFamily family);
     // The family's hidden comprehensive item ("mnuZh_zh", ...).
@@ -110,6 +131,7 @@ class MenuItemRef {
     static MenuItemRef textSection(TopicId topic);
     static MenuItemRef textChartSection(TopicId topic);
     static MenuItemRef financingNeedSection();
+    // The toolbar button of a family's reports (IndicatorReports to TextChartReports).
     static MenuItemRef reportButton(ReportFamily family);
 
     const QString& objectName() const { return name_; }

@@ -1,5 +1,7 @@
 #include "shell/ToolbarIcons.h"
 
+#include "shell/MainMenus.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QToolBar>
@@ -57,9 +59,9 @@ void bars(QPainter& p, qreal left, qreal base, qreal width, const std::initializ
     }
 }
 
-void draw(QPainter& p, int button) {
+void draw(QPainter& p, ToolbarButton button) {
     switch (button) {
-    case 1: { // a building
+    case ToolbarButton::AddUnit: { // a building
         p.setPen(QPen(ink, 2.5));
         p.setBrush(QColor(200, 215, 235));
         p.drawRect(QRectF(8, 12, 30, 46));
@@ -71,7 +73,7 @@ void draw(QPainter& p, int button) {
         plusBadge(p);
         break;
     }
-    case 2: { // a person
+    case ToolbarButton::AddUser: { // a person
         p.setPen(Qt::NoPen);
         p.setBrush(blue);
         p.drawEllipse(QPointF(26, 20), 10, 10);
@@ -83,7 +85,7 @@ void draw(QPainter& p, int button) {
         plusBadge(p);
         break;
     }
-    case 3: { // a sheet with an arrow going in
+    case ToolbarButton::ImportData: { // a sheet with an arrow going in
         p.setPen(QPen(ink, 2.5));
         p.setBrush(paper);
         p.drawRect(QRectF(10, 26, 44, 32));
@@ -98,7 +100,7 @@ void draw(QPainter& p, int button) {
         p.drawPolygon(QPolygonF({QPointF(22, 16), QPointF(42, 16), QPointF(32, 28)}));
         break;
     }
-    case 4: { // a calendar
+    case ToolbarButton::SetPeriods: { // a calendar
         p.setPen(QPen(ink, 2.5));
         p.setBrush(paper);
         p.drawRoundedRect(QRectF(8, 12, 48, 44), 4, 4);
@@ -113,7 +115,7 @@ void draw(QPainter& p, int button) {
         p.drawRect(QRectF(34, 37, 5, 4));
         break;
     }
-    case 5: { // a group: one unit over three
+    case ToolbarButton::GroupSettings: { // a group: one unit over three
         p.setPen(QPen(ink, 2.5));
         p.drawLine(QPointF(32, 20), QPointF(32, 32));
         p.drawLine(QPointF(12, 32), QPointF(52, 32));
@@ -126,7 +128,7 @@ void draw(QPainter& p, int button) {
             p.drawRoundedRect(QRectF(x - 9, 40, 18, 14), 3, 3);
         break;
     }
-    case 6: { // an indicator table
+    case ToolbarButton::IndicatorReports: { // an indicator table
         p.setPen(QPen(ink, 2.5));
         p.setBrush(paper);
         p.drawRect(QRectF(6, 10, 52, 44));
@@ -140,25 +142,25 @@ void draw(QPainter& p, int button) {
         p.drawLine(QPointF(41, 10), QPointF(41, 54));
         break;
     }
-    case 7: { // a bar chart
+    case ToolbarButton::ChartReports: { // a bar chart
         p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(8, 6), QPointF(8, 56));
         p.drawLine(QPointF(8, 56), QPointF(58, 56));
         bars(p, 13, 54, 9, {22, 36, 28, 44});
         break;
     }
-    case 8: { // a written document
+    case ToolbarButton::TextReports: { // a written document
         documentShape(p, QRectF(12, 6, 40, 52));
         textLines(p, 18, 44, 20, 5);
         break;
     }
-    case 9: { // a document with a chart
+    case ToolbarButton::TextChartReports: { // a document with a chart
         documentShape(p, QRectF(12, 6, 40, 52));
         textLines(p, 18, 44, 18, 2);
         bars(p, 19, 52, 5, {8, 14, 10, 18});
         break;
     }
-    case 10: { // a self-made ratio: a over b
+    case ToolbarButton::DefineIndex: { // a self-made ratio: a over b
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(200, 215, 235));
         p.drawRoundedRect(QRectF(6, 6, 52, 52), 8, 8);
@@ -169,7 +171,7 @@ void draw(QPainter& p, int button) {
         p.drawLine(QPointF(14, 32), QPointF(50, 32));
         break;
     }
-    case 11: { // a question mark
+    case ToolbarButton::Help: { // a question mark
         p.setPen(Qt::NoPen);
         p.setBrush(blue);
         p.drawEllipse(QPointF(32, 32), 26, 26);
@@ -181,7 +183,7 @@ void draw(QPainter& p, int button) {
         p.drawText(QRectF(6, 6, 52, 52), Qt::AlignCenter, QStringLiteral("?"));
         break;
     }
-    case 12: { // a door with an arrow leaving it
+    case ToolbarButton::Exit: { // a door with an arrow leaving it
         p.setPen(QPen(ink, 2.5));
         p.setBrush(QColor(205, 170, 125));
         p.drawRect(QRectF(10, 6, 28, 52));
@@ -194,14 +196,12 @@ void draw(QPainter& p, int button) {
         p.drawPolygon(QPolygonF({QPointF(50, 22), QPointF(62, 32), QPointF(50, 42)}));
         break;
     }
-    default:
-        break;
     }
 }
 
 } // namespace
 
-QIcon toolbarIcon(int button) {
+QIcon toolbarIcon(ToolbarButton button) {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64}) {
         QPixmap pixmap(size, size);

@@ -4,9 +4,10 @@
 
 class QMainWindow;
 class QToolBar;
+enum class ToolbarButton;
 
-// The pictures of the main window's twelve toolbar buttons (1 to 12), drawn in code so they scale cleanly.
-QIcon toolbarIcon(int button);
+// The pictures of the main window's twelve toolbar buttons, drawn in code so they scale cleanly.
+QIcon toolbarIcon(ToolbarButton button);
 
 // The main windows' fixed toolbar "Toolbar1": large pictures above their captions, never moved, floated or
 // hidden through a context menu.

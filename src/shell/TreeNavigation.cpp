@@ -63,23 +63,24 @@ const std::vector<TreeNode>& treeNodes() {
 }
 
 const std::vector<TreeToolbarButton>& treeToolbarButtons() {
+    using B = ToolbarButton;
     static const std::vector<TreeToolbarButton> buttons{
-        {QStringLiteral("增加公司"), QStringLiteral("a"), K::MenuItem, C::AddUnit},
-        {QStringLiteral("增加用户"), QStringLiteral("b"), K::MenuItem, C::AddUser},
-        {QStringLiteral("导入数据"), QStringLiteral("c"), K::MenuItem, C::ImportData},
-        {QStringLiteral("时间设定"), QStringLiteral("d"), K::MenuItem, C::SetPeriods},
-        {QStringLiteral("集团分析设置"), QString(), K::GroupDirect, {}},
+        {B::AddUnit, QStringLiteral("增加公司"), QStringLiteral("a"), K::MenuItem, C::AddUnit},
+        {B::AddUser, QStringLiteral("增加用户"), QStringLiteral("b"), K::MenuItem, C::AddUser},
+        {B::ImportData, QStringLiteral("导入数据"), QStringLiteral("c"), K::MenuItem, C::ImportData},
+        {B::SetPeriods, QStringLiteral("时间设定"), QStringLiteral("d"), K::MenuItem, C::SetPeriods},
+        {B::GroupSettings, QStringLiteral("集团分析设置"), QString(), K::GroupDirect, {}},
         // The four analyses run as the main window's own buttons do.
-        {QStringLiteral("指标分析"), QStringLiteral("e"), K::MenuItem,
+        {B::IndicatorReports, QStringLiteral("指标分析"), QStringLiteral("e"), K::MenuItem,
          MenuItemRef::reportButton(ReportFamily::Indicator)},
-        {QStringLiteral("图形分析"), QStringLiteral("f"), K::MenuItem,
+        {B::ChartReports, QStringLiteral("图形分析"), QStringLiteral("f"), K::MenuItem,
          MenuItemRef::reportButton(ReportFamily::Chart)},
-        {QStringLiteral("文字分析"), QStringLiteral("g"), K::MenuItem,
+        {B::TextReports, QStringLiteral("文字分析"), QStringLiteral("g"), K::MenuItem,
          MenuItemRef::reportButton(ReportFamily::Text)},
-        {QStringLiteral("图文分析"), QStringLiteral("h"), K::MenuItem,
+        {B::TextChartReports, QStringLiteral("图文分析"), QStringLiteral("h"), K::MenuItem,
          MenuItemRef::reportButton(ReportFamily::TextChart)},
-        {QStringLiteral("自定义指标"), QStringLiteral("i"), K::MenuItem, C::DefineIndex},
-        {QStringLiteral("退出"), QStringLiteral("j"), K::Close, {}},
+        {B::DefineIndex, QStringLiteral("自定义指标"), QStringLiteral("i"), K::MenuItem, C::DefineIndex},
+        {B::Exit, QStringLiteral("退出"), QStringLiteral("j"), K::Close, {}},
     };
     return buttons;
 }

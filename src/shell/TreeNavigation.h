@@ -26,8 +26,10 @@ struct TreeNode {
 // The 88 nodes of the tree in creation order.
 const std::vector<TreeNode>& treeNodes();
 
-// The toolbar of the tree window: caption, the key it has in the design, and what it runs.
+// The toolbar of the tree window: the main window's button it matches (whose picture it shows and by which
+// it is named), caption, the key it has in the design, and what it runs.
 struct TreeToolbarButton {
+    ToolbarButton button;
     QString caption;
     QString key;
     TreeNode::Kind kind = TreeNode::Kind::MenuItem;

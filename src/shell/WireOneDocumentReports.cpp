@@ -43,7 +43,8 @@ MenuItemRef sectionItem(OneDocumentFamily family, const AnalysisTopic& topic) {
 void wireOneDocumentReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery) {
     const ReportRuns runs{ctx, delivery, mainWindow};
 
-    // Toolbar buttons 8 and 9 (the tree window's too): every topic in one document, in the start texts.
+    // The "文字分析" and "图文分析" buttons (the tree window's too): every topic in one document, in the
+    // start texts.
     connectMenuItem(mainWindow, MenuItemRef::reportButton(ReportFamily::Text), [runs] {
         runs.oneDocument({OneDocumentFamily::Text, {}, std::nullopt, false});
     });

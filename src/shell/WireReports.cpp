@@ -42,8 +42,8 @@ void wireReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery)
     if (auto* item = findMenuItem(mainWindow, MenuItemRef::hiddenComprehensive(ReportFamily::Text)))
         item->setEnabled(false);
 
-    // "图形分析": the comprehensive chart report (the hidden item and toolbar button 7); "综合分析(&T)" asks
-    // for it or the chart reports of every topic one after another.
+    // "图形分析": the comprehensive chart report (the hidden item and its toolbar button); "综合分析(&T)"
+    // asks for it or the chart reports of every topic one after another.
     const auto comprehensiveCharts = [runs] {
         return runs.run(QStringLiteral("正在生成图形综合分析报告……"), ComprehensiveChartReport);
     };
@@ -63,7 +63,7 @@ void wireReports(QWidget* mainWindow, AppContext& ctx, ReportDelivery& delivery)
             dialog.exec();
         });
 
-    // "指标分析": the comprehensive indicator report (its item and toolbar button 6); "综合分析(&T)" asks for
+    // "指标分析": the comprehensive indicator report (its item and toolbar button); "综合分析(&T)" asks for
     // it or the indicator reports of every topic one after another.
     const auto comprehensiveIndicators = [runs] {
         return runs.run(QStringLiteral("正在生成") + QString::fromUtf16(ComprehensiveReportTitle) +

@@ -7,6 +7,7 @@
 #include "shell/DatabaseBackup.h"
 #include "shell/HelpPage.h"
 #include "shell/MainMenus.h"
+#include "shell/MainToolbar.h"
 #include "shell/MenuWiring.h"
 #include "shell/ReportOptions.h"
 #include "shell/ToolbarIcons.h"
@@ -27,7 +28,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
-#include <optional>
 
 namespace {
 
@@ -61,31 +61,6 @@ class Background : public QWidget {
         p.drawPolyline(trend);
     }
 };
-
-// The items whose handlers toolbar buttons 1 to 5 and 10 run; the report area connects buttons 6 to 9 to
-// their reports itself, and the window handles 11 and 12.
-std::optional<MenuCommand> toolbarTarget(int position) {
-    switch (position) {
-    case 1:
-        return MenuCommand::AddUnit;
-    case 2:
-        return MenuCommand::AddUser;
-    case 3:
-        return MenuCommand::ImportData;
-    case 4:
-        return MenuCommand::SetPeriods;
-    case 5:
-        return MenuCommand::GroupSettings;
-    case 10:
-        return MenuCommand::DefineIndex;
-    default:
-        return std::nullopt;
-    }
-}
-
-const char* const toolbarCaptions[frmMain::ToolbarButtons] = {
-    "增加公司", "增加用户", "导入数据", "设定分析时间", "集团分析设定", "指标分析",
-    "图形分析", "文字分析", "图文分析", "自定义指标",   "帮助",         "退出"};
 
 } // namespace
 
@@ -143,14 +118,13 @@ frmMain::~frmMain() = default;
 
 void frmMain::createToolbar() {
     toolbar_ = addFixedToolbar(this);
-    for (int position = 1; position <= ToolbarButtons; ++position) {
-        const QString caption = QString::fromUtf8(toolbarCaptions[position - 1]);
-        QAction* a = toolbar_->addAction(toolbarIcon(position), caption);
-        a->setObjectName(QStringLiteral("Toolbar1_%1").arg(position));
-        a->setToolTip(caption);
-        a->setEnabled(position >= 11);
-        if (toolbarTarget(position) || position >= 11)
-            connectMenuItem(this, a->objectName(), [this, position] { runToolbarButton(position); });
+    for (const MainToolbarButton& b : mainToolbarButtons()) {
+        QAction* a = toolbar_->addAction(toolbarIcon(b.button), b.caption);
+        a->setObjectName(toolbarButtonName(b.button));
+        a->setToolTip(b.caption);
+        a->setEnabled(b.kind == MainToolbarButton::Kind::Window);
+        if (b.kind != MainToolbarButton::Kind::Report)
+            connectMenuItem(this, b.button, [this, &b] { runToolbarButton(b); });
     }
 }
 
@@ -191,8 +165,8 @@ void frmMain::connectOwnItems() {
     }
 }
 
-QAction* frmMain::toolbarButton(int position) const {
-    return findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(position));
+QAction* frmMain::toolbarButton(ToolbarButton button) const {
+    return findMenuItem(this, button);
 }
 
 void frmMain::refreshAnalysisEnabled() {
@@ -213,33 +187,28 @@ void frmMain::applyEnabled() {
         if (QMenu* menu = findChild<QMenu*>(name))
             menu->menuAction()->setEnabled(analysisAllowed_ && anyItemConnected(name));
 
-    for (int position = 1; position <= ToolbarButtons; ++position) {
-        QAction* button = toolbarButton(position);
+    for (const MainToolbarButton& b : mainToolbarButtons()) {
+        QAction* button = toolbarButton(b.button);
         if (!button) continue;
         bool enabled = true;
-        if (const std::optional<MenuCommand> target = toolbarTarget(position))
-            enabled = isMenuItemConnected(this, menuItemName(*target));
-        else if (position >= 6 && position <= 9)
+        if (b.kind == MainToolbarButton::Kind::Item)
+            enabled = isMenuItemConnected(this, menuItemName(b.item));
+        else if (b.kind == MainToolbarButton::Kind::Report)
             enabled = analysisAllowed_ && isMenuItemConnected(this, button->objectName());
         button->setEnabled(enabled);
     }
 }
 
-void frmMain::runToolbarButton(int position) {
-    if (const std::optional<MenuCommand> target = toolbarTarget(position)) {
-        runMenuItemHandler(findMenuItem(this, *target));
+void frmMain::runToolbarButton(const MainToolbarButton& b) {
+    if (b.kind == MainToolbarButton::Kind::Item) {
+        runMenuItemHandler(findMenuItem(this, b.item));
         return;
     }
-    switch (position) {
-    case 11:
+    if (b.button == ToolbarButton::Help) {
         openHelp();
         helpKey_->setEnabled(true);
-        break;
-    case 12:
+    } else if (b.button == ToolbarButton::Exit) {
         close();
-        break;
-    default:
-        break;
     }
 }
 

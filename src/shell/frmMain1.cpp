@@ -137,8 +137,11 @@ QTreeWidgetItem* frmMain1::node(int index) const {
     return index >= 1 && index <= nodes_.size() ? nodes_[index - 1] : nullptr;
 }
 
-QAction* frmMain1::toolbarButton(int position) const {
-    return findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(position));
+QAction* frmMain1::toolbarButton(ToolbarButton button) const {
+    const std::vector<TreeToolbarButton>& buttons = treeToolbarButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].button == button) return buttons_.value(qsizetype(i));
+    return nullptr;
 }
 
 void frmMain1::buildTree() {
@@ -160,11 +163,11 @@ void frmMain1::buildToolbar() {
     const std::vector<TreeToolbarButton>& buttons = treeToolbarButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const TreeToolbarButton& b = buttons[i];
-        // The main window's pictures, matched by what the button does; "退出" is the main window's twelfth.
-        const int picture = i < 10 ? int(i) + 1 : 12;
-        QAction* a = toolbar_->addAction(toolbarIcon(picture), b.caption);
+        // The main window's pictures, matched by what the button does.
+        QAction* a = toolbar_->addAction(toolbarIcon(b.button), b.caption);
         a->setObjectName(QStringLiteral("Toolbar1_%1").arg(i + 1));
         a->setToolTip(b.caption);
+        buttons_ << a;
         QPointer<QAction> target = findMenuItem(mainWindow_, b.item);
         buttonItems_ << target;
         connect(a, &QAction::triggered, this, [this, &b, target] {
@@ -203,7 +206,7 @@ void frmMain1::refreshEnabled() {
     }
     const std::vector<TreeToolbarButton>& buttons = treeToolbarButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        QAction* a = toolbarButton(int(i) + 1);
+        QAction* a = buttons_.value(qsizetype(i));
         if (!a) continue;
         if (buttons[i].kind == TreeNode::Kind::MenuItem) {
             a->setEnabled(usable(buttonItems_[int(i)]));

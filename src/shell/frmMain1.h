@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/MainMenus.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -30,9 +32,10 @@ class frmMain1 : public QMainWindow {
     using DialogMaker = std::function<QDialog*(QWidget* parent)>;
     void setModelessDialog(DialogMaker make);
 
-    // The tree node at a creation index from 1, and the toolbar button at a position from 1.
+    // The tree node at a creation index from 1, and the toolbar's button that matches the main window's
+    // button (nullptr for the main window's help, which this toolbar lacks).
     QTreeWidgetItem* node(int index) const;
-    QAction* toolbarButton(int position) const;
+    QAction* toolbarButton(ToolbarButton button) const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,4 +62,5 @@ class frmMain1 : public QMainWindow {
     // the window once: a click runs that action's handlers and follows its enabled state.
     QList<QPointer<QAction>> nodeItems_;
     QList<QPointer<QAction>> buttonItems_;
+    QList<QAction*> buttons_; // the toolbar's buttons, as treeToolbarButtons lists them
 };

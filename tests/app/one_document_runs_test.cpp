@@ -20,10 +20,10 @@ QStringList withEvaluation(QStringList headings) {
 class OneDocumentRuns : public ProgramWindows {};
 
 TEST_F(OneDocumentRuns, ToolbarButtonsEightAndNineWriteEveryTopicInOneDocumentInTheStartLayout) {
-    for (const int position : {8, 9}) {
-        SCOPED_TRACE(position);
+    for (const ToolbarButton button : {ToolbarButton::TextReports, ToolbarButton::TextChartReports}) {
+        SCOPED_TRACE(toolbarButtonName(button).toStdString());
         reports.delivered.clear();
-        main->toolbarButton(position)->trigger();
+        main->toolbarButton(button)->trigger();
         ASSERT_EQ(reports.delivered.size(), 1);
         const DeliveredDocument& d = reports.delivered.first();
         EXPECT_EQ(d.title, QStringLiteral("演示公司财务分析报告"));
@@ -70,11 +70,12 @@ TEST_F(OneDocumentRuns, AHiddenSectionItemWritesItsSectionAfterTheProfitSection)
 
 TEST_F(OneDocumentRuns, AStoppingDataCheckWritesNothingAndSaysSoOnce) {
     p.db.exec(QStringLiteral("DELETE FROM 资产负债表"));
-    for (const int position : {8, 9}) {
+    for (const ToolbarButton button : {ToolbarButton::TextReports, ToolbarButton::TextChartReports}) {
+        SCOPED_TRACE(toolbarButtonName(button).toStdString());
         p.messages.messages.clear();
-        main->toolbarButton(position)->trigger();
-        EXPECT_TRUE(reports.delivered.isEmpty()) << position;
-        EXPECT_EQ(p.messages.messages.size(), 1) << position;
+        main->toolbarButton(button)->trigger();
+        EXPECT_TRUE(reports.delivered.isEmpty());
+        EXPECT_EQ(p.messages.messages.size(), 1);
     }
 }
 

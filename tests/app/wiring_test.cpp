@@ -4,6 +4,7 @@
 #include "app/ProgramWindows.h"
 #include "app/Wiring.h"
 #include "shell/MainMenus.h"
+#include "shell/MainToolbar.h"
 #include "shell/MenuWiring.h"
 #include "shell/TreeNavigation.h"
 #include "shell/frmMain.h"
@@ -66,10 +67,10 @@ TEST_F(ProgramWiring, EveryItemButtonAndTreeLeafAUserCanReachHasAHandler) {
         EXPECT_TRUE(isMenuItemConnected(main, item->objectName())) << item->objectName().toStdString();
         EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
     }
-    for (int position = 1; position <= frmMain::ToolbarButtons; ++position) {
-        QAction* button = main->toolbarButton(position);
-        EXPECT_TRUE(isMenuItemConnected(main, button->objectName())) << position;
-        EXPECT_TRUE(button->isEnabled()) << position;
+    for (const MainToolbarButton& b : mainToolbarButtons()) {
+        QAction* button = main->toolbarButton(b.button);
+        EXPECT_TRUE(isMenuItemConnected(main, button->objectName())) << b.caption.toStdString();
+        EXPECT_TRUE(button->isEnabled()) << b.caption.toStdString();
     }
 
     // Nothing in the program opens the tree window; opened, its leaves run the main window's handlers.
@@ -91,7 +92,7 @@ TEST_F(ProgramWiring, EveryItemButtonAndTreeLeafAUserCanReachHasAHandler) {
         if (buttons[i].kind != TreeNode::Kind::MenuItem) continue;
         EXPECT_TRUE(isMenuItemConnected(main, buttons[i].item.objectName()))
             << buttons[i].item.objectName().toStdString();
-        EXPECT_TRUE(tree.toolbarButton(int(i) + 1)->isEnabled())
+        EXPECT_TRUE(tree.toolbarButton(buttons[i].button)->isEnabled())
             << buttons[i].item.objectName().toStdString();
     }
 }
@@ -120,13 +121,14 @@ TEST_F(ProgramWiring, EveryItemAndToolbarButtonDoesSomethingAUserSees) {
         }
     }
     EXPECT_TRUE(topicReports.isEmpty());
-    for (int position = 1; position <= 10; ++position) {
-        const Seen seen = run([&] { main->toolbarButton(position)->trigger(); });
-        EXPECT_TRUE(seen.anything()) << position;
+    for (const MainToolbarButton& b : mainToolbarButtons()) {
+        if (b.kind == MainToolbarButton::Kind::Window) continue; // the help and the exit, below
+        const Seen seen = run([&] { main->toolbarButton(b.button)->trigger(); });
+        EXPECT_TRUE(seen.anything()) << b.caption.toStdString();
     }
-    main->toolbarButton(11)->trigger();
+    main->toolbarButton(ToolbarButton::Help)->trigger();
     EXPECT_EQ(browsed.size(), 1);
-    main->toolbarButton(12)->trigger();
+    main->toolbarButton(ToolbarButton::Exit)->trigger();
     EXPECT_FALSE(main->isVisible());
 }
 
@@ -175,8 +177,8 @@ TEST_F(ProgramWiring, TreeLeavesRunTheSameReportsAndOpenTheSameDialogs) {
     EXPECT_EQ(clickLeaf(10).windows, QStringList{"frmSelfa"});
     EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('|').toStdString();
 
-    // The tree's toolbar button 9 runs the main window's: every topic in one text-and-chart document.
-    const Seen combined = run([&] { tree.toolbarButton(9)->trigger(); });
+    // The tree's "图文分析" button runs the main window's: every topic in one text-and-chart document.
+    const Seen combined = run([&] { tree.toolbarButton(ToolbarButton::TextChartReports)->trigger(); });
     ASSERT_EQ(combined.delivered, 1);
     QStringList expected = AnalysisTopics::texts();
     expected << QStringLiteral("企业整体评价");

@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -321,15 +323,31 @@ TEST_F(MainWindowTest, ItemsStartDisabledExceptThoseTheWindowHandles) {
 TEST_F(MainWindowTest, ToolbarHasTwelveCaptionedButtonsWithPictures) {
     login("admin", QStringLiteral("演示公司"));
     frmMain w(p.ctx);
-    const char* captions[] = {"增加公司", "增加用户", "导入数据", "设定分析时间", "集团分析设定", "指标分析",
-                              "图形分析", "文字分析", "图文分析", "自定义指标",   "帮助",         "退出"};
-    for (int i = 1; i <= 12; ++i) {
-        QAction* b = w.toolbarButton(i);
-        ASSERT_NE(b, nullptr) << i;
-        EXPECT_EQ(b->text(), QString::fromUtf8(captions[i - 1]));
-        EXPECT_EQ(b->toolTip(), QString::fromUtf8(captions[i - 1]));
-        EXPECT_FALSE(b->icon().isNull()) << i;
-        EXPECT_EQ(b->isEnabled(), i >= 11) << i; // nothing is connected behind 1 to 10 yet
+    using B = ToolbarButton;
+    const std::pair<ToolbarButton, const char*> buttons[] = {{B::AddUnit, "增加公司"},
+                                                             {B::AddUser, "增加用户"},
+                                                             {B::ImportData, "导入数据"},
+                                                             {B::SetPeriods, "设定分析时间"},
+                                                             {B::GroupSettings, "集团分析设定"},
+                                                             {B::IndicatorReports, "指标分析"},
+                                                             {B::ChartReports, "图形分析"},
+                                                             {B::TextReports, "文字分析"},
+                                                             {B::TextChartReports, "图文分析"},
+                                                             {B::DefineIndex, "自定义指标"},
+                                                             {B::Help, "帮助"},
+                                                             {B::Exit, "退出"}};
+    const QList<QAction*> shown = w.findChild<QToolBar*>("Toolbar1")->actions();
+    ASSERT_EQ(shown.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        const auto& [button, caption] = buttons[i];
+        QAction* b = w.toolbarButton(button);
+        ASSERT_EQ(b, shown[i]) << caption; // in this order
+        EXPECT_EQ(b->objectName(), QStringLiteral("Toolbar1_%1").arg(i + 1));
+        EXPECT_EQ(b->text(), QString::fromUtf8(caption));
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(caption));
+        EXPECT_FALSE(b->icon().isNull()) << caption;
+        // Nothing is connected behind the others yet.
+        EXPECT_EQ(b->isEnabled(), button == B::Help || button == B::Exit) << caption;
     }
 }
 
@@ -352,17 +370,18 @@ TEST_F(MainWindowTest, AnalysisMenusFollowThePeriodsAndTheirConnections) {
             const QString first = item(w, menu)->menu()->actions().first()->objectName();
             ASSERT_TRUE(connectMenuItem(&w, first, [&] { ++runs; }));
         }
-        ASSERT_TRUE(connectMenuItem(&w, "Toolbar1_6", [&] { ++runs; }));
-        ASSERT_TRUE(connectMenuItem(&w, "Toolbar1_7", [&] { ++runs; }));
+        ASSERT_TRUE(connectMenuItem(&w, ToolbarButton::IndicatorReports, [&] { ++runs; }));
+        ASSERT_TRUE(connectMenuItem(&w, ToolbarButton::ChartReports, [&] { ++runs; }));
         ASSERT_TRUE(connectMenuItem(&w, "mnuZdyzb_zdy", [&] { ++runs; }));
         QMetaObject::invokeMethod(&w, "refreshAnalysisEnabled");
         for (const QString& menu : AnalysisMenus)
             EXPECT_EQ(item(w, menu)->isEnabled(), c.periods) << menu.toStdString();
-        EXPECT_EQ(w.toolbarButton(6)->isEnabled(), c.periods);
-        EXPECT_EQ(w.toolbarButton(7)->isEnabled(), c.periods);
-        EXPECT_FALSE(w.toolbarButton(8)->isEnabled()); // nothing is connected behind them
-        EXPECT_FALSE(w.toolbarButton(9)->isEnabled());
-        EXPECT_TRUE(w.toolbarButton(10)->isEnabled());
+        EXPECT_EQ(w.toolbarButton(ToolbarButton::IndicatorReports)->isEnabled(), c.periods);
+        EXPECT_EQ(w.toolbarButton(ToolbarButton::ChartReports)->isEnabled(), c.periods);
+        // Nothing is connected behind these two.
+        EXPECT_FALSE(w.toolbarButton(ToolbarButton::TextReports)->isEnabled());
+        EXPECT_FALSE(w.toolbarButton(ToolbarButton::TextChartReports)->isEnabled());
+        EXPECT_TRUE(w.toolbarButton(ToolbarButton::DefineIndex)->isEnabled());
         EXPECT_TRUE(item(w, "mnuZdyzb")->isEnabled());
         EXPECT_TRUE(item(w, "mnuWnsjgl")->isEnabled());
 
@@ -371,8 +390,8 @@ TEST_F(MainWindowTest, AnalysisMenusFollowThePeriodsAndTheirConnections) {
         w.refreshAnalysisEnabled();
         for (const QString& menu : AnalysisMenus)
             EXPECT_EQ(item(w, menu)->isEnabled(), !c.periods) << menu.toStdString();
-        EXPECT_EQ(w.toolbarButton(6)->isEnabled(), !c.periods);
-        EXPECT_TRUE(w.toolbarButton(10)->isEnabled());
+        EXPECT_EQ(w.toolbarButton(ToolbarButton::IndicatorReports)->isEnabled(), !c.periods);
+        EXPECT_TRUE(w.toolbarButton(ToolbarButton::DefineIndex)->isEnabled());
         EXPECT_EQ(runs, 0);
     }
 }
@@ -380,19 +399,22 @@ TEST_F(MainWindowTest, AnalysisMenusFollowThePeriodsAndTheirConnections) {
 TEST_F(MainWindowTest, ToolbarButtonsRunTheItemsBehindThem) {
     login("admin", QStringLiteral("演示公司"));
     frmMain w(p.ctx);
-    // Buttons 1 to 5 and 10 run the handlers of their items; the report area connects 6 to 9 itself.
-    const std::pair<int, const char*> targets[] = {
-        {1, "mnuGs_zj"},   {2, "mnuYh_zj"},   {3, "mnuSj_dr"},   {4, "mnuShij_sd"}, {5, "mnuFx_jt"},
-        {6, "Toolbar1_6"}, {7, "Toolbar1_7"}, {8, "Toolbar1_8"}, {9, "Toolbar1_9"}, {10, "mnuZdyzb_zdy"}};
+    // The item buttons run the handlers of their items; the report area connects the report buttons itself.
+    using B = ToolbarButton;
+    const std::pair<ToolbarButton, const char*> targets[] = {
+        {B::AddUnit, "mnuGs_zj"},        {B::AddUser, "mnuYh_zj"},       {B::ImportData, "mnuSj_dr"},
+        {B::SetPeriods, "mnuShij_sd"},   {B::GroupSettings, "mnuFx_jt"}, {B::IndicatorReports, "Toolbar1_6"},
+        {B::ChartReports, "Toolbar1_7"}, {B::TextReports, "Toolbar1_8"}, {B::TextChartReports, "Toolbar1_9"},
+        {B::DefineIndex, "mnuZdyzb_zdy"}};
     QStringList ran;
-    for (const auto& [position, name] : targets) {
-        EXPECT_FALSE(w.toolbarButton(position)->isEnabled());
+    for (const auto& [button, name] : targets) {
+        EXPECT_FALSE(w.toolbarButton(button)->isEnabled());
         connectMenuItem(&w, name, [&ran, name = QString::fromLatin1(name)] { ran << name; });
-        EXPECT_TRUE(w.toolbarButton(position)->isEnabled()) << position;
-        w.toolbarButton(position)->trigger();
+        EXPECT_TRUE(w.toolbarButton(button)->isEnabled()) << name;
+        w.toolbarButton(button)->trigger();
         EXPECT_EQ(ran.last(), QString::fromLatin1(name));
         // The tree window runs the same handlers without the button.
-        EXPECT_TRUE(runMenuItemHandler(&w, w.toolbarButton(position)->objectName()));
+        EXPECT_TRUE(runMenuItemHandler(&w, w.toolbarButton(button)->objectName()));
         EXPECT_EQ(ran.last(), QString::fromLatin1(name));
     }
     EXPECT_EQ(ran.size(), 20);
@@ -414,7 +436,7 @@ TEST_F(MainWindowTest, HelpButtonOpensThePageAndOnlyThenF1) {
     EXPECT_FALSE(f1->isEnabled());
 
     QFile::remove(p.folder.helpFile());
-    w.toolbarButton(11)->trigger();
+    w.toolbarButton(ToolbarButton::Help)->trigger();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first(), QUrl::fromLocalFile(p.folder.helpFile()));
     QFile page(p.folder.helpFile());
@@ -481,7 +503,7 @@ TEST_F(MainWindowTest, ExitClosesTheMainWindowAndTheLoginWithTheDatabase) {
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible());
         if (byButton)
-            w->toolbarButton(12)->trigger();
+            w->toolbarButton(ToolbarButton::Exit)->trigger();
         else
             w->findChild<QAction*>("mnuGs_tc")->trigger();
         EXPECT_FALSE(w->isVisible());

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -91,26 +92,39 @@ TEST(TreeWindow, ReportLeafRunsTheMainWindowsItem) {
 TEST(TreeWindow, ToolbarRunsTheMainWindowsButtons) {
     Windows w;
     int comprehensive = 0, units = 0;
-    connectMenuItem(w.main.get(), "Toolbar1_6", [&] { ++comprehensive; });
-    connectMenuItem(w.main.get(), "mnuGs_zj", [&] { ++units; });
+    connectMenuItem(w.main.get(), ToolbarButton::IndicatorReports, [&] { ++comprehensive; });
+    connectMenuItem(w.main.get(), MenuCommand::AddUnit, [&] { ++units; });
     int group = 0;
     frmMain1 tree(w.p.ctx, w.main.get(), [&] { ++group; });
-    ASSERT_TRUE(tree.toolbarButton(6)->isEnabled());
-    tree.toolbarButton(6)->trigger();
+    ASSERT_TRUE(tree.toolbarButton(ToolbarButton::IndicatorReports)->isEnabled());
+    tree.toolbarButton(ToolbarButton::IndicatorReports)->trigger();
     EXPECT_EQ(comprehensive, 1);
-    tree.toolbarButton(1)->trigger();
+    tree.toolbarButton(ToolbarButton::AddUnit)->trigger();
     EXPECT_EQ(units, 1);
-    tree.toolbarButton(5)->trigger();
+    tree.toolbarButton(ToolbarButton::GroupSettings)->trigger();
     EXPECT_EQ(group, 1);
-    EXPECT_FALSE(tree.toolbarButton(7)->isEnabled()); // nothing behind the chart button
-    EXPECT_EQ(tree.toolbarButton(11)->text(), QStringLiteral("退出"));
+    // Nothing behind the chart button.
+    EXPECT_FALSE(tree.toolbarButton(ToolbarButton::ChartReports)->isEnabled());
+    EXPECT_EQ(tree.toolbarButton(ToolbarButton::Exit)->text(), QStringLiteral("退出"));
+    EXPECT_EQ(tree.toolbarButton(ToolbarButton::Help), nullptr); // this toolbar has none
+
+    // The buttons keep their order, captions and names: "Toolbar1_1" to "Toolbar1_11".
+    const QStringList captions{"增加公司", "增加用户", "导入数据", "时间设定",   "集团分析设置", "指标分析",
+                               "图形分析", "文字分析", "图文分析", "自定义指标", "退出"};
+    const QList<QAction*> shown = tree.findChild<QToolBar*>("Toolbar1")->actions();
+    ASSERT_EQ(shown.size(), captions.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i]->text(), captions[i]);
+        EXPECT_EQ(shown[i]->objectName(), QStringLiteral("Toolbar1_%1").arg(i + 1));
+        EXPECT_FALSE(shown[i]->icon().isNull()) << i;
+    }
 }
 
 TEST(TreeWindow, GroupNodeWithoutItsDialogIsUnusable) {
     Windows w;
     frmMain1 tree(w.p.ctx, w.main.get());
     EXPECT_FALSE(tree.node(29)->flags() & Qt::ItemIsEnabled);
-    EXPECT_FALSE(tree.toolbarButton(5)->isEnabled());
+    EXPECT_FALSE(tree.toolbarButton(ToolbarButton::GroupSettings)->isEnabled());
 }
 
 TEST(TreeWindow, StartValuesAndTheNoticeForOtherUsers) {
