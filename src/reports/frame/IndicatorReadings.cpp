@@ -12,7 +12,7 @@ bool IndicatorReadings::contains(int indicator, int unit, int period) const {
            period <= l.periods;
 }
 
-const MatrixValue& IndicatorReadings::cell(int indicator, int unit, int period) const {
+MatrixValue IndicatorReadings::cell(int indicator, int unit, int period) const {
     return matrix_.value(indicator, unit, period);
 }
 

@@ -23,7 +23,7 @@ class IndicatorReadings {
     // The text shown for indicator j of unit u in period k ("12.34%", "1,234.50", "/0").
     QString shown(int indicator, int unit, int period) const { return cell(indicator, unit, period).shown(); }
     // The value there, typed.
-    const MatrixValue& cell(int indicator, int unit, int period) const;
+    MatrixValue cell(int indicator, int unit, int period) const;
     // The value as shown, rounded ("12.34%" reads 0.1234, "1,234.50" reads 1234.5); none for "/0".
     std::optional<double> value(int indicator, int unit, int period) const {
         return cell(indicator, unit, period).displayed();

@@ -4,8 +4,32 @@ ValueMatrix::ValueMatrix(const IndicatorLayout& layout, const QStringList& perio
                          const QStringList& unitNames)
     : layout_(layout), periodHeaders_(periodHeaders), unitNames_(unitNames) {
     labels_.resize(layout.indicators);
-    values_.resize(qsizetype(layout.indicators) * layout.units * layout.periods);
-    standards_.resize(qsizetype(layout.indicators) * layout.units);
+    values_.resize(std::size_t(layout.indicators) * std::size_t(layout.units) * std::size_t(layout.periods));
+    standards_.resize(std::size_t(layout.indicators) * std::size_t(layout.units));
+}
+
+void ValueMatrix::pack(Packed& kept, const MatrixValue& value) {
+    kept.number = value.number.value_or(0);
+    kept.flags = (kept.flags & IsFigure) | (value.number ? HasNumber : 0);
+    kept.format = std::uint8_t(value.format);
+    kept.decimals = std::int16_t(value.decimals);
+    Q_ASSERT(kept.decimals == value.decimals);
+    if (!value.exact) {
+        kept.exact = 0;
+    } else if (kept.exact > 0) {
+        exacts_[kept.exact - 1] = *value.exact;
+    } else {
+        exacts_.push_back(*value.exact);
+        kept.exact = std::uint32_t(exacts_.size());
+    }
+}
+
+MatrixValue ValueMatrix::unpack(const Packed& kept) const {
+    MatrixValue value(kept.flags & HasNumber ? std::optional<double>(kept.number) : std::nullopt,
+                      ValueFormat(kept.format),
+                      kept.exact > 0 ? std::optional<Amount>(exacts_[kept.exact - 1]) : std::nullopt);
+    value.decimals = kept.decimals;
+    return value;
 }
 
 int ValueMatrix::index(int indicator, int unit) const {
@@ -18,19 +42,39 @@ void ValueMatrix::setLabel(int indicator, const QString& label) {
 }
 
 void ValueMatrix::setValue(int indicator, int unit, int period, const MatrixValue& value) {
-    values_[qsizetype(index(indicator, unit)) * layout_.periods + period - 1] = value;
+    Q_ASSERT(period >= 1 && period <= layout_.periods);
+    pack(values_[std::size_t(index(indicator, unit)) * std::size_t(layout_.periods) + std::size_t(period - 1)],
+         value);
 }
 
-const MatrixValue& ValueMatrix::value(int indicator, int unit, int period) const {
-    return values_[qsizetype(index(indicator, unit)) * layout_.periods + period - 1];
+MatrixValue ValueMatrix::value(int indicator, int unit, int period) const {
+    Q_ASSERT(period >= 1 && period <= layout_.periods);
+    return unpack(
+        values_[std::size_t(index(indicator, unit)) * std::size_t(layout_.periods) + std::size_t(period - 1)]);
 }
 
 void ValueMatrix::setStandard(int indicator, int unit, const StandardValue& standard) {
-    standards_[index(indicator, unit)] = standard;
+    const int i = index(indicator, unit);
+    Packed& kept = standards_[std::size_t(i)];
+    if (standard.figure) {
+        pack(kept, *standard.figure);
+        kept.flags |= IsFigure;
+    } else {
+        kept.flags = std::uint8_t(kept.flags & ~IsFigure);
+    }
+    if (standard.stored.isEmpty())
+        storedStandards_.remove(i);
+    else
+        storedStandards_.insert(i, standard.stored);
 }
 
-const StandardValue& ValueMatrix::standardValue(int indicator, int unit) const {
-    return standards_[index(indicator, unit)];
+StandardValue ValueMatrix::standardValue(int indicator, int unit) const {
+    const int i = index(indicator, unit);
+    const Packed& kept = standards_[std::size_t(i)];
+    StandardValue standard;
+    if (kept.flags & IsFigure) standard.figure = unpack(kept);
+    standard.stored = storedStandards_.value(i);
+    return standard;
 }
 
 void writeMatrixFrame(const ValueMatrix& matrix, const CellWriter& write, const QString& labelHeader,

@@ -10,6 +10,7 @@
 #include "reports/frame/ValueMatrix.h"
 #include "support/TestProgram.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -165,6 +166,72 @@ TEST(IndicatorReadingsTest, AMatrixFilledCellByCellReadsAsTheOneWritten) {
     // A standard written as a text is a stored standard.
     write(4, written.layout().standardColumn(), QStringLiteral("无"));
     EXPECT_EQ(IndicatorReadings(filled).standardShown(2, 2), "无");
+}
+
+// The matrix keeps its values packed: every kind of value and standard reads back as it was written, an
+// overwritten one as last written, and the cells around it stay as they were.
+TEST(ValueMatrixStorage, EveryValueAndStandardReadsBackAsWritten) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    MatrixValue fourDecimals(1.23456);
+    fourDecimals.decimals = 4;
+    const MatrixValue values[] = {
+        MatrixValue(),                                  // "/0"
+        MatrixValue(0.0),
+        MatrixValue(-1234.565),
+        MatrixValue(0.1234, ValueFormat::Percent),
+        MatrixValue(-0.5, ValueFormat::UngroupedPercent),
+        MatrixValue(1234.5, ValueFormat::Number, Amount::fromUnits(12345000)),
+        MatrixValue(std::nullopt, ValueFormat::Number, Amount::fromUnits(-1)),
+        MatrixValue(nan),
+        fourDecimals,
+    };
+    const int n = int(std::size(values));
+    ValueMatrix m(IndicatorLayout{n, 2, true, 2, true}, {"2013年", "2012年"}, {"甲", "乙"});
+    const auto same = [](const MatrixValue& got, const MatrixValue& want) {
+        EXPECT_EQ(got.number.has_value(), want.number.has_value());
+        if (got.number && want.number) {
+            if (std::isnan(*want.number))
+                EXPECT_TRUE(std::isnan(*got.number));
+            else
+                EXPECT_EQ(*got.number, *want.number);
+        }
+        EXPECT_EQ(got.format, want.format);
+        EXPECT_EQ(got.exact, want.exact);
+        EXPECT_EQ(got.decimals, want.decimals);
+        EXPECT_EQ(got.shown(), want.shown());
+    };
+    for (int j = 1; j <= n; ++j) {
+        m.setValue(j, 1, 1, values[j - 1]);
+        m.setValue(j, 2, 2, values[n - j]);
+        m.setStandard(j, 1, StandardValue::of(values[j - 1]));
+        m.setStandard(j, 2, StandardValue::text(j % 2 ? QStringLiteral("无") : QString()));
+    }
+    // An exact amount overwritten by another, and one by a value without any.
+    m.setValue(6, 1, 2, values[5]);
+    m.setValue(6, 1, 2, values[6]);
+    m.setValue(7, 2, 1, values[6]);
+    m.setValue(7, 2, 1, values[2]);
+    for (int j = 1; j <= n; ++j) {
+        SCOPED_TRACE(j);
+        same(m.value(j, 1, 1), values[j - 1]);
+        same(m.value(j, 2, 2), values[n - j]);
+        ASSERT_TRUE(m.standardValue(j, 1).figure.has_value());
+        same(*m.standardValue(j, 1).figure, values[j - 1]);
+        EXPECT_TRUE(m.standardValue(j, 1).stored.isEmpty());
+        EXPECT_FALSE(m.standardValue(j, 2).figure.has_value());
+        EXPECT_EQ(m.standard(j, 2), j % 2 ? QStringLiteral("无") : QString());
+    }
+    same(m.value(6, 1, 2), values[6]);
+    same(m.value(7, 2, 1), values[2]);
+    // A figure replaced by a stored text, and the other way round.
+    m.setStandard(1, 1, StandardValue::text(QStringLiteral("5%")));
+    m.setStandard(1, 2, StandardValue::of(values[3]));
+    EXPECT_EQ(m.standard(1, 1), "5%");
+    EXPECT_EQ(m.standard(1, 2), "12.34%");
+    // A value never written is "/0" with two decimals.
+    ValueMatrix fresh(IndicatorLayout{1, 1, false, 1, true}, {}, {});
+    same(fresh.value(1, 1, 1), MatrixValue());
+    EXPECT_EQ(fresh.standard(1, 1), QString());
 }
 
 TEST(AuxSheet, AOneUnitSheetHasNoUnitColumn) {
