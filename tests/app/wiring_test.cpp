@@ -155,7 +155,7 @@ TEST_F(ProgramWiring, EachItemOfTheHiddenDecisionMenusOpensItsModelsWindow) {
         ASSERT_NE(item, nullptr) << window;
         EXPECT_TRUE(item->isEnabled()) << window;
         const Seen seen = run([item] { item->trigger(); });
-        EXPECT_EQ(seen.windows, QStringList{QString::fromLatin1(window)});
+        EXPECT_EQ(seen.windows.join(','), QString::fromLatin1(window)) << window;
     }
 }
 
