@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <sys/resource.h>
 #include <thread>
 
 namespace bench {
@@ -69,14 +70,37 @@ inline void measureFirstReport(benchmark::State& state, const QByteArray& work) 
     }
 }
 
+// What the whole process spent on a stretch of work: the CPU time of all its threads and the pages it
+// touched afresh (minor faults), which tell a report that met cold threads or memory from a warm one.
+struct ProcessCost {
+    double cpuMs = 0;
+    double minorFaults = 0;
+
+    static ProcessCost now() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+        return {ms(usage.ru_utime) + ms(usage.ru_stime), double(usage.ru_minflt)};
+    }
+    ProcessCost operator-(const ProcessCost& before) const {
+        return {cpuMs - before.cpuMs, minorFaults - before.minorFaults};
+    }
+};
+
 // A report after 35 s without one (longer than a pooled thread's usual 30 s expiry), the report before the
-// pause run warm. Each iteration sleeps 35 s.
+// pause run warm. Each iteration sleeps 35 s. Beside the times, the process's CPU time and fresh pages of
+// the last report after the pause and of the warm one.
 inline void measureReportAfterIdle(benchmark::State& state, TimedReport timed) {
     timed(); // everything a report loads, loaded
+    const ProcessCost beforeWarm = ProcessCost::now();
     const double warm = timed();
+    const ProcessCost warmCost = ProcessCost::now() - beforeWarm;
+    ProcessCost idleCost;
     for (auto _ : state) {
         std::this_thread::sleep_for(std::chrono::seconds(35));
+        const ProcessCost before = ProcessCost::now();
         const double ms = timed();
+        idleCost = ProcessCost::now() - before;
         if (ms < 0) {
             state.SkipWithError(groupProgram().messages.last.toUtf8().constData());
             break;
@@ -84,6 +108,10 @@ inline void measureReportAfterIdle(benchmark::State& state, TimedReport timed) {
         state.SetIterationTime(ms / 1000);
     }
     state.counters["warm_report_ms"] = warm;
+    state.counters["warm_cpu_ms"] = warmCost.cpuMs;
+    state.counters["warm_minor_faults"] = warmCost.minorFaults;
+    state.counters["idle_cpu_ms"] = idleCost.cpuMs;
+    state.counters["idle_minor_faults"] = idleCost.minorFaults;
 }
 
 } // namespace bench
