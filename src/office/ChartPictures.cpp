@@ -52,6 +52,9 @@ QThreadPool& chartWorkers() {
         pool.setObjectName(QStringLiteral("chart workers"));
         pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kMostChartWorkers));
         pool.setExpiryTimeout(-1);
+        // Qt's raster engine shares a large fill on a worker's canvas out to Qt's global pool, whose threads
+        // would end after 30 s without work, so the first report after a pause would start them again.
+        QThreadPool::globalInstance()->setExpiryTimeout(-1);
     }
     if (QCoreApplication::instance() != finishesWith) {
         finishesWith = QCoreApplication::instance();

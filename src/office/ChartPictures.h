@@ -20,7 +20,8 @@
 QByteArray encodeChartPng(const QImage& image);
 
 // The program's chart workers: a few threads that never expire, so each keeps the font engines it loaded
-// from the CJK font and its canvas from one report to the next, however long the pause between them.
+// from the CJK font and its canvas from one report to the next, however long the pause between them. The
+// threads of Qt's global pool, which help with their large fills, are kept as long.
 QThreadPool& chartWorkers();
 // Has each chart worker draw and encode one small chart in the background, so the program's first report
 // finds their fonts loaded and canvases made. Returns at once; the program calls it once its first window

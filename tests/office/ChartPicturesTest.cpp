@@ -108,6 +108,7 @@ TEST(ChartWorkers, AFewThreadsThatNeverExpireMakeThePictures) {
     EXPECT_GE(workers.maxThreadCount(), 1);
     EXPECT_LE(workers.maxThreadCount(), 4);
     EXPECT_NE(&workers, QThreadPool::globalInstance());
+    EXPECT_EQ(QThreadPool::globalInstance()->expiryTimeout(), -1); // it helps the workers fill their canvases
     const int threads = threadsNamed(workers.objectName());
     EXPECT_GE(threads, 1);
     EXPECT_LE(threads, workers.maxThreadCount());
