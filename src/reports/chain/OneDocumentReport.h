@@ -12,8 +12,8 @@ struct ReportContext;
 
 // The reports of all topics in one document: the text report ("文字分析") and the combined text-and-chart
 // report ("图文分析"). Whatever writes one of them runs OneDocumentReport on one report context and delivers
-// that context once: the layout dialogs' one-document choice, toolbar buttons 8 and 9 of both main windows,
-// the self-chosen analysis, the hidden section items, the golden files and the benchmark.
+// that context once: the layout dialogs' one-document choice, the 文字分析 and 图文分析 toolbar buttons of
+// both main windows, the self-chosen analysis, the hidden section items, the golden files and the benchmark.
 enum class OneDocumentFamily { Text, TextAndChart };
 
 struct OneDocumentRequest {

@@ -8,8 +8,8 @@
 
 // The texts of a layout dialog that the reports of all topics read while they run: the text-and-chart
 // dialog's four, or the text dialog's line spacing and font (its chart kinds stay at the start texts, which
-// nothing of a text report reads). A run without the dialog (toolbar buttons 8 and 9, the self-chosen
-// analysis) takes the dialogs' start texts.
+// nothing of a text report reads). A run without the dialog (the 文字分析 and 图文分析 toolbar buttons, the
+// self-chosen analysis) takes the dialogs' start texts.
 struct CombinedChoices {
     QString lineSpacing = QStringLiteral("1.5倍行距");
     QString font; // "宋体", "楷体", "隶书"; any other text sets no font
