@@ -4,24 +4,56 @@
 #include "office/OfficeError.h"
 
 #include <QCoreApplication>
+#include <QtEndian>
 #include <QThreadPool>
 #include <algorithm>
 #include <future>
 #include <latch>
 #include <memory>
-#include <spng.h>
 #include <vector>
 #include <zlib.h>
 
 namespace {
 
-struct SpngContext {
-    spng_ctx* ctx = spng_ctx_new(SPNG_CTX_ENCODER);
-    ~SpngContext() { spng_ctx_free(ctx); }
-    SpngContext() = default;
-    SpngContext(const SpngContext&) = delete;
-    SpngContext& operator=(const SpngContext&) = delete;
+// A worker's deflate stream, made once and reset for each picture: its window and tables are reused
+// rather than allocated and touched afresh for every chart.
+class PictureDeflater {
+  public:
+    PictureDeflater() { ready_ = deflateInit2(&stream_, 1, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
+    ~PictureDeflater() {
+        if (ready_) deflateEnd(&stream_);
+    }
+    PictureDeflater(const PictureDeflater&) = delete;
+    PictureDeflater& operator=(const PictureDeflater&) = delete;
+
+    z_stream* reset() { return ready_ && deflateReset(&stream_) == Z_OK ? &stream_ : nullptr; }
+
+  private:
+    z_stream stream_{};
+    bool ready_ = false;
 };
+
+void appendBigEndian(QByteArray& out, quint32 value) {
+    uchar bytes[4];
+    qToBigEndian(value, bytes);
+    out.append(reinterpret_cast<const char*>(bytes), 4);
+}
+
+// Ends the chunk whose length field starts at `start`: its length, and its CRC over type and data.
+void closeChunk(QByteArray& png, qsizetype start) {
+    const quint32 length = quint32(png.size() - start - 8);
+    qToBigEndian(length, reinterpret_cast<uchar*>(png.data() + start));
+    const auto* typed = reinterpret_cast<const Bytef*>(png.constData() + start + 4);
+    appendBigEndian(png, quint32(crc32(0, typed, uInt(length + 4))));
+}
+
+void openChunk(QByteArray& png, const char* type) {
+    appendBigEndian(png, 0); // the length, filled in by closeChunk
+    png.append(type, 4);
+}
+
+// A chart's PNG starts with this much room and doubles as it needs: most charts fit.
+constexpr size_t kFirstPngReserve = 128 * 1024;
 
 // Scene-drawn images waiting for their encoding at most: each holds a whole picture.
 constexpr int kWaitingSceneImages = 4;
@@ -73,9 +105,8 @@ void finishChartWork() {
     chartWorkers().waitForDone();
 }
 
-void check(int result) {
-    if (result != 0)
-        throw OfficeError(std::string("the chart picture cannot be encoded: ") + spng_strerror(result));
+[[noreturn]] void cannotEncode() {
+    throw OfficeError("the chart picture cannot be encoded: out of memory");
 }
 
 } // namespace
@@ -108,45 +139,59 @@ void warmChartWorkers() {
 }
 
 QByteArray encodeChartPng(const QImage& image) {
-    SpngContext encoder;
-    if (!encoder.ctx) throw OfficeError("the chart picture cannot be encoded: out of memory");
-    check(spng_set_option(encoder.ctx, SPNG_ENCODE_TO_BUFFER, 1));
-    check(spng_set_option(encoder.ctx, SPNG_IMG_COMPRESSION_LEVEL, 1));
-    check(spng_set_option(encoder.ctx, SPNG_IMG_COMPRESSION_STRATEGY, Z_DEFAULT_STRATEGY));
-    check(spng_set_option(encoder.ctx, SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_NONE));
-    spng_ihdr header{};
-    header.width = uint32_t(image.width());
-    header.height = uint32_t(image.height());
-    header.bit_depth = 8;
-    header.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
-    check(spng_set_ihdr(encoder.ctx, &header));
-    check(spng_encode_image(encoder.ctx, nullptr, 0, SPNG_FMT_PNG,
-                            SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE));
-
-    // Row by row into RGB triples, so no second whole image is made.
+    thread_local PictureDeflater deflater;
+    z_stream* stream = deflater.reset();
+    if (!stream) cannotEncode();
     const QImage pixels = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
                                   image.format() == QImage::Format_ARGB32_Premultiplied
                               ? image
                               : image.convertToFormat(QImage::Format_RGB32);
     const int width = pixels.width(), height = pixels.height();
-    std::vector<unsigned char> row(size_t(width) * 3);
+    if (width == 0 || height == 0) throw OfficeError("the chart picture cannot be encoded: it has no pixels");
+
+    QByteArray png;
+    png.reserve(qsizetype(kFirstPngReserve));
+    png.append("\x89PNG\r\n\x1a\n", 8);
+    openChunk(png, "IHDR");
+    appendBigEndian(png, quint32(width));
+    appendBigEndian(png, quint32(height));
+    png.append("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, deflate, no filtering choice, no interlace
+    closeChunk(png, 8);
+    const qsizetype data = png.size();
+    openChunk(png, "IDAT");
+
+    // Row by row into RGB triples behind a "no filter" byte, deflated straight after the chunk header, so
+    // no second whole image is made.
+    std::vector<unsigned char> row(size_t(width) * 3 + 1);
     for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         unsigned char* out = row.data();
+        *out++ = 0;
         for (int x = 0; x < width; ++x) {
             *out++ = uchar(qRed(in[x]));
             *out++ = uchar(qGreen(in[x]));
             *out++ = uchar(qBlue(in[x]));
         }
-        const int result = spng_encode_row(encoder.ctx, row.data(), row.size());
-        if (result != 0 && result != SPNG_EOI) check(result);
+        stream->next_in = row.data();
+        stream->avail_in = uInt(row.size());
+        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+        int result = Z_OK;
+        do {
+            if (png.capacity() - png.size() < 1024) png.reserve(png.capacity() * 2);
+            const qsizetype before = png.size();
+            const qsizetype room = png.capacity() - before;
+            png.resize(png.capacity());
+            stream->next_out = reinterpret_cast<Bytef*>(png.data() + before);
+            stream->avail_out = uInt(room);
+            result = deflate(stream, flush);
+            png.resize(before + room - qsizetype(stream->avail_out));
+            if (result == Z_STREAM_ERROR) cannotEncode();
+        } while (stream->avail_in > 0 || (flush == Z_FINISH && result != Z_STREAM_END));
     }
-    int error = 0;
-    size_t length = 0;
-    void* bytes = spng_get_png_buffer(encoder.ctx, &length, &error);
-    check(error);
-    QByteArray png(static_cast<const char*>(bytes), qsizetype(length));
-    free(bytes);
+    closeChunk(png, data);
+    openChunk(png, "IEND");
+    closeChunk(png, png.size() - 8);
+    png.squeeze();
     return png;
 }
 

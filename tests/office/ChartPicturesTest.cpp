@@ -1,5 +1,6 @@
 #include "office/ChartPictures.h"
 #include "office/ChartRenderer.h"
+#include "office/OfficeError.h"
 #include "office/Worksheet.h"
 
 #include <QDir>
@@ -49,6 +50,29 @@ TEST(ChartPictures, ThePngHoldsExactlyTheDrawnPixels) {
         ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
         EXPECT_EQ(decoded(png), drawn);
     }
+}
+
+// Pictures that deflate poorly need several times the room a chart starts with; the same worker's stream
+// then encodes the next picture from a clean start.
+TEST(ChartPictures, APictureThatHardlyCompressesKeepsEveryPixel) {
+    QImage noise(640, 400, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            noise.setPixel(x, y, 0xff000000u | (state >> 8));
+        }
+    const QByteArray png = encodeChartPng(noise);
+    EXPECT_GT(png.size(), 640 * 400 * 3);
+    EXPECT_EQ(decoded(png), noise);
+    QImage plain(5, 3, QImage::Format_RGB32);
+    plain.fill(qRgb(10, 20, 30));
+    EXPECT_EQ(decoded(encodeChartPng(plain)), plain);
+}
+
+TEST(ChartPictures, AnImageWithoutPixelsIsRefused) {
+    EXPECT_THROW(encodeChartPng(QImage(0, 10, QImage::Format_RGB32)), OfficeError);
+    EXPECT_THROW(encodeChartPng(QImage()), OfficeError);
 }
 
 TEST(ChartPictureQueue, MakesEachChartsBytesWhileTheCallerGoesOn) {
