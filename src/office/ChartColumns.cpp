@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 ColumnShape columnShapeOf(ChartType type) {
     switch (type) {
@@ -19,6 +20,40 @@ ColumnShape columnShapeOf(ChartType type) {
 }
 
 namespace {
+
+// Qt's raster engine hands a fill of 96 spans or more with a brush that is not one plain colour to a thread
+// pool of its own, in pieces, and waits for them. For the tall, narrow columns of a chart of many units that
+// hand-over costs ten times the fill, on every chart worker at once; so such a shape is filled a band of
+// whole rows at a time, each band making fewer spans.
+constexpr int kMostSpansFilledInPlace = 95;
+constexpr int kRectSpansPerRow = 3;  // a partly covered pixel at each side and the run between
+constexpr int kShapeSpansPerRow = 6; // round and slanted sides cover a few pixels of a row in part
+
+// Draws the shape `draw` draws with the painter's pen and brush: its fill, then its outline, as QPainter
+// does. A fill that is not one plain colour is clipped to bands of whole rows; rows lie wholly inside or
+// outside a band and the gradient keeps the shape's bounds, so the pixels are those of one fill.
+template <typename Draw> void drawShape(QPainter& painter, const QRectF& bounds, int spansPerRow, Draw&& draw) {
+    if (painter.brush().style() == Qt::SolidPattern || painter.brush().style() == Qt::NoBrush ||
+        !painter.transform().isIdentity()) {
+        draw();
+        return;
+    }
+    const QPen pen = painter.pen();
+    const QBrush brush = painter.brush();
+    painter.setPen(Qt::NoPen);
+    const int rows = std::max(1, kMostSpansFilledInPlace / spansPerRow);
+    const QRect columns = bounds.toAlignedRect().adjusted(-1, 0, 1, 0);
+    for (int top = int(std::floor(bounds.top())); top < bounds.bottom(); top += rows) {
+        painter.save();
+        painter.setClipRect(QRect(columns.left(), top, columns.width(), rows), Qt::IntersectClip);
+        draw();
+        painter.restore();
+    }
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    draw();
+    painter.setBrush(brush);
+}
 
 // Light from the left: a round body is lit left of its middle and falls into shade toward its right edge.
 QBrush roundShading(const QColor& color, const QRectF& rect) {
@@ -54,7 +89,7 @@ void drawCylinder(QPainter& painter, const QRectF& rect, const ColumnLook& look)
     body.closeSubpath();
     painter.setPen(look.pen);
     painter.setBrush(bodyBrush(look, rect));
-    painter.drawPath(body);
+    drawShape(painter, body.boundingRect(), kShapeSpansPerRow, [&] { painter.drawPath(body); });
     painter.setBrush(look.color.lighter(135));
     painter.drawEllipse(capEllipse);
 }
@@ -74,7 +109,7 @@ void drawCone(QPainter& painter, const QRectF& rect, bool valueAtTop, const Colu
     cone.closeSubpath();
     painter.setPen(look.pen);
     painter.setBrush(bodyBrush(look, rect));
-    painter.drawPath(cone);
+    drawShape(painter, cone.boundingRect(), kShapeSpansPerRow, [&] { painter.drawPath(cone); });
     if (!valueAtTop) {
         painter.setBrush(look.color.lighter(135));
         painter.drawEllipse(baseEllipse);
@@ -104,7 +139,7 @@ void drawColumn(QPainter& painter, const QRectF& rect, bool valueAtTop, ColumnSh
     case ColumnShape::Box:
         painter.setPen(look.pen);
         painter.setBrush(look.brush);
-        painter.drawRect(rect);
+        drawShape(painter, rect, kRectSpansPerRow, [&] { painter.drawRect(rect); });
         return;
     case ColumnShape::Cylinder:
         drawCylinder(painter, rect, look);
