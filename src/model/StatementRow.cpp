@@ -4,6 +4,7 @@
 #include "common/DbError.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -47,6 +48,19 @@ StatementKeyFilter statementKeyFilter(StatementKind kind, const StatementKey& ke
     return f;
 }
 
+namespace {
+
+// The whole numbers that hold one bit per account.
+std::size_t nullWords(std::size_t accounts) {
+    return (accounts + 63) / 64;
+}
+
+std::size_t accountCount(StatementKind kind) {
+    return std::size_t(StandardAccounts::statement(kind).accountCount());
+}
+
+} // namespace
+
 StatementRowReader::StatementRowReader(StatementKind kind, const DbCursor& cursor)
     : kind_(kind), cursor_(cursor) {
     const StatementDefinition& def = StandardAccounts::statement(kind);
@@ -55,27 +69,42 @@ StatementRowReader::StatementRowReader(StatementKind kind, const DbCursor& curso
         positions_.push_back(cursor.column(account.column));
 }
 
-StatementRow StatementRowReader::read(const StatementKey& key) const {
-    return read(key, std::make_shared<std::optional<Amount>[]>(positions_.size()), 0);
+std::size_t StatementRowReader::slotSize(StatementKind kind) {
+    const std::size_t accounts = accountCount(kind);
+    return nullWords(accounts) + accounts;
 }
 
-StatementRow StatementRowReader::read(const StatementKey& key,
-                                      const std::shared_ptr<std::optional<Amount>[]>& block,
-                                      std::size_t slot) const {
-    std::optional<Amount>* amounts = block.get() + slot * positions_.size();
+StatementRow StatementRowReader::read(const StatementKey& key) const {
+    const auto block = std::make_shared<std::int64_t[]>(slotSize(kind_));
+    readInto(block.get());
+    return rowAt(kind_, key, block, 0);
+}
+
+void StatementRowReader::readInto(std::int64_t* slot) const {
+    const std::size_t words = nullWords(positions_.size());
+    std::uint64_t* nulls = reinterpret_cast<std::uint64_t*>(slot);
+    std::fill(nulls, nulls + words, 0);
+    std::int64_t* amounts = slot + words;
     for (std::size_t i = 0; i < positions_.size(); ++i) {
         const int position = positions_[i];
-        if (position < 0)
-            amounts[i].reset();
-        else if (cursor_.isInteger(position)) // as stored by the program: no conversion on the way
-            amounts[i] = Amount::fromUnits(cursor_.integer(position));
-        else
-            amounts[i] = Amount::fromDb(cursor_.value(position));
+        std::optional<Amount> amount;
+        if (position >= 0) {
+            if (cursor_.isInteger(position)) // as stored by the program: no conversion on the way
+                amount = Amount::fromUnits(cursor_.integer(position));
+            else
+                amount = Amount::fromDb(cursor_.value(position));
+        }
+        amounts[i] = amount ? amount->units() : 0;
+        if (!amount) nulls[i / 64] |= std::uint64_t(1) << (i % 64);
     }
+}
+
+StatementRow StatementRowReader::rowAt(StatementKind kind, const StatementKey& key,
+                                       const std::shared_ptr<const std::int64_t[]>& block, std::size_t slot) {
     StatementRow row;
-    row.kind_ = kind_;
+    row.kind_ = kind;
     row.key_ = key;
-    row.amounts_ = std::shared_ptr<const std::optional<Amount>>(block, amounts);
+    row.slot_ = std::shared_ptr<const std::int64_t>(block, block.get() + slot * slotSize(kind));
     return row;
 }
 
@@ -98,18 +127,26 @@ int StatementRow::position(const QString& column) const {
     return positionsOf(kind_).value(column, -1);
 }
 
+std::optional<Amount> StatementRow::at(int position) const {
+    const std::size_t i = std::size_t(position);
+    const std::int64_t* slot = slot_.get();
+    const std::uint64_t nullBits = std::uint64_t(slot[i / 64]);
+    if (nullBits & (std::uint64_t(1) << (i % 64))) return std::nullopt;
+    return Amount::fromUnits(slot[nullWords(accountCount(kind_)) + i]);
+}
+
 std::optional<Amount> StatementRow::value(const QString& column) const {
     const int i = position(column);
-    if (!amounts_ || i < 0) return std::nullopt;
-    return amounts_.get()[i];
+    if (!slot_ || i < 0) return std::nullopt;
+    return at(i);
 }
 
 Amount StatementRow::required(const QString& column) const {
     const int i = position(column);
-    if (!amounts_ || i < 0)
+    if (!slot_ || i < 0)
         throw DbError(
             QStringLiteral("%1 has no column %2").arg(StandardAccounts::statement(kind_).tableName, column));
-    const std::optional<Amount>& amount = amounts_.get()[i];
+    const std::optional<Amount> amount = at(i);
     if (!amount)
         throw DbError(
             QStringLiteral("%1.%2 holds no value").arg(StandardAccounts::statement(kind_).tableName, column));

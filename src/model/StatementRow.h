@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,25 +49,35 @@ class StatementRow {
     friend class StatementRowReader;
     // The position of an amount column in the statement's column order, -1 for none.
     int position(const QString& column) const;
+    // The amount at a position of the statement's column order; nullopt for Null.
+    std::optional<Amount> at(int position) const;
 
     StatementKind kind_ = StatementKind::BalanceSheet;
     StatementKey key_;
-    // The statement's accounts in order; rows read together share one block of memory.
-    std::shared_ptr<const std::optional<Amount>> amounts_;
+    // The row's slot in a block of rows read together (see StatementRowReader).
+    std::shared_ptr<const std::int64_t> slot_;
 };
 
 // Makes statement rows out of the rows of a query: where each amount column lies in the result is looked up
 // once, then every row is read by position.
+//
+// A row's amounts are kept in a slot of whole numbers: first one bit per account, set where the account
+// holds no amount, then each account's ten-thousandths in the statement's column order. The rows of a
+// report run (thousands of units and periods) lie in one block, slot after slot: half the memory of
+// optional amounts, and one allocation.
 class StatementRowReader {
   public:
     StatementRowReader(StatementKind kind, const DbCursor& cursor);
-    // The cursor's current row, under the key given.
+    // The cursor's current row, under the key given, in a block of its own.
     StatementRow read(const StatementKey& key) const;
-    // The same, its amounts kept in slot `slot` of a block of `slots` rows (slotSize() amounts a slot)
-    // that the rows read into it share: a run of many rows costs one allocation.
-    StatementRow read(const StatementKey& key, const std::shared_ptr<std::optional<Amount>[]>& block,
-                      std::size_t slot) const;
-    std::size_t slotSize() const { return positions_.size(); }
+    // Writes the cursor's current row into a slot of slotSize(kind) numbers.
+    void readInto(std::int64_t* slot) const;
+
+    // The numbers a slot of a statement's row takes.
+    static std::size_t slotSize(StatementKind kind);
+    // The row whose slot is number `slot` of a block of such slots, sharing the block.
+    static StatementRow rowAt(StatementKind kind, const StatementKey& key,
+                              const std::shared_ptr<const std::int64_t[]>& block, std::size_t slot);
 
   private:
     StatementKind kind_;

@@ -64,7 +64,7 @@ std::optional<StatementRow> StatementStore::find(StatementKind kind, const QStri
 std::optional<StatementRow> StatementStore::find(StatementKind kind, const StatementKey& key) {
     if (kind != StatementKind::Financing) {
         const Run& run = rowsRun(kind);
-        if (const int place = run.placeOf(key); place >= 0) return run.rows[std::size_t(place)];
+        if (const int place = run.placeOf(key); place >= 0) return run.rowAt(place, key);
     }
     Key k{kind, key};
     if (const auto kept = rows_.find(k); kept != rows_.end()) return kept->second;
@@ -83,46 +83,51 @@ const StatementStore::Run& StatementStore::rowsRun(StatementKind kind) {
 int StatementStore::Run::placeOf(const StatementKey& key) const {
     const int unit = unitOf.value(key.corpId, -1);
     if (unit < 0) return -1;
+    const int periods = int(periodKeys.size());
     for (int k = 0; k < periods; ++k) {
-        const int place = unit * periods + k;
-        if (keys[std::size_t(place)] == key) return place;
+        const StatementKey& p = periodKeys[std::size_t(k)];
+        if (p.year == key.year && p.month == key.month && p.day == key.day && p.ysorsj == key.ysorsj &&
+            p.period == key.period)
+            return unit * periods + k;
     }
     return -1;
+}
+
+std::optional<StatementRow> StatementStore::Run::rowAt(int place, const StatementKey& key) const {
+    // A key stored twice has no single row, as a keyed look-up finds.
+    if (!block || counts[std::size_t(place)] != 1) return std::nullopt;
+    return StatementRowReader::rowAt(kind, key, block, std::size_t(place));
 }
 
 StatementStore::Run StatementStore::readRun(StatementKind kind, bool withRows) const {
     const QStringList ids = analysedCorpIds(state_);
     Run run;
-    run.periods = state_.periodCount();
-    const std::size_t n = std::size_t(run.periods);
+    run.kind = kind;
+    const int periods = state_.periodCount();
+    const std::size_t n = std::size_t(periods);
     const auto at = [n](int unit, int period) { return std::size_t(unit) * n + std::size_t(period - 1); };
-    run.keys.reserve(std::size_t(ids.size()) * n);
-    for (int unit = 0; unit < ids.size(); ++unit) {
-        if (!run.unitOf.contains(ids[unit])) run.unitOf.insert(ids[unit], unit);
-        for (int k = 1; k <= run.periods; ++k)
-            run.keys.push_back(keyOf(state_, kind, ids[unit], k));
+    for (int k = 1; k <= periods; ++k) {
+        StatementKey key = keyOf(state_, kind, QString(), k);
+        run.periodKeys.push_back(std::move(key));
     }
-    run.counts.assign(run.keys.size(), 0);
-    const StatementSelection selection(state_, kind, ids, 1, run.periods);
+    for (int unit = 0; unit < ids.size(); ++unit)
+        if (!run.unitOf.contains(ids[unit])) run.unitOf.insert(ids[unit], unit);
+    const std::size_t places = std::size_t(ids.size()) * n;
+    run.counts.assign(places, 0);
+    const StatementSelection selection(state_, kind, ids, 1, periods);
     if (!withRows) {
         selection.read(db_, selection.keyColumns(), QString(),
                        [&](const DbCursor&, int unit, int period) { ++run.counts[at(unit, period)]; });
         return run;
     }
-    run.rows.resize(run.keys.size());
+    const std::size_t slotSize = StatementRowReader::slotSize(kind);
+    const auto block = std::make_shared<std::int64_t[]>(slotSize * places);
     std::optional<StatementRowReader> reader;
-    std::shared_ptr<std::optional<Amount>[]> block; // every row's amounts in one allocation
     selection.read(db_, QStringLiteral("*"), QString(), [&](const DbCursor& cursor, int unit, int period) {
-        if (!reader) {
-            reader.emplace(kind, cursor);
-            block = std::make_shared<std::optional<Amount>[]>(reader->slotSize() * run.keys.size());
-        }
+        if (!reader) reader.emplace(kind, cursor);
         const std::size_t i = at(unit, period);
-        // A key stored twice has no single row, as a keyed look-up finds.
-        if (++run.counts[i] == 1)
-            run.rows[i] = reader->read(run.keys[i], block, i);
-        else
-            run.rows[i].reset();
+        if (++run.counts[i] == 1) reader->readInto(block.get() + i * slotSize);
     });
+    run.block = block;
     return run;
 }

@@ -56,16 +56,20 @@ class StatementStore {
     };
     using Rows = std::unordered_map<Key, std::optional<StatementRow>, KeyHash>;
 
-    // The keys of every analysed unit and period of one table as the run read them, unit by unit, and what
-    // was found under each: a row, or none for a key without a single row.
+    // Every analysed unit and period of one table as the run read them, unit by unit, and what was found
+    // under each: a row, or none for a key without a single row. The keys are not kept one by one: a key is
+    // its unit's id and its period's key.
     struct Run {
+        StatementKind kind = StatementKind::BalanceSheet;
         QHash<QString, int> unitOf; // corp_id to its first place among the units
-        int periods = 0;
-        std::vector<StatementKey> keys;
-        std::vector<std::optional<StatementRow>> rows; // a row per key; empty for a count of keys only
-        std::vector<int> counts;                        // rows stored under each key
+        std::vector<StatementKey> periodKeys; // per period, without the unit
+        std::vector<int> counts;               // rows stored under each unit and period
+        // With rows: each unit and period's amounts, a slot each (StatementRowReader), in the order of counts.
+        std::shared_ptr<const std::int64_t[]> block;
         // The place of a key, -1 when the run has no such key.
         int placeOf(const StatementKey& key) const;
+        // The row at a place, none unless exactly one is stored there.
+        std::optional<StatementRow> rowAt(int place, const StatementKey& key) const;
     };
 
     // Every analysed unit and period of one table in one query: its rows, or only how many rows each key

@@ -9,6 +9,7 @@
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -98,6 +99,54 @@ TEST(StatementStore, TheGroupedReadFindsWhatAKeyedLookUpOfEachUnitAndPeriodFinds
     EXPECT_FALSE(grouped.find(K::BalanceSheet, "8", 2).has_value());
     EXPECT_FALSE(grouped.find(K::Income, "8", 1).has_value());
     EXPECT_FALSE(grouped.find(K::BalanceSheet, "8", 4).has_value());
+}
+
+// Rows read together share one block of packed amounts: each column of each row reads back as stored (Null,
+// a text amount, the largest and smallest amounts), however many rows and columns lie around it.
+TEST(StatementStore, EveryAmountOfEveryRowReadsBackAsStored) {
+    TestProgram p;
+    const auto stored = [](K kind, int unit, int column) -> QVariant {
+        if ((unit + column) % 7 == 0) return QVariant(); // Null
+        if (column == 1 && unit == 2) return QVariant(std::numeric_limits<qlonglong>::max());
+        if (column == 2 && unit == 2) return QVariant(std::numeric_limits<qlonglong>::min());
+        if (column == 3) return QVariant(unit + 0.5); // no whole number: converted on reading
+        return QVariant(qlonglong(int(kind) * 1000000 + unit * 1000 + column) * (column % 2 ? -1 : 1));
+    };
+    const auto expected = [&](K kind, int unit, int column) -> std::optional<Amount> {
+        return Amount::fromDb(stored(kind, unit, column));
+    };
+    const QStringList ids = {"7", "8", "9"}; // units the demonstration data has none of
+    for (K kind : Kinds)
+        for (int u = 1; u <= 3; ++u) {
+            const QStringList columns = StandardAccounts::statement(kind).accountColumns();
+            QHash<QString, QVariant> amounts;
+            for (int c = 1; c <= columns.size(); ++c)
+                amounts.insert(columns[c - 1], stored(kind, u, c));
+            insertStatement(p.db, kind, key(ids[u - 1], "2013"), amounts);
+        }
+    setGroup(p.state, ids);
+    setPeriods(p.state, {{"2013", "实际数"}});
+
+    StatementStore store(p.db, p.state);
+    for (K kind : Kinds) {
+        const QStringList columns = StandardAccounts::statement(kind).accountColumns();
+        for (int u = 1; u <= 3; ++u) {
+            const std::optional<StatementRow> grouped = store.find(kind, ids[u - 1], 1);
+            const std::optional<StatementRow> alone =
+                StatementRow::load(p.db, kind, StatementStore::keyOf(p.state, kind, ids[u - 1], 1));
+            ASSERT_TRUE(grouped && alone);
+            for (int c = 1; c <= columns.size(); ++c) {
+                SCOPED_TRACE(QStringLiteral("%1, unit %2, %3").arg(int(kind)).arg(u).arg(columns[c - 1]).toStdString());
+                EXPECT_EQ(grouped->value(columns[c - 1]), expected(kind, u, c));
+                EXPECT_EQ(alone->value(columns[c - 1]), expected(kind, u, c));
+                if (expected(kind, u, c))
+                    EXPECT_EQ(grouped->required(columns[c - 1]), *expected(kind, u, c));
+                else
+                    EXPECT_THROW(grouped->required(columns[c - 1]), DbError);
+            }
+            EXPECT_FALSE(grouped->value("no such column"));
+        }
+    }
 }
 
 TEST(StatementStore, ReadsEachTableOnceForTheWholeRun) {
