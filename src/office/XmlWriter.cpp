@@ -1,5 +1,7 @@
 #include "office/XmlWriter.h"
 
+#include <algorithm>
+
 QString xmlEscaped(const QString& text) {
     QString out;
     out.reserve(text.size());
@@ -32,7 +34,25 @@ QString xmlEscaped(const QString& text) {
 }
 
 XmlText::XmlText() {
-    out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+    raw("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
+}
+
+void XmlText::grow(qsizetype n) {
+    out_.resize(std::max<qsizetype>(used_ + n, std::max<qsizetype>(256, 2 * out_.size())));
+}
+
+XmlText& XmlText::number(qint64 n) {
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    // Digits of the magnitude, as an unsigned number so that the smallest one has its own.
+    quint64 magnitude = n < 0 ? quint64(0) - quint64(n) : quint64(n);
+    do {
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (n < 0) *--p = '-';
+    return raw(QByteArrayView(p, end - p));
 }
 
 // The same escaping as xmlEscaped, encoded to UTF-8 on the way. A lone surrogate becomes '?', as
@@ -40,48 +60,58 @@ XmlText::XmlText() {
 XmlText& XmlText::text(QStringView text) {
     const char16_t* p = text.utf16();
     const qsizetype n = text.size();
+    // Room for the longest form of every character: an escape of six bytes, or three bytes of UTF-8 for one
+    // UTF-16 unit (four for a pair).
+    char* const start = room(6 * n);
+    char* out = start;
     for (qsizetype i = 0; i < n; ++i) {
         char32_t c = p[i];
         if (c < 0x80) {
             switch (c) {
             case '&':
-                out_.append("&amp;");
+                std::memcpy(out, "&amp;", 5);
+                out += 5;
                 break;
             case '<':
-                out_.append("&lt;");
+                std::memcpy(out, "&lt;", 4);
+                out += 4;
                 break;
             case '>':
-                out_.append("&gt;");
+                std::memcpy(out, "&gt;", 4);
+                out += 4;
                 break;
             case '"':
-                out_.append("&quot;");
+                std::memcpy(out, "&quot;", 6);
+                out += 6;
                 break;
             case '\'':
-                out_.append("&apos;");
+                std::memcpy(out, "&apos;", 6);
+                out += 6;
                 break;
             default:
-                if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') out_.append(char(c));
+                if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') *out++ = char(c);
             }
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
             c = QChar::surrogateToUcs4(char16_t(c), p[++i]);
         } else if (QChar::isSurrogate(c)) {
-            out_.append('?');
+            *out++ = '?';
             continue;
         }
         if (c < 0x800) {
-            out_.append(char(0xC0 | (c >> 6)));
+            *out++ = char(0xC0 | (c >> 6));
         } else if (c < 0x10000) {
-            out_.append(char(0xE0 | (c >> 12)));
-            out_.append(char(0x80 | ((c >> 6) & 0x3F)));
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
         } else {
-            out_.append(char(0xF0 | (c >> 18)));
-            out_.append(char(0x80 | ((c >> 12) & 0x3F)));
-            out_.append(char(0x80 | ((c >> 6) & 0x3F)));
+            *out++ = char(0xF0 | (c >> 18));
+            *out++ = char(0x80 | ((c >> 12) & 0x3F));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
         }
-        out_.append(char(0x80 | (c & 0x3F)));
+        *out++ = char(0x80 | (c & 0x3F));
     }
+    used_ += out - start;
     return *this;
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -428,6 +429,26 @@ TEST(XmlText, TextIsEscapedStraightToUtf8AsXmlEscapedAndToUtf8Do) {
         x.text(text);
         EXPECT_EQ(std::move(x).bytes(), xmlEscaped(text).toUtf8()) << text.toStdString();
     }
+}
+
+// Markup, text and numbers written in any mix and length come out in order, however often the buffer grows
+// or is drained in between.
+TEST(XmlText, EveryPieceComesOutInOrderAcrossGrowingAndDraining) {
+    XmlText x;
+    QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+    QByteArray drained;
+    const qint64 numbers[] = {0, 7, -7, 1234567890123, std::numeric_limits<qint64>::max(),
+                              std::numeric_limits<qint64>::min()};
+    for (int i = 0; i < 3000; ++i) {
+        const QString text = QString(i % 50, QChar(0x8D44)) + QStringLiteral("<&%1>").arg(i);
+        const qint64 n = numbers[i % std::size(numbers)];
+        x.raw("<w:t>").text(text).raw(QByteArray("</w:t>")).number(n).raw(QStringLiteral("。"));
+        expected += "<w:t>" + xmlEscaped(text).toUtf8() + "</w:t>" + QByteArray::number(n) + "。";
+        if (i % 700 == 699) x.drainInto([&](QByteArrayView piece) { drained += piece.toByteArray(); });
+    }
+    EXPECT_EQ(x.size(), expected.size() - drained.size());
+    EXPECT_EQ(drained + x.bytes(), expected);
+    EXPECT_EQ(drained + std::move(x).bytes(), expected);
 }
 
 TEST_F(DocxWriterTest, AnUnwritablePathIsReported) {
