@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QSizeF>
+#include <chrono>
+#include <functional>
 #include <future>
 
 // PNG bytes, or the promise of them: a chart's picture is drawn and encoded on a worker thread while the
@@ -10,15 +12,24 @@ class PngBytes {
   public:
     PngBytes() = default;
     PngBytes(QByteArray bytes) : ready_(std::move(bytes)) {} // NOLINT(google-explicit-constructor)
-    explicit PngBytes(std::shared_future<QByteArray> pending) : pending_(std::move(pending)) {}
+    // helpWhileWaiting, when given, is run by a reader that would otherwise wait for the bytes: it may make
+    // pictures still waiting for a worker, so the reader's thread is not idle meanwhile.
+    explicit PngBytes(std::shared_future<QByteArray> pending, std::function<void()> helpWhileWaiting = {})
+        : pending_(std::move(pending)), helpWhileWaiting_(std::move(helpWhileWaiting)) {}
 
     // The bytes, once made; rethrows the failure that stopped their making.
-    const QByteArray& bytes() const { return pending_.valid() ? pending_.get() : ready_; }
+    const QByteArray& bytes() const {
+        if (!pending_.valid()) return ready_;
+        if (helpWhileWaiting_ && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            helpWhileWaiting_();
+        return pending_.get();
+    }
     operator const QByteArray&() const { return bytes(); } // NOLINT(google-explicit-constructor)
 
   private:
     QByteArray ready_;
     std::shared_future<QByteArray> pending_;
+    std::function<void()> helpWhileWaiting_;
 };
 
 // An inline picture: PNG bytes shown at a size in points.
