@@ -33,8 +33,14 @@ constexpr int kShapeSpansPerRow = 6; // round and slanted sides cover a few pixe
 // does. A fill that is not one plain colour is clipped to bands of whole rows; rows lie wholly inside or
 // outside a band and the gradient keeps the shape's bounds, so the pixels are those of one fill.
 template <typename Draw> void drawShape(QPainter& painter, const QRectF& bounds, int spansPerRow, Draw&& draw) {
+    // Only the rows on the canvas are banded; a shape wholly off it, or without finite bounds, draws as it is.
+    const QPaintDevice* canvas = painter.device();
+    const bool finite = std::isfinite(bounds.left()) && std::isfinite(bounds.right()) &&
+                        std::isfinite(bounds.top()) && std::isfinite(bounds.bottom());
+    const QRectF shown =
+        canvas && finite ? bounds & QRectF(0, 0, canvas->width(), canvas->height()) : QRectF();
     if (painter.brush().style() == Qt::SolidPattern || painter.brush().style() == Qt::NoBrush ||
-        !painter.transform().isIdentity()) {
+        !painter.transform().isIdentity() || shown.isEmpty()) {
         draw();
         return;
     }
@@ -42,8 +48,8 @@ template <typename Draw> void drawShape(QPainter& painter, const QRectF& bounds,
     const QBrush brush = painter.brush();
     painter.setPen(Qt::NoPen);
     const int rows = std::max(1, kMostSpansFilledInPlace / spansPerRow);
-    const QRect columns = bounds.toAlignedRect().adjusted(-1, 0, 1, 0);
-    for (int top = int(std::floor(bounds.top())); top < bounds.bottom(); top += rows) {
+    const QRect columns = shown.toAlignedRect().adjusted(-1, 0, 1, 0);
+    for (int top = int(std::floor(shown.top())); top < shown.bottom(); top += rows) {
         painter.save();
         painter.setClipRect(QRect(columns.left(), top, columns.width(), rows), Qt::IntersectClip);
         draw();

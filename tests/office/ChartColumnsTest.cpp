@@ -56,6 +56,9 @@ TEST(ChartColumns, AGradientColumnHasThePixelsOfOneFill) {
         {130.25, 200.0, 3.5, 31.0},    // one band exactly
         {150.6, 40.1, 7.3, 1.4},       // a short one
         {170.0, 50.0, 20.0, 300.0},    // whole pixels
+        {200.2, -80.4, 6.1, 600.7},    // past the canvas above and below
+        {260.5, 30.0, 10.0, 90.0},     // off the canvas
+        {180.0, 60.0, 4.0, 1e12},      // a value far beyond the axis
     };
     for (const ColumnLook& look : {gradient, plain})
         for (const QRectF& rect : rects) {
