@@ -210,45 +210,19 @@ ChartPictureQueue& ChartPictureQueue::shared() {
     return queue;
 }
 
-void ChartPictureQueue::Progress::run(Job& job) {
-    if (job.taken.exchange(true)) return;
-    job.make();
-    const QMutexLocker lock(&mutex);
-    if (--unfinished == 0) {
-        notTaken.clear();
-        allDone.wakeAll();
-    }
-}
-
-void ChartPictureQueue::Progress::takeWaitingJobs() {
-    for (;;) {
-        std::shared_ptr<Job> job;
-        {
-            const QMutexLocker lock(&mutex);
-            while (!notTaken.isEmpty() && !job) {
-                job = notTaken.takeLast();
-                if (job->taken.load()) job.reset();
-            }
-        }
-        if (!job) return;
-        run(*job);
-    }
-}
-
 PngBytes ChartPictureQueue::start(std::function<QByteArray()> make) {
-    auto job = std::make_shared<Job>();
-    job->make = std::packaged_task<QByteArray()>(std::move(make));
-    std::shared_future<QByteArray> bytes = job->make.get_future().share();
     {
         const QMutexLocker lock(&progress_->mutex);
         ++progress_->unfinished;
-        progress_->notTaken.append(job);
     }
-    chartWorkers().start([progress = progress_, job] { progress->run(*job); });
-    // The reader does not keep the queue's progress alive: once it is gone, every job has been made.
-    return PngBytes(std::move(bytes), [weak = std::weak_ptr<Progress>(progress_)] {
-        if (const std::shared_ptr<Progress> progress = weak.lock()) progress->takeWaitingJobs();
+    auto task = std::make_shared<std::packaged_task<QByteArray()>>(std::move(make));
+    std::shared_future<QByteArray> bytes = task->get_future().share();
+    chartWorkers().start([progress = progress_, task] {
+        (*task)();
+        const QMutexLocker lock(&progress->mutex);
+        if (--progress->unfinished == 0) progress->allDone.wakeAll();
     });
+    return PngBytes(std::move(bytes));
 }
 
 PngBytes ChartPictureQueue::add(const ChartDefinition& chart, const QSize& size) {

@@ -11,9 +11,7 @@
 #include <QSize>
 #include <QThreadPool>
 #include <QWaitCondition>
-#include <atomic>
 #include <functional>
-#include <future>
 #include <memory>
 
 // PNG bytes of a drawn chart picture, deflated at zlib's fastest level without row filters: charts are flat
@@ -35,8 +33,7 @@ void warmChartWorkers();
 // on: a chart our painter draws is drawn and encoded by one of the program's chart workers (a few threads
 // that live as long as the application object, keeping their fonts and canvases between reports); any
 // other is drawn at once on the calling thread, which the Qt Charts scene needs, and encoded by a worker.
-// So all charts of a report are encoded, and most also drawn, side by side while the report goes on. A
-// thread that waits for a picture's bytes makes the pictures no worker has started yet meanwhile.
+// So all charts of a report are encoded, and most also drawn, side by side while the report goes on.
 class ChartPictureQueue {
   public:
     ChartPictureQueue();
@@ -54,25 +51,12 @@ class ChartPictureQueue {
     void waitForDone();
 
   private:
-    // A picture's making, done once, by whichever thread takes it first: a worker or a waiting reader.
-    struct Job {
-        std::packaged_task<QByteArray()> make;
-        std::atomic<bool> taken = false;
-    };
-
     // What the tasks share with the queue; the last task holding it may outlive the queue by a moment.
     struct Progress {
         QMutex mutex;
         QWaitCondition allDone;
         int unfinished = 0;
-        QSemaphore sceneImages;               // bounds the scene-drawn images waiting for their encoding
-        QList<std::shared_ptr<Job>> notTaken; // newest last; some may have been taken since
-
-        // Makes the job unless another thread has taken it.
-        void run(Job& job);
-        // Makes, on the calling thread, every job no thread has taken yet, newest first (the workers take
-        // the oldest first).
-        void takeWaitingJobs();
+        QSemaphore sceneImages; // bounds the scene-drawn images waiting for their encoding
     };
 
     PngBytes start(std::function<QByteArray()> make);

@@ -8,10 +8,7 @@
 #include <QImage>
 #include <QThread>
 #include <QThreadPool>
-#include <future>
 #include <gtest/gtest.h>
-#include <latch>
-#include <memory>
 
 namespace {
 
@@ -106,40 +103,6 @@ TEST(ChartPictureQueue, ReadyBytesAndCopiesOfPendingOnesReadTheSame) {
     const PngBytes copy = pending;
     EXPECT_EQ(&copy.bytes(), &pending.bytes()); // one result, shared
     EXPECT_TRUE(copy.bytes().startsWith("\x89PNG"));
-}
-
-// A reader that waits for a picture makes the pictures no worker has started itself: here every worker is
-// kept busy until the reader has all its bytes, so without that the reading would never end.
-TEST(ChartPictureQueue, AWaitingReaderMakesThePicturesNoWorkerHasStarted) {
-    QThreadPool& workers = chartWorkers();
-    const int count = workers.maxThreadCount();
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    auto started = std::make_shared<std::latch>(count + 1);
-    for (int i = 0; i < count; ++i)
-        workers.start([started, released] {
-            started->count_down();
-            released.wait();
-        });
-    started->arrive_and_wait();
-
-    const QSize size(300, 200);
-    const QList<ChartDefinition> charts = differentCharts(); // painted kinds and scene kinds
-    QList<QByteArray> made;
-    {
-        ChartPictureQueue queue;
-        QList<PngBytes> pending;
-        for (const ChartDefinition& chart : charts)
-            pending.append(queue.add(chart, size));
-        for (const PngBytes& png : pending)
-            made.append(png.bytes());
-        release.set_value();
-    }
-    ASSERT_EQ(made.size(), charts.size());
-    for (qsizetype i = 0; i < charts.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(made[i], renderChartPng(charts[i], size));
-    }
 }
 
 // The threads of this process with the given name (Linux names a thread after its QThread's object name).
