@@ -139,7 +139,7 @@ void BM_WriteGroupTopicReport(benchmark::State& state) {
 BENCHMARK(BM_WriteGroupTopicReport)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One report's charts, drawn and encoded: Qt's PNG writer, one chart after another, beside the program's
-// chart queue (drawn and encoded with libspng by the chart workers). The time per chart is the
+// chart queue (drawn and encoded by the chart workers). The time per chart is the
 // counter ms_per_chart (wall clock); cpu_ms_per_chart is the work of all the process's threads per chart,
 // which a loaded machine does not distort. Both paths give the same pixels (tests/office).
 enum class ChartPath { QtPngOneByOne, ProgramQueue };
