@@ -20,6 +20,7 @@ class XmlText {
     static XmlText fragment() { return XmlText(Fragment{}); }
 
     XmlText& raw(QByteArrayView utf8Markup) {
+        if (utf8Markup.isEmpty()) return *this; // an empty QByteArray has no data pointer to copy from
         char* at = room(utf8Markup.size());
         std::memcpy(at, utf8Markup.data(), std::size_t(utf8Markup.size()));
         used_ += utf8Markup.size();

@@ -435,6 +435,7 @@ TEST(XmlText, TextIsEscapedStraightToUtf8AsXmlEscapedAndToUtf8Do) {
 // or is drained in between.
 TEST(XmlText, EveryPieceComesOutInOrderAcrossGrowingAndDraining) {
     XmlText x;
+    x.raw(QByteArray()).raw(QByteArrayView()).raw(QString()).text(QString()); // empty pieces add nothing
     QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
     QByteArray drained;
     const qint64 numbers[] = {0, 7, -7, 1234567890123, std::numeric_limits<qint64>::max(),
