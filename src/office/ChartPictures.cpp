@@ -1,6 +1,7 @@
 #include "office/ChartPictures.h"
 
 #include "office/CellValue.h"
+#include "office/DeflateAppend.h"
 #include "office/OfficeError.h"
 
 #include <QCoreApplication>
@@ -175,18 +176,7 @@ QByteArray encodeChartPng(const QImage& image) {
         stream->next_in = row.data();
         stream->avail_in = uInt(row.size());
         const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
-        int result = Z_OK;
-        do {
-            if (png.capacity() - png.size() < 1024) png.reserve(png.capacity() * 2);
-            const qsizetype before = png.size();
-            const qsizetype room = png.capacity() - before;
-            png.resize(png.capacity());
-            stream->next_out = reinterpret_cast<Bytef*>(png.data() + before);
-            stream->avail_out = uInt(room);
-            result = deflate(stream, flush);
-            png.resize(before + room - qsizetype(stream->avail_out));
-            if (result == Z_STREAM_ERROR) cannotEncode();
-        } while (stream->avail_in > 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+        if (deflateAppending(*stream, png, flush) == Z_STREAM_ERROR) cannotEncode();
     }
     closeChunk(png, data);
     openChunk(png, "IEND");

@@ -1,5 +1,7 @@
 #include "office/ZipPackage.h"
 
+#include "office/DeflateAppend.h"
+
 #include <QFile>
 #include <condition_variable>
 #include <cstring>
@@ -44,17 +46,7 @@ ZipPackage::StreamedPart::~StreamedPart() {
 }
 
 void ZipPackage::StreamedPart::deflateInput(int flush) {
-    constexpr qsizetype kOutputStep = 64 * 1024;
-    z_stream& z = stream_->z;
-    int result = Z_OK;
-    do {
-        const qsizetype used = deflated_.size();
-        deflated_.resize(used + kOutputStep);
-        z.next_out = reinterpret_cast<Bytef*>(deflated_.data() + used);
-        z.avail_out = uInt(kOutputStep);
-        result = deflate(&z, flush);
-        deflated_.resize(used + kOutputStep - qsizetype(z.avail_out));
-    } while (z.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+    deflateAppending(stream_->z, deflated_, flush);
 }
 
 void ZipPackage::StreamedPart::deflatePiece(QByteArrayView bytes) {
