@@ -9,6 +9,7 @@
 #include "office/DesktopReportDelivery.h"
 #include "shell/ProgramStart.h"
 #include "shell/frmLogin.h"
+#include "widgets/FontDatabaseLoad.h"
 #include "widgets/QtMessageService.h"
 #include "widgets/QtTranslation.h"
 
@@ -20,6 +21,7 @@
 int main(int argc, char** argv) {
     keepFreedMemoryForReuse();
     QApplication app(argc, argv);
+    std::jthread fontList = loadFontDatabaseMeanwhile(); // while the folder and database are opened
     QCoreApplication::setOrganizationName(QStringLiteral("FinanceAnalysis"));
     QCoreApplication::setApplicationName(QStringLiteral("finance-analysis"));
     installQtChineseTranslation(app); // without it Qt's own dialogs and menus stay English

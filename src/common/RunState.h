@@ -41,9 +41,11 @@ struct RunState {
     int PeriodDays = 365;
     int CumulativeDays = 365;
 
-    // Group of units; only the first GroupCorpCount entries are meaningful.
+    // Group of units; only the first GroupCorpCount entries are meaningful. The main window's start makes
+    // all MaxGroupCorps entries; until then no unit is chosen and the list stays empty, so the program's
+    // start does not pay for a megabyte of empty entries before its login window shows.
     int GroupCorpCount = 0;
-    QVector<GroupCorp> GroupCorps = QVector<GroupCorp>(MaxGroupCorps);
+    QVector<GroupCorp> GroupCorps;
     bool UseConsolidated = false;
     int ConsolidatedCorpIndex = 0; // 1-based position in GroupCorps
     bool ShowByIndex = false;

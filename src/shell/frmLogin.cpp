@@ -27,11 +27,16 @@ frmLogin::frmLogin(AppContext& ctx, QWidget* parent)
     setObjectName("frmLogin");
     setWindowTitle(QStringLiteral("登录"));
 
+    // The whole window is set in 宋体, the title's face: the first window then loads one CJK font instead of
+    // two (each costs milliseconds of the program's start), and reads like the rest of the title.
+    QFont songti = font();
+    songti.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
+                        QStringLiteral("Noto Sans CJK SC")});
+    setFont(songti);
+
     auto* title = new QLabel(QStringLiteral("QuorvaneV7-财务决策分析系统（标准版）"), this);
     title->setObjectName("Label1");
-    QFont titleFont;
-    titleFont.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"),
-                           QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")});
+    QFont titleFont = songti;
     titleFont.setPointSize(12);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);

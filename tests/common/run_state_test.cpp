@@ -139,6 +139,7 @@ TEST(RunState, MainWindowOpeningAppliesEveryStartValue) {
         SCOPED_TRACE(c.item);
         RunState s;
         s.applyLogin("zhang", "2", QStringLiteral("甲公司"), QStringLiteral("制造业"));
+        s.applyMainWindowStart(); // a main window opened earlier in the run, whose state was then changed
         c.disturb(s);
         s.applyMainWindowStart();
         EXPECT_TRUE(c.holdsAfterOpening(s));

@@ -42,6 +42,7 @@ void single(RunState& s, const QString& id) {
 }
 
 void group(RunState& s, const std::vector<std::pair<QString, QString>>& units) {
+    s.applyMainWindowStart(); // makes the group list's entries, as the main window does
     s.CorpId = "1";
     s.GroupCorpCount = static_cast<int>(units.size());
     for (size_t j = 0; j < units.size(); ++j) {

@@ -29,6 +29,7 @@ void setPeriods(RunState& s, const QList<std::pair<QString, QString>>& periods) 
 }
 
 void setGroup(RunState& s, const QStringList& ids) {
+    if (s.GroupCorps.size() < RunState::MaxGroupCorps) s.applyMainWindowStart(); // the group list's entries
     s.GroupCorpCount = int(ids.size());
     for (int j = 0; j < ids.size(); ++j)
         s.GroupCorps[j] = {ids[j], "单位" + ids[j], "工业", {}};

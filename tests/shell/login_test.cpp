@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
@@ -51,6 +52,21 @@ TEST(LoginWindow, ListsEveryUnitAndPrefillsTheAdministrator) {
     EXPECT_EQ(w.password()->text(), AppSettings::defaultPassword());
     EXPECT_EQ(w.password()->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(p.messages.empty());
+}
+
+// The login window is the program's first: all its texts share the title's face (宋体 at 12 points for the
+// title), so its start loads one CJK font, not one for the title and another for the rest.
+TEST(LoginWindow, EveryTextIsSetInTheTitlesFace) {
+    TestProgram p;
+    LoginWindow w(p);
+    const QLabel* title = w.window.findChild<QLabel*>("Label1");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->font().pointSize(), 12);
+    EXPECT_TRUE(title->font().families().startsWith(QStringLiteral("SimSun")));
+    const QList<QWidget*> widgets = w.window.findChildren<QWidget*>();
+    ASSERT_GE(widgets.size(), 8);
+    for (const QWidget* widget : widgets)
+        EXPECT_EQ(widget->font().families(), title->font().families()) << widget->objectName().toStdString();
 }
 
 TEST(LoginWindow, RefusalsShowTheirMessageAndFocusTheirControl) {

@@ -470,6 +470,7 @@ TEST_F(MainWindowTest, CreatingAUserTableShowsTheNoticeFirst) {
 
 TEST_F(MainWindowTest, StartValuesAreAppliedWhenTheWindowOpens) {
     login("admin", QStringLiteral("演示公司"));
+    p.state.applyMainWindowStart(); // a main window opened earlier in the run, whose state was then changed
     p.state.RefTradeIndex = p.state.ShowGrowth = p.state.BudgetAnalysis = p.state.ShowByIndex = true;
     p.state.UnitIsYuan = false;
     p.state.ShowFinancingNeed = true;
