@@ -1,8 +1,8 @@
 #include "office/ChartPictures.h"
 
 #include "office/CellValue.h"
-#include "office/DeflateAppend.h"
 #include "office/OfficeError.h"
+#include "office/PngRowDeflater.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
@@ -15,24 +15,6 @@
 #include <zlib.h>
 
 namespace {
-
-// A worker's deflate stream, made once and reset for each picture: its window and tables are reused
-// rather than allocated and touched afresh for every chart.
-class PictureDeflater {
-  public:
-    PictureDeflater() { ready_ = deflateInit2(&stream_, 1, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
-    ~PictureDeflater() {
-        if (ready_) deflateEnd(&stream_);
-    }
-    PictureDeflater(const PictureDeflater&) = delete;
-    PictureDeflater& operator=(const PictureDeflater&) = delete;
-
-    z_stream* reset() { return ready_ && deflateReset(&stream_) == Z_OK ? &stream_ : nullptr; }
-
-  private:
-    z_stream stream_{};
-    bool ready_ = false;
-};
 
 void appendBigEndian(QByteArray& out, quint32 value) {
     uchar bytes[4];
@@ -53,7 +35,7 @@ void openChunk(QByteArray& png, const char* type) {
     png.append(type, 4);
 }
 
-// A chart's PNG starts with this much room and doubles as it needs: most charts fit.
+// A worker's room for a chart's PNG starts this large and grows as it needs: most charts fit.
 constexpr size_t kFirstPngReserve = 128 * 1024;
 
 // Scene-drawn images waiting for their encoding at most: each holds a whole picture.
@@ -140,9 +122,7 @@ void warmChartWorkers() {
 }
 
 QByteArray encodeChartPng(const QImage& image) {
-    thread_local PictureDeflater deflater;
-    z_stream* stream = deflater.reset();
-    if (!stream) cannotEncode();
+    thread_local PngRowDeflater deflater;
     const QImage pixels = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
                                   image.format() == QImage::Format_ARGB32_Premultiplied
                               ? image
@@ -150,7 +130,10 @@ QByteArray encodeChartPng(const QImage& image) {
     const int width = pixels.width(), height = pixels.height();
     if (width == 0 || height == 0) throw OfficeError("the chart picture cannot be encoded: it has no pixels");
 
-    QByteArray png;
+    // Made in the thread's own room, kept from one picture to the next, then copied out at its size: a
+    // report's pictures are held until its file is written, each in no more memory than its bytes.
+    thread_local QByteArray png;
+    png.resize(0); // keeps its room
     png.reserve(qsizetype(kFirstPngReserve));
     png.append("\x89PNG\r\n\x1a\n", 8);
     openChunk(png, "IHDR");
@@ -163,26 +146,27 @@ QByteArray encodeChartPng(const QImage& image) {
 
     // Row by row into RGB triples behind a "no filter" byte, deflated straight after the chunk header, so
     // no second whole image is made.
-    std::vector<unsigned char> row(size_t(width) * 3 + 1);
-    for (int y = 0; y < height; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        unsigned char* out = row.data();
-        *out++ = 0;
-        for (int x = 0; x < width; ++x) {
-            *out++ = uchar(qRed(in[x]));
-            *out++ = uchar(qGreen(in[x]));
-            *out++ = uchar(qBlue(in[x]));
+    try {
+        deflater.start(png, size_t(width) * 3 + 1);
+        for (int y = 0; y < height; ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+            unsigned char* out = deflater.nextRow();
+            *out++ = 0;
+            for (int x = 0; x < width; ++x) {
+                *out++ = uchar(qRed(in[x]));
+                *out++ = uchar(qGreen(in[x]));
+                *out++ = uchar(qBlue(in[x]));
+            }
+            deflater.pushRow();
         }
-        stream->next_in = row.data();
-        stream->avail_in = uInt(row.size());
-        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
-        if (deflateAppending(*stream, png, flush) == Z_STREAM_ERROR) cannotEncode();
+        deflater.finish();
+    } catch (const std::bad_alloc&) {
+        cannotEncode();
     }
     closeChunk(png, data);
     openChunk(png, "IEND");
     closeChunk(png, png.size() - 8);
-    png.squeeze();
-    return png;
+    return QByteArray(png.constData(), png.size());
 }
 
 ChartPictureQueue::ChartPictureQueue() : progress_(std::make_shared<Progress>()) {

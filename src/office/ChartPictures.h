@@ -14,10 +14,10 @@
 #include <functional>
 #include <memory>
 
-// PNG bytes of a drawn chart picture, deflated at zlib's fastest level without row filters: charts are flat
-// colours, so that is small enough and several times faster than Qt's writer. Each worker thread keeps its
-// deflate stream from one picture to the next. The image must be opaque (a chart on its white ground); the
-// pixels read back are the same.
+// PNG bytes of a drawn chart picture, its rows unfiltered and deflated by our row deflater (see
+// PngRowDeflater): charts are flat colours, so that is faster than zlib's fastest level and smaller. Each
+// worker thread keeps its deflater from one picture to the next. The image must be opaque (a chart on its
+// white ground); the pixels read back are the same.
 QByteArray encodeChartPng(const QImage& image);
 
 // The program's chart workers: a few threads that never expire, so each keeps the font engines it loaded
