@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace {
 
@@ -219,7 +219,7 @@ void PngRowDeflater::pushRow() {
             tokens_.push_back({data[i++], 0});
         }
     }
-    adler_ = std::uint32_t(adler32(adler_, data + filled_, uInt(rowBytes_)));
+    adler_ = libdeflate_adler32(adler_, data + filled_, rowBytes_); // many times faster than zlib's
     filled_ = end;
     if (tokens_.size() >= kBlockTokens) writeBlock(false);
 }
