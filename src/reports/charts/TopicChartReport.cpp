@@ -22,7 +22,7 @@ ReportOutcome TopicChartBody(ReportContext& rc, const AnalysisTopic& topic) {
     const bool filled = runPhase(rc, title, kChartSheetFailed, [&] {
         grid = TopicIndicatorGrid::plan(app, topic.id);
         matrix = grid.frame(app);
-        grid.computeValues(app, matrix, rc.progress, 0, {}, &rc.statements);
+        grid.computeValues(app, matrix, rc.progress, 0, &rc.statements);
         AuxIndicatorSheet(*rc.sheet, grid.layout).write(matrix);
     });
     if (!filled) return ReportOutcome::Stopped;

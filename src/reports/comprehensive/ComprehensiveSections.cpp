@@ -23,7 +23,7 @@ TopicIndicatorGrid sectionGrid(const ComprehensivePlan& plan, TopicIndicatorGrid
 ValueMatrix compute(AppContext& app, const TopicIndicatorGrid& grid, const ReportProgress& progress,
                     StatementStore* statements) {
     ValueMatrix matrix(grid.layout, {}, {});
-    grid.computeValues(app, matrix, progress, 0, {}, statements);
+    grid.computeValues(app, matrix, progress, 0, statements);
     return matrix;
 }
 

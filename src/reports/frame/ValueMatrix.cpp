@@ -4,7 +4,6 @@ ValueMatrix::ValueMatrix(const IndicatorLayout& layout, const QStringList& perio
                          const QStringList& unitNames)
     : layout_(layout), periodHeaders_(periodHeaders), unitNames_(unitNames) {
     labels_.resize(layout.indicators);
-    values_.resize(std::size_t(layout.indicators) * std::size_t(layout.units) * std::size_t(layout.periods));
     standards_.resize(std::size_t(layout.indicators) * std::size_t(layout.units));
 }
 
@@ -43,12 +42,17 @@ void ValueMatrix::setLabel(int indicator, const QString& label) {
 
 void ValueMatrix::setValue(int indicator, int unit, int period, const MatrixValue& value) {
     Q_ASSERT(period >= 1 && period <= layout_.periods);
+    // Made at the first value: a matrix that only frames a table never touches the memory of its values.
+    if (values_.empty())
+        values_.resize(std::size_t(layout_.indicators) * std::size_t(layout_.units) *
+                       std::size_t(layout_.periods));
     pack(values_[std::size_t(index(indicator, unit)) * std::size_t(layout_.periods) + std::size_t(period - 1)],
          value);
 }
 
 MatrixValue ValueMatrix::value(int indicator, int unit, int period) const {
     Q_ASSERT(period >= 1 && period <= layout_.periods);
+    if (values_.empty()) return unpack(Packed{});
     return unpack(
         values_[std::size_t(index(indicator, unit)) * std::size_t(layout_.periods) + std::size_t(period - 1)]);
 }

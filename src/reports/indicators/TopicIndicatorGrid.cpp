@@ -9,6 +9,7 @@
 #include "reports/indicators/UnitPeriodStatements.h"
 
 #include <optional>
+#include <vector>
 
 TopicIndicatorGrid TopicIndicatorGrid::plan(AppContext& app, TopicId topic) {
     return plan(app, topic, IndicatorCatalogue::ofTopic(topic));
@@ -69,9 +70,8 @@ ValueMatrix TopicIndicatorGrid::frame(AppContext& app) const {
     return matrix;
 }
 
-void TopicIndicatorGrid::computeValues(AppContext& app, ValueMatrix& matrix, const ReportProgress& progress,
-                                       int firstStep, const std::function<void(int, int)>& computed,
-                                       StatementStore* statements) const {
+void TopicIndicatorGrid::computeEach(AppContext& app, const ReportProgress& progress, int firstStep,
+                                     StatementStore* statements, const UnitPeriodValues& take) const {
     const RunState& state = app.state;
     const bool cashFlowAvailable = state.DataCheckState == 0;
     const int fixedCount = int(fixed.size());
@@ -79,23 +79,35 @@ void TopicIndicatorGrid::computeValues(AppContext& app, ValueMatrix& matrix, con
     int done = firstStep;
     std::optional<StatementStore> own;
     StatementStore& store = statements ? *statements : own.emplace(app.db, state);
+    QList<IndicatorValue> computed;
+    std::vector<MatrixValue> values;
     for (int k = 1; k <= layout.periods; ++k) {
         for (int u = 1; u <= layout.units; ++u) {
             UnitPeriodStatements source(store, units.units[u - 1].id, k);
-            QList<IndicatorValue> values;
+            computed.clear();
+            values.clear();
             for (int i = 1; i <= fixedCount; ++i) {
                 const IndicatorDef& def = *fixed[i - 1];
-                values.append(evaluateIndicator(def, source, state.PeriodDays, values));
-                matrix.setValue(i, u, k, matrixValueOf(def.kind, values.last()));
+                // A later indicator may be computed from an earlier one's unrounded value.
+                computed.append(evaluateIndicator(def, source, state.PeriodDays, computed));
+                values.push_back(matrixValueOf(def.kind, computed.last()));
             }
-            for (int s = 1; s <= selfDefs.size(); ++s) {
-                const IndicatorValue v = evaluateSelfDefIndex(selfDefs[s - 1], source, cashFlowAvailable);
-                matrix.setValue(fixedCount + s, u, k, matrixValueOf(IndicatorKind::Ratio, v));
-            }
-            if (computed) computed(u, k);
+            for (int s = 1; s <= selfDefs.size(); ++s)
+                values.push_back(matrixValueOf(
+                    IndicatorKind::Ratio, evaluateSelfDefIndex(selfDefs[s - 1], source, cashFlowAvailable)));
+            take(u, k, values);
             reportStep(progress, ++done, total);
         }
     }
+}
+
+void TopicIndicatorGrid::computeValues(AppContext& app, ValueMatrix& matrix, const ReportProgress& progress,
+                                       int firstStep, StatementStore* statements) const {
+    computeEach(app, progress, firstStep, statements,
+                [&matrix](int unit, int period, const std::vector<MatrixValue>& values) {
+                    for (std::size_t i = 0; i < values.size(); ++i)
+                        matrix.setValue(int(i) + 1, unit, period, values[i]);
+                });
 }
 
 void TopicIndicatorGrid::writeFrame(AppContext& app, const CellWriter& write, const QString& labelHeader,
@@ -105,9 +117,10 @@ void TopicIndicatorGrid::writeFrame(AppContext& app, const CellWriter& write, co
 
 void TopicIndicatorGrid::writeValues(AppContext& app, const CellWriter& write, const ReportProgress& progress,
                                      int firstStep, StatementStore* statements) const {
-    ValueMatrix matrix(layout, {}, {});
-    computeValues(
-        app, matrix, progress, firstStep,
-        [&](int unit, int period) { writeMatrixValues(matrix, write, unit, period); }, statements);
+    // Each unit-period goes to the sink as soon as it is computed; no matrix of the whole grid is kept.
+    computeEach(app, progress, firstStep, statements,
+                [&](int unit, int period, const std::vector<MatrixValue>& values) {
+                    for (std::size_t i = 0; i < values.size(); ++i)
+                        write(layout.row(int(i) + 1, unit), layout.periodColumn(period), values[i]);
+                });
 }
-

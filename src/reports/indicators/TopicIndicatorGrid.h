@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class StatementStore;
 struct AppContext;
@@ -39,12 +40,10 @@ struct TopicIndicatorGrid {
 
     // Computes the values of every unit and period into the matrix, period by period, each with its shown
     // text. Throws DbError on a missing statement or an empty amount; reports each unit-period to the
-    // progress as step firstStep + 1, ... and, before that, to `computed` (unit, period) when given, so a
-    // sink can write them at once. The statements are the run's (a report passes its context's), or read
-    // for this grid alone when none are given.
+    // progress as step firstStep + 1, ... The statements are the run's (a report passes its context's), or
+    // read for this grid alone when none are given.
     void computeValues(AppContext& app, ValueMatrix& matrix, const ReportProgress& progress = {},
-                       int firstStep = 0, const std::function<void(int unit, int period)>& computed = {},
-                       StatementStore* statements = nullptr) const;
+                       int firstStep = 0, StatementStore* statements = nullptr) const;
 
     // The frame and the values written straight through a sink, for a routine that needs no matrix of its
     // own: writeFrame writes frame(app), writeValues each unit-period's values as they are computed.
@@ -56,4 +55,12 @@ struct TopicIndicatorGrid {
 
     // Steps computeValues reports: one per unit and period.
     int valueSteps() const { return layout.periods * layout.units; }
+
+  private:
+    // The values of one unit and period, indicator by indicator (fixed rows, then self-defined ones).
+    using UnitPeriodValues =
+        std::function<void(int unit, int period, const std::vector<MatrixValue>& values)>;
+    // Computes every unit and period in computeValues' order, handing each one's values to `take`.
+    void computeEach(AppContext& app, const ReportProgress& progress, int firstStep,
+                     StatementStore* statements, const UnitPeriodValues& take) const;
 };

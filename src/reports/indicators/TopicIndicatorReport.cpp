@@ -13,7 +13,6 @@ ReportOutcome TopicIndicatorBody(ReportContext& rc, const AnalysisTopic& topic) 
     AppContext& app = rc.app;
     const QString title = topic.messageTitle(ReportFamily::Indicator);
     TopicIndicatorGrid grid;
-    ValueMatrix matrix;
     Table* table = nullptr;
     const CellWriter cell = [&table](int r, int c, const TableCell& value) { table->setText(r, c, value.shown()); };
 
@@ -21,17 +20,14 @@ ReportOutcome TopicIndicatorBody(ReportContext& rc, const AnalysisTopic& topic) 
             grid = TopicIndicatorGrid::plan(app, topic.id);
             BeginWordReport(rc, topic.heading(ReportFamily::Indicator), grid.units.titleName());
             table = &addIndicatorTable(rc.document, grid.layout.rowCount(), grid.layout.columnCount());
-            matrix = grid.frame(app);
-            writeMatrixFrame(matrix, cell, QStringLiteral("指标名称"), QStringLiteral("单位名称"));
+            grid.writeFrame(app, cell);
             reportStep(rc.progress, 1, grid.valueSteps() + 1);
         }))
         return ReportOutcome::Stopped;
 
     if (!runPhase(rc, title, valuesFailed, [&] {
             // Each unit-period goes into the table as soon as it is computed.
-            grid.computeValues(
-                app, matrix, rc.progress, 1,
-                [&](int unit, int period) { writeMatrixValues(matrix, cell, unit, period); }, &rc.statements);
+            grid.writeValues(app, cell, rc.progress, 1, &rc.statements);
             EndWordReport(rc);
         }))
         return ReportOutcome::Stopped;

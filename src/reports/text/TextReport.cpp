@@ -102,7 +102,7 @@ ConclusionValues computeTopicTextValues(ReportContext& rc, TopicId topic) {
     const TopicIndicatorGrid grid =
         TopicIndicatorGrid::plan(app, topic, topicTextSubject(topic).recipe->valueIndicators());
     ConclusionValues values{grid.frame(app), {}};
-    grid.computeValues(app, values.matrix, rc.progress, 0, {}, &rc.statements);
+    grid.computeValues(app, values.matrix, rc.progress, 0, &rc.statements);
     values.budgets = topicBudgets(app, grid);
     return values;
 }

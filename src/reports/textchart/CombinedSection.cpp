@@ -64,7 +64,7 @@ void writeCombinedSectionBody(ReportContext& rc, const CombinedSectionRecipe& re
     IndustryStandards standards(app.db);
     ConclusionValues values{textChartFrame(app, grid, *recipe.sheet, standards), {}};
     const ValueMatrix& matrix = values.matrix;
-    grid.computeValues(app, values.matrix, rc.progress, 0, {}, &rc.statements);
+    grid.computeValues(app, values.matrix, rc.progress, 0, &rc.statements);
     const ValueMatrix headlines =
         headlineValues(recipe.headlines, matrix, grid.units, state, rc.statements, standards, tl.standard);
     const QList<ComparedBudget> budgets =

@@ -37,7 +37,7 @@ ReportOutcome TextChartBody(ReportContext& rc, const AnalysisTopic& topic, const
             IndustryStandards standards(app.db);
             ConclusionValues values{textChartFrame(app, grid, recipe, standards), {}};
             const ValueMatrix& matrix = values.matrix;
-            grid.computeValues(app, values.matrix, rc.progress, 0, {}, &rc.statements);
+            grid.computeValues(app, values.matrix, rc.progress, 0, &rc.statements);
             const ValueMatrix headlines = headlineValues(headlineRows(recipe), matrix, grid.units, state,
                                                          rc.statements, standards, state.RefTradeIndex);
             const QList<ComparedBudget> budgets = compareBudgets(app, budgetItems(recipe), grid.units);

@@ -111,7 +111,7 @@ TEST_P(ClauseIndicesTest, EveryTopicComparesWhatTheCalculatorComputed) {
         const TopicIndicatorGrid grid =
             TopicIndicatorGrid::plan(p.ctx, topic.id, topicTextSubject(topic.id).recipe->valueIndicators());
         ValueMatrix values = grid.frame(p.ctx);
-        grid.computeValues(p.ctx, values, {}, 0, {}, &statements);
+        grid.computeValues(p.ctx, values, {}, 0, &statements);
         const ClauseIndices indices(values, topic.id, c.unit, statements, c.corpId);
         for (const QString& name : IndicatorCatalogue::basicIndexNames()) {
             SCOPED_TRACE(topic.text.toStdString() + " " + name.toStdString());
