@@ -123,8 +123,8 @@ std::optional<StatementRow> StatementRow::load(Database& db, StatementKind kind,
     return row;
 }
 
-int StatementRow::position(const QString& column) const {
-    return positionsOf(kind_).value(column, -1);
+int StatementRow::columnPosition(StatementKind kind, const QString& column) {
+    return positionsOf(kind).value(column, -1);
 }
 
 std::optional<Amount> StatementRow::at(int position) const {
@@ -136,14 +136,17 @@ std::optional<Amount> StatementRow::at(int position) const {
 }
 
 std::optional<Amount> StatementRow::value(const QString& column) const {
-    const int i = position(column);
+    const int i = columnPosition(kind_, column);
     if (!slot_ || i < 0) return std::nullopt;
     return at(i);
 }
 
 Amount StatementRow::required(const QString& column) const {
-    const int i = position(column);
-    if (!slot_ || i < 0)
+    return required(columnPosition(kind_, column), column);
+}
+
+Amount StatementRow::required(int i, const QString& column) const {
+    if (!slot_ || i < 0 || std::size_t(i) >= accountCount(kind_))
         throw DbError(
             QStringLiteral("%1 has no column %2").arg(StandardAccounts::statement(kind_).tableName, column));
     const std::optional<Amount> amount = at(i);

@@ -45,10 +45,15 @@ class StatementRow {
     // The amount of a column that must hold one; throws DbError for Null or an unknown column, naming it.
     Amount required(const QString& column) const;
 
+    // Where an amount column lies in the rows of a statement, -1 for none. A caller reading the same column
+    // of thousands of rows finds it once and reads each row by its place.
+    static int columnPosition(StatementKind kind, const QString& column);
+    // required() of the column at a place columnPosition gave for this row's statement; the column's name
+    // is for the message only.
+    Amount required(int position, const QString& column) const;
+
   private:
     friend class StatementRowReader;
-    // The position of an amount column in the statement's column order, -1 for none.
-    int position(const QString& column) const;
     // The amount at a position of the statement's column order; nullopt for Null.
     std::optional<Amount> at(int position) const;
 

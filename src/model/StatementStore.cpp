@@ -121,7 +121,8 @@ StatementStore::Run StatementStore::readRun(StatementKind kind, bool withRows) c
         return run;
     }
     const std::size_t slotSize = StatementRowReader::slotSize(kind);
-    const auto block = std::make_shared<std::int64_t[]>(slotSize * places);
+    // Not cleared first: only the slot of a key with a row is ever read, and it is written whole below.
+    const auto block = std::make_shared_for_overwrite<std::int64_t[]>(slotSize * places);
     std::optional<StatementRowReader> reader;
     selection.read(db_, QStringLiteral("*"), QString(), [&](const DbCursor& cursor, int unit, int period) {
         if (!reader) reader.emplace(kind, cursor);

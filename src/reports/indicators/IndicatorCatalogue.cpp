@@ -1,5 +1,7 @@
 #include "reports/indicators/IndicatorCatalogue.h"
 
+#include "model/StatementRow.h"
+
 #include <initializer_list>
 #include <optional>
 
@@ -7,14 +9,18 @@ namespace {
 
 using K = StatementKind;
 
+Term term(StatementKind statement, const char16_t* column, int sign) {
+    const QString name = QString::fromUtf16(column);
+    return {statement, name, sign, StatementRow::columnPosition(statement, name)};
+}
 Term bs(const char16_t* column, int sign = 1) {
-    return {K::BalanceSheet, QString::fromUtf16(column), sign};
+    return term(K::BalanceSheet, column, sign);
 }
 Term ic(const char16_t* column, int sign = 1) {
-    return {K::Income, QString::fromUtf16(column), sign};
+    return term(K::Income, column, sign);
 }
 Term cf(const char16_t* column, int sign = 1) {
-    return {K::CashFlow, QString::fromUtf16(column), sign};
+    return term(K::CashFlow, column, sign);
 }
 
 ItemSum sum(std::initializer_list<Term> terms) {

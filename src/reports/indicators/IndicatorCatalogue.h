@@ -29,6 +29,9 @@ struct Term {
     StatementKind statement;
     QString column;
     int sign = 1;
+    // The column's place in its statement's rows (StatementRow::columnPosition), found when the catalogue is
+    // built, so that evaluating a group reads every row by place; -1 where it was not looked up.
+    int position = -1;
 };
 
 // A sum of signed statement items; an empty sum is the constant 0.

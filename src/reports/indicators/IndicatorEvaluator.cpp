@@ -95,7 +95,7 @@ IndicatorValue safetyMarginValue(StatementSource& source, const IndicatorValue& 
 Amount evaluateSum(const ItemSum& sum, StatementSource& source, PeriodSlot slot) {
     Amount total;
     for (const Term& t : sum.terms) {
-        const Amount a = source.amount(t.statement, t.column, slot);
+        const Amount a = source.amountOf(t, slot);
         total += t.sign < 0 ? -a : a;
     }
     return total;

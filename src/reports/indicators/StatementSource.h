@@ -13,6 +13,10 @@ class StatementSource {
   public:
     virtual ~StatementSource() = default;
     virtual Amount amount(StatementKind statement, const QString& column, PeriodSlot slot) = 0;
+    // The amount of a formula's item; a source that can read a column by its place overrides this.
+    virtual Amount amountOf(const Term& term, PeriodSlot slot) {
+        return amount(term.statement, term.column, slot);
+    }
     // True while period k+1 exists (k < PeriodCount).
     virtual bool hasPrevious() const = 0;
 };

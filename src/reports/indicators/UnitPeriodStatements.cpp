@@ -46,3 +46,8 @@ const StatementRow& UnitPeriodStatements::row(StatementKind statement, PeriodSlo
 Amount UnitPeriodStatements::amount(StatementKind statement, const QString& column, PeriodSlot slot) {
     return row(statement, slot).required(column);
 }
+
+Amount UnitPeriodStatements::amountOf(const Term& term, PeriodSlot slot) {
+    const StatementRow& r = row(term.statement, slot);
+    return term.position >= 0 ? r.required(term.position, term.column) : r.required(term.column);
+}

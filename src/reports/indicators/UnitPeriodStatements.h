@@ -19,6 +19,7 @@ class UnitPeriodStatements : public StatementSource {
     UnitPeriodStatements(Database& db, const RunState& state, const QString& corpId, int period);
 
     Amount amount(StatementKind statement, const QString& column, PeriodSlot slot) override;
+    Amount amountOf(const Term& term, PeriodSlot slot) override;
     bool hasPrevious() const override { return hasPrevious_; }
 
   private:
