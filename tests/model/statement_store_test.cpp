@@ -140,12 +140,22 @@ TEST(StatementStore, EveryAmountOfEveryRowReadsBackAsStored) {
                 SCOPED_TRACE(QStringLiteral("%1, unit %2, %3").arg(int(kind)).arg(u).arg(columns[c - 1]).toStdString());
                 EXPECT_EQ(grouped->value(columns[c - 1]), expected(kind, u, c));
                 EXPECT_EQ(alone->value(columns[c - 1]), expected(kind, u, c));
-                if (expected(kind, u, c))
+                // By name, and by the place found once for the statement.
+                const int place = StatementRow::columnPosition(kind, columns[c - 1]);
+                EXPECT_EQ(place, c - 1);
+                if (expected(kind, u, c)) {
                     EXPECT_EQ(grouped->required(columns[c - 1]), *expected(kind, u, c));
-                else
+                    EXPECT_EQ(grouped->required(place, columns[c - 1]), *expected(kind, u, c));
+                } else {
                     EXPECT_THROW(grouped->required(columns[c - 1]), DbError);
+                    EXPECT_THROW(grouped->required(place, columns[c - 1]), DbError);
+                }
             }
             EXPECT_FALSE(grouped->value("no such column"));
+            EXPECT_EQ(StatementRow::columnPosition(kind, "no such column"), -1);
+            // A place outside the statement's accounts is no column, not a read past its row.
+            for (const int outside : {-1, int(columns.size()), int(columns.size()) + 64})
+                EXPECT_THROW(grouped->required(outside, "no such column"), DbError) << outside;
         }
     }
 }

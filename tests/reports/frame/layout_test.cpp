@@ -228,10 +228,14 @@ TEST(ValueMatrixStorage, EveryValueAndStandardReadsBackAsWritten) {
     m.setStandard(1, 2, StandardValue::of(values[3]));
     EXPECT_EQ(m.standard(1, 1), "5%");
     EXPECT_EQ(m.standard(1, 2), "12.34%");
-    // A value never written is "/0" with two decimals.
-    ValueMatrix fresh(IndicatorLayout{1, 1, false, 1, true}, {}, {});
+    // A value never written is "/0" with two decimals, before any value of the matrix is written and after.
+    ValueMatrix fresh(IndicatorLayout{2, 1, false, 2, true}, {}, {});
     same(fresh.value(1, 1, 1), MatrixValue());
     EXPECT_EQ(fresh.standard(1, 1), QString());
+    fresh.setValue(2, 1, 2, values[3]);
+    same(fresh.value(2, 1, 2), values[3]);
+    for (const auto& [j, k] : {std::pair{1, 1}, {1, 2}, {2, 1}})
+        same(fresh.value(j, 1, k), MatrixValue());
 }
 
 TEST(AuxSheet, AOneUnitSheetHasNoUnitColumn) {

@@ -43,10 +43,13 @@ TEST(IndicatorCatalogue, SpellsTheTwoOtherBusinessProfitsApart) {
     EXPECT_EQ(IndicatorCatalogue::find(TopicId::Profit, "其他业务利润"), nullptr);
 }
 
+// Every item names a column of its statement and carries that column's place in the statement's rows.
 void expectColumnsExist(const ItemSum& sum, const IndicatorDef& d) {
-    for (const Term& t : sum.terms)
-        EXPECT_GT(StandardAccounts::statement(t.statement).numberOfColumn(t.column), 0)
-            << d.name.toStdString() << ": " << t.column.toStdString();
+    for (const Term& t : sum.terms) {
+        const int number = StandardAccounts::statement(t.statement).numberOfColumn(t.column);
+        EXPECT_GT(number, 0) << d.name.toStdString() << ": " << t.column.toStdString();
+        EXPECT_EQ(t.position, number - 1) << d.name.toStdString() << ": " << t.column.toStdString();
+    }
 }
 
 TEST(IndicatorCatalogue, EveryStatementItemIsAColumnOfItsStatement) {
