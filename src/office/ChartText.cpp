@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -17,6 +19,47 @@ QHash<QString, double>& measuredTexts(const QString& fontKey) {
     QHash<QString, double>& texts = perFont[fontKey];
     if (texts.size() >= kMostMeasuredTexts) texts.clear();
     return texts;
+}
+
+// The characters of a number as a chart shows it.
+const QString kNumberCharacters = QStringLiteral("0123456789.,%-+");
+
+// A font's advance of each number character, where its numbers measure as the sum of their characters'
+// advances: no pair of them is kerned or otherwise moved by shaping. Shaping a text costs microseconds, and
+// a group's charts label hundreds of different values each; a sum of known advances is the same width.
+struct NumberAdvances {
+    bool additive = false;
+    bool number[128] = {};
+    double of[128] = {};
+
+    explicit NumberAdvances(const QFontMetricsF& metrics) {
+        for (QChar c : kNumberCharacters) {
+            number[c.unicode()] = true;
+            of[c.unicode()] = metrics.horizontalAdvance(QString(c));
+        }
+        additive = true;
+        for (QChar a : kNumberCharacters)
+            for (QChar b : kNumberCharacters)
+                if (metrics.horizontalAdvance(QString(a) + b) != of[a.unicode()] + of[b.unicode()]) additive = false;
+    }
+
+    // The text's width when it is a number and the font's numbers are additive; else nothing.
+    std::optional<double> width(const QString& text) const {
+        if (!additive || text.isEmpty()) return std::nullopt;
+        double sum = 0;
+        for (QChar c : text) {
+            if (c.unicode() >= 128 || !number[c.unicode()]) return std::nullopt;
+            sum += of[c.unicode()];
+        }
+        return sum;
+    }
+};
+
+const NumberAdvances& numberAdvances(const QString& fontKey, const QFontMetricsF& metrics) {
+    thread_local QHash<QString, std::shared_ptr<const NumberAdvances>> perFont;
+    std::shared_ptr<const NumberAdvances>& known = perFont[fontKey];
+    if (!known) known = std::make_shared<const NumberAdvances>(metrics);
+    return *known;
 }
 
 // The height and ascent of a line as a text layout makes it.
@@ -44,7 +87,8 @@ double ChartText::advance(const QString& text) const {
     QHash<QString, double>& texts = measuredTexts(fontKey_);
     const auto known = texts.constFind(text);
     if (known != texts.constEnd()) return *known;
-    const double width = metrics_.horizontalAdvance(text);
+    const std::optional<double> sum = numberAdvances(fontKey_, metrics_).width(text);
+    const double width = sum ? *sum : metrics_.horizontalAdvance(text);
     texts.insert(text, width);
     return width;
 }

@@ -37,4 +37,27 @@ TEST(ChartText, MeasuresRightPastTheTextsItRemembers) {
     EXPECT_EQ(text.advance(QStringLiteral("0.00")), metrics.horizontalAdvance(QStringLiteral("0.00")));
 }
 
+// Numbers are measured from their characters' advances where the font allows: the widths stay those of the
+// shaped texts, whatever the signs, separators and sizes.
+TEST(ChartText, NumbersMeasureAsTheirShapedTexts) {
+    const QStringList numbers{QStringLiteral("0"),         QStringLiteral("-12.5"),  QStringLiteral("1,234,567.89"),
+                              QStringLiteral("99.99%"),    QStringLiteral("-0.01%"), QStringLiteral("+7"),
+                              QStringLiteral("11111"),     QStringLiteral(".,%-+"),  QStringLiteral("1.1.1"),
+                              QStringLiteral("12.3 %"),    QStringLiteral("/0"),     QStringLiteral("1e5"),
+                              QStringLiteral("１２３"), QStringLiteral("12元")};
+    for (const QFont& font : {chartFont(11, 1), chartFont(12, 1), chartFont(13, 1), chartFont(11, 1.73),
+                              chartFont(12, 2.5)}) {
+        const ChartText text(font);
+        const QFontMetricsF metrics(font);
+        for (const QString& t : numbers) {
+            SCOPED_TRACE(QStringLiteral("%1 px: %2").arg(font.pixelSize()).arg(t).toStdString());
+            EXPECT_EQ(text.advance(t), metrics.horizontalAdvance(t));
+        }
+        for (int i = -500; i < 500; ++i) {
+            const QString t = QString::number(i * 13.37, 'f', 2) + (i % 3 == 0 ? QStringLiteral("%") : QString());
+            ASSERT_EQ(text.advance(t), metrics.horizontalAdvance(t)) << t.toStdString();
+        }
+    }
+}
+
 } // namespace
