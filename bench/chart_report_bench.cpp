@@ -1,9 +1,12 @@
 // The charts of a comprehensive chart report: every topic's chart set over the values of the 104 fixed
 // indicators, for one unit and for a group of 100 units (one series per unit), written into a document, up
-// to the last picture's PNG bytes, made in the program's chart queue.
+// to the last picture's PNG bytes, made in the program's chart queue; and one such chart's drawing and
+// encoding apart.
 #include "FirstAndIdle.h"
 #include "GroupProgram.h"
+#include "office/CellValue.h"
 #include "office/ChartPictures.h"
+#include "office/ChartRenderer.h"
 #include "office/Document.h"
 #include "office/DocxWriter.h"
 #include "office/Worksheet.h"
@@ -84,6 +87,51 @@ BENCHMARK(BM_ComprehensiveReportCharts)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// One chart of a report apart, split into its drawing and its PNG encoding, for one unit and for a group of
+// 100 (one series per unit): five periods, values labelled, as the report's column and line charts.
+ChartDefinition reportLikeChart(ChartType type, int units) {
+    ChartDefinition chart;
+    chart.type = type;
+    for (int k = 0; k < 5; ++k)
+        chart.categories << QStringLiteral("%1年12月").arg(2009 + k);
+    for (int u = 0; u < units; ++u) {
+        ChartSeries series;
+        series.name = QStringLiteral("单位%1").arg(u + 1);
+        for (int k = 0; k < 5; ++k)
+            series.points << numberCell(((u * 37 + k * 11) % 997) / 10.0 - 20);
+        chart.series << series;
+    }
+    chart.valueAxisTitle = QStringLiteral("金额");
+    chart.categoryAxisTitle = QStringLiteral("时间");
+    chart.dataLabels = true;
+    return chart;
+}
+
+void BM_ChartPictureDraw(benchmark::State& state) {
+    const ChartDefinition chart = reportLikeChart(ChartType(state.range(0)), int(state.range(1)));
+    QImage canvas(kReportChartPixels, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        drawChartOn(chart, canvas);
+}
+BENCHMARK(BM_ChartPictureDraw)
+    ->ArgNames({"type", "units"})
+    ->ArgsProduct({{int(ChartType::ColumnClustered), int(ChartType::LineMarkers)}, {1, 100}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ChartPictureEncode(benchmark::State& state) {
+    const QImage drawn = drawChart(reportLikeChart(ChartType(state.range(0)), int(state.range(1))));
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        bytes = encodeChartPng(drawn).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["png_kB"] = double(bytes) / 1024;
+}
+BENCHMARK(BM_ChartPictureEncode)
+    ->ArgNames({"type", "units"})
+    ->ArgsProduct({{int(ChartType::ColumnClustered), int(ChartType::LineMarkers)}, {1, 100}})
     ->Unit(benchmark::kMillisecond);
 
 // The whole report for the first units of the benchmark group over five periods, from the data check to the
