@@ -57,8 +57,28 @@ StatementPresence StatementStore::presence() {
     };
 }
 
+namespace {
+
+// Whether two keys name the same period, whatever their units.
+bool samePeriod(const StatementKey& a, const StatementKey& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.ysorsj == b.ysorsj &&
+           a.period == b.period;
+}
+
+} // namespace
+
 std::optional<StatementRow> StatementStore::find(StatementKind kind, const QString& corpId, int period) {
-    return find(kind, keyOf(state_, kind, corpId, period));
+    const StatementKey key = keyOf(state_, kind, corpId, period);
+    if (kind != StatementKind::Financing) {
+        // A unit's analysis period has its place in the run by number: no search among the periods' keys.
+        const Run& run = rowsRun(kind);
+        const int unit = run.unitOf.value(corpId, -1);
+        const int periods = int(run.periodKeys.size());
+        if (unit >= 0 && period >= 1 && period <= periods &&
+            samePeriod(run.periodKeys[std::size_t(period - 1)], key))
+            return run.rowAt(unit * periods + period - 1, key);
+    }
+    return find(kind, key);
 }
 
 std::optional<StatementRow> StatementStore::find(StatementKind kind, const StatementKey& key) {
@@ -84,12 +104,8 @@ int StatementStore::Run::placeOf(const StatementKey& key) const {
     const int unit = unitOf.value(key.corpId, -1);
     if (unit < 0) return -1;
     const int periods = int(periodKeys.size());
-    for (int k = 0; k < periods; ++k) {
-        const StatementKey& p = periodKeys[std::size_t(k)];
-        if (p.year == key.year && p.month == key.month && p.day == key.day && p.ysorsj == key.ysorsj &&
-            p.period == key.period)
-            return unit * periods + k;
-    }
+    for (int k = 0; k < periods; ++k)
+        if (samePeriod(periodKeys[std::size_t(k)], key)) return unit * periods + k;
     return -1;
 }
 

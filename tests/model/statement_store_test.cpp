@@ -192,6 +192,26 @@ TEST(StatementStore, ReadsEachTableOnceForTheWholeRun) {
     EXPECT_TRUE(store.find(K::Income, "7", 1));
 }
 
+// A unit's period is found in the run by its number, but only while that number still stands for the key the
+// run read: a period changed afterwards is found by its own key.
+TEST(StatementStore, APeriodChangedAfterTheReadIsFoundByItsOwnKey) {
+    TestProgram p;
+    for (const QString y : {"2013", "2012", "2011"})
+        insertAll(p.db, key("7", y), y.toInt());
+    setGroup(p.state, {"7", "8"});
+    setPeriods(p.state, {{"2013", "实际数"}, {"2012", "实际数"}});
+    StatementStore store(p.db, p.state);
+    ASSERT_TRUE(store.find(K::BalanceSheet, "7", 1));
+    EXPECT_EQ(store.find(K::BalanceSheet, "7", 1)->key().year, "2013");
+
+    setPeriods(p.state, {{"2011", "实际数"}, {"2012", "实际数"}});
+    for (int k = 1; k <= 2; ++k)
+        expectSameRow(store.find(K::BalanceSheet, "7", k),
+                      StatementRow::load(p.db, K::BalanceSheet,
+                                         StatementStore::keyOf(p.state, K::BalanceSheet, "7", k)));
+    EXPECT_EQ(store.find(K::BalanceSheet, "7", 1)->value("货币资金"), Amount::fromUnits(2011001LL * 10000));
+}
+
 TEST(StatementStore, AFailedReadKeepsNothingSoALaterReadFindsTheRows) {
     TestProgram p;
     insertAll(p.db, key("7", "2013"), 1);

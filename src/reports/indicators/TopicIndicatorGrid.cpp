@@ -81,8 +81,10 @@ void TopicIndicatorGrid::computeEach(AppContext& app, const ReportProgress& prog
     StatementStore& store = statements ? *statements : own.emplace(app.db, state);
     QList<IndicatorValue> computed;
     std::vector<MatrixValue> values;
-    for (int k = 1; k <= layout.periods; ++k) {
-        for (int u = 1; u <= layout.units; ++u) {
+    // Unit by unit: a unit's statements of its periods lie together in the run's rows, and the earlier
+    // statement one period reads is the next period's own, so the rows are read while still in the cache.
+    for (int u = 1; u <= layout.units; ++u) {
+        for (int k = 1; k <= layout.periods; ++k) {
             UnitPeriodStatements source(store, units.units[u - 1].id, k);
             computed.clear();
             values.clear();

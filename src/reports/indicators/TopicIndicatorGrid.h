@@ -38,7 +38,7 @@ struct TopicIndicatorGrid {
     // standards row.
     ValueMatrix frame(AppContext& app) const;
 
-    // Computes the values of every unit and period into the matrix, period by period, each with its shown
+    // Computes the values of every unit and period into the matrix, unit by unit, each with its shown
     // text. Throws DbError on a missing statement or an empty amount; reports each unit-period to the
     // progress as step firstStep + 1, ... The statements are the run's (a report passes its context's), or
     // read for this grid alone when none are given.
