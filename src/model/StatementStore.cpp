@@ -2,6 +2,7 @@
 
 #include "common/Database.h"
 #include "common/RunState.h"
+#include "model/NumberBlock.h"
 #include "model/PeriodStatements.h"
 
 #include <QHashFunctions>
@@ -138,7 +139,7 @@ StatementStore::Run StatementStore::readRun(StatementKind kind, bool withRows) c
     }
     const std::size_t slotSize = StatementRowReader::slotSize(kind);
     // Not cleared first: only the slot of a key with a row is ever read, and it is written whole below.
-    const auto block = std::make_shared_for_overwrite<std::int64_t[]>(slotSize * places);
+    const std::shared_ptr<std::int64_t[]> block = numberBlock(slotSize * places);
     std::optional<StatementRowReader> reader;
     selection.read(db_, QStringLiteral("*"), QString(), [&](const DbCursor& cursor, int unit, int period) {
         if (!reader) reader.emplace(kind, cursor);
