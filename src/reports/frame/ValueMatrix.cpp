@@ -108,13 +108,8 @@ void writeMatrixValues(const ValueMatrix& matrix, const CellWriter& write) {
     const IndicatorLayout& layout = matrix.layout();
     for (int k = 1; k <= layout.periods; ++k)
         for (int u = 1; u <= layout.units; ++u)
-            writeMatrixValues(matrix, write, u, k);
-}
-
-void writeMatrixValues(const ValueMatrix& matrix, const CellWriter& write, int unit, int period) {
-    const IndicatorLayout& layout = matrix.layout();
-    for (int j = 1; j <= layout.indicators; ++j)
-        write(layout.row(j, unit), layout.periodColumn(period), matrix.value(j, unit, period));
+            for (int j = 1; j <= layout.indicators; ++j)
+                write(layout.row(j, u), layout.periodColumn(k), matrix.value(j, u, k));
 }
 
 CellWriter matrixCellWriter(ValueMatrix& matrix) {

@@ -74,8 +74,6 @@ void writeMatrixFrame(const ValueMatrix& matrix, const CellWriter& write, const 
                       const QString& unitHeader);
 // The values of every unit and period.
 void writeMatrixValues(const ValueMatrix& matrix, const CellWriter& write);
-// The values of one unit in one period, as soon as they are computed.
-void writeMatrixValues(const ValueMatrix& matrix, const CellWriter& write, int unit, int period);
 
 // The matrix as a sink of its own layout: a routine that writes an indicator table cell by cell fills the
 // matrix with the labels, values and standards (a text in the standard column is a stored standard). The
