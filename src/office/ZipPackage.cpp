@@ -193,15 +193,6 @@ ZipPackage::StreamedPart& ZipPackage::addStreamed(const QString& name) {
 namespace {
 
 // Writes all of bytes to path, replacing what is there; false (and error) when it cannot.
-bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
-}
 
 // The zip archive built in memory: its bytes, or an empty array (and error) when libzip fails.
 struct ArchiveInMemory {
@@ -271,15 +262,34 @@ bool ZipPackage::write(const QString& path, QString* error) const {
     if (zip_close(zip) < 0) return fail(QString::fromUtf8(zip_strerror(zip)));
     archive.zip = nullptr;
 
+    // The archive goes to the file a slice at a time: a whole copy of it, pictures and all, would raise the
+    // peak memory of a large report by the size of its file.
     zip_stat_t st;
     zip_stat_init(&st);
-    QByteArray bytes;
     if (zip_source_stat(archive.buffer, &st) < 0 || !(st.valid & ZIP_STAT_SIZE) ||
         zip_source_open(archive.buffer) < 0)
         return fail(libzipError(zip_source_error(archive.buffer)));
-    bytes.resize(qsizetype(st.size));
-    const zip_int64_t read = zip_source_read(archive.buffer, bytes.data(), st.size);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        zip_source_close(archive.buffer);
+        return fail(file.errorString());
+    }
+    QByteArray slice(qsizetype(1) << 20, Qt::Uninitialized);
+    zip_uint64_t written = 0;
+    while (written < st.size) {
+        const zip_int64_t read = zip_source_read(archive.buffer, slice.data(), zip_uint64_t(slice.size()));
+        if (read <= 0) {
+            const QString why = libzipError(zip_source_error(archive.buffer));
+            zip_source_close(archive.buffer);
+            return fail(why);
+        }
+        if (file.write(slice.constData(), read) != read) {
+            zip_source_close(archive.buffer);
+            return fail(file.errorString());
+        }
+        written += zip_uint64_t(read);
+    }
     zip_source_close(archive.buffer);
-    if (read != zip_int64_t(st.size)) return fail(libzipError(zip_source_error(archive.buffer)));
-    return writeWholeFile(path, bytes, error);
+    if (!file.flush()) return fail(file.errorString());
+    return true;
 }

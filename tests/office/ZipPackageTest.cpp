@@ -3,6 +3,7 @@
 #include "PackageReader.h"
 #include "office/ZipPackage.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -70,6 +71,36 @@ TEST(ZipPackageStreamedPart, APartLeftUnfinishedIsDroppedQuietly) {
     for (qsizetype at = 0; at < bytes.size(); at += 1000)
         part.write(QByteArrayView(bytes.constData() + at, std::min<qsizetype>(1000, bytes.size() - at)));
     EXPECT_EQ(part.size(), bytes.size());
+}
+
+// A package larger than the slices it is written in reaches the file whole; a file that cannot be made is
+// an error, not a package.
+TEST(ZipPackage, ALargePackageIsWrittenWholeAndAnUnwritablePathIsAnError) {
+    QByteArray noise(3 * 1024 * 1024 + 17, Qt::Uninitialized); // stored as it is: more than two slices
+    quint32 x = 2463534242u;
+    for (char& c : noise) {
+        x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+        c = char(x);
+    }
+    const QByteArray text = someBytes(20000);
+    ZipPackage package(1);
+    package.addStored(QStringLiteral("word/media/image1.png"), noise);
+    package.add(QStringLiteral("word/document.xml"), text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.docx"));
+    QString error;
+    ASSERT_TRUE(package.write(path, &error)) << error.toStdString();
+    EXPECT_GT(QFileInfo(path).size(), noise.size());
+    const PackageReader reader(path);
+    ASSERT_TRUE(reader.isOpen());
+    EXPECT_EQ(reader.bytes(QStringLiteral("word/media/image1.png")), noise);
+    EXPECT_EQ(reader.bytes(QStringLiteral("word/document.xml")), text);
+
+    const QString missingFolder = dir.filePath(QStringLiteral("no-such-folder/large.docx"));
+    error.clear();
+    EXPECT_FALSE(package.write(missingFolder, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(missingFolder));
 }
 
 } // namespace
