@@ -18,65 +18,77 @@ namespace {
 
 const QString kTopic = QStringLiteral("综合分析");
 
-// The values in the comprehensive layout: labels, standards and unit names, then each topic's values as the
-// topic's own grid computes them, moved to the topic's rows; the self-defined indices of all topics last.
+// The values in the comprehensive layout: labels, standards and unit names first, then each topic's values as
+// the topic's own grid computes them, moved to the topic's rows; the self-defined indices of all topics last.
 // Every cell goes to the matrix and, as it is written, to the scratch sheet.
-ValueMatrix computeValues(AppContext& app, StatementStore& statements, const ReportUnits& units,
-                          const QList<SelfDefIndex>& selfDefs, const ComprehensiveLayout& layout, Worksheet& sheet,
-                          const ReportProgress& progress) {
-    const RunState& state = app.state;
-    QStringList headers, names;
-    for (int k = 1; k <= layout.grid().periods; ++k)
-        headers << periodLabel(state, k);
-    for (const ReportUnit& u : units.units)
-        names << u.name;
-    ValueMatrix matrix(layout.grid(), headers, names);
-    const CellWriter toMatrix = matrixCellWriter(matrix);
-    const CellWriter toSheet = sheetCellWriter(sheet);
-    const CellWriter write = [&](int row, int column, const TableCell& cell) {
-        toMatrix(row, column, cell);
-        toSheet(row, column, cell);
-    };
-    writeComprehensiveHeader(state, layout, write);
-    IndustryStandards standards(app.db);
-    if (layout.grid().group)
-        ZB_ZH_GenReportStructure_Group(standards, state, units, layout, write);
-    else
-        ZB_ZH_GenReportStructure_Single(standards, state, units.units.first().trade, layout, write);
-    writeSelfDefLabels(selfDefs, layout, write);
-    if (layout.grid().group) writeUnitNames(units, layout, write);
+class ComprehensiveValues {
+  public:
+    ComprehensiveValues(AppContext& app, const ReportUnits& units, const QList<SelfDefIndex>& selfDefs,
+                        const ComprehensiveLayout& layout, Worksheet& sheet)
+        : app_(app), selfDefs_(selfDefs), layout_(layout), matrix_(frame(app.state, units, layout)),
+          toMatrix_(matrixCellWriter(matrix_)), toSheet_(sheetCellWriter(sheet)),
+          write_([this](int row, int column, const TableCell& cell) {
+              toMatrix_(row, column, cell);
+              toSheet_(row, column, cell);
+          }) {
+        const RunState& state = app.state;
+        writeComprehensiveHeader(state, layout, write_);
+        IndustryStandards standards(app.db);
+        if (layout.grid().group)
+            ZB_ZH_GenReportStructure_Group(standards, state, units, layout, write_);
+        else
+            ZB_ZH_GenReportStructure_Single(standards, state, units.units.first().trade, layout, write_);
+        writeSelfDefLabels(selfDefs, layout, write_);
+        if (layout.grid().group) writeUnitNames(units, layout, write_);
+    }
+    ComprehensiveValues(const ComprehensiveValues&) = delete;
+    ComprehensiveValues& operator=(const ComprehensiveValues&) = delete;
 
-    const QList<TopicId> topics = layout.topics();
-    const int steps = int(topics.size()) + 1;
-    int done = 0;
-    const int rowsPerIndicator = layout.grid().group ? layout.grid().units : 1;
-    // The grid's indicator j of unit u lies in its row (j - 1) * rows + u + 1.
-    const auto gridPlace = [rowsPerIndicator](int row, int& indicator, int& unit) {
-        indicator = (row - 2) / rowsPerIndicator + 1;
-        unit = (row - 2) % rowsPerIndicator + 1;
-    };
-    for (TopicId topic : topics) {
-        TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic);
+    const ValueMatrix& matrix() const { return matrix_; }
+
+    void computeTopic(TopicId topic, StatementStore& statements) {
+        TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app_, topic);
         grid.selfDefs.clear();
         grid.layout.indicators = int(grid.fixed.size());
-        grid.writeValues(app, [&](int row, int column, const TableCell& value) {
-            int indicator = 0, unit = 0;
-            gridPlace(row, indicator, unit);
-            write(layout.row(topic, indicator, unit), column, value);
-        }, {}, 0, &statements);
-        reportStep(progress, ++done, steps);
-    }
-    if (!selfDefs.isEmpty()) {
-        const TopicIndicatorGrid grid = TopicIndicatorGrid::selfDefined(app, selfDefs);
-        grid.writeValues(app, [&](int row, int column, const TableCell& value) {
-            int indicator = 0, unit = 0;
-            gridPlace(row, indicator, unit);
-            write(layout.selfDefRow(indicator, unit), column, value);
+        grid.writeValues(app_, [&](int row, int column, const TableCell& value) {
+            const auto [indicator, unit] = gridPlace(row);
+            write_(layout_.row(topic, indicator, unit), column, value);
         }, {}, 0, &statements);
     }
-    reportStep(progress, ++done, steps);
-    return matrix;
-}
+
+    void computeSelfDefs(StatementStore& statements) {
+        if (selfDefs_.isEmpty()) return;
+        const TopicIndicatorGrid grid = TopicIndicatorGrid::selfDefined(app_, selfDefs_);
+        grid.writeValues(app_, [&](int row, int column, const TableCell& value) {
+            const auto [indicator, unit] = gridPlace(row);
+            write_(layout_.selfDefRow(indicator, unit), column, value);
+        }, {}, 0, &statements);
+    }
+
+  private:
+    static ValueMatrix frame(const RunState& state, const ReportUnits& units, const ComprehensiveLayout& layout) {
+        QStringList headers, names;
+        for (int k = 1; k <= layout.grid().periods; ++k)
+            headers << periodLabel(state, k);
+        for (const ReportUnit& u : units.units)
+            names << u.name;
+        return ValueMatrix(layout.grid(), headers, names);
+    }
+
+    // The grid's indicator j of unit u lies in its row (j - 1) * rows + u + 1.
+    std::pair<int, int> gridPlace(int row) const {
+        const int rowsPerIndicator = layout_.grid().group ? layout_.grid().units : 1;
+        return {(row - 2) / rowsPerIndicator + 1, (row - 2) % rowsPerIndicator + 1};
+    }
+
+    AppContext& app_;
+    const QList<SelfDefIndex>& selfDefs_;
+    const ComprehensiveLayout& layout_;
+    ValueMatrix matrix_;
+    CellWriter toMatrix_;
+    CellWriter toSheet_;
+    CellWriter write_;
+};
 
 ReportOutcome run(ReportContext& rc) {
     AppContext& app = rc.app;
@@ -89,31 +101,46 @@ ReportOutcome run(ReportContext& rc) {
 
     Worksheet& sheet = *rc.sheet;
     ReportUnits units;
+    QList<SelfDefIndex> selfDefs;
     std::optional<ComprehensiveLayout> layout;
-    ValueMatrix matrix;
+    std::optional<ComprehensiveValues> values;
     if (!runPhase(rc, title, documentFailed, [&] { ProbeAnalysisData(app); })) return ReportOutcome::Stopped;
-    const bool filled = runPhase(rc, title, kChartSheetFailed, [&] {
+    const bool framed = runPhase(rc, title, kChartSheetFailed, [&] {
         units = reportUnits(state);
-        const QList<SelfDefIndex> selfDefs = loadAllSelfDefIndices(app.db);
+        selfDefs = loadAllSelfDefIndices(app.db);
         const IndicatorLayout grid{0, units.count(), units.isGroup, state.periodCount(), state.RefTradeIndex};
         layout.emplace(state.DataCheckState == 0, int(selfDefs.size()), grid);
-        matrix = computeValues(app, rc.statements, units, selfDefs, *layout, sheet, rc.progress);
+        values.emplace(app, units, selfDefs, *layout, sheet);
     });
-    if (!filled) return ReportOutcome::Stopped;
+    if (!framed || !runPhase(rc, title, documentFailed, [&] { BeginWordReport(rc, kTopic, units.titleName()); }))
+        return ReportOutcome::Stopped;
 
-    const bool drawn = runPhase(rc, title, documentFailed, [&] {
-        BeginWordReport(rc, kTopic, units.titleName());
-        const ChartRun chartRun = ChartRun::of(state);
-        const ChartValues values{matrix, true, layout->grid().standard};
-        for (TopicId topic : layout->topics()) {
+    // Each topic's charts go to the chart workers as soon as its values are in: they are drawn while the
+    // next topics are computed, instead of all after the last.
+    const ChartRun chartRun = ChartRun::of(state);
+    const ChartValues chartValues{values->matrix(), true, layout->grid().standard};
+    const QList<TopicId> topics = layout->topics();
+    const int steps = int(topics.size()) + 1;
+    int done = 0;
+    for (TopicId topic : topics) {
+        if (!runPhase(rc, title, kChartSheetFailed, [&] { values->computeTopic(topic, rc.statements); }))
+            return ReportOutcome::Stopped;
+        const bool drawn = runPhase(rc, title, documentFailed, [&] {
             int sheetCounter = 0;
-            DrawChartSet(rc.document, sheet, values, chartRun, *findTopicChartSet(topic), layout->number(topic, 1),
-                         sheetCounter);
-        }
-        DrawSelfDefIndexCharts(rc.document, sheet, values, layout->fixedCount());
+            DrawChartSet(rc.document, sheet, chartValues, chartRun, *findTopicChartSet(topic),
+                         layout->number(topic, 1), sheetCounter);
+        });
+        if (!drawn) return ReportOutcome::Stopped;
+        reportStep(rc.progress, ++done, steps);
+    }
+    if (!runPhase(rc, title, kChartSheetFailed, [&] { values->computeSelfDefs(rc.statements); }))
+        return ReportOutcome::Stopped;
+    reportStep(rc.progress, ++done, steps);
+    const bool ended = runPhase(rc, title, documentFailed, [&] {
+        DrawSelfDefIndexCharts(rc.document, sheet, chartValues, layout->fixedCount());
         EndWordReport(rc);
     });
-    if (!drawn) return ReportOutcome::Stopped;
+    if (!ended) return ReportOutcome::Stopped;
     rc.deliverSheet = false;
     return ReportOutcome::Completed;
 }
