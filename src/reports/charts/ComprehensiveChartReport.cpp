@@ -14,6 +14,8 @@
 #include "reports/indicators/IndustryStandards.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 
+#include <functional>
+
 namespace {
 
 const QString kTopic = QStringLiteral("综合分析");
@@ -50,19 +52,13 @@ class ComprehensiveValues {
         TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app_, topic);
         grid.selfDefs.clear();
         grid.layout.indicators = int(grid.fixed.size());
-        grid.writeValues(app_, [&](int row, int column, const TableCell& value) {
-            const auto [indicator, unit] = gridPlace(row);
-            write_(layout_.row(topic, indicator, unit), column, value);
-        }, {}, 0, &statements);
+        writeGrid(grid, statements, [&](int indicator, int unit) { return layout_.row(topic, indicator, unit); });
     }
 
     void computeSelfDefs(StatementStore& statements) {
         if (selfDefs_.isEmpty()) return;
-        const TopicIndicatorGrid grid = TopicIndicatorGrid::selfDefined(app_, selfDefs_);
-        grid.writeValues(app_, [&](int row, int column, const TableCell& value) {
-            const auto [indicator, unit] = gridPlace(row);
-            write_(layout_.selfDefRow(indicator, unit), column, value);
-        }, {}, 0, &statements);
+        writeGrid(TopicIndicatorGrid::selfDefined(app_, selfDefs_), statements,
+                  [&](int indicator, int unit) { return layout_.selfDefRow(indicator, unit); });
     }
 
   private:
@@ -75,10 +71,15 @@ class ComprehensiveValues {
         return ValueMatrix(layout.grid(), headers, names);
     }
 
-    // The grid's indicator j of unit u lies in its row (j - 1) * rows + u + 1.
-    std::pair<int, int> gridPlace(int row) const {
+    // A grid's values, each moved from the grid's own row to the layout's row of its indicator and unit. The
+    // grid's indicator j of unit u lies in its row (j - 1) * rows + u + 1.
+    void writeGrid(const TopicIndicatorGrid& grid, StatementStore& statements,
+                   const std::function<int(int indicator, int unit)>& layoutRow) {
         const int rowsPerIndicator = layout_.grid().group ? layout_.grid().units : 1;
-        return {(row - 2) / rowsPerIndicator + 1, (row - 2) % rowsPerIndicator + 1};
+        grid.writeValues(app_, [&](int row, int column, const TableCell& value) {
+            const int indicator = (row - 2) / rowsPerIndicator + 1, unit = (row - 2) % rowsPerIndicator + 1;
+            write_(layoutRow(indicator, unit), column, value);
+        }, {}, 0, &statements);
     }
 
     AppContext& app_;
