@@ -20,8 +20,9 @@
 
 int main(int argc, char** argv) {
     keepFreedMemoryForReuse();
+    FontDatabaseLoad fontList; // while the application object is made and the folder and database are opened
     QApplication app(argc, argv);
-    std::jthread fontList = loadFontDatabaseMeanwhile(); // while the folder and database are opened
+    fontList.applicationReady();
     QCoreApplication::setOrganizationName(QStringLiteral("FinanceAnalysis"));
     QCoreApplication::setApplicationName(QStringLiteral("finance-analysis"));
     installQtChineseTranslation(app); // without it Qt's own dialogs and menus stay English
@@ -30,7 +31,11 @@ int main(int argc, char** argv) {
     const AppFolder folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     QLockFile lock(folder.lockFile());
     Database db;
-    if (startProgram(folder, lock, db, messages, documentsReportFolder()) != StartResult::Ready) return 1;
+    const StartResult started = startProgram(folder, lock, db, messages, documentsReportFolder());
+    // The application object has to outlive the font thread's use of it, and the first window's texts need
+    // the list.
+    fontList.waitUntilLoaded();
+    if (started != StartResult::Ready) return 1;
 
     RunState state;
     AppContext ctx{folder, db, state, messages};
