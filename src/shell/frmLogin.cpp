@@ -8,6 +8,7 @@
 #include "shell/Login.h"
 #include "shell/frmMain.h"
 #include "widgets/NameList.h"
+#include "widgets/ScopedApplicationFont.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,6 +34,7 @@ frmLogin::frmLogin(AppContext& ctx, QWidget* parent)
     songti.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
                         QStringLiteral("Noto Sans CJK SC")});
     setFont(songti);
+    const ScopedApplicationFont buildingInSongti(songti);
 
     auto* title = new QLabel(QStringLiteral("QuorvaneV7-财务决策分析系统（标准版）"), this);
     title->setObjectName("Label1");

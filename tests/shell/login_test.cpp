@@ -5,6 +5,7 @@
 #include "shell/frmMain.h"
 #include "support/TestProgram.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
@@ -67,6 +68,16 @@ TEST(LoginWindow, EveryTextIsSetInTheTitlesFace) {
     ASSERT_GE(widgets.size(), 8);
     for (const QWidget* widget : widgets)
         EXPECT_EQ(widget->font().families(), title->font().families()) << widget->objectName().toStdString();
+}
+
+// The window is built while its face is the application's, so that its line edits load no other face; every
+// later window still gets the application's own font.
+TEST(LoginWindow, LeavesTheApplicationsFontAsItWas) {
+    const QFont before = QApplication::font();
+    TestProgram p;
+    LoginWindow w(p);
+    EXPECT_EQ(QApplication::font(), before);
+    EXPECT_NE(w.window.font().families(), before.families());
 }
 
 TEST(LoginWindow, RefusalsShowTheirMessageAndFocusTheirControl) {
