@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <zip.h>
 #include <zlib.h>
 
 namespace {
@@ -44,4 +45,19 @@ TEST(DelayedStubs, FirstCallsFromThreadsAtOnceForwardToTheLibrary) {
 
     for (int t = 0; t < Threads; ++t)
         EXPECT_EQ(sums[t], expected) << t;
+}
+
+TEST(DelayedStubs, CommandBitmapIsLibzipsOwn) {
+    // The one function not forwarded, checked against the library's.
+    const auto real = DelayedLibraries::zip().function<decltype(&::zip_source_make_command_bitmap)>(
+        "zip_source_make_command_bitmap");
+    EXPECT_EQ(zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                             ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1),
+              real(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR,
+                   ZIP_SOURCE_FREE, -1));
+    EXPECT_EQ(zip_source_make_command_bitmap(ZIP_SOURCE_SUPPORTS, -1), real(ZIP_SOURCE_SUPPORTS, -1));
+    EXPECT_EQ(
+        zip_source_make_command_bitmap(ZIP_SOURCE_ACCEPT_EMPTY, ZIP_SOURCE_OPEN, ZIP_SOURCE_ACCEPT_EMPTY,
+                                       ZIP_SOURCE_SEEK_WRITE, -1),
+        real(ZIP_SOURCE_ACCEPT_EMPTY, ZIP_SOURCE_OPEN, ZIP_SOURCE_ACCEPT_EMPTY, ZIP_SOURCE_SEEK_WRITE, -1));
 }
