@@ -1,0 +1,78 @@
+// The pies, doughnuts and areas the Qt Charts scene draws, pixel for pixel against the digests of their
+// recorded pictures.
+#include "office/ChartScene.h"
+#include "office/Worksheet.h"
+
+#include <QCryptographicHash>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Five periods and the standard of one or three units; the second unit's values run negative, the third
+// has a gap.
+ChartDefinition sceneChart(ChartType type, int units, bool percent) {
+    Worksheet sheet;
+    for (int k = 0; k < 5; ++k)
+        sheet.setCell(1, 3 + k, QStringLiteral("%1年12月").arg(2009 + k));
+    sheet.setCell(1, 8, QStringLiteral("行业标准"));
+    for (int u = 0; u < units; ++u) {
+        sheet.setCell(2 + u, 1, QStringLiteral("1、资产负债率"));
+        sheet.setCell(2 + u, 2, QStringLiteral("第%1公司").arg(u + 1));
+        for (int k = 0; k <= 5; ++k) {
+            const double v = ((u * 37 + k * 13) % 90) + 5.25 - (u == 1 ? 40 : 0);
+            sheet.setCell(2 + u, 3 + k,
+                          u == 2 && k == 1 ? QStringLiteral("/0")
+                          : percent        ? QStringLiteral("%1%").arg(v, 0, 'f', 2)
+                                           : QString::number(v * 1234.5, 'f', 2));
+        }
+    }
+    ChartDefinition chart = ChartDefinition::fromRange(sheet, QStringLiteral("B1:H%1").arg(1 + units));
+    chart.type = type;
+    chart.valueAxisTitle = QStringLiteral("金额");
+    chart.categoryAxisTitle = QStringLiteral("时间");
+    chart.dataLabels = true;
+    return chart;
+}
+
+// SHA-256 of the picture's pixels, row by row: equal digests are equal pictures.
+std::string pixelDigest(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < rgb.height(); ++y)
+        hash.addData(QByteArrayView(rgb.constScanLine(y), qsizetype(rgb.width()) * 4));
+    return hash.result().toHex().toStdString();
+}
+
+TEST(ChartScene, DrawsPiesDoughnutsAndAreasAsRecorded) {
+    struct Recorded {
+        const char* name;
+        ChartDefinition chart;
+        const char* digest;
+    };
+    ChartDefinition gradientAreas = sceneChart(ChartType::Area, 3, true);
+    for (int i = 0; i < gradientAreas.series.size(); ++i)
+        gradientAreas.setGradientFill(i, 28 - i);
+    gradientAreas.transparentPlotArea = true;
+    // A digest that changes is a picture that changed: look at it before taking its new digest.
+    const Recorded recorded[] = {
+        {"pie", sceneChart(ChartType::Pie, 1, true),
+         "0fe74c4918572dd220ea745678977e07c74ada3181aadfade0305a16499be07c"},
+        {"doughnut", sceneChart(ChartType::Doughnut, 1, false),
+         "9371226abee05374aa6a0fe33b59c36610e36b0fed6766a7e5722f8918a8634d"},
+        {"area", gradientAreas, "e5a2ab000b1b91932d6a4b16868c7a5ee2e41e4f7607d0e16b8fdd39d987f228"},
+        {"stacked_area", sceneChart(ChartType::AreaStacked, 3, false),
+         "11826480687cd9de3c3554c8257f9e1e1ac62a9500ae982b5a687bf690f4e29a"},
+    };
+    for (const Recorded& r : recorded) {
+        SCOPED_TRACE(r.name);
+        QImage canvas(830, 500, QImage::Format_ARGB32_Premultiplied);
+        drawChartScene(r.chart, canvas);
+        EXPECT_EQ(pixelDigest(canvas), r.digest);
+        // To look at a picture that differs: FA_OFFICE_KEEP=<folder>.
+        if (qEnvironmentVariableIsSet("FA_OFFICE_KEEP"))
+            canvas.save(qEnvironmentVariable("FA_OFFICE_KEEP") + QStringLiteral("/scene-%1.png").arg(r.name));
+    }
+}
+
+} // namespace
