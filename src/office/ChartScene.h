@@ -5,5 +5,7 @@
 #include <QImage>
 
 // Draws a pie, doughnut or area chart with a Qt Charts scene over the whole canvas, on a white ground with a
-// CJK font (the charts on two axes are our painter's). Needs the application's thread.
+// CJK font (the charts on two axes are our painter's). Needs the application's thread. The scene is drawn
+// by the chart scene module (ChartSceneModule.h), loaded on the first call; throws OfficeError when the
+// module cannot be loaded.
 void drawChartScene(const ChartDefinition& chart, QImage& canvas);

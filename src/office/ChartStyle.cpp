@@ -36,16 +36,6 @@ QBrush seriesBrushOf(const ChartDefinition& chart, int index, bool horizontalBar
     return oneColourGradient(seriesColorOf(chart, index), *s.gradient, horizontalBars);
 }
 
-void styleAxis(QAbstractAxis* axis, const QString& title, double scale) {
-    axis->setLabelsFont(chartFont(12, scale));
-    axis->setTruncateLabels(false); // a period "2013年12月31日" is read whole, never cut to "2013年12月3..."
-    axis->setTitleFont(chartFont(13, scale));
-    axis->setTitleText(title);
-    axis->setTitleVisible(!title.isEmpty());
-    axis->setGridLineColor(QColor(0xD9, 0xD9, 0xD9));
-    axis->setLinePenColor(QColor(0x86, 0x86, 0x86));
-}
-
 QBrush oneColourGradient(const QColor& color, const GradientFill& fill, bool horizontalBars) {
     // Degree 0.5 is the colour itself; below it the colour is mixed with black, above it with white.
     const double d = std::clamp(fill.degree, 0.0, 1.0);

@@ -3,10 +3,12 @@
 #include "office/ChartDefinition.h"
 
 #include <QBrush>
+#include <QColor>
 #include <QFont>
-#include <QtCharts/QAbstractAxis>
+#include <QSize>
 
-// Looks shared by every chart: the CJK font, series colours, axis style and the one-colour gradient.
+// Looks shared by every chart: the CJK font, series colours and the one-colour gradient (the scene's axes
+// are styled in chartscene/AxisStyle.h).
 // pixelSize is for a chart of about 480 x 300 pixels; scale enlarges it for bigger pictures.
 QFont chartFont(int pixelSize, double scale = 1.0);
 // How much text and lines grow in a picture of the size, so a big chart shown small in a page stays readable.
@@ -16,7 +18,6 @@ QColor seriesColor(int index);
 QColor seriesColorOf(const ChartDefinition& chart, int index);
 // Its fill: that colour, or the one-colour gradient when the series has one.
 QBrush seriesBrushOf(const ChartDefinition& chart, int index, bool horizontalBars);
-void styleAxis(QAbstractAxis* axis, const QString& title, double scale);
 // A one-colour gradient: the colour shaded toward black by the degree (0 dark, 1 light) at the bar's
 // edges, the colour itself along its middle; across a column, or across a horizontal bar.
 QBrush oneColourGradient(const QColor& color, const GradientFill& fill, bool horizontalBars);

@@ -1,6 +1,7 @@
 // The pies, doughnuts and areas the Qt Charts scene draws, pixel for pixel against the digests of their
 // recorded pictures.
 #include "office/ChartScene.h"
+#include "office/OfficeError.h"
 #include "office/Worksheet.h"
 
 #include <QCryptographicHash>
@@ -73,6 +74,12 @@ TEST(ChartScene, DrawsPiesDoughnutsAndAreasAsRecorded) {
         if (qEnvironmentVariableIsSet("FA_OFFICE_KEEP"))
             canvas.save(qEnvironmentVariable("FA_OFFICE_KEEP") + QStringLiteral("/scene-%1.png").arg(r.name));
     }
+}
+
+TEST(ChartScene, RefusesAChartOnTwoAxesWithAnOfficeError) {
+    // Thrown in the module, caught here as the office's own error.
+    QImage canvas(200, 150, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_THROW(drawChartScene(sceneChart(ChartType::ColumnClustered, 1, true), canvas), OfficeError);
 }
 
 } // namespace

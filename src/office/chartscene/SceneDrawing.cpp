@@ -1,0 +1,271 @@
+// The module's drawing: a Qt Charts scene of a pie, doughnut or area chart, rendered over the canvas.
+#include "office/ChartSceneModule.h"
+#include "office/ChartStyle.h"
+#include "office/ChartValues.h"
+#include "office/OfficeError.h"
+#include "office/chartscene/AxisStyle.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QValueAxis>
+#include <cmath>
+#include <type_traits>
+
+namespace {
+
+enum class Form { Area, StackedArea, Pie, Doughnut };
+
+// The scene draws only the kinds our painter leaves to it; a 3-D pie is drawn as a pie.
+Form formOf(ChartType type) {
+    switch (type) {
+    case ChartType::Area:
+        return Form::Area;
+    case ChartType::AreaStacked:
+        return Form::StackedArea;
+    case ChartType::Pie:
+    case ChartType::Pie3D:
+        return Form::Pie;
+    case ChartType::Doughnut:
+        return Form::Doughnut;
+    default:
+        throw OfficeError("a chart on two axes is drawn by the chart painter, not the scene");
+    }
+}
+
+struct Label {
+    QPointF value;           // in the series' value space
+    QAbstractSeries* series; // the series whose axes place it
+    QString text;
+};
+
+class ChartBuilder {
+  public:
+    ChartBuilder(const ChartDefinition& chartDefinition, QChart* chart, double scale)
+        : definition_(chartDefinition), values_(chartDefinition), chart_(chart), scale_(scale) {}
+
+    void build() {
+        switch (formOf(definition_.effectiveType())) {
+        case Form::Area:
+            areas(false);
+            break;
+        case Form::StackedArea:
+            areas(true);
+            break;
+        case Form::Pie:
+            pie(0.0);
+            break;
+        case Form::Doughnut:
+            pie(0.5);
+            break;
+        }
+    }
+
+    // Places the data labels once the chart is laid out.
+    void placeLabels() {
+        const QFont font = chartFont(11, scale_);
+        for (const Label& l : labels_) {
+            auto* item = new QGraphicsSimpleTextItem(l.text, chart_);
+            item->setFont(font);
+            item->setBrush(QColor(0x26, 0x26, 0x26));
+            item->setZValue(1000); // above every series
+            const QPointF p = chart_->mapToPosition(l.value, l.series);
+            const QRectF r = item->boundingRect();
+            item->setPos(p.x() - r.width() / 2, p.y() - r.height() - 5); // centred 5 pixels above the point
+        }
+    }
+
+  private:
+    std::optional<double> plotted(const ChartSeries& s, qsizetype x) const { return values_.plotted(s, x); }
+
+    QColor colorOf(int index) const { return seriesColorOf(definition_, index); }
+    QBrush brushOf(int index, bool horizontalBars) const {
+        return seriesBrushOf(definition_, index, horizontalBars);
+    }
+
+    QBarCategoryAxis* categoryAxis(Qt::Alignment where) {
+        auto* axis = new QBarCategoryAxis;
+        axis->append(values_.distinctCategories());
+        styleAxis(axis, definition_.categoryAxisTitle, scale_);
+        chart_->addAxis(axis, where);
+        return axis;
+    }
+
+    QValueAxis* valueAxis(Qt::Alignment where, double low, double high) {
+        auto* axis = new QValueAxis;
+        // The painter's steps, and as many decimals as the step needs; amounts of hundreds of millions read
+        // in full, not as "4e+08".
+        const ValueScale scale = ValueScale::enclosing(low, high);
+        axis->setRange(scale.low, scale.high);
+        axis->setTickCount(scale.ticks);
+        axis->setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals) +
+                             (values_.percent() ? QStringLiteral("%%") : QString()));
+        styleAxis(axis, definition_.valueAxisTitle, scale_);
+        chart_->addAxis(axis, where);
+        return axis;
+    }
+
+    void attach(QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+        chart_->addSeries(series);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+
+    void hideFromLegend(QAbstractSeries* series) {
+        for (QLegendMarker* m : chart_->legend()->markers(series))
+            m->setVisible(false);
+    }
+
+    // Runs of consecutive points that are not gaps, as (index, value) lists.
+    QList<QList<QPointF>> segments(const ChartSeries& s, const QList<double>* base = nullptr) const {
+        QList<QList<QPointF>> runs;
+        QList<QPointF> run;
+        for (qsizetype x = 0; x < definition_.categories.size(); ++x) {
+            const auto v = plotted(s, x);
+            if (!v) {
+                if (!run.isEmpty()) runs.append(run);
+                run.clear();
+                continue;
+            }
+            run.append(QPointF(double(x), *v + (base ? (*base)[x] : 0)));
+        }
+        if (!run.isEmpty()) runs.append(run);
+        return runs;
+    }
+
+    void areas(bool stacked) {
+        double low, high;
+        values_.bounds(low, high, stacked);
+        auto* x = categoryAxis(Qt::AlignBottom);
+        auto* y = valueAxis(Qt::AlignLeft, low, high);
+        QList<double> base(definition_.categories.size(), 0.0);
+        for (int i = 0; i < definition_.series.size(); ++i) {
+            const ChartSeries& s = definition_.series[i];
+            QList<QList<QPointF>> runs = segments(s, stacked ? &base : nullptr);
+            if (runs.isEmpty()) runs.append(QList<QPointF>());
+            for (qsizetype k = 0; k < runs.size(); ++k) {
+                auto* upper = new QLineSeries;
+                upper->append(runs[k]);
+                QLineSeries* lower = nullptr;
+                if (stacked) {
+                    lower = new QLineSeries;
+                    for (const QPointF& p : runs[k])
+                        lower->append(p.x(), base[qsizetype(p.x())]);
+                }
+                // A single point still shows as a sliver, so a lone valid value is not lost.
+                if (runs[k].size() == 1) {
+                    const QPointF p = runs[k].front();
+                    upper->clear();
+                    upper->append(p.x() - 0.05, p.y());
+                    upper->append(p.x() + 0.05, p.y());
+                    if (lower) {
+                        lower->clear();
+                        lower->append(p.x() - 0.05, base[qsizetype(p.x())]);
+                        lower->append(p.x() + 0.05, base[qsizetype(p.x())]);
+                    }
+                }
+                auto* area = new QAreaSeries(upper, lower);
+                // The area draws the lines but does not own them.
+                upper->setParent(area);
+                if (lower) lower->setParent(area);
+                area->setName(s.name);
+                area->setBrush(brushOf(i, false));
+                area->setPen(QPen(colorOf(i).darker(130), 1));
+                attach(area, x, y);
+                if (k > 0) hideFromLegend(area);
+                for (const QPointF& p : runs[k])
+                    addLabel(s, p, area);
+            }
+            if (stacked)
+                for (qsizetype c = 0; c < base.size(); ++c) {
+                    const auto v = plotted(s, c);
+                    if (v) base[c] += *v;
+                }
+        }
+    }
+
+    void pie(double hole) {
+        auto* series = new QPieSeries;
+        series->setHoleSize(hole);
+        series->setPieSize(0.7);
+        chart_->addSeries(series);
+        if (definition_.series.isEmpty()) return;
+        // A pie shows the first series only, as the chart application does.
+        const ChartSeries& s = definition_.series.front();
+        for (qsizetype x = 0; x < definition_.categories.size() && x < s.points.size(); ++x) {
+            const auto v = plotted(s, x);
+            if (!v || *v == 0) continue;
+            auto* slice = series->append(definition_.categories[x], std::fabs(*v));
+            slice->setBrush(seriesColor(int(x)));
+            slice->setPen(QPen(Qt::white, 1));
+            if (definition_.dataLabels) {
+                slice->setLabel(ChartValues::labelText(s, x));
+                slice->setLabelVisible(true);
+                slice->setLabelFont(chartFont(11, scale_));
+            }
+        }
+        // The legend names the categories even when the slices carry values.
+        const QList<QLegendMarker*> markers = chart_->legend()->markers(series);
+        qsizetype m = 0;
+        for (qsizetype x = 0; x < definition_.categories.size() && x < s.points.size() && m < markers.size();
+             ++x) {
+            const auto v = plotted(s, x);
+            if (v && *v != 0) markers[m++]->setLabel(definition_.categories[x]);
+        }
+    }
+
+    void addLabel(const ChartSeries& s, const QPointF& p, QAbstractSeries* on) {
+        const qsizetype index = qsizetype(std::lround(p.x()));
+        if (!definition_.dataLabels || index < 0 || index >= s.points.size()) return;
+        labels_.append(Label{p, on, ChartValues::labelText(s, index)});
+    }
+
+    const ChartDefinition& definition_;
+    ChartValues values_;
+    QChart* chart_;
+    double scale_;
+    QList<Label> labels_;
+};
+
+} // namespace
+
+// The module's one entry point, which the loader finds by its name.
+extern "C" Q_DECL_EXPORT void fa_drawChartScene(const ChartDefinition& chartDefinition, QImage& canvas) {
+    const QSize size = canvas.size();
+    QGraphicsScene scene;
+    auto* chart = new QChart;
+    scene.addItem(chart);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundBrush(Qt::white);
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false);
+    chart->setPlotAreaBackgroundVisible(!chartDefinition.transparentPlotArea);
+    chart->setPlotAreaBackgroundBrush(QColor(0xC0, 0xC0, 0xC0));
+    const double scale = chartScale(size);
+    chart->legend()->setFont(chartFont(12, scale));
+    chart->legend()->setAlignment(Qt::AlignBottom); // leaves the width to the categories
+
+    ChartBuilder builder(chartDefinition, chart, scale);
+    builder.build();
+    chart->resize(QSizeF(size));
+    chart->layout()->activate();
+    builder.placeLabels();
+
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+}
+
+static_assert(std::is_same_v<decltype(&fa_drawChartScene), ChartSceneDrawing>,
+              "the entry point is called as the loader's ChartSceneDrawing");
