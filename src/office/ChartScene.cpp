@@ -14,3 +14,7 @@ ChartSceneLoader& programChartScene() {
 void drawChartScene(const ChartDefinition& chart, QImage& canvas) {
     programChartScene().drawing()(chart, canvas);
 }
+
+bool preloadChartScene() {
+    return programChartScene().load();
+}

@@ -9,3 +9,8 @@
 // by the chart scene module (ChartSceneModule.h), loaded on the first call; throws OfficeError when the
 // module cannot be loaded.
 void drawChartScene(const ChartDefinition& chart, QImage& canvas);
+
+// Loads that module now, so that the first pie, doughnut or area does not wait for Qt Charts: for a thread
+// of its own once the program's first window shows (the drawing stays on the application's thread). False
+// when the module cannot be loaded, and drawChartScene then says why. Later calls return at once.
+bool preloadChartScene();

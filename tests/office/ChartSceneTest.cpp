@@ -1,12 +1,20 @@
 // The pies, doughnuts and areas the Qt Charts scene draws, pixel for pixel against the digests of their
-// recorded pictures.
+// recorded pictures, and the scene's module: loaded only when asked, on any thread, once.
 #include "office/ChartScene.h"
 #include "office/OfficeError.h"
 #include "office/Worksheet.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QImage>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <link.h>
+#include <thread>
 
 namespace {
 
@@ -45,18 +53,19 @@ std::string pixelDigest(const QImage& picture) {
     return hash.result().toHex().toStdString();
 }
 
-TEST(ChartScene, DrawsPiesDoughnutsAndAreasAsRecorded) {
-    struct Recorded {
-        const char* name;
-        ChartDefinition chart;
-        const char* digest;
-    };
+struct RecordedPicture {
+    const char* name;
+    ChartDefinition chart;
+    const char* digest;
+};
+
+// A digest that changes is a picture that changed: look at it before taking its new digest.
+QList<RecordedPicture> recordedPictures() {
     ChartDefinition gradientAreas = sceneChart(ChartType::Area, 3, true);
     for (int i = 0; i < gradientAreas.series.size(); ++i)
         gradientAreas.setGradientFill(i, 28 - i);
     gradientAreas.transparentPlotArea = true;
-    // A digest that changes is a picture that changed: look at it before taking its new digest.
-    const Recorded recorded[] = {
+    return {
         {"pie", sceneChart(ChartType::Pie, 1, true),
          "0fe74c4918572dd220ea745678977e07c74ada3181aadfade0305a16499be07c"},
         {"doughnut", sceneChart(ChartType::Doughnut, 1, false),
@@ -65,10 +74,36 @@ TEST(ChartScene, DrawsPiesDoughnutsAndAreasAsRecorded) {
         {"stacked_area", sceneChart(ChartType::AreaStacked, 3, false),
          "11826480687cd9de3c3554c8257f9e1e1ac62a9500ae982b5a687bf690f4e29a"},
     };
-    for (const Recorded& r : recorded) {
+}
+
+QImage drawnScene(const ChartDefinition& chart) {
+    QImage canvas(830, 500, QImage::Format_ARGB32_Premultiplied);
+    drawChartScene(chart, canvas);
+    return canvas;
+}
+
+// Whether a library whose file name starts so is mapped into this process.
+bool mapped(const char* fileNameStart) {
+    struct Search {
+        const char* start;
+        bool found = false;
+    } search{fileNameStart};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto* s = static_cast<Search*>(data);
+            const char* slash = std::strrchr(info->dlpi_name, '/');
+            const char* file = slash ? slash + 1 : info->dlpi_name;
+            s->found = std::strncmp(file, s->start, std::strlen(s->start)) == 0;
+            return s->found ? 1 : 0;
+        },
+        &search);
+    return search.found;
+}
+
+TEST(ChartScene, DrawsPiesDoughnutsAndAreasAsRecorded) {
+    for (const RecordedPicture& r : recordedPictures()) {
         SCOPED_TRACE(r.name);
-        QImage canvas(830, 500, QImage::Format_ARGB32_Premultiplied);
-        drawChartScene(r.chart, canvas);
+        const QImage canvas = drawnScene(r.chart);
         EXPECT_EQ(pixelDigest(canvas), r.digest);
         // To look at a picture that differs: FA_OFFICE_KEEP=<folder>.
         if (qEnvironmentVariableIsSet("FA_OFFICE_KEEP"))
@@ -80,6 +115,37 @@ TEST(ChartScene, RefusesAChartOnTwoAxesWithAnOfficeError) {
     // Thrown in the module, caught here as the office's own error.
     QImage canvas(200, 150, QImage::Format_ARGB32_Premultiplied);
     EXPECT_THROW(drawChartScene(sceneChart(ChartType::ColumnClustered, 1, true), canvas), OfficeError);
+}
+
+TEST(ChartScene, PreloadedOnAnotherThreadBringsInQtChartsAndDrawsTheRecordedPicture) {
+    // In a fresh copy of the test program, where nothing has drawn a scene yet.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (mapped("libQt6Charts.so") || mapped("libQt6OpenGL")) std::_Exit(1); // loaded at the start
+            bool preloaded = false;
+            std::thread([&preloaded] { preloaded = preloadChartScene(); }).join();
+            if (!preloaded) std::_Exit(2);
+            if (!mapped("libQt6Charts.so")) std::_Exit(3);
+            const RecordedPicture pie = recordedPictures().front();
+            std::_Exit(pixelDigest(drawnScene(pie.chart)) == pie.digest ? 0 : 4);
+        },
+        testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
+TEST(ChartScene, ASecondPreloadReturnsAtOnce) {
+    ASSERT_TRUE(preloadChartScene());
+    QElapsedTimer timer;
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 20; ++i) {
+        timer.start();
+        const bool again = preloadChartScene();
+        fastest = std::min(fastest, timer.nsecsElapsed());
+        EXPECT_TRUE(again);
+    }
+    EXPECT_LT(fastest, 10'000); // nanoseconds: nothing is looked for or loaded again
 }
 
 } // namespace
