@@ -7,6 +7,7 @@
 #include "GroupProgram.h"
 #include "office/ChartPictures.h"
 #include "office/DocxWriter.h"
+#include "office/FirstReportWarmUp.h"
 #include "reports/frame/ReportContext.h"
 
 #include <QElapsedTimer>
@@ -45,9 +46,11 @@ inline bool registerFirstReport(const QByteArray& work, TimedReport timed) {
     return registerChildWork(work, [timed] {
         QElapsedTimer clock;
         clock.start();
-        // As the program does once its login window shows; the database made here stands for the login.
-        warmChartWorkers();
+        // As the program does once its login window shows; the database made here stands for the login,
+        // which a user takes long enough for the libraries to be opened.
+        std::jthread warmUp = warmUpForFirstReport();
         groupProgram();
+        warmUp.join();
         reportChildMeasure("program_ms", double(clock.nsecsElapsed()) / 1e6);
         reportChildMeasure("first_report_ms", timed());
         reportChildMeasure("warm_report_ms", timed());

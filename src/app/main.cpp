@@ -5,8 +5,8 @@
 #include "common/Database.h"
 #include "common/MemoryReuse.h"
 #include "common/RunState.h"
-#include "office/ChartPictures.h"
 #include "office/DesktopReportDelivery.h"
+#include "office/FirstReportWarmUp.h"
 #include "shell/ProgramStart.h"
 #include "shell/frmLogin.h"
 #include "widgets/FontDatabaseLoad.h"
@@ -43,10 +43,11 @@ int main(int argc, char** argv) {
     login.setupMainWindow = [&ctx](QWidget* mainWindow) { wireAll(mainWindow, ctx); };
     if (!login.loadUnits()) return 1;
     login.show();
+    std::jthread firstReportWarmUp;
     // The start benchmark times the start to the shown login window; the program then ends.
     if (qEnvironmentVariableIsSet("FA_QUIT_ON_LOGIN_SHOWN"))
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    else // while the user logs in, the chart workers load their fonts for the first report
-        QTimer::singleShot(0, &app, warmChartWorkers);
+    else // while the user logs in
+        QTimer::singleShot(0, &app, [&firstReportWarmUp] { firstReportWarmUp = warmUpForFirstReport(); });
     return app.exec();
 }

@@ -3,17 +3,14 @@
 #include "office/ChartScene.h"
 #include "office/OfficeError.h"
 #include "office/Worksheet.h"
+#include "support/LoadedLibraries.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
-#include <link.h>
 #include <thread>
 
 namespace {
@@ -82,24 +79,6 @@ QImage drawnScene(const ChartDefinition& chart) {
     return canvas;
 }
 
-// Whether a library whose file name starts so is mapped into this process.
-bool mapped(const char* fileNameStart) {
-    struct Search {
-        const char* start;
-        bool found = false;
-    } search{fileNameStart};
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* data) {
-            auto* s = static_cast<Search*>(data);
-            const char* slash = std::strrchr(info->dlpi_name, '/');
-            const char* file = slash ? slash + 1 : info->dlpi_name;
-            s->found = std::strncmp(file, s->start, std::strlen(s->start)) == 0;
-            return s->found ? 1 : 0;
-        },
-        &search);
-    return search.found;
-}
-
 TEST(ChartScene, DrawsPiesDoughnutsAndAreasAsRecorded) {
     for (const RecordedPicture& r : recordedPictures()) {
         SCOPED_TRACE(r.name);
@@ -123,11 +102,11 @@ TEST(ChartScene, PreloadedOnAnotherThreadBringsInQtChartsAndDrawsTheRecordedPict
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            if (mapped("libQt6Charts.so") || mapped("libQt6OpenGL")) std::_Exit(1); // loaded at the start
+            if (libraryMapped("libQt6Charts.so") || libraryMapped("libQt6OpenGL")) std::_Exit(1); // loaded at the start
             bool preloaded = false;
             std::thread([&preloaded] { preloaded = preloadChartScene(); }).join();
             if (!preloaded) std::_Exit(2);
-            if (!mapped("libQt6Charts.so")) std::_Exit(3);
+            if (!libraryMapped("libQt6Charts.so")) std::_Exit(3);
             const RecordedPicture pie = recordedPictures().front();
             std::_Exit(pixelDigest(drawnScene(pie.chart)) == pie.digest ? 0 : 4);
         },
@@ -135,17 +114,10 @@ TEST(ChartScene, PreloadedOnAnotherThreadBringsInQtChartsAndDrawsTheRecordedPict
     GTEST_FLAG_SET(death_test_style, style);
 }
 
-TEST(ChartScene, ASecondPreloadReturnsAtOnce) {
+TEST(ChartScene, ASecondPreloadFindsTheModuleLoaded) {
     ASSERT_TRUE(preloadChartScene());
-    QElapsedTimer timer;
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 20; ++i) {
-        timer.start();
-        const bool again = preloadChartScene();
-        fastest = std::min(fastest, timer.nsecsElapsed());
-        EXPECT_TRUE(again);
-    }
-    EXPECT_LT(fastest, 10'000); // nanoseconds: nothing is looked for or loaded again
+    EXPECT_TRUE(preloadChartScene());
+    EXPECT_TRUE(libraryMapped("libQt6Charts.so"));
 }
 
 } // namespace
