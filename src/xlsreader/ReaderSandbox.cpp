@@ -134,6 +134,9 @@ std::vector<Allowed> allowedCalls() {
         // own; a pipe reaches nothing outside the process.
         for (const char* call : {"pipe", "pipe2", "write", "writev"})
             calls.push_back({call, std::nullopt});
+        // The sanitizer's background thread may first run after the filter is in place, and the C library
+        // ends the process when that thread cannot register its restartable sequences.
+        calls.push_back({"rseq", std::nullopt});
     } else {
         for (const char* call : {"write", "writev"}) {
             calls.push_back({call, argumentIs(0, STDOUT_FILENO)});
