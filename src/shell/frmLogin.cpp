@@ -7,6 +7,7 @@
 #include "common/RunState.h"
 #include "shell/Login.h"
 #include "shell/frmMain.h"
+#include "widgets/InstalledFamilies.h"
 #include "widgets/NameList.h"
 #include "widgets/ScopedApplicationFont.h"
 
@@ -31,8 +32,8 @@ frmLogin::frmLogin(AppContext& ctx, QWidget* parent)
     // The whole window is set in 宋体, the title's face: the first window then loads one CJK font instead of
     // two (each costs milliseconds of the program's start), and reads like the rest of the title.
     QFont songti = font();
-    songti.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                        QStringLiteral("Noto Sans CJK SC")});
+    songti.setFamilies(installedFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"),
+                                          QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")}));
     setFont(songti);
     const ScopedApplicationFont buildingInSongti(songti);
 

@@ -12,6 +12,7 @@
 #include "shell/ReportOptions.h"
 #include "shell/ToolbarIcons.h"
 #include "shell/frmParameter.h"
+#include "widgets/InstalledFamilies.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,7 +89,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
     lblUserAndCorp_->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
     QFont labelFont;
     labelFont.setFamilies(
-        {QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC")});
+        installedFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC")}));
     labelFont.setPointSizeF(10.5);
     labelFont.setBold(true);
     lblUserAndCorp_->setFont(labelFont);

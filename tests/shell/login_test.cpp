@@ -63,7 +63,11 @@ TEST(LoginWindow, EveryTextIsSetInTheTitlesFace) {
     const QLabel* title = w.window.findChild<QLabel*>("Label1");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->font().pointSize(), 12);
-    EXPECT_TRUE(title->font().families().startsWith(QStringLiteral("SimSun")));
+    // 宋体 under one of its names, or a serif CJK face where the machine has no 宋体.
+    const QStringList songti{QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
+                             QStringLiteral("Noto Sans CJK SC")};
+    ASSERT_FALSE(title->font().families().isEmpty());
+    for (const QString& family : title->font().families()) EXPECT_TRUE(songti.contains(family)) << family.toStdString();
     const QList<QWidget*> widgets = w.window.findChildren<QWidget*>();
     ASSERT_GE(widgets.size(), 8);
     for (const QWidget* widget : widgets)
