@@ -1,5 +1,6 @@
-// The program start: one instance, the program's folder and database, then the login window, which opens
-// the main window and hands it to every area of the program for its menu items.
+// The program start: one instance, the program's folder and database (taken while the application object is
+// made), then the login window, which opens the main window and hands it to every area of the program for
+// its menu items.
 #include "app/Wiring.h"
 #include "common/AppContext.h"
 #include "common/Database.h"
@@ -8,6 +9,7 @@
 #include "office/DesktopReportDelivery.h"
 #include "office/FirstReportWarmUp.h"
 #include "shell/ProgramStart.h"
+#include "shell/StartWhileApplicationIsMade.h"
 #include "shell/frmLogin.h"
 #include "widgets/FontDatabaseLoad.h"
 #include "widgets/QtMessageService.h"
@@ -21,17 +23,18 @@
 int main(int argc, char** argv) {
     keepFreedMemoryForReuse();
     FontDatabaseLoad fontList; // while the application object is made and the folder and database are opened
-    QApplication app(argc, argv);
-    fontList.applicationReady();
     QCoreApplication::setOrganizationName(QStringLiteral("FinanceAnalysis"));
     QCoreApplication::setApplicationName(QStringLiteral("finance-analysis"));
-    installQtChineseTranslation(app); // without it Qt's own dialogs and menus stay English
-
-    QtMessageService messages;
     const AppFolder folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     QLockFile lock(folder.lockFile());
     Database db;
-    const StartResult started = startProgram(folder, lock, db, messages, documentsReportFolder());
+    StartWhileApplicationIsMade start(folder, lock, db, documentsReportFolder());
+    QApplication app(argc, argv);
+    fontList.applicationReady();
+    installQtChineseTranslation(app); // without it Qt's own dialogs and menus stay English
+
+    QtMessageService messages;
+    const StartResult started = start.finish(messages);
     // The application object has to outlive the font thread's use of it, and the first window's texts need
     // the list.
     fontList.waitUntilLoaded();
