@@ -11,7 +11,6 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 #include <sqlite3.h>
 
 // The scripts live in a static library, whose resource initialiser the linker would otherwise drop.
@@ -287,11 +286,6 @@ void Database::close() {
 
 bool Database::isOpen() const {
     return !name_.isEmpty() && handle().isOpen();
-}
-
-void Database::handOverTo(QThread* thread) {
-    if (name_.isEmpty()) return;
-    if (QSqlDriver* driver = handle().driver()) driver->moveToThread(thread);
 }
 
 QSqlDatabase Database::handle() const {

@@ -14,7 +14,6 @@
 #include <memory>
 
 class AppFolder;
-class QThread;
 
 using DbRows = QList<QSqlRecord>;
 
@@ -64,9 +63,6 @@ class Database {
     bool openFile(const QString& file, QString* error = nullptr);
     void close();
     bool isOpen() const;
-    // Gives the open connection to another thread, which uses it from then on: Qt lets a connection be used
-    // only on the thread that owns it. Call it on the thread that opened it, and use it there no more.
-    void handOverTo(QThread* thread);
 
     QString fileName() const { return file_; }
     QString connectionName() const { return name_; }
