@@ -49,9 +49,8 @@ class ComprehensiveValues {
     const ValueMatrix& matrix() const { return matrix_; }
 
     void computeTopic(TopicId topic, StatementStore& statements) {
-        TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app_, topic);
-        grid.selfDefs.clear();
-        grid.layout.indicators = int(grid.fixed.size());
+        const TopicIndicatorGrid grid =
+            TopicIndicatorGrid::of(app_, topic, IndicatorCatalogue::ofTopic(topic), {});
         writeGrid(grid, statements, [&](int indicator, int unit) { return layout_.row(topic, indicator, unit); });
     }
 
@@ -63,23 +62,19 @@ class ComprehensiveValues {
 
   private:
     static ValueMatrix frame(const RunState& state, const ReportUnits& units, const ComprehensiveLayout& layout) {
-        QStringList headers, names;
-        for (int k = 1; k <= layout.grid().periods; ++k)
-            headers << periodLabel(state, k);
-        for (const ReportUnit& u : units.units)
-            names << u.name;
-        return ValueMatrix(layout.grid(), headers, names);
+        return unitPeriodMatrix(layout.grid(), state, units);
     }
 
-    // A grid's values, each moved from the grid's own row to the layout's row of its indicator and unit. The
-    // grid's indicator j of unit u lies in its row (j - 1) * rows + u + 1.
+    // A grid's values, computed into the grid's own matrix, then each moved to the layout's row of its
+    // indicator and unit, unit by unit as the grid computes them.
     void writeGrid(const TopicIndicatorGrid& grid, StatementStore& statements,
                    const std::function<int(int indicator, int unit)>& layoutRow) {
-        const int rowsPerIndicator = layout_.grid().group ? layout_.grid().units : 1;
-        grid.writeValues(app_, [&](int row, int column, const TableCell& value) {
-            const int indicator = (row - 2) / rowsPerIndicator + 1, unit = (row - 2) % rowsPerIndicator + 1;
-            write_(layoutRow(indicator, unit), column, value);
-        }, {}, 0, &statements);
+        ValueMatrix values(grid.layout, {}, {});
+        grid.computeValues(app_, values, {}, 0, &statements);
+        for (int u = 1; u <= grid.layout.units; ++u)
+            for (int k = 1; k <= grid.layout.periods; ++k)
+                for (int i = 1; i <= grid.layout.indicators; ++i)
+                    write_(layoutRow(i, u), grid.layout.periodColumn(k), values.value(i, u, k));
     }
 
     AppContext& app_;
@@ -108,7 +103,7 @@ ReportOutcome run(ReportContext& rc) {
     if (!runPhase(rc, title, documentFailed, [&] { ProbeAnalysisData(app); })) return ReportOutcome::Stopped;
     const bool framed = runPhase(rc, title, kChartSheetFailed, [&] {
         units = reportUnits(state);
-        selfDefs = loadAllSelfDefIndices(app.db);
+        selfDefs = rc.selfDefs.all();
         const IndicatorLayout grid{0, units.count(), units.isGroup, state.periodCount(), state.RefTradeIndex};
         layout.emplace(state.DataCheckState == 0, int(selfDefs.size()), grid);
         values.emplace(app, units, selfDefs, *layout, sheet);

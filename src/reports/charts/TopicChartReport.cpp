@@ -20,7 +20,7 @@ ReportOutcome TopicChartBody(ReportContext& rc, const AnalysisTopic& topic) {
     TopicIndicatorGrid grid;
     ValueMatrix matrix;
     const bool filled = runPhase(rc, title, kChartSheetFailed, [&] {
-        grid = TopicIndicatorGrid::plan(app, topic.id);
+        grid = TopicIndicatorGrid::plan(rc, topic.id);
         matrix = grid.frame(app);
         grid.computeValues(app, matrix, rc.progress, 0, &rc.statements);
         AuxIndicatorSheet(*rc.sheet, grid.layout).write(matrix);

@@ -8,7 +8,8 @@ ComprehensivePlan ComprehensivePlan::make(AppContext& app, bool standardColumn) 
     const RunState& state = app.state;
     ComprehensivePlan plan;
     plan.units = reportUnits(state);
-    plan.selfDefs = loadAllSelfDefIndices(app.db);
+    // The one read of the self-defined indices in a comprehensive run.
+    plan.selfDefs = RunSelfDefIndices(app.db).all();
     IndicatorLayout grid;
     grid.units = plan.units.count();
     grid.group = plan.units.isGroup;

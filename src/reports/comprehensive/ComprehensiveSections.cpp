@@ -69,8 +69,9 @@ void computeSections(AppContext& app, const ComprehensivePlan& plan, const Repor
 
 ValueMatrix computeComprehensiveSection(AppContext& app, const ComprehensivePlan& plan, TopicId topic,
                                         const ReportProgress& progress, StatementStore* statements) {
-    TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, topic);
-    grid.selfDefs.clear();
+    // The self-defined indices of every topic are a section of their own.
+    const TopicIndicatorGrid grid =
+        TopicIndicatorGrid::of(app, topic, IndicatorCatalogue::ofTopic(topic), {});
     return compute(app, sectionGrid(plan, grid), progress, statements);
 }
 

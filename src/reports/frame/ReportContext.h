@@ -6,6 +6,7 @@
 #include "office/SlideDeck.h"
 #include "office/Worksheet.h"
 #include "reports/frame/ReportProgress.h"
+#include "reports/frame/SelfDefIndices.h"
 
 #include <QString>
 #include <memory>
@@ -16,7 +17,7 @@
 // document is complete; the handler then delivers it once.
 struct ReportContext {
     explicit ReportContext(AppContext& app, ReportProgress progress = {})
-        : app(app), statements(app.db, app.state), sheet(std::make_unique<Worksheet>()),
+        : app(app), statements(app.db, app.state), selfDefs(app.db), sheet(std::make_unique<Worksheet>()),
           progress(std::move(progress)) {}
     ReportContext(const ReportContext&) = delete;
     ReportContext& operator=(const ReportContext&) = delete;
@@ -25,6 +26,8 @@ struct ReportContext {
     // Every unit's statements of the analysis periods, read once for the whole run: each section, indicator,
     // rule and writer of the run (a chain's sections too) takes them from here.
     StatementStore statements;
+    // The stored self-defined indices, read once for the whole run.
+    RunSelfDefIndices selfDefs;
     Document document;
     std::unique_ptr<Worksheet> sheet;
     // True when the scratch worksheet is to be delivered beside the report (the "不导出EXCEL" option off).

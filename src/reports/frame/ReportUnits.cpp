@@ -24,3 +24,12 @@ QString periodLabel(const RunState& state, int period) {
     const AnalysisPeriod& p = state.PeriodTable.at(period - 1);
     return p.ZcfzYear + QStringLiteral("年") + p.ZcfzMonth + QStringLiteral("月");
 }
+
+ValueMatrix unitPeriodMatrix(const IndicatorLayout& layout, const RunState& state, const ReportUnits& units) {
+    QStringList headers, names;
+    for (int k = 1; k <= layout.periods; ++k)
+        headers << periodLabel(state, k);
+    for (const ReportUnit& u : units.units)
+        names << u.name;
+    return ValueMatrix(layout, headers, names);
+}

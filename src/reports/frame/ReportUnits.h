@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/frame/ValueMatrix.h"
+
 #include <QList>
 #include <QString>
 
@@ -27,3 +29,7 @@ ReportUnits reportUnits(const RunState& state);
 
 // The header of period k's column (1 = newest): balance-sheet year, "年", month, "月".
 QString periodLabel(const RunState& state, int period);
+
+// A matrix of the layout before anything is set: the period headers of the layout's periods and the units'
+// names. Every indicator table, sheet and headline table of a run starts from it.
+ValueMatrix unitPeriodMatrix(const IndicatorLayout& layout, const RunState& state, const ReportUnits& units);

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class Database;
 
@@ -14,8 +16,21 @@ struct SelfDefIndex {
     QString denoAcct;
 };
 
-// The self-defined indices stored under a topic text (its `index_type`), in the order they were stored.
-QList<SelfDefIndex> loadSelfDefIndices(Database& db, const QString& topicText);
-int countSelfDefIndices(Database& db, const QString& topicText);
-// The stored self-defined indices of every topic, in the order they were stored.
-QList<SelfDefIndex> loadAllSelfDefIndices(Database& db);
+// The stored self-defined indices as one run sees them: every stored row read once, when the run first asks,
+// however many sections, grids and frames of the run ask again.
+class RunSelfDefIndices {
+  public:
+    explicit RunSelfDefIndices(Database& db) : db_(db) {}
+
+    // The indices of every topic, in the order they were stored.
+    const QList<SelfDefIndex>& all();
+    // Those stored under a topic text (its `index_type`), in the same order.
+    QList<SelfDefIndex> ofTopic(const QString& topicText);
+
+  private:
+    Database& db_;
+    void read();
+
+    std::optional<QList<SelfDefIndex>> all_;
+    QStringList topicTexts_; // each index's `index_type`, in the same order
+};

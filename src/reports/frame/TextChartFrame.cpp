@@ -42,7 +42,7 @@ int BeginTextChartReport(ReportContext& rc, const QString& unitName, const QStri
 
     rc.sheet = std::make_unique<Worksheet>();
     rc.deliverSheet = false;
-    return countSelfDefIndices(rc.app.db, topicText);
+    return int(rc.selfDefs.ofTopic(topicText).size());
 }
 
 int BeginTextChartSection(ReportContext& rc, const AnalysisTopic& topic, const TextChartLayout& layout) {
@@ -64,7 +64,7 @@ int BeginTextChartSection(ReportContext& rc, const AnalysisTopic& topic, const T
 
     // Each section works in a sheet of its own, never delivered.
     rc.sheet = std::make_unique<Worksheet>();
-    return countSelfDefIndices(rc.app.db, topic.text);
+    return int(rc.selfDefs.ofTopic(topic.text).size());
 }
 
 void EndTextChartReport(ReportContext& rc) {

@@ -1,8 +1,5 @@
 #include "reports/indicators/CashConversionCycle.h"
 
-#include "office/Table.h"
-#include "office/Worksheet.h"
-
 namespace {
 
 // A balance of period k averaged with period k+1 while that exists; the oldest period its own, not halved.
@@ -15,7 +12,7 @@ double balance(StatementSource& source, const QString& column) {
 
 } // namespace
 
-std::optional<double> cashConversionCycle(StatementSource& source, double periodDays) {
+IndicatorValue YY_XJZZTS(StatementSource& source, double periodDays) {
     const double inventory = balance(source, QStringLiteral("存货"));
     const double receivables = balance(source, QStringLiteral("应收账款"));
     const double payables = balance(source, QStringLiteral("应付账款"));
@@ -38,16 +35,5 @@ std::optional<double> cashConversionCycle(StatementSource& source, double period
         days -= periodDays / (cost / payables);
         any = true;
     }
-    if (!any) return std::nullopt;
-    return days;
-}
-
-void YY_XJZZTS(int iTurn, bool bIsGroup, StatementSource& source, double periodDays, Table* wordTable,
-               int iWordRow, Worksheet* sheet, int iExcelRow) {
-    const std::optional<double> cycle = cashConversionCycle(source, periodDays);
-    const MatrixValue value =
-        matrixValueOf(IndicatorKind::Days, cycle ? IndicatorValue::of(*cycle) : IndicatorValue::invalid());
-    const int column = bIsGroup ? iTurn + 2 : iTurn + 1;
-    if (iWordRow != 0 && wordTable) wordTable->setText(iWordRow, column, value.shown());
-    if (iExcelRow != 0 && sheet) sheet->setValue(iExcelRow, column, value.sheetCell());
+    return any ? IndicatorValue::of(days) : IndicatorValue::invalid();
 }

@@ -130,10 +130,8 @@ IndicatorValue evaluateIndicator(const IndicatorDef& def, StatementSource& sourc
                                              : IndicatorValue::invalid();
         return safetyMarginValue(source, breakEven);
     }
-    case FormulaKind::CashCycle: {
-        const std::optional<double> cycle = cashConversionCycle(source, periodDays);
-        return cycle ? IndicatorValue::of(*cycle) : IndicatorValue::invalid();
-    }
+    case FormulaKind::CashCycle:
+        return YY_XJZZTS(source, periodDays);
     }
     return IndicatorValue::invalid();
 }
@@ -148,8 +146,4 @@ QList<IndicatorValue> evaluateTopic(TopicId topic, StatementSource& source, doub
 MatrixValue matrixValueOf(IndicatorKind kind, const IndicatorValue& value) {
     const ValueFormat format = kind == IndicatorKind::Ratio ? ValueFormat::Percent : ValueFormat::Number;
     return {value.number, format, kind == IndicatorKind::Amount ? value.exact : std::nullopt};
-}
-
-QString formatIndicatorValue(IndicatorKind kind, const IndicatorValue& value) {
-    return matrixValueOf(kind, value).shown();
 }

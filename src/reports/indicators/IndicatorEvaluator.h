@@ -33,6 +33,3 @@ Amount evaluateSum(const ItemSum& sum, StatementSource& source, PeriodSlot slot 
 
 // A value as the matrix keeps it, in the format of its kind: ratios "#,##0.00%", the others "#,##0.00".
 MatrixValue matrixValueOf(IndicatorKind kind, const IndicatorValue& value);
-
-// The shown text of a value in the format of its kind: "#,##0.00", ratios "#,##0.00%", "/0" when undefined.
-QString formatIndicatorValue(IndicatorKind kind, const IndicatorValue& value);

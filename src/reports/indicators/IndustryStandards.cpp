@@ -24,10 +24,6 @@ double TurnoverDaysDivisor(int periodDays, int cumulativeDays) {
     return 1;
 }
 
-QString formatStandard(const IndicatorDef& def, const QVariant& stored, int periodDays, int cumulativeDays) {
-    return standardValue(def, stored, periodDays, cumulativeDays).shown();
-}
-
 StoredStandard StoredStandard::of(const IndicatorDef& def, const QVariant& stored) {
     if (stored.isNull() || !stored.isValid())
         throw DbError(QStringLiteral("tradeindex.%1 holds no value").arg(def.tradeColumn));

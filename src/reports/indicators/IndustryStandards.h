@@ -15,10 +15,8 @@ class Database;
 // The fixed lengths come first, so a "累计" period of one of those lengths takes its fixed divisor.
 double TurnoverDaysDivisor(int periodDays, int cumulativeDays);
 
-// The shown text of a stored standard: amounts as stored; ratios, multiples and days formatted (days
-// rescaled). A stored text that is no number ("无") is shown as stored. An empty value throws DbError.
-QString formatStandard(const IndicatorDef& def, const QVariant& stored, int periodDays, int cumulativeDays);
-// The same standard typed: the figure in its format, or the stored text.
+// A stored standard typed: amounts as stored; ratios, multiples and days a figure in their format (days
+// rescaled). A stored text that is no number ("无") stays as stored. An empty value throws DbError.
 StandardValue standardValue(const IndicatorDef& def, const QVariant& stored, int periodDays,
                             int cumulativeDays);
 
@@ -41,9 +39,6 @@ class IndustryStandards {
 
     // Throws DbError when the industry has no such row.
     const QSqlRecord& row(const QString& trade);
-    QString shown(const IndicatorDef& def, const QString& trade, int periodDays, int cumulativeDays) {
-        return value(def, trade, periodDays, cumulativeDays).shown();
-    }
     StandardValue value(const IndicatorDef& def, const QString& trade, int periodDays, int cumulativeDays);
 
   private:

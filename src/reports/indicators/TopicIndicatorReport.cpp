@@ -1,6 +1,5 @@
 #include "reports/indicators/TopicIndicatorReport.h"
 
-#include "office/Table.h"
 #include "reports/frame/ReportContext.h"
 #include "reports/frame/WordReport.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
@@ -13,21 +12,23 @@ ReportOutcome TopicIndicatorBody(ReportContext& rc, const AnalysisTopic& topic) 
     AppContext& app = rc.app;
     const QString title = topic.messageTitle(ReportFamily::Indicator);
     TopicIndicatorGrid grid;
-    Table* table = nullptr;
-    const CellWriter cell = [&table](int r, int c, const TableCell& value) { table->setText(r, c, value.shown()); };
+    ValueMatrix matrix;
+    CellWriter write;
 
     if (!runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
-            grid = TopicIndicatorGrid::plan(app, topic.id);
+            grid = TopicIndicatorGrid::plan(rc, topic.id);
             BeginWordReport(rc, topic.heading(ReportFamily::Indicator), grid.units.titleName());
-            table = &addIndicatorTable(rc.document, grid.layout.rowCount(), grid.layout.columnCount());
-            grid.writeFrame(app, cell);
+            write = tableCellWriter(
+                addIndicatorTable(rc.document, grid.layout.rowCount(), grid.layout.columnCount()));
+            matrix = grid.frame(app);
+            writeMatrixFrame(matrix, write, QStringLiteral("指标名称"), QStringLiteral("单位名称"));
             reportStep(rc.progress, 1, grid.valueSteps() + 1);
         }))
         return ReportOutcome::Stopped;
 
     if (!runPhase(rc, title, valuesFailed, [&] {
-            // Each unit-period goes into the table as soon as it is computed.
-            grid.writeValues(app, cell, rc.progress, 1, &rc.statements);
+            grid.computeValues(app, matrix, rc.progress, 1, &rc.statements);
+            writeMatrixValues(matrix, write);
             EndWordReport(rc);
         }))
         return ReportOutcome::Stopped;

@@ -134,7 +134,8 @@ void clsIndex::CalculateIndexValue(Database& db, const QString& strIndexName, co
         return;
     StatementObjects source(clsCurBS, clsCurIncome, clsPreBS);
     const IndicatorValue value = evaluateIndicator(*def, source, 0, {});
-    DisValue = formatIndicatorValue(def->kind, value);
+    // DisValue is the value as a report shows it: the calculator is a sink of its own value.
+    DisValue = matrixValueOf(def->kind, value).shown();
     if (value.isValid()) {
         ActValue = *value.number;
         valid_ = true;

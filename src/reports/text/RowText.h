@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/PeriodStatements.h"
 #include "reports/frame/IndicatorLayout.h"
 #include "reports/text/ChangeWording.h"
 #include "reports/text/ConclusionRun.h"
-#include "reports/text/PeriodStatements.h"
 #include "reports/text/TextTopics.h"
 
 #include <QString>

@@ -21,7 +21,7 @@ QString ruleClauseText(RuleClause clause, const ClauseIndices& indices, const Pe
     case RuleClause::CapitalStructure:
         return GetCapitalStructureClause(indices);
     case RuleClause::CashFlowBalance:
-        return GetCashFlowBalanceClause(s);
+        return GetCashFlowBalanceClause(indices);
     case RuleClause::ProfitSource:
         return GetProfitSourceClause(s);
     case RuleClause::ProfitGrowth:

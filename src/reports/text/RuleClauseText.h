@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/text/PeriodStatements.h"
+#include "model/PeriodStatements.h"
 #include "reports/text/TextTopics.h"
 
 #include <QString>

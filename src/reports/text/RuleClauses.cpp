@@ -8,6 +8,7 @@
 #include "reports/indicators/UnitPeriodStatements.h"
 #include "reports/text/ConclusionRun.h"
 #include "reports/text/RulePhrases.h"
+#include "reports/text/TextTopics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,35 +32,8 @@ QString t(const char16_t* key) {
     return ruleText(QStringView(key));
 }
 
-const IndicatorDef& basicIndex(const char16_t* name) {
-    const IndicatorDef* def = IndicatorCatalogue::basicIndex(QString::fromUtf16(name));
-    if (!def) throw std::logic_error("a rule clause compares an index the catalogue does not have");
-    return *def;
-}
-
-// The indices the clauses compare, taken from the catalogue once.
-struct Indices {
-    const IndicatorDef& netMargin = basicIndex(u"营业净利率");
-    const IndicatorDef& returnOnAssets = basicIndex(u"总资产净利率");
-    const IndicatorDef& assetTurnover = basicIndex(u"总资产周转率");
-    const IndicatorDef& currentAssetTurnover = basicIndex(u"流动资产周转率");
-    const IndicatorDef& inventoryTurnover = basicIndex(u"存货周转率");
-    const IndicatorDef& receivablesTurnover = basicIndex(u"应收账款周转率");
-    const IndicatorDef& nonCurrentShare = basicIndex(u"非流动资产占总资产比例");
-    const IndicatorDef& inventoryShare = basicIndex(u"存货占流动资产比例");
-    const IndicatorDef& equityRatio = basicIndex(u"产权比例");
-    const IndicatorDef& cashCurrentCover = basicIndex(u"现金流动负债保障系数");
-    // The calculator's own cover of interest: no money funds give 0.00, where the cash-flow topic's row
-    // shows "/0".
-    const IndicatorDef& cashInterestCover = basicIndex(u"现金利息保障系数");
-    const IndicatorDef& returnOnEquity = basicIndex(u"权益报酬率");
-    const IndicatorDef& earningsIndex = basicIndex(u"净收益营运指数");
-    const IndicatorDef& equityMultiplier = basicIndex(u"权益乘数");
-};
-
-const Indices& compared() {
-    static const Indices indices;
-    return indices;
+const RuleClauseIndices& compared() {
+    return ruleClauseIndices();
 }
 
 } // namespace
@@ -233,12 +207,12 @@ QString GetCapitalStructureClause(const ClauseIndices& indices) {
            p(verdict, roe.direction);
 }
 
-QString GetCashFlowBalanceClause(const PeriodStatements& s) {
-    const clsCashflow* cf = s.cashflow(1);
-    if (!cf) return {};
-    const double op = cf->Jyhdcsxjllje1.toDouble();
-    const double inv = cf->Tzhdcsxjllje.toDouble();
-    const double fin = cf->Czhdcsxjllje.toDouble();
+QString GetCashFlowBalanceClause(const ClauseIndices& indices) {
+    const std::optional<double> operating = indices.current(compared().operatingFlow);
+    const std::optional<double> investing = indices.current(compared().investingFlow);
+    const std::optional<double> financing = indices.current(compared().financingFlow);
+    if (!operating || !investing || !financing) return {};
+    const double op = *operating, inv = *investing, fin = *financing;
     const auto sign = [](double x) { return x > 0 ? QLatin1Char('+') : QLatin1Char('-'); };
     const QString pattern = QStringLiteral("现金流-") + sign(op) + sign(inv) + sign(fin);
     QString text = OwnParagraph + ruleText(pattern);

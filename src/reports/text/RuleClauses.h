@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/AnalysisTopic.h"
+#include "model/PeriodStatements.h"
 #include "reports/text/ChangeWording.h"
-#include "reports/text/PeriodStatements.h"
 
 #include <QString>
 #include <optional>
@@ -36,6 +36,8 @@ class ClauseIndices {
     // Period 1 against period 2. Throws ConclusionError when the values lack a row of the topic, DbError when
     // a statement the formula reads is not there.
     IndexChange change(const IndicatorDef& index) const;
+    // Period 1's value; none for "/0".
+    std::optional<double> current(const IndicatorDef& index) const { return value(index, 1); }
 
   private:
     std::optional<double> value(const IndicatorDef& index, int period) const;
@@ -57,4 +59,5 @@ QString GetAssetTurnoverClause(const ClauseIndices& indices, const PeriodStateme
 QString GetCurrentAssetTurnoverClause(const ClauseIndices& indices);
 QString GetAssetLayoutClause(const ClauseIndices& indices);
 QString GetCapitalStructureClause(const ClauseIndices& indices);
-QString GetCashFlowBalanceClause(const PeriodStatements& s);
+// The balance of the three net flows of period 1, read from the cash-flow topic's values.
+QString GetCashFlowBalanceClause(const ClauseIndices& indices);

@@ -100,7 +100,7 @@ QString fontChoiceOf(const TextChartLayout& layout) {
 ConclusionValues computeTopicTextValues(ReportContext& rc, TopicId topic) {
     AppContext& app = rc.app;
     const TopicIndicatorGrid grid =
-        TopicIndicatorGrid::plan(app, topic, topicTextSubject(topic).recipe->valueIndicators());
+        TopicIndicatorGrid::plan(rc, topic, topicTextSubject(topic).recipe->valueIndicators());
     ConclusionValues values{grid.frame(app), {}};
     grid.computeValues(app, values.matrix, rc.progress, 0, &rc.statements);
     values.budgets = topicBudgets(app, grid);

@@ -6,6 +6,8 @@
 #include "reports/text/GroupRanking.h"
 #include "reports/text/IndustryClause.h"
 
+#include <stdexcept>
+
 namespace {
 
 TextRowRecipe row(int indicator, ValueClass cls, RuleClause clause = RuleClause::None) {
@@ -98,6 +100,45 @@ QList<const IndicatorDef*> TopicTextRecipe::valueIndicators() const {
 
 QString TopicIndicator::name() const {
     return IndicatorCatalogue::ofTopic(topic).at(indicator - 1)->name;
+}
+
+namespace {
+
+const IndicatorDef& basicIndex(const char16_t* name) {
+    const IndicatorDef* def = IndicatorCatalogue::basicIndex(QString::fromUtf16(name));
+    if (!def) throw std::logic_error("a rule clause compares an index the catalogue does not have");
+    return *def;
+}
+
+const IndicatorDef& topicRow(TopicId topic, const char16_t* name) {
+    const IndicatorDef* def = IndicatorCatalogue::find(topic, QString::fromUtf16(name));
+    if (!def) throw std::logic_error("a rule clause reads a row the topic does not have");
+    return *def;
+}
+
+} // namespace
+
+const RuleClauseIndices& ruleClauseIndices() {
+    static const RuleClauseIndices indices{
+        basicIndex(u"营业净利率"),
+        basicIndex(u"总资产净利率"),
+        basicIndex(u"总资产周转率"),
+        basicIndex(u"流动资产周转率"),
+        basicIndex(u"存货周转率"),
+        basicIndex(u"应收账款周转率"),
+        basicIndex(u"非流动资产占总资产比例"),
+        basicIndex(u"存货占流动资产比例"),
+        basicIndex(u"产权比例"),
+        basicIndex(u"现金流动负债保障系数"),
+        basicIndex(u"现金利息保障系数"),
+        basicIndex(u"权益报酬率"),
+        basicIndex(u"净收益营运指数"),
+        basicIndex(u"权益乘数"),
+        topicRow(TopicId::CashFlow, u"经营活动现金净流量"),
+        topicRow(TopicId::CashFlow, u"投资活动现金净流量"),
+        topicRow(TopicId::CashFlow, u"筹资活动现金净流量"),
+    };
+    return indices;
 }
 
 const EvaluationRecipe& evaluationRecipe() {

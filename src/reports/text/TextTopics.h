@@ -140,5 +140,31 @@ struct EvaluationRecipe {
 };
 const EvaluationRecipe& evaluationRecipe();
 
+// The indicators the rule clauses compare or read: a calculator's basic index (a topic's row or one of its
+// own) or a topic's row, which the clause then reads from the values it is handed.
+struct RuleClauseIndices {
+    const IndicatorDef& netMargin;
+    const IndicatorDef& returnOnAssets;
+    const IndicatorDef& assetTurnover;
+    const IndicatorDef& currentAssetTurnover;
+    const IndicatorDef& inventoryTurnover;
+    const IndicatorDef& receivablesTurnover;
+    const IndicatorDef& nonCurrentShare;
+    const IndicatorDef& inventoryShare;
+    const IndicatorDef& equityRatio;
+    const IndicatorDef& cashCurrentCover;
+    // The calculator's own cover of interest: no money funds give 0.00, where the cash-flow topic's row
+    // shows "/0".
+    const IndicatorDef& cashInterestCover;
+    const IndicatorDef& returnOnEquity;
+    const IndicatorDef& earningsIndex;
+    const IndicatorDef& equityMultiplier;
+    // The three net flows of the cash-flow balance, rows of the cash-flow topic.
+    const IndicatorDef& operatingFlow;
+    const IndicatorDef& investingFlow;
+    const IndicatorDef& financingFlow;
+};
+const RuleClauseIndices& ruleClauseIndices();
+
 // The body font of a choice of the layout dialogs: "楷体" is set as "楷体_GB2312"; "" for no choice.
 QString bodyFontOf(const QString& choice);

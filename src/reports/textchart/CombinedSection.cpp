@@ -47,7 +47,7 @@ void writeCombinedSectionBody(ReportContext& rc, const CombinedSectionRecipe& re
     const RunState& state = app.state;
     const AnalysisTopic& topic = AnalysisTopics::topic(recipe.topic);
 
-    const TopicIndicatorGrid grid = textChartGrid(app, *recipe.sheet);
+    const TopicIndicatorGrid grid = textChartGrid(rc, *recipe.sheet);
     SectionTableLayout tl;
     tl.headlines = int(recipe.headlines.size());
     tl.units = grid.units.count();

@@ -2,10 +2,10 @@
 
 #include "common/AppContext.h"
 #include "common/RunState.h"
+#include "model/PeriodStatements.h"
 #include "office/SlideDeck.h"
 #include "reports/frame/IndicatorReadings.h"
 #include "reports/frame/ReportContext.h"
-#include "reports/text/PeriodStatements.h"
 #include "reports/text/RowText.h"
 #include "reports/text/RuleClauseText.h"
 #include "reports/text/RuleClauses.h"

@@ -117,15 +117,12 @@ ReportOutcome run(ReportContext& rc) {
             rc.fileTitle = state.CorpName + ReportTitle;
             rc.document.appendText(ReportTitle + QStringLiteral("\r\r") + state.CorpName +
                                    QStringLiteral("\r\r综合分析：\r"));
-            selfDefs = loadAllSelfDefIndices(app.db);
+            selfDefs = rc.selfDefs.all();
             const int fixed = layout.fixedCount();
             IndicatorLayout grid;
             grid.indicators = fixed + int(selfDefs.size());
             grid.periods = periods;
-            QStringList headers;
-            for (int k = 1; k <= periods; ++k)
-                headers << periodLabel(state, k);
-            values.matrix = ValueMatrix(grid, headers, {});
+            values.matrix = unitPeriodMatrix(grid, state, {});
             for (int n = 1; n <= fixed; ++n)
                 values.matrix.setLabel(n, layout.sheetLabel(n));
             for (int j = 1; j <= selfDefs.size(); ++j)

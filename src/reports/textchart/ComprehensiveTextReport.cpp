@@ -68,7 +68,7 @@ ConclusionValues computeNineTopicTextValues(ReportContext& rc) {
     const ReportUnits units = reportUnits(state);
     ProbeAnalysisData(app, rc.statements.presence());
     const NineTopicLayout layout(state.DataCheckState == 0);
-    const QList<SelfDefIndex> selfDefs = loadAllSelfDefIndices(app.db);
+    const QList<SelfDefIndex> selfDefs = rc.selfDefs.all();
     const int fixed = layout.fixedCount();
     IndicatorLayout grid;
     grid.indicators = fixed + int(selfDefs.size());

@@ -13,10 +13,7 @@ ValueMatrix headlineValues(const QList<HeadlineRow>& rows, const ValueMatrix& sh
     IndicatorLayout layout = sheet.layout();
     layout.indicators = int(rows.size());
     layout.standard = withStandards;
-    QStringList names;
-    for (const ReportUnit& u : units.units)
-        names << u.name;
-    ValueMatrix values(layout, sheet.periodHeaders(), names);
+    ValueMatrix values = unitPeriodMatrix(layout, state, units);
     for (int h = 1; h <= rows.size(); ++h) {
         const HeadlineRow& row = rows[h - 1];
         values.setLabel(h, row.label);

@@ -26,7 +26,7 @@ ReportOutcome TextChartBody(ReportContext& rc, const AnalysisTopic& topic, const
 
     TopicIndicatorGrid grid;
     if (!runPhase(rc, title, QString::fromUtf16(DocumentFailedMessage), [&] {
-            grid = textChartGrid(app, recipe);
+            grid = textChartGrid(rc, recipe);
             BeginTextChartReport(rc, grid.units.titleName(), topic.text, choices.layout);
         }))
         return ReportOutcome::Stopped;

@@ -5,8 +5,8 @@
 #include "reports/indicators/IndustryStandards.h"
 #include "reports/textchart/TextChartRecipes.h"
 
-TopicIndicatorGrid textChartGrid(AppContext& app, const TextChartRecipe& recipe) {
-    TopicIndicatorGrid grid = TopicIndicatorGrid::plan(app, recipe.topic, recipe.fixed);
+TopicIndicatorGrid textChartGrid(ReportContext& rc, const TextChartRecipe& recipe) {
+    TopicIndicatorGrid grid = TopicIndicatorGrid::plan(rc, recipe.topic, recipe.fixed);
     grid.layout.standard = recipe.sheetHasStandardHeader();
     return grid;
 }
@@ -14,12 +14,7 @@ TopicIndicatorGrid textChartGrid(AppContext& app, const TextChartRecipe& recipe)
 ValueMatrix textChartFrame(AppContext& app, const TopicIndicatorGrid& grid, const TextChartRecipe& recipe,
                            IndustryStandards& standards) {
     const RunState& state = app.state;
-    QStringList headers, names;
-    for (int k = 1; k <= grid.layout.periods; ++k)
-        headers << periodLabel(state, k);
-    for (const ReportUnit& u : grid.units.units)
-        names << u.name;
-    ValueMatrix matrix(grid.layout, headers, names);
+    ValueMatrix matrix = unitPeriodMatrix(grid.layout, state, grid.units);
     const int fixedCount = int(grid.fixed.size());
     for (int i = 1; i <= fixedCount; ++i)
         matrix.setLabel(i, grid.fixed[i - 1]->label(i));

@@ -1,9 +1,8 @@
-// The cash conversion cycle: which parts enter, averaging, and where its text lands.
+// The cash conversion cycle: which parts enter, averaging, and that the operations row is this cycle.
 #include "FixtureSource.h"
-#include "support/QtPrinters.h"
-#include "office/Table.h"
-#include "office/Worksheet.h"
 #include "reports/indicators/CashConversionCycle.h"
+#include "reports/indicators/IndicatorCatalogue.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +25,7 @@ TEST_P(CashCycle, LeavesOutThePartsWithoutBalanceOrFlow) {
     FixtureSource s;
     s.bs({{u"存货", c.inventory}, {u"应收账款", c.receivables}, {u"应付账款", c.payables}})
         .ic({{u"一、营业收入", c.sales}, {u"减：营业成本", c.cost}});
-    const std::optional<double> v = cashConversionCycle(s, 365);
-    EXPECT_EQ(
-        formatIndicatorValue(IndicatorKind::Days, v ? IndicatorValue::of(*v) : IndicatorValue::invalid()),
-        QString(c.expected));
+    EXPECT_EQ(matrixValueOf(IndicatorKind::Days, YY_XJZZTS(s, 365)).shown(), QString(c.expected));
 }
 
 // Balances A=100, R=200, P=50 with S=2000, C=1000 give 36.5 + 36.5 - 18.25.
@@ -60,24 +56,25 @@ TEST(CashCycleAveraging, AveragesWithTheOlderPeriodWhileThereIsOne) {
         .bs({{u"存货", 50}, {u"应收账款", 300}, {u"应付账款", 100}}, PeriodSlot::Previous)
         .ic({{u"一、营业收入", 2000}, {u"减：营业成本", 1000}});
     // A = 100, R = 200, P = 50.
-    EXPECT_DOUBLE_EQ(*cashConversionCycle(s, 365), 54.75);
+    EXPECT_DOUBLE_EQ(*YY_XJZZTS(s, 365).number, 54.75);
     // A week scales every part by 7.
-    EXPECT_DOUBLE_EQ(*cashConversionCycle(s, 7), 54.75 * 7 / 365);
+    EXPECT_DOUBLE_EQ(*YY_XJZZTS(s, 7).number, 54.75 * 7 / 365);
 }
 
-TEST(CashCycleWriting, WritesOnlyTheChosenTargetsInThePeriodColumn) {
+TEST(CashCycleRow, IsTheOperationsRowOfTheCatalogue) {
     FixtureSource s;
-    s.bs({{u"存货", 100}, {u"应收账款", 200}, {u"应付账款", 50}})
+    s.withPrevious()
+        .bs({{u"存货", 150}, {u"应收账款", 100}, {u"应付账款", 0}})
+        .bs({{u"存货", 50}, {u"应收账款", 300}, {u"应付账款", 100}}, PeriodSlot::Previous)
         .ic({{u"一、营业收入", 2000}, {u"减：营业成本", 1000}});
-    Table table(5, 6, RunFormat{});
-    Worksheet sheet;
-    YY_XJZZTS(2, false, s, 365, &table, 4, &sheet, 0);
-    EXPECT_EQ(table.text(4, 3), "54.75");
-    EXPECT_FALSE(sheet.usedRange().has_value());
-
-    YY_XJZZTS(2, true, s, 365, &table, 0, &sheet, 5);
-    EXPECT_EQ(sheet.text(5, 4), "54.75");
-    EXPECT_EQ(table.text(4, 4), "");
+    int rows = 0;
+    for (const IndicatorDef& def : IndicatorCatalogue::all())
+        if (def.formula.kind == FormulaKind::CashCycle) {
+            ++rows;
+            EXPECT_DOUBLE_EQ(*evaluateIndicator(def, s, 90, {}).number, *YY_XJZZTS(s, 90).number)
+                << def.name.toStdString();
+        }
+    EXPECT_EQ(rows, 1);
 }
 
 } // namespace

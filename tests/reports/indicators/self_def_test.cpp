@@ -1,8 +1,9 @@
 // Self-defined indices: numerator over denominator of the period's statements, and where they show "/0".
 #include "FixtureSource.h"
-#include "support/QtPrinters.h"
 #include "common/Database.h"
+#include "reports/frame/SelfDefIndices.h"
 #include "reports/indicators/SelfDefIndex.h"
+#include "support/QtPrinters.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 namespace {
 
 QString shown(const SelfDefIndex& index, FixtureSource& source, bool cashFlow = true) {
-    return formatIndicatorValue(IndicatorKind::Ratio, evaluateSelfDefIndex(index, source, cashFlow));
+    return matrixValueOf(IndicatorKind::Ratio, evaluateSelfDefIndex(index, source, cashFlow)).shown();
 }
 
 SelfDefIndex index(const char* numeTable, const char* numeAcct, const char* denoTable, const char* denoAcct) {
@@ -54,13 +55,19 @@ TEST(SelfDefRows, LoadsTheTopicsIndicesInStoredOrder) {
     p.db.exec(insert, {"甲", "偿债分析", "利润表", "财务费用", "资产负债表", "资产总计", 1});
     p.db.exec(insert, {"丙", "利润分析", "利润表", "财务费用", "资产负债表", "资产总计", 1});
     p.db.exec(insert, {"内置", "偿债分析", "利润表", "财务费用", "资产负债表", "资产总计", 0});
-    const QList<SelfDefIndex> list = loadSelfDefIndices(p.db, "偿债分析");
+    RunSelfDefIndices run(p.db);
+    const QList<SelfDefIndex> list = run.ofTopic("偿债分析");
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[0].name, "乙");
     EXPECT_EQ(list[1].name, "甲");
     EXPECT_EQ(list[1].numeAcct, "财务费用");
-    EXPECT_EQ(countSelfDefIndices(p.db, "偿债分析"), 2);
-    EXPECT_EQ(countSelfDefIndices(p.db, "风险分析"), 0);
+    EXPECT_TRUE(run.ofTopic("风险分析").isEmpty());
+    ASSERT_EQ(run.all().size(), 3);
+    EXPECT_EQ(run.all()[2].name, "丙");
+    // Read once for the run: a row stored later is not seen by it.
+    p.db.exec(insert, {"丁", "风险分析", "利润表", "财务费用", "资产负债表", "资产总计", 1});
+    EXPECT_TRUE(run.ofTopic("风险分析").isEmpty());
+    EXPECT_EQ(RunSelfDefIndices(p.db).ofTopic("风险分析").size(), 1);
 }
 
 } // namespace

@@ -45,22 +45,29 @@ const IndicatorDef& def(TopicId topic, const char* name) {
 
 TEST(StandardText, FormatsEachKindOfStandard) {
     // Amounts: the stored text, unformatted.
-    EXPECT_EQ(formatStandard(def(TopicId::Profit, "净利润"), QVariant("12345.678"), 365, 365), "12345.678");
-    EXPECT_EQ(formatStandard(def(TopicId::Profit, "净利润"), QVariant("无"), 365, 365), "无");
+    EXPECT_EQ(standardValue(def(TopicId::Profit, "净利润"), QVariant("12345.678"), 365, 365).shown(),
+              "12345.678");
+    EXPECT_EQ(standardValue(def(TopicId::Profit, "净利润"), QVariant("无"), 365, 365).shown(), "无");
     // Ratios: the stored fraction as a grouped percentage.
-    EXPECT_EQ(formatStandard(def(TopicId::Solvency, "资产负债率"), QVariant(0.08), 365, 365), "8.00%");
-    EXPECT_EQ(formatStandard(def(TopicId::Solvency, "资产负债率"), QVariant(12.5), 365, 365), "1,250.00%");
+    EXPECT_EQ(standardValue(def(TopicId::Solvency, "资产负债率"), QVariant(0.08), 365, 365).shown(), "8.00%");
+    EXPECT_EQ(standardValue(def(TopicId::Solvency, "资产负债率"), QVariant(12.5), 365, 365).shown(),
+              "1,250.00%");
     // Multiples and rates: numbers, not rescaled.
-    EXPECT_EQ(formatStandard(def(TopicId::Operations, "总资产周转率"), QVariant(5), 30, 365), "5.00");
-    EXPECT_EQ(formatStandard(def(TopicId::Risk, "经营杠杆系数"), QVariant(1234.5), 365, 365), "1,234.50");
+    EXPECT_EQ(standardValue(def(TopicId::Operations, "总资产周转率"), QVariant(5), 30, 365).shown(), "5.00");
+    EXPECT_EQ(standardValue(def(TopicId::Risk, "经营杠杆系数"), QVariant(1234.5), 365, 365).shown(),
+              "1,234.50");
     // Days: rescaled to the period.
-    EXPECT_EQ(formatStandard(def(TopicId::Operations, "总资产周转天数"), QVariant(73), 30, 365), "6.08");
-    EXPECT_EQ(formatStandard(def(TopicId::Operations, "现金周转天数"), QVariant(73), 200, 200), "40.00");
-    EXPECT_EQ(formatStandard(def(TopicId::Operations, "存货周转天数"), QVariant(73), 365, 365), "73.00");
+    EXPECT_EQ(standardValue(def(TopicId::Operations, "总资产周转天数"), QVariant(73), 30, 365).shown(),
+              "6.08");
+    EXPECT_EQ(standardValue(def(TopicId::Operations, "现金周转天数"), QVariant(73), 200, 200).shown(),
+              "40.00");
+    EXPECT_EQ(standardValue(def(TopicId::Operations, "存货周转天数"), QVariant(73), 365, 365).shown(),
+              "73.00");
     // A word stored where a number belongs is shown as stored.
-    EXPECT_EQ(formatStandard(def(TopicId::Growth, "市场规模增长率"), QVariant("无"), 365, 365), "无");
+    EXPECT_EQ(standardValue(def(TopicId::Growth, "市场规模增长率"), QVariant("无"), 365, 365).shown(), "无");
     // An empty standard cannot be shown.
-    EXPECT_THROW(formatStandard(def(TopicId::Growth, "市场规模增长率"), QVariant(), 365, 365), DbError);
+    EXPECT_THROW(standardValue(def(TopicId::Growth, "市场规模增长率"), QVariant(), 365, 365).shown(),
+                 DbError);
 }
 
 // The sheet reads a standard as the cell its shown text made when typed in: a formatted figure is its rounded
@@ -88,7 +95,8 @@ TEST(StandardText, TheSheetCellIsTheShownStandardAsTheSheetReadsIt) {
     for (const Case& c : cases) {
         const StandardValue v = standardValue(def(c.topic, c.name), c.stored, c.periodDays, 365);
         EXPECT_EQ(v.figure.has_value(), c.figure) << c.name;
-        EXPECT_EQ(v.shown(), formatStandard(def(c.topic, c.name), c.stored, c.periodDays, 365)) << c.name;
+        EXPECT_EQ(v.shown(), standardValue(def(c.topic, c.name), c.stored, c.periodDays, 365).shown())
+            << c.name;
         EXPECT_EQ(v.sheetCell(), coerceCellText(v.shown())) << c.name << " " << v.shown().toStdString();
     }
 }
@@ -99,8 +107,8 @@ TEST(IndustryStandardsRows, ReadsTheEditableRowOfAnIndustry) {
               "isdefault = 0");
     p.db.exec("UPDATE tradeindex SET \"流动比率\" = 9 WHERE trade = '制造业' AND isdefault <> 0");
     IndustryStandards standards(p.db);
-    EXPECT_EQ(standards.shown(def(TopicId::Solvency, "流动比率"), "制造业", 365, 365), "2.50");
-    EXPECT_EQ(standards.shown(def(TopicId::Profit, "净利润"), "制造业", 365, 365), "100.5");
+    EXPECT_EQ(standards.value(def(TopicId::Solvency, "流动比率"), "制造业", 365, 365).shown(), "2.50");
+    EXPECT_EQ(standards.value(def(TopicId::Profit, "净利润"), "制造业", 365, 365).shown(), "100.5");
     EXPECT_THROW(standards.row("没有的行业"), DbError);
 }
 

@@ -235,9 +235,11 @@ TEST_F(TopicReport, AnEmptyAmountFailsTheValuePhase) {
     ASSERT_EQ(p.messages.messages.size(), 1);
     EXPECT_EQ(p.messages.last().text, "生成明细分析指标失败！");
     EXPECT_EQ(p.messages.last().title, "指标资产结构分析");
-    // The values written before the failure stay; the closing did not happen.
+    // The frame written before the failure stays; the values go into the table only once all are computed,
+    // so none is there; the closing did not happen.
     const Rows rows = tableRows(rc.document);
-    EXPECT_EQ(rows[1][1], "54.86%");
+    EXPECT_FALSE(rows[1][0].isEmpty());
+    EXPECT_EQ(rows[1][1], "");
     EXPECT_EQ(rows[1][2], "");
     EXPECT_FALSE(rc.document.headerPageNumber().has_value());
 }
@@ -292,7 +294,8 @@ TEST_F(TopicReport, ProgressCountsEveryUnitAndPeriod) {
 namespace {
 
 TEST_F(GroupReport, TheSameGridFillsTheScratchSheet) {
-    const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(p.ctx, TopicId::Solvency);
+    ReportContext rc(p.ctx);
+    const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(rc, TopicId::Solvency);
     Worksheet sheet;
     p.state.DataCheckState = 0;
     ValueMatrix matrix = grid.frame(p.ctx);

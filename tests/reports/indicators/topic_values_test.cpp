@@ -26,7 +26,7 @@ QStringList shown(TopicId topic, FixtureSource& source, double periodDays) {
     const QList<const IndicatorDef*> defs = IndicatorCatalogue::ofTopic(topic);
     QStringList texts;
     for (int i = 0; i < values.size(); ++i)
-        texts << formatIndicatorValue(defs[i]->kind, values[i]);
+        texts << matrixValueOf(defs[i]->kind, values[i]).shown();
     return texts;
 }
 
@@ -453,7 +453,7 @@ TEST_P(BeyondRowsValues, ShowTheHandComputedTexts) {
     FixtureSource source;
     c.fill(source);
     const IndicatorDef& def = *IndicatorCatalogue::beyondRows(c.topic).first();
-    EXPECT_EQ(formatIndicatorValue(def.kind, evaluateIndicator(def, source, 365, {})), c.expected);
+    EXPECT_EQ(matrixValueOf(def.kind, evaluateIndicator(def, source, 365, {})).shown(), c.expected);
 }
 
 const auto costs = [](FixtureSource& s, double each) {

@@ -2,12 +2,13 @@
 // statement objects, unrounded: whether the topic's values show the index (read from them) or not (evaluated
 // from the run's statements), for one unit and for a group's second unit, with two and three periods, and
 // for zero, negative and "/0" bases.
+#include "model/PeriodStatements.h"
 #include "model/StatementStore.h"
+#include "reports/frame/ReportContext.h"
 #include "reports/indicators/ReportFixture.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/indicators/clsIndex.h"
 #include "reports/text/ConclusionRun.h"
-#include "reports/text/PeriodStatements.h"
 #include "reports/text/RuleClauses.h"
 #include "reports/text/TextTopics.h"
 
@@ -106,10 +107,11 @@ TEST_P(ClauseIndicesTest, EveryTopicComparesWhatTheCalculatorComputed) {
     StatementStore statements(p.db, p.state);
     const PeriodStatements& objects = LoadPeriodStatements(statements, c.corpId);
     int valid = 0, invalid = 0;
+    ReportContext rc(p.ctx);
     for (const AnalysisTopic& topic : AnalysisTopics::all()) {
         // The topic's values as its text report computes them.
         const TopicIndicatorGrid grid =
-            TopicIndicatorGrid::plan(p.ctx, topic.id, topicTextSubject(topic.id).recipe->valueIndicators());
+            TopicIndicatorGrid::plan(rc, topic.id, topicTextSubject(topic.id).recipe->valueIndicators());
         ValueMatrix values = grid.frame(p.ctx);
         grid.computeValues(p.ctx, values, {}, 0, &statements);
         const ClauseIndices indices(values, topic.id, c.unit, statements, c.corpId);

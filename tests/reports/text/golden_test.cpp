@@ -5,6 +5,7 @@
 // industry standards.
 #include "model/StatementStore.h"
 #include "office/DocumentText.h"
+#include "reports/frame/ReportContext.h"
 #include "reports/indicators/ReportFixture.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/text/TextTopics.h"
@@ -87,7 +88,8 @@ TEST_P(TextGolden, ConclusionsMatchTheirGoldenFile) {
             f.standard(QStringLiteral("建筑业"), QString::fromUtf8(s.column), s.building);
         }
     }
-    const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(p.ctx, c.topic);
+    ReportContext rc(p.ctx);
+    const TopicIndicatorGrid grid = TopicIndicatorGrid::plan(rc, c.topic);
     ValueMatrix matrix = grid.frame(p.ctx);
     grid.computeValues(p.ctx, matrix);
     const BudgetReadings noBudgets;

@@ -1,5 +1,6 @@
 #include "TextFixture.h"
-#include "reports/text/PeriodStatements.h"
+#include "model/PeriodStatements.h"
+#include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/text/RuleClauses.h"
 #include "reports/text/TextTopics.h"
 #include "reports/text/TextWriters.h"
@@ -91,26 +92,34 @@ TEST_F(Rules, EarningsQualityNeedsBasesThatAreNotZero) {
     EXPECT_EQ(earningsQuality(), QString());
 }
 
-TEST_F(Rules, CashFlowBalanceBySigns) {
-    x.f.periods("91", {"2013", "2012"}, false);
-    x.f.statement(K::CashFlow, "91", "2013",
-                  {{u"经营活动产生的现金流量净额", 100},
-                   {u"投资活动产生的现金流量净额", 50},
-                   {u"筹资活动产生的现金流量净额", -120}});
-    x.f.statement(K::CashFlow, "91", "2012", {});
+// The clause reads period 1's three net flows from the cash-flow topic's values it is handed.
+QString cashFlowBalance(std::optional<double> operating, std::optional<double> investing,
+                        std::optional<double> financing) {
+    TextFixture x;
+    IndicatorLayout layout;
+    layout.indicators = IndicatorCatalogue::countOfTopic(TopicId::CashFlow);
+    layout.periods = 2;
+    ValueMatrix values(layout, {}, {});
+    const RuleClauseIndices& rows = ruleClauseIndices();
+    values.setValue(rows.operatingFlow.numberInTopic, 1, 1, MatrixValue(operating));
+    values.setValue(rows.investingFlow.numberInTopic, 1, 1, MatrixValue(investing));
+    values.setValue(rows.financingFlow.numberInTopic, 1, 1, MatrixValue(financing));
+    StatementStore statements(x.p.db, x.p.state);
+    return GetCashFlowBalanceClause(ClauseIndices(values, TopicId::CashFlow, 1, statements, "91"));
+}
+
+TEST(CashFlowBalance, BySignsOfTheTopicsValues) {
     EXPECT_EQ(
-        GetCashFlowBalanceClause(load()),
+        cashFlowBalance(100, 50, -120),
         QStringLiteral(
             "。\r\n    经营活动和投资活动的现金净流量为正数，筹资活动的现金净流量为负数，企业正在偿还债务，"
             "能够满足企业还债所需的资金缺口"));
-    x.p.db.exec("UPDATE 现金流量表 SET \"投资活动产生的现金流量净额\" = -300000 WHERE xjll_year = '2013'");
-    EXPECT_EQ(GetCashFlowBalanceClause(load()),
+    EXPECT_EQ(cashFlowBalance(100, -300000, -120),
               QStringLiteral("。\r\n    "
                              "经营活动的现金净流量为正数，投资活动和筹资活动的现金净流量为负数，企业以经营活"
                              "动的现金支持投资和还债，"
                              "不能满足企业投资和还债所需的资金缺口"));
-    x.p.state.DataCheckState = 1;
-    EXPECT_EQ(GetCashFlowBalanceClause(load()), QString());
+    EXPECT_EQ(cashFlowBalance(100, std::nullopt, -120), QString());
 }
 
 TEST_F(Rules, TheComprehensiveSheetIsServedWithItsReasonItems) {

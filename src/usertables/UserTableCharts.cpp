@@ -1,4 +1,4 @@
-#include "reports/charts/UserTableCharts.h"
+#include "usertables/UserTableCharts.h"
 
 #include "common/Database.h"
 #include "common/DbError.h"
@@ -19,7 +19,8 @@ void DrawUserTableCharts(Document& document, Worksheet& sheet, Database& db, con
     // exists.
     if (!UserDefinedTables(db).contains(tableName))
         throw DbError(QStringLiteral("no user-defined table %1").arg(tableName));
-    const int items = std::min(int(db.columns(tableName).size()) - kKeyColumns, values.matrix.layout().indicators);
+    const int items =
+        std::min(int(db.columns(tableName).size()) - kKeyColumns, values.matrix.layout().indicators);
 
     const bool group = values.matrix.layout().group;
     const ChartKindUse use = group ? ChartKindUse::Group : ChartKindUse::UserTableSingle;
