@@ -56,6 +56,19 @@ Worksheet indicatorSheet() {
     return sheet;
 }
 
+// The chart of one indicator row: the periods and the standard of the sheet's first row, named by the row.
+ChartDefinition rowChart(const Worksheet& sheet, int row) {
+    ChartDefinition chart;
+    ChartSeries series;
+    series.name = sheet.text(row, 1);
+    for (int c = 2; c <= 7; ++c) {
+        chart.categories.append(sheet.text(1, c));
+        series.points.append(sheet.value(row, c));
+    }
+    chart.series.append(series);
+    return chart;
+}
+
 void writeReport(Document& doc, const Worksheet& sheet) {
     doc.appendText(QStringLiteral("示范公司分析报告"));
     doc.lastParagraph().setFontName(QStringLiteral("宋体"));
@@ -80,8 +93,7 @@ void writeReport(Document& doc, const Worksheet& sheet) {
             doc.appendText(QStringLiteral("\r"));
             doc.lastParagraph().setAlignment(Alignment::Center);
             doc.appendParagraph(sheet.text(row, 1));
-            ChartDefinition chartDefinition =
-                ChartDefinition::fromRange(sheet, QStringLiteral("A1:G1,A%1:G%1").arg(row));
+            ChartDefinition chartDefinition = rowChart(sheet, row);
             chartDefinition.type = charts % 2 ? ChartType::ColumnClustered : ChartType::LineMarkers;
             chartDefinition.valueAxisTitle = QStringLiteral("比率");
             chartDefinition.categoryAxisTitle = QStringLiteral("时间");
@@ -163,8 +175,7 @@ QList<ChartDefinition> reportCharts(int count) {
     QList<ChartDefinition> charts;
     for (int i = 0; i < count; ++i) {
         const int row = 2 + i % 80;
-        ChartDefinition chartDefinition =
-            ChartDefinition::fromRange(sheet, QStringLiteral("A1:G1,A%1:G%1").arg(row));
+        ChartDefinition chartDefinition = rowChart(sheet, row);
         chartDefinition.type = i % 2 ? ChartType::ColumnClustered : ChartType::LineMarkers;
         chartDefinition.valueAxisTitle = QStringLiteral("比率");
         chartDefinition.categoryAxisTitle = QStringLiteral("时间");

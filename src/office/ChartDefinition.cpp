@@ -1,7 +1,6 @@
 #include "office/ChartDefinition.h"
 
 #include "office/OfficeError.h"
-#include "office/Worksheet.h"
 
 std::optional<ChartType> chartTypeFromCode(int code) {
     switch (code) {
@@ -23,35 +22,6 @@ std::optional<ChartType> chartTypeFromCode(int code) {
     }
 }
 
-ChartDefinition ChartDefinition::fromRange(const Worksheet& sheet, const QString& rangeText) {
-    const CellRange range = parseCellRange(rangeText);
-    const QList<int> rows = range.rows();
-    const QList<int> columns = range.columns();
-    ChartDefinition chartDefinition;
-    chartDefinition.sourceSheet = sheet.name();
-    if (rows.isEmpty() || columns.isEmpty()) return chartDefinition;
-    const int nameColumn = columns.front();
-    const QList<int> dataColumns = columns.mid(1);
-    chartDefinition.categoryRow = rows.front();
-    for (int c : dataColumns)
-        chartDefinition.categories.append(range.contains(chartDefinition.categoryRow, c)
-                                              ? sheet.text(chartDefinition.categoryRow, c)
-                                              : QString());
-    for (int r : rows.mid(1)) {
-        // Hidden rows are left out: a chart plots the visible cells only.
-        if (sheet.isRowHidden(r)) continue;
-        ChartSeries s;
-        s.name = range.contains(r, nameColumn) ? sheet.text(r, nameColumn) : QString();
-        s.nameColumn = nameColumn;
-        s.sourceRow = r;
-        s.sourceColumns = dataColumns;
-        for (int c : dataColumns)
-            s.points.append(range.contains(r, c) ? sheet.value(r, c) : CellValue{});
-        chartDefinition.series.append(s);
-    }
-    return chartDefinition;
-}
-
 void ChartDefinition::setSeriesName(int index, const QString& name) {
     if (index < 0 || index >= series.size())
         throw OfficeError("the chart has no series " + std::to_string(index + 1));
@@ -59,7 +29,6 @@ void ChartDefinition::setSeriesName(int index, const QString& name) {
     if (plain.size() >= 3 && plain.startsWith(QLatin1String("=\"")) && plain.endsWith(QLatin1Char('"')))
         plain = plain.mid(2, plain.size() - 3);
     series[index].name = plain;
-    series[index].nameIsLiteral = true;
 }
 
 void ChartDefinition::setGradientFill(int index, std::optional<int> color, const GradientFill& fill) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "office/CellRange.h"
 #include "office/CellValue.h"
 
 #include <QColor>
@@ -8,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-class Worksheet;
 
 // Chart types by the chart application's published codes, the ones the reports ask for.
 enum class ChartType : int {
@@ -45,14 +42,9 @@ struct ChartSeries {
     QList<CellValue> points; // one per category; a text or empty point is a gap
     std::optional<GradientFill> gradient;
     std::optional<int> schemeColor; // fore colour by colour-scheme entry
-    // Source of the points on the sheet (row and columns), for the exported workbook.
-    int sourceRow = 0;
-    QList<int> sourceColumns;
-    int nameColumn = 0;
-    bool nameIsLiteral = false;
 };
 
-// A chart description, as built in the chart application from a source range and then formatted.
+// A chart description: its categories and series, then its formatting.
 struct ChartDefinition {
     std::optional<ChartType> type; // nothing: the default type
     QStringList categories;
@@ -62,15 +54,7 @@ struct ChartDefinition {
     bool dataLabels = false; // values, shown as their cells show them
     bool transparentPlotArea = false;
 
-    // Source range on the sheet, for the exported workbook.
-    QString sourceSheet;
-    int categoryRow = 0;
-
     ChartType effectiveType() const { return type.value_or(kDefaultChartType); }
-
-    // Plots the range by rows: categories from the range's first row, one series per visible row below
-    // it, named by the row's first cell, its points from the following columns.
-    static ChartDefinition fromRange(const Worksheet& sheet, const QString& rangeText);
 
     // Sets a series' name (0-based); a formula text such as ="营业收入" names it by the text between quotes.
     void setSeriesName(int index, const QString& name);

@@ -67,7 +67,7 @@ Arranged arrange(const QList<LabelRequest>& labels, qsizetype arrangement, const
             if (placed.any(spaced, [&](const QRectF& other) { return overlaps(spaced, other); })) continue;
             const bool blocked = shapeStrips.any(place.box, [&](qsizetype s) {
                 const SeriesShape& shape = shapes[s];
-                if (shape.series == label.series || !overlaps(place.box, shape.box)) return false;
+                if ((shape.series == label.series && !shape.ofLine) || !overlaps(place.box, shape.box)) return false;
                 return !shape.segment || segmentMeetsRect(*shape.segment, place.box);
             });
             if (!blocked) chosen = place;

@@ -6,7 +6,7 @@
 #include <optional>
 
 // Where the data labels of a chart go: each label takes the first of its places that stays within the
-// chart's free area and touches no label placed before it and no shape of another series; a label with no
+// chart's free area and touches no label placed before it, no shape of another series and no line; a label with no
 // such place is left out, so labels never run into each other or over a neighbour's column.
 
 // One place a label may take: the box its ink fills (as wide as the text and as high as its digits, or the
@@ -28,11 +28,13 @@ struct LabelRequest {
     QList<QList<LabelPlace>> arrangements;
 };
 
-// A shape a series draws: a column's or a marker's box, or a line segment.
+// A shape a series draws: a column's or a marker's box, or a line segment. A line's segments and markers
+// keep every label off, their own series' too; a column may carry its own label.
 struct SeriesShape {
     int series = 0;
     QRectF box;
     std::optional<QLineF> segment; // a segment of a line; box is then its bounding box
+    bool ofLine = false;
 };
 
 // The place each label takes, in the order asked, or nothing for a label left out. The labels are placed in

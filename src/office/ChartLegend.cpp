@@ -7,24 +7,9 @@
 
 namespace {
 
-constexpr double kLegendMargin = 9; // around the legend's row
+constexpr double kLegendMargin = 9; // around the legend's rows
 constexpr double kItemMargin = 3;   // around an entry
 constexpr double kItemSpace = 4;    // between a marker and its name
-
-// The width to which the widest entries are cut so that the entries' widths add up to less than the space
-// available: the longest are shortened first, each down to the next, then all together.
-double widthCeiling(QList<double> widths, double available) {
-    std::sort(widths.begin(), widths.end(), std::greater<>());
-    double rest = 0;
-    for (double w : widths)
-        rest += w;
-    for (qsizetype k = 1; k <= widths.size(); ++k) {
-        rest -= widths[k - 1];
-        const double ceiling = (available - rest) / double(k) - 1;
-        if (k == widths.size() || ceiling >= widths[k]) return std::max(ceiling, 0.0);
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -34,53 +19,62 @@ ChartLegend::ChartLegend(const QStringList& names, const QFont& font)
 
 double ChartLegend::height(double contentWidth) {
     const double textLeft = kItemMargin + markerSide_ + kItemSpace + kItemMargin;
-    QList<double> widths;
-    double total = 0;
+    const double rowRoom = contentWidth - 2 * kLegendMargin;
+    items_.clear();
+    rows_.clear();
     for (const QString& name : names_) {
-        widths.append(text_.box(name).width() + textLeft + kItemMargin + 1);
-        total += widths.back();
-    }
-    const double available = contentWidth - 2 * kLegendMargin - kItemMargin * double(names_.size());
-    if (!names_.isEmpty() && total >= available) {
-        const double ceiling = widthCeiling(widths, available);
-        for (double& w : widths)
-            w = std::min(w, ceiling);
-    }
-    entries_.clear();
-    rowWidth_ = 0;
-    for (qsizetype i = 0; i < names_.size(); ++i) {
-        QString shown = text_.truncated(names_[i], widths[i] - textLeft);
+        // A name wider than a whole row is cut to it.
+        QString shown = text_.truncated(name, rowRoom - kItemMargin - 1 - textLeft);
         const double width = textLeft + text_.box(shown).width() + kItemMargin;
         if (shown == kChartEllipsis) shown.clear(); // the marker stands alone, in the room "..." takes
-        entries_.append(Entry{shown, width});
-        rowWidth_ += width - kItemMargin;
+        // A new row when the entry no longer fits beside the others, each with a pixel and a margin to spare.
+        const double room = width + 1 + kItemMargin;
+        if (rows_.isEmpty() || (rows_.back().count > 0 && rows_.back().room + room >= rowRoom))
+            rows_.append(Row{items_.size(), 0, 0, 0});
+        rows_.back().room += room;
+        rows_.back().count += 1;
+        rows_.back().width += width - kItemMargin;
+        items_.append(Item{shown, width});
     }
-    return (names_.isEmpty() ? 0 : itemHeight_) + 2 * kLegendMargin;
+    return double(rows_.size()) * itemHeight_ + 2 * kLegendMargin;
 }
 
-void ChartLegend::draw(QPainter& painter, const QRectF& rect, const QList<Marker>& markers,
+QList<ChartLegend::Entry> ChartLegend::entries(const QRectF& rect) const {
+    QList<Entry> out;
+    const double rowWidth = rect.width() - 2 * kLegendMargin;
+    for (qsizetype r = 0; r < rows_.size(); ++r) {
+        const Row& row = rows_[r];
+        // Each row is centred on the legend's inner width, measured from the legend's edge and cut to whole
+        // pixels, as the scene does.
+        double x = rect.left() + (row.width < rowWidth ? std::trunc(rowWidth / 2 - row.width / 2) : kLegendMargin);
+        const double top = rect.top() + kLegendMargin + double(r) * itemHeight_;
+        for (qsizetype i = row.first; i < row.first + row.count; ++i) {
+            const Item& item = items_[i];
+            Entry entry;
+            entry.key = QRectF(x + kItemMargin - 0.5, top + itemHeight_ / 2 - markerSide_ / 2 + 0.5, markerSide_,
+                               markerSide_);
+            entry.shown = item.text;
+            if (!item.text.isEmpty()) {
+                const QSizeF box = text_.box(item.text);
+                entry.text = QRectF(QPointF(x + kItemMargin + markerSide_ + kItemSpace, top + itemHeight_ / 2 - box.height() / 2),
+                                    box);
+            }
+            out.append(entry);
+            x += item.width;
+        }
+    }
+    return out;
+}
+
+void ChartLegend::draw(QPainter& painter, const QRectF& rect, const KeyPainter& drawKey,
                        const QColor& textColor) const {
-    if (entries_.isEmpty()) return;
+    if (items_.isEmpty()) return;
     painter.save();
     painter.setClipRect(rect);
-    const double rowWidth = rect.width() - 2 * kLegendMargin;
-    // The row is centred on the legend's inner width, measured from the legend's edge and cut to whole
-    // pixels, as the scene does.
-    double x =
-        rect.left() + (rowWidth_ < rowWidth ? std::trunc(rowWidth / 2 - rowWidth_ / 2) : kLegendMargin);
-    const double top = rect.top() + kLegendMargin;
-    for (qsizetype i = 0; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
-        painter.setPen(markers[i].pen);
-        painter.setBrush(markers[i].brush);
-        painter.drawRect(QRectF(x + kItemMargin - 0.5, top + itemHeight_ / 2 - markerSide_ / 2 + 0.5,
-                                markerSide_, markerSide_));
-        if (!e.text.isEmpty())
-            text_.drawInBox(painter,
-                            QPointF(x + kItemMargin + markerSide_ + kItemSpace,
-                                    top + itemHeight_ / 2 - text_.box(e.text).height() / 2),
-                            e.text, textColor);
-        x += e.width;
+    const QList<Entry> placed = entries(rect);
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        drawKey(painter, int(i), placed[i].key);
+        if (!placed[i].shown.isEmpty()) text_.drawInBox(painter, placed[i].text.topLeft(), placed[i].shown, textColor);
     }
     painter.restore();
 }

@@ -2,42 +2,55 @@
 
 #include "office/ChartText.h"
 
-#include <QBrush>
 #include <QList>
-#include <QPen>
 #include <QRectF>
 #include <QStringList>
+#include <functional>
 
 class QPainter;
 
 // The legend under a chart drawn by our painter, laid out as the Qt Charts scene lays out a legend at the
-// bottom: one row of entries (a square marker and the series name), centred; when the row is too long the
-// longest names are shortened first, down to the marker alone, and what still does not fit is cut off.
+// bottom: a row of entries (a key and the series name), centred. Entries that do not fit in one row go on in
+// further rows, each centred, so every series keeps its key and its whole name however many there are; only
+// a name wider than the whole row is shortened.
 class ChartLegend {
   public:
-    struct Marker {
-        QPen pen;
-        QBrush brush;
-    };
-
     ChartLegend(const QStringList& names, const QFont& font);
 
     // The height the legend takes at the foot of a chart whose content is this wide.
     double height(double contentWidth);
-    // Draws the entries in the legend's rectangle, each marker as given.
-    void draw(QPainter& painter, const QRectF& rect, const QList<Marker>& markers,
-              const QColor& textColor) const;
+    // The height of one row of entries, and how many rows height() laid out.
+    double rowHeight() const { return itemHeight_; }
+    qsizetype rowCount() const { return rows_.size(); }
+
+    // Where an entry goes in the legend's rectangle: its key's square and its name as shown.
+    struct Entry {
+        QRectF key;
+        QRectF text; // empty when nothing of the name fits
+        QString shown;
+    };
+    QList<Entry> entries(const QRectF& rect) const;
+
+    // Draws the entries in the legend's rectangle, each key by the function given (series, square).
+    using KeyPainter = std::function<void(QPainter&, int, const QRectF&)>;
+    void draw(QPainter& painter, const QRectF& rect, const KeyPainter& drawKey, const QColor& textColor) const;
 
   private:
-    struct Entry {
+    struct Item {
         QString text; // as shown; empty when nothing of the name fits
-        double width; // marker, name and margins
+        double width; // key, name and margins
+    };
+    struct Row {
+        qsizetype first = 0;
+        qsizetype count = 0;
+        double width = 0; // the entries' widths less a margin each, as the row is centred
+        double room = 0;  // what the entries take of the row, with their margins
     };
 
     QStringList names_;
     ChartText text_;
     double markerSide_;
     double itemHeight_;
-    double rowWidth_ = 0;
-    QList<Entry> entries_;
+    QList<Item> items_;
+    QList<Row> rows_;
 };

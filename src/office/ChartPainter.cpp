@@ -8,6 +8,7 @@
 #include "office/ChartValues.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -57,6 +58,71 @@ const QColor kGridColor(0xD9, 0xD9, 0xD9);
 const QColor kAxisColor(0x86, 0x86, 0x86);
 const QColor kPlotAreaFill(0xC0, 0xC0, 0xC0);
 
+// A line series' marker of a shape, about a point, as wide and high as a circle of the radius.
+QPainterPath markerPath(MarkerShape shape, const QPointF& p, double r) {
+    QPainterPath path;
+    const auto polygon = [&](std::initializer_list<QPointF> corners) {
+        QPolygonF points;
+        for (const QPointF& c : corners)
+            points.append(p + c * r);
+        path.addPolygon(points);
+        path.closeSubpath();
+    };
+    const double t = 0.38; // half the width of a plus's or a cross's arm, in radii
+    switch (shape) {
+    case MarkerShape::Circle:
+        path.addEllipse(p, r, r);
+        break;
+    case MarkerShape::Diamond:
+        polygon({{0, -1}, {1, 0}, {0, 1}, {-1, 0}});
+        break;
+    case MarkerShape::TriangleUp:
+        polygon({{0, -1}, {1, 0.8}, {-1, 0.8}});
+        break;
+    case MarkerShape::TriangleDown:
+        polygon({{0, 1}, {1, -0.8}, {-1, -0.8}});
+        break;
+    case MarkerShape::TriangleLeft:
+        polygon({{-1, 0}, {0.8, -1}, {0.8, 1}});
+        break;
+    case MarkerShape::TriangleRight:
+        polygon({{1, 0}, {-0.8, -1}, {-0.8, 1}});
+        break;
+    case MarkerShape::Star: {
+        QPolygonF points;
+        for (int k = 0; k < 10; ++k) {
+            const double angle = M_PI * (double(k) / 5 - 0.5);
+            const double reach = k % 2 ? r * 0.45 : r;
+            points.append(p + QPointF(std::cos(angle), std::sin(angle)) * reach);
+        }
+        path.addPolygon(points);
+        path.closeSubpath();
+        break;
+    }
+    case MarkerShape::Plus:
+        polygon({{-t, -1}, {t, -1}, {t, -t}, {1, -t}, {1, t}, {t, t}, {t, 1}, {-t, 1}, {-t, t}, {-1, t}, {-1, -t}, {-t, -t}});
+        break;
+    case MarkerShape::Cross: {
+        const double a = 0.3, b = 0.7;
+        polygon({{-b - a, -b + a}, {-b + a, -b - a}, {0, -2 * a}, {b - a, -b - a}, {b + a, -b + a}, {2 * a, 0},
+                 {b + a, b - a}, {b - a, b + a}, {0, 2 * a}, {-b + a, b + a}, {-b - a, b - a}, {-2 * a, 0}});
+        break;
+    }
+    }
+    return path;
+}
+
+ChartLegend chartLegend(const ChartDefinition& chart, double scale) {
+    return ChartLegend(seriesNames(chart), chartFont(12, scale));
+}
+
+// The frame grown at its foot by the legend's rows past its first.
+QSize grownFrame(const QSize& frame, ChartLegend& legend) {
+    legend.height(frame.width() - 2 * kOuterMargin);
+    const double growth = double(std::max<qsizetype>(0, legend.rowCount() - 1)) * legend.rowHeight();
+    return QSize(frame.width(), frame.height() + int(std::ceil(growth)));
+}
+
 // A drawn column, kept from the layout to the painting.
 struct Column {
     int series;
@@ -69,35 +135,47 @@ enum class Side { Above, Below, Right, Left };
 
 class AxisChart {
   public:
-    AxisChart(const ChartDefinition& chart, const QSize& size)
-        : chart_(chart), values_(chart), size_(size),
+    AxisChart(const ChartDefinition& chart, const QSize& frame)
+        : chart_(chart), values_(chart), size_(frame),
           horizontal_(chart.effectiveType() == ChartType::BarClustered),
           line_(chart.effectiveType() == ChartType::LineMarkers),
-          shape_(columnShapeOf(chart.effectiveType())), scale_(chartScale(size)),
+          shape_(columnShapeOf(chart.effectiveType())), scale_(chartScale(frame)),
           labels_(chartFont(12, scale_)), titles_(chartFont(13, scale_)), dataLabels_(chartFont(11, scale_)),
           labelInk_(dataLabels_.inkRows(QStringLiteral("-0123456789,.%"))),
-          legend_(seriesNames(chart), chartFont(12, scale_)) {
+          legend_(chartLegend(chart, scale_)) {
+        for (int i = 0; i < chart.series.size(); ++i)
+            looks_.append(seriesLookOf(chart, i));
         double low = 0, high = 0;
         values_.bounds(low, high);
-        valueScale_ = ValueScale::enclosing(low, high);
         categoryCount_ = std::max<qsizetype>(1, values_.categoryCount());
-        layout();
-        if (line_)
-            layOutLines();
-        else
-            layOutColumns();
-        placeDataLabels();
+        layOut(ValueScale::enclosing(low, high));
+        // A chart of one or two units labels every point, each where it belongs: where a label finds no room
+        // past the plot's end, the value axis reaches further.
+        for (int widened = 0; widened < 3 && chart_.dataLabels && chart_.series.size() <= 2; ++widened) {
+            const auto [lowSide, highSide] = missingLabelReach();
+            if (lowSide <= 0 && highSide <= 0) break;
+            const double perPixel = (valueScale_.high - valueScale_.low) / (horizontal_ ? plot_.width() : plot_.height());
+            low = std::min(low, valueScale_.low - lowSide * perPixel);
+            high = std::max(high, valueScale_.high + highSide * perPixel);
+            layOut(ValueScale::enclosing(low, high));
+        }
     }
 
     AxisChartLayout result() const {
         AxisChartLayout out;
+        out.picture = pictureSize();
         out.plot = plot_;
         out.valueTicks = valueLabels_;
         out.shapes = shapes_;
         for (qsizetype i = 0; i < labelTexts_.size(); ++i)
             if (labelPlaces_[i]) out.labels.append({labelTexts_[i], labelRequests_[i].series, *labelPlaces_[i]});
+        const QList<ChartLegend::Entry> entries = legend_.entries(legendRect_);
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            out.legend.append({int(i), entries[i].shown, entries[i].key, entries[i].text});
         return out;
     }
+
+    QSize pictureSize() const { return picture_; }
 
     void paint(QImage& canvas) const {
         canvas.fill(Qt::white);
@@ -121,6 +199,53 @@ class AxisChart {
   private:
     // --- layout ---------------------------------------------------------------------------------------
 
+    void layOut(const ValueScale& scale) {
+        valueScale_ = scale;
+        columns_.clear();
+        runs_.clear();
+        shapes_.clear();
+        labelRequests_.clear();
+        labelTexts_.clear();
+        layout();
+        if (line_)
+            layOutLines();
+        else
+            layOutColumns();
+        placeDataLabels();
+    }
+
+    // How far past the free area's ends along the value axis the labels would need to reach, on the low
+    // values' side and on the high values' side: a label left out as far as the least any of its places
+    // needs, a label pushed off its first place (below a dip, past a column's end) as far as that place
+    // needs.
+    std::pair<double, double> missingLabelReach() const {
+        const QRectF free = freeArea();
+        double lowSide = 0, highSide = 0;
+        for (qsizetype i = 0; i < labelPlaces_.size(); ++i) {
+            const LabelRequest& request = labelRequests_[i];
+            if (request.arrangements.isEmpty() || request.arrangements.front().isEmpty()) continue;
+            const bool missing = !labelPlaces_[i];
+            if (!missing && labelPlaces_[i]->box == request.arrangements.front().front().box) continue;
+            double lowNeed = std::numeric_limits<double>::max(), highNeed = lowNeed;
+            for (const QList<LabelPlace>& places : request.arrangements)
+            for (const LabelPlace& place : missing ? places : request.arrangements.front().mid(0, 1)) {
+                const QRectF& b = place.box;
+                if (horizontal_) {
+                    if (b.left() < free.left()) lowNeed = std::min(lowNeed, free.left() - b.left());
+                    if (b.right() > free.right()) highNeed = std::min(highNeed, b.right() - free.right());
+                } else {
+                    if (b.bottom() > free.bottom()) lowNeed = std::min(lowNeed, b.bottom() - free.bottom());
+                    if (b.top() < free.top()) highNeed = std::min(highNeed, free.top() - b.top());
+                }
+            }
+            if (lowNeed < highNeed)
+                lowSide = std::max(lowSide, lowNeed + kLabelGap);
+            else if (highNeed < std::numeric_limits<double>::max())
+                highSide = std::max(highSide, highNeed + kLabelGap);
+        }
+        return {lowSide, highSide};
+    }
+
     QStringList valueLabels() const {
         QStringList list;
         for (int i = 0; i < valueScale_.ticks; ++i)
@@ -136,14 +261,16 @@ class AxisChart {
     }
 
     QColor colorOf(int index) const { return seriesColorOf(chart_, index); }
+    const SeriesLook& lookOf(int index) const { return looks_[index]; }
     QBrush brushOf(int index) const { return seriesBrushOf(chart_, index, horizontal_); }
 
     QPen columnPen(int index) const { return QPen(colorOf(index).darker(130), 0.8); }
 
     void layout() {
-        QRectF content =
-            QRectF(QPointF(0, 0), QSizeF(size_)).adjusted(kOuterMargin, kOuterMargin, -kOuterMargin, -kOuterMargin);
-        const double legendHeight = legend_.height(content.width());
+        picture_ = grownFrame(size_, legend_);
+        const double legendHeight = legend_.height(size_.width() - 2 * kOuterMargin);
+        QRectF content = QRectF(QPointF(0, 0), QSizeF(pictureSize()))
+                             .adjusted(kOuterMargin, kOuterMargin, -kOuterMargin, -kOuterMargin);
         legendRect_ = QRectF(content.left(), content.bottom() - legendHeight, content.width(), legendHeight);
         content.setBottom(content.bottom() - legendHeight);
 
@@ -309,11 +436,15 @@ class AxisChart {
         painter.setPen(QPen(kAxisColor, 1));
         for (double x : ticks)
             painter.drawLine(QPointF(x, bottomAxis_.top()), QPointF(x, bottomAxis_.top() + kLabelPadding));
+        double rightmost = std::numeric_limits<double>::lowest();
         for (qsizetype i = 0; i < texts.size(); ++i) {
             if (between && i + 1 >= ticks.size()) break;
             const QSizeF box = labels_.box(texts[i]);
             const double x = between ? (ticks[i] + ticks[i + 1]) / 2 : ticks[i];
             const QPoint at = QPointF(x - box.width() / 2, bottomAxis_.top() + kLabelPadding).toPoint();
+            // Value ticks' texts that would run into the one before are left out, as beside the vertical axis.
+            if (!between && at.x() < rightmost) continue;
+            rightmost = at.x() + box.width();
             labels_.drawInBox(painter, at, texts[i], kTextColor);
         }
     }
@@ -347,7 +478,7 @@ class AxisChart {
             const auto flush = [&] {
                 for (qsizetype k = 1; k < run.size(); ++k) {
                     const QLineF segment(run[k - 1], run[k]);
-                    shapes_.append(SeriesShape{i, QRectF(segment.p1(), segment.p2()).normalized(), segment});
+                    shapes_.append(SeriesShape{i, QRectF(segment.p1(), segment.p2()).normalized(), segment, true});
                 }
                 if (!run.isEmpty()) runs_.append({i, run});
                 run.clear();
@@ -362,8 +493,10 @@ class AxisChart {
                 run.append(p);
                 shapes_.append(SeriesShape{
                     i, QRectF(p.x() - markerRadius, p.y() - markerRadius, 2 * markerRadius, 2 * markerRadius),
-                    std::nullopt});
-                if (chart_.dataLabels) requestPointLabel(i, ChartValues::labelText(s, x), p);
+                    std::nullopt, true});
+                if (chart_.dataLabels)
+                    requestPointLabel(i, ChartValues::labelText(s, x), p,
+                                      turnOf(*v, values_.plotted(s, x - 1), values_.plotted(s, x + 1)));
             }
             flush();
         }
@@ -373,7 +506,7 @@ class AxisChart {
 
     void drawColumns(QPainter& painter) const {
         for (const Column& c : columns_) {
-            const ColumnLook look{brushOf(c.series), columnPen(c.series), colorOf(c.series)};
+            const ColumnLook look{brushOf(c.series), columnPen(c.series), colorOf(c.series), lookOf(c.series).hatch};
             drawColumn(painter, c.rect, c.positive, horizontal_ ? ColumnShape::Box : shape_, look);
         }
     }
@@ -394,8 +527,13 @@ class AxisChart {
             }
             painter.setPen(Qt::NoPen);
             painter.setBrush(color);
-            for (const QPointF& p : run)
-                painter.drawEllipse(p, markerRadius, markerRadius);
+            const MarkerShape shape = lookOf(series).marker;
+            for (const QPointF& p : run) {
+                if (shape == MarkerShape::Circle)
+                    painter.drawEllipse(p, markerRadius, markerRadius);
+                else
+                    painter.drawPath(markerPath(shape, p, markerRadius));
+            }
         }
     }
 
@@ -448,7 +586,8 @@ class AxisChart {
     }
 
     // A column's label goes past the column's end, 5 pixels above a positive one, 3 below a negative one (4
-    // beside a bar); where that does not fit, on the column's end if the column holds it. In a column chart
+    // beside a bar); where that does not fit, on the column's end if the column holds it, or past the axis
+    // for a column shorter than its label. In a column chart
     // the labels may also stand upright, which narrow neighbouring columns need: all that fit so (and the
     // others level), or level where they fit and upright where only that fits, whichever shows more.
     void requestColumnLabel(int series, const QString& text, const QPointF& p, const QRectF& rect, bool positive) {
@@ -468,6 +607,13 @@ class AxisChart {
             upright = {rotatedPlace(text, p, positive ? Side::Above : Side::Below, positive ? 5 : 3),
                        onColumn(rotatedPlace(text, p, positive ? Side::Below : Side::Above, 3))};
         }
+        // A column too short to hold its label, or a zero, may have it on the far side of the axis instead.
+        const QSizeF ink = level.front().box.size();
+        if (horizontal_ ? rect.width() < ink.width() : rect.height() < ink.height()) {
+            const QPointF base = horizontal_ ? QPointF(valuePos(0), p.y()) : QPointF(p.x(), valuePos(0));
+            level.append(horizontal_ ? levelPlace(text, base, positive ? Side::Left : Side::Right, 4)
+                                     : levelPlace(text, base, positive ? Side::Below : Side::Above, positive ? 3 : 5));
+        }
         const auto keepFitting = [&](QList<LabelPlace>& places) {
             places.removeIf([&](const LabelPlace& place) {
                 return place.inside && (!fillable || !inner.contains(place.box));
@@ -475,35 +621,89 @@ class AxisChart {
         };
         keepFitting(level);
         keepFitting(upright);
+        // A level label past the plot's left edge may move right, as long as it stays over its point.
+        const QRectF free = freeArea();
+        for (qsizetype k = 0, n = level.size(); k < n; ++k) {
+            const double shift = free.left() - level[k].box.left();
+            if (level[k].inside || shift <= 0 || shift >= level[k].box.width() / 2) continue;
+            LabelPlace moved = level[k];
+            moved.box.translate(shift, 0);
+            moved.drawRect.translate(shift, 0);
+            level.insert(k + 1, moved);
+            break;
+        }
         LabelRequest request{series, {level}};
         if (!horizontal_) request.arrangements.append({upright + level, level + upright});
         labelRequests_.append(request);
         labelTexts_.append(text);
     }
 
-    // A point's label: above it, else below, right or left of its marker.
-    void requestPointLabel(int series, const QString& text, const QPointF& p) {
+    // Whether a point of a line is a peak (no neighbour higher), a dip (no neighbour lower) or neither; a
+    // point without neighbours counts as a peak.
+    enum class Turn { Peak, Dip, Slope };
+    static Turn turnOf(double v, std::optional<double> before, std::optional<double> after) {
+        const bool higherNeighbour = (before && *before > v) || (after && *after > v);
+        const bool lowerNeighbour = (before && *before < v) || (after && *after < v);
+        if (!higherNeighbour) return Turn::Peak;
+        if (!lowerNeighbour) return Turn::Dip;
+        return Turn::Slope;
+    }
+
+    // A level label whose ink's corner nearest the point lies `gap` from it on both axes, toward the side.
+    LabelPlace cornerPlace(const QString& text, const QPointF& p, bool above, bool right, double gap) const {
+        const double w = dataLabels_.advance(text), h = dataLabels_.lineHeight();
+        const double left = right ? p.x() + gap : p.x() - gap - w;
+        const double top = above ? p.y() - gap - labelInk_.second : p.y() + gap - labelInk_.first;
+        LabelPlace place;
+        place.box = QRectF(left, top + labelInk_.first, w, labelInk_.second - labelInk_.first);
+        place.drawRect = QRectF(left, top, w + size_.width(), h);
+        place.alignment = int(Qt::AlignLeft | Qt::AlignTop);
+        return place;
+    }
+
+    // A point's label, clear of its marker: above a peak, below a dip, above or below a point on a slope;
+    // where the line or another label is in the way, to a corner beside the point, right or left of it.
+    void requestPointLabel(int series, const QString& text, const QPointF& p, Turn turn) {
         const double clear = markerRadius() + 2;
-        labelRequests_.append(LabelRequest{series,
-                                           {{levelPlace(text, p, Side::Above, 5), levelPlace(text, p, Side::Below, clear),
-                                             levelPlace(text, p, Side::Right, clear),
-                                             levelPlace(text, p, Side::Left, clear)}}});
+        const LabelPlace above = levelPlace(text, p, Side::Above, clear);
+        const LabelPlace below = levelPlace(text, p, Side::Below, clear);
+        const double corner = clear; // off the marker's square
+        QList<LabelPlace> places = turn == Turn::Dip ? QList<LabelPlace>{below, above} : QList<LabelPlace>{above, below};
+        const bool up = turn != Turn::Dip;
+        places += {cornerPlace(text, p, up, true, corner), cornerPlace(text, p, up, false, corner),
+                   cornerPlace(text, p, !up, true, corner), cornerPlace(text, p, !up, false, corner),
+                   levelPlace(text, p, Side::Right, clear), levelPlace(text, p, Side::Left, clear)};
+        labelRequests_.append(LabelRequest{series, {places}});
         labelTexts_.append(text);
     }
 
     // Labels stay over the plot and the margins above and right of it, off the axes' labels and the legend.
-    void placeDataLabels() {
-        const QRectF free(QPointF(plot_.left(), 0), QPointF(size_.width(), plot_.bottom()));
-        labelPlaces_ = placeLabels(labelRequests_, shapes_, free);
-    }
+    QRectF freeArea() const { return QRectF(QPointF(plot_.left(), 0), QPointF(size_.width(), plot_.bottom())); }
 
-    // Line series show a square of their colour, outlined thin and black; column series their fill.
+    void placeDataLabels() { labelPlaces_ = placeLabels(labelRequests_, shapes_, freeArea()); }
+
+    // Line series show a square of their colour outlined thin and black, or their marker's shape past the
+    // palette's first round; column series their fill and hatching.
     void drawLegend(QPainter& painter) const {
-        QList<ChartLegend::Marker> markers;
-        for (int i = 0; i < chart_.series.size(); ++i)
-            markers.append(line_ ? ChartLegend::Marker{QPen(Qt::black, 0), colorOf(i)}
-                                 : ChartLegend::Marker{columnPen(i), brushOf(i)});
-        legend_.draw(painter, legendRect_, markers, kTextColor);
+        legend_.draw(
+            painter, legendRect_,
+            [this](QPainter& p, int i, const QRectF& key) {
+                const SeriesLook& look = lookOf(i);
+                if (line_) {
+                    p.setPen(QPen(Qt::black, 0));
+                    p.setBrush(colorOf(i));
+                    if (look.marker == MarkerShape::Circle)
+                        p.drawRect(key);
+                    else
+                        p.drawPath(markerPath(look.marker, key.center(), key.width() / 2 + 1));
+                    return;
+                }
+                p.setPen(columnPen(i));
+                p.setBrush(brushOf(i));
+                p.drawRect(key);
+                if (look.hatch != Qt::NoBrush) p.fillRect(key, QBrush(Qt::white, look.hatch));
+            },
+            kTextColor);
     }
 
     // Data labels over everything, each laid out once within its band; a label on a dark column is white.
@@ -537,6 +737,8 @@ class AxisChart {
     ChartText labels_, titles_, dataLabels_;
     std::pair<double, double> labelInk_; // the rows of a data label's line that hold ink
     ChartLegend legend_;
+    QSize picture_; // the frame grown by the legend's rows past its first
+    QList<SeriesLook> looks_;
     ValueScale valueScale_;
     qsizetype categoryCount_ = 1;
     QStringList categoryLabels_, valueLabels_;
@@ -551,10 +753,15 @@ class AxisChart {
 
 } // namespace
 
-void paintAxisChart(const ChartDefinition& chart, QImage& canvas) {
-    AxisChart(chart, canvas.size()).paint(canvas);
+void paintAxisChart(const ChartDefinition& chart, QImage& canvas, const QSize& frame) {
+    AxisChart(chart, frame).paint(canvas);
 }
 
-AxisChartLayout layOutAxisChart(const ChartDefinition& chart, const QSize& size) {
-    return AxisChart(chart, size).result();
+QSize axisChartPictureSize(const ChartDefinition& chart, const QSize& frame) {
+    ChartLegend legend = chartLegend(chart, chartScale(frame));
+    return grownFrame(frame, legend);
+}
+
+AxisChartLayout layOutAxisChart(const ChartDefinition& chart, const QSize& frame) {
+    return AxisChart(chart, frame).result();
 }

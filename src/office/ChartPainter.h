@@ -11,10 +11,12 @@
 // their cylinder, cone and pyramid kinds, bars). Pies, doughnuts and areas are drawn by the Qt Charts scene.
 bool paintsChartType(ChartType type);
 
-// Draws such a chart over the whole canvas with a QPainter, in the Qt Charts scene's measures (margins,
-// axes, legend), so every kind of chart in a report reads alike. Any thread may call it while the
-// application object exists.
-void paintAxisChart(const ChartDefinition& chart, QImage& canvas);
+// Draws such a chart with a QPainter, in the Qt Charts scene's measures (margins, axes, legend), so every kind
+// of chart in a report reads alike: laid out in the frame, whose foot grows by the legend's rows past its
+// first, over the whole of a canvas of axisChartPictureSize. Any thread may call it while the application
+// object exists.
+void paintAxisChart(const ChartDefinition& chart, QImage& canvas, const QSize& frame);
+QSize axisChartPictureSize(const ChartDefinition& chart, const QSize& frame);
 
 // A data label as shown: its text, its series and where it went.
 struct ShownDataLabel {
@@ -23,13 +25,23 @@ struct ShownDataLabel {
     LabelPlace place;
 };
 
-// Where the parts of such a chart go at a size, worked out before anything is drawn: the plot area, the
-// value axis's tick texts from the lowest up, each series' shapes and the data labels shown (a label that
-// found no legible place is left out).
+// A legend entry as shown: its series, its name as shown, its key's square and its name's box.
+struct ShownLegendEntry {
+    int series = 0;
+    QString text;
+    QRectF key;
+    QRectF textBox;
+};
+
+// Where the parts of such a chart go in a frame, worked out before anything is drawn: the picture's size,
+// the plot area, the value axis's tick texts from the lowest up, each series' shapes, the data labels shown
+// (a label that found no legible place is left out) and the legend's entries.
 struct AxisChartLayout {
+    QSize picture;
     QRectF plot;
     QStringList valueTicks;
     QList<SeriesShape> shapes;
     QList<ShownDataLabel> labels;
+    QList<ShownLegendEntry> legend;
 };
-AxisChartLayout layOutAxisChart(const ChartDefinition& chart, const QSize& size);
+AxisChartLayout layOutAxisChart(const ChartDefinition& chart, const QSize& frame);

@@ -202,14 +202,14 @@ PngBytes ChartPictureQueue::start(std::function<QByteArray()> make) {
 PngBytes ChartPictureQueue::add(const ChartDefinition& chart, const QSize& size) {
     if (drawnByPainter(chart))
         return start([chart, size] {
-            QImage& canvas = workerCanvas(size);
-            drawChartOn(chart, canvas);
+            QImage& canvas = workerCanvas(chartPictureSize(chart, size));
+            drawChartOn(chart, canvas, size);
             return encodeChartPng(canvas);
         });
     progress_->sceneImages.acquire();
     QSemaphoreReleaser release(progress_->sceneImages);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    drawChartOn(chart, image);
+    drawChartOn(chart, image, size);
     release.cancel(); // the encoding gives the place back
     return start([progress = progress_, image = std::move(image)] {
         const QSemaphoreReleaser done(progress->sceneImages);

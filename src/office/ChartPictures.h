@@ -45,8 +45,8 @@ class ChartPictureQueue {
     // application object goes.
     static ChartPictureQueue& shared();
 
-    // Starts a chart's picture; its bytes are ready when read.
-    PngBytes add(const ChartDefinition& chart, const QSize& size = kReportChartPixels);
+    // Starts a chart's picture laid out in the frame (see chartPictureSize); its bytes are ready when read.
+    PngBytes add(const ChartDefinition& chart, const QSize& frame = kReportChartPixels);
     // Waits until every picture started here is made.
     void waitForDone();
 

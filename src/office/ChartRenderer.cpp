@@ -8,23 +8,33 @@ bool drawnByPainter(const ChartDefinition& chart) {
     return paintsChartType(chart.effectiveType());
 }
 
-void drawChartOn(const ChartDefinition& chart, QImage& canvas) {
+QSize chartPictureSize(const ChartDefinition& chart, const QSize& frame) {
+    return drawnByPainter(chart) ? axisChartPictureSize(chart, frame) : frame;
+}
+
+QSizeF reportChartPoints(const ChartDefinition& chart) {
+    const QSize picture = chartPictureSize(chart, kReportChartPixels);
+    return QSizeF(kReportChartPoints.width() * picture.width() / kReportChartPixels.width(),
+                  kReportChartPoints.height() * picture.height() / kReportChartPixels.height());
+}
+
+void drawChartOn(const ChartDefinition& chart, QImage& canvas, const QSize& frame) {
     if (drawnByPainter(chart))
-        paintAxisChart(chart, canvas);
+        paintAxisChart(chart, canvas, frame);
     else
         drawChartScene(chart, canvas);
 }
 
-QImage drawChart(const ChartDefinition& chartDefinition, const QSize& size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    drawChartOn(chartDefinition, image);
+QImage drawChart(const ChartDefinition& chartDefinition, const QSize& frame) {
+    QImage image(chartPictureSize(chartDefinition, frame), QImage::Format_ARGB32_Premultiplied);
+    drawChartOn(chartDefinition, image, frame);
     return image;
 }
 
-QImage renderChart(const ChartDefinition& chartDefinition, const QSize& size) {
-    return drawChart(chartDefinition, size).convertToFormat(QImage::Format_RGB32);
+QImage renderChart(const ChartDefinition& chartDefinition, const QSize& frame) {
+    return drawChart(chartDefinition, frame).convertToFormat(QImage::Format_RGB32);
 }
 
-QByteArray renderChartPng(const ChartDefinition& chartDefinition, const QSize& size) {
-    return encodeChartPng(drawChart(chartDefinition, size));
+QByteArray renderChartPng(const ChartDefinition& chartDefinition, const QSize& frame) {
+    return encodeChartPng(drawChart(chartDefinition, frame));
 }

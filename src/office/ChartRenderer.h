@@ -7,8 +7,8 @@
 #include <QSize>
 #include <QSizeF>
 
-// Size at which report charts are drawn, and the size in points at which they are shown in a document
-// (the width of an A4 page's text).
+// Size at which report charts are laid out, and the size in points at which they are shown in a document
+// (the width of an A4 page's text). A chart whose legend takes more than a row grows taller by those rows.
 inline constexpr QSize kReportChartPixels{830, 500};
 inline constexpr QSizeF kReportChartPoints{415, 250};
 
@@ -16,13 +16,19 @@ inline constexpr QSizeF kReportChartPoints{415, 250};
 // pies, doughnuts and areas are drawn by the Qt Charts scene on the application's thread.
 bool drawnByPainter(const ChartDefinition& chart);
 
-// Draws a chart off screen over the whole of a canvas of the size wanted (ARGB32_Premultiplied), on a white
-// ground with a CJK font. Reusing a canvas spares a fresh image's memory, whose first filling costs as much
-// as the drawing. A scene-drawn chart needs a QApplication and its thread.
-void drawChartOn(const ChartDefinition& chart, QImage& canvas);
+// The size of the chart's picture laid out in a frame: the frame, grown at its foot by the legend's rows
+// past the first (a chart of a large group names every unit).
+QSize chartPictureSize(const ChartDefinition& chart, const QSize& frame = kReportChartPixels);
+// The size in points at which a report chart's picture is shown: kReportChartPoints at its frame's scale.
+QSizeF reportChartPoints(const ChartDefinition& chart);
+
+// Draws a chart off screen over the whole of a canvas of chartPictureSize(chart, frame)
+// (ARGB32_Premultiplied), on a white ground with a CJK font. Reusing a canvas spares a fresh image's memory,
+// whose first filling costs as much as the drawing. A scene-drawn chart needs a QApplication and its thread.
+void drawChartOn(const ChartDefinition& chart, QImage& canvas, const QSize& frame = kReportChartPixels);
 // The same on a new image, opaque, in the painter's own format (no conversion after drawing).
-QImage drawChart(const ChartDefinition& chart, const QSize& size = kReportChartPixels);
+QImage drawChart(const ChartDefinition& chart, const QSize& frame = kReportChartPixels);
 // The same picture as RGB32.
-QImage renderChart(const ChartDefinition& chart, const QSize& size = kReportChartPixels);
+QImage renderChart(const ChartDefinition& chart, const QSize& frame = kReportChartPixels);
 // The same, as PNG bytes (see encodeChartPng).
-QByteArray renderChartPng(const ChartDefinition& chart, const QSize& size = kReportChartPixels);
+QByteArray renderChartPng(const ChartDefinition& chart, const QSize& frame = kReportChartPixels);

@@ -16,9 +16,24 @@ double chartScale(const QSize& size) {
 }
 
 QColor seriesColor(int index) {
-    static const QRgb colors[] = {0x4472C4, 0xED7D31, 0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47,
-                                  0x264478, 0x9E480E, 0x636363, 0x997300, 0x255E91, 0x43682B};
-    return QColor(colors[index % int(std::size(colors))]);
+    static const QRgb colors[kPaletteSize] = {0x4472C4, 0xED7D31, 0xA5A5A5, 0xFFC000, 0x5B9BD5, 0x70AD47,
+                                              0x264478, 0x9E480E, 0x636363, 0x997300, 0x255E91, 0x43682B};
+    return QColor(colors[index % kPaletteSize]);
+}
+
+SeriesLook seriesLookOf(const ChartDefinition& chart, int index) {
+    // Rounds past the last shape or hatching start again: a chart of more than 108 series.
+    static const MarkerShape markers[] = {MarkerShape::Circle,       MarkerShape::Diamond,
+                                          MarkerShape::TriangleUp,   MarkerShape::TriangleDown,
+                                          MarkerShape::TriangleLeft, MarkerShape::TriangleRight,
+                                          MarkerShape::Star,         MarkerShape::Plus,
+                                          MarkerShape::Cross};
+    static const Qt::BrushStyle hatches[] = {Qt::NoBrush,      Qt::BDiagPattern,    Qt::FDiagPattern,
+                                             Qt::DiagCrossPattern, Qt::HorPattern,  Qt::VerPattern,
+                                             Qt::CrossPattern, Qt::Dense6Pattern,   Qt::Dense4Pattern};
+    static_assert(std::size(markers) == std::size(hatches));
+    const int round = (index / kPaletteSize) % int(std::size(markers));
+    return SeriesLook{seriesColorOf(chart, index), markers[round], hatches[round]};
 }
 
 QColor seriesColorOf(const ChartDefinition& chart, int index) {

@@ -14,6 +14,22 @@ QFont chartFont(int pixelSize, double scale = 1.0);
 // How much text and lines grow in a picture of the size, so a big chart shown small in a page stays readable.
 double chartScale(const QSize& size);
 QColor seriesColor(int index);
+// How many series the palette tells apart by colour alone.
+inline constexpr int kPaletteSize = 12;
+
+// The shape of a line series' markers: the round marker, then others for the series past the palette.
+enum class MarkerShape { Circle, Diamond, TriangleUp, TriangleDown, TriangleLeft, TriangleRight, Star, Plus, Cross };
+
+// How a series is told from the others. The palette's first round of series shows its colours plain; each
+// later round keeps the colours and adds a marker shape of its own (lines) or a hatching (columns), so no two
+// series of a chart look alike, however many units a group has.
+struct SeriesLook {
+    QColor color;
+    MarkerShape marker = MarkerShape::Circle;
+    Qt::BrushStyle hatch = Qt::NoBrush; // drawn in white over the column's fill
+    bool operator==(const SeriesLook&) const = default;
+};
+SeriesLook seriesLookOf(const ChartDefinition& chart, int index);
 // The colour of a chart's series: its scheme colour when it has one, else the palette's by place.
 QColor seriesColorOf(const ChartDefinition& chart, int index);
 // Its fill: that colour, or the one-colour gradient when the series has one.

@@ -1,5 +1,7 @@
 #include "office/ChartValues.h"
 
+#include "numbers/NumberFormat.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -117,5 +119,6 @@ double ValueScale::valueAt(int tick) const {
 }
 
 QString ValueScale::label(int tick, bool percent) const {
-    return QString::asprintf(percent ? "%.*f%%" : "%.*f", decimals, valueAt(tick));
+    const QString number = formatNumber(valueAt(tick), decimals);
+    return percent ? number + QLatin1Char('%') : number;
 }

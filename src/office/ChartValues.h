@@ -40,7 +40,8 @@ struct ValueScale {
     static ValueScale enclosing(double low, double high);
     // The value of a tick, a whole number of steps from zero, computed without adding up rounding errors.
     double valueAt(int tick) const;
-    // The label of a tick: the amount written out in full ("400000000", never "4e+08"), or "12%" / "0.2%".
+    // The label of a tick: the amount written out in full and grouped as the data labels are
+    // ("400,000,000", never "4e+08"), or "12%" / "0.2%".
     QString label(int tick, bool percent) const;
 
   private:

@@ -135,6 +135,16 @@ QList<QStringList> hundredUnits() {
     return rows;
 }
 
+// Operating cash flows of a group of two: a large firm with a negative year, a small one with zeros beside a
+// 0.02 (general numbers, shown as "0" and "0.02"); five periods and the standard.
+const QList<QStringList> kCashFlows = {
+    {"3,289,365,520.96", "2,120,456,789.12", "-888,550,516.43", "1,456,789,012.34", "3,412,345,678.90",
+     "2,000,000,000.00"},
+    {"0", "0.02", "0", "305,300.00", "-12,000.00", "0"},
+};
+// A year of one unit that dips below zero between two rises.
+const QList<QStringList> kDip = {{"1,200,000.00", "350,000.00", "-402,000.00", "980,000.00", "1,500,000.00"}};
+
 struct ChartCase {
     const char* name;
     ChartDefinition chart;
@@ -159,6 +169,13 @@ QList<ChartCase> crowdedCharts() {
                  QStringLiteral("比率")),
          false},
         {"close_lines", chartOf(ChartType::LineMarkers, kCloseAmounts), false}, // two lines on one another
+        {"two_units_cash_columns", chartOf(ChartType::ColumnClustered, kCashFlows), true},
+        {"two_units_cash_cones", chartOf(ChartType::ConeColumn, kCashFlows), true},
+        {"two_units_cash_cylinders", chartOf(ChartType::CylinderColumn, kCashFlows), true},
+        {"two_units_cash_bars", chartOf(ChartType::BarClustered, kCashFlows), true},
+        {"two_units_cash_lines", chartOf(ChartType::LineMarkers, kCashFlows), true},
+        {"one_unit_dip_line", chartOf(ChartType::LineMarkers, kDip), true},
+        {"one_unit_dip_columns", chartOf(ChartType::ColumnClustered, kDip), true},
         {"hundred_unit_columns", chartOf(ChartType::ColumnClustered, hundredUnits(), QStringLiteral("比率")), false},
         {"hundred_unit_cones", chartOf(ChartType::ConeColumn, hundredUnits(), QStringLiteral("比率")), false},
         {"hundred_unit_lines", chartOf(ChartType::LineMarkers, hundredUnits(), QStringLiteral("比率")), false},
@@ -174,11 +191,11 @@ qsizetype pointCount(const ChartDefinition& chart) {
     return n;
 }
 
-TEST(AxisChartLayout, NoLabelMeetsAnotherLabelOrAnotherSeriesShapeAndTickTextsAreDistinct) {
+TEST(AxisChartLayout, NoLabelMeetsAnotherLabelALineAMarkerOrALegendEntryAndTickTextsAreDistinct) {
     for (const ChartCase& c : crowdedCharts()) {
         SCOPED_TRACE(c.name);
         const AxisChartLayout layout = layOutAxisChart(c.chart, kReportChartPixels);
-        const QRectF canvas(QPointF(0, 0), QSizeF(kReportChartPixels));
+        const QRectF canvas(QPointF(0, 0), QSizeF(layout.picture));
         for (qsizetype i = 0; i < layout.labels.size(); ++i) {
             const ShownDataLabel& label = layout.labels[i];
             SCOPED_TRACE(label.text.toStdString());
@@ -186,8 +203,10 @@ TEST(AxisChartLayout, NoLabelMeetsAnotherLabelOrAnotherSeriesShapeAndTickTextsAr
             EXPECT_LE(label.place.box.bottom(), layout.plot.bottom()); // off the category axis and legend
             for (qsizetype j = i + 1; j < layout.labels.size(); ++j)
                 EXPECT_FALSE(label.place.box.intersects(layout.labels[j].place.box)) << layout.labels[j].text.toStdString();
+            for (const ShownLegendEntry& entry : layout.legend)
+                EXPECT_FALSE(label.place.box.intersects(entry.key) || label.place.box.intersects(entry.textBox));
             for (const SeriesShape& shape : layout.shapes) {
-                if (shape.series == label.series) continue;
+                if (shape.series == label.series && !shape.ofLine) continue; // a column may carry its label
                 EXPECT_FALSE(shape.segment ? segmentMeetsRect(*shape.segment, label.place.box)
                                            : shape.box.intersects(label.place.box))
                     << "series " << shape.series;
@@ -245,6 +264,9 @@ TEST(AxisChartLayout, TheDrawnLabelsLieInTheirBoxes) {
         const QImage withLabels = renderChart(c.chart);
         const QImage without = renderChart(bare);
         const AxisChartLayout layout = layOutAxisChart(c.chart, kReportChartPixels);
+        // Where the value axis reached further to make room for the labels, the two pictures differ beyond
+        // them; their layout is checked above.
+        if (layOutAxisChart(bare, kReportChartPixels).valueTicks != layout.valueTicks) continue;
         QList<QRectF> boxes;
         for (const ShownDataLabel& label : layout.labels)
             boxes.append(label.place.box.adjusted(-1, -1, 1, 1)); // antialiasing at the ink's edge
@@ -268,3 +290,44 @@ TEST(AxisChartLayout, TheDrawnLabelsLieInTheirBoxes) {
 }
 
 } // namespace
+
+TEST(AxisChartLayout, APeakIsLabelledAboveADipBelowANegativeColumnAtItsLowerEnd) {
+    const AxisChartLayout line = layOutAxisChart(chartOf(ChartType::LineMarkers, kDip), kReportChartPixels);
+    const auto labelOf = [](const AxisChartLayout& layout, const char* text) {
+        const auto it = std::find_if(layout.labels.begin(), layout.labels.end(),
+                                     [&](const ShownDataLabel& l) { return l.text == QLatin1String(text); });
+        return it == layout.labels.end() ? QRectF() : it->place.box;
+    };
+    const auto markerAt = [](const AxisChartLayout& layout, const QRectF& label) {
+        QRectF nearest;
+        for (const SeriesShape& s : layout.shapes)
+            if (!s.segment && (nearest.isNull() || std::abs(s.box.center().x() - label.center().x()) <
+                                                       std::abs(nearest.center().x() - label.center().x())))
+                nearest = s.box;
+        return nearest;
+    };
+    const QRectF dip = labelOf(line, "-402,000.00");
+    ASSERT_FALSE(dip.isNull());
+    EXPECT_GT(dip.top(), markerAt(line, dip).bottom());
+    const QRectF peak = labelOf(line, "1,200,000.00");
+    ASSERT_FALSE(peak.isNull());
+    EXPECT_LT(peak.bottom(), markerAt(line, peak).top());
+
+    const AxisChartLayout columns = layOutAxisChart(chartOf(ChartType::ColumnClustered, kCashFlows), kReportChartPixels);
+    const QRectF negative = labelOf(columns, "-888,550,516.43");
+    ASSERT_FALSE(negative.isNull());
+    const auto column = std::find_if(columns.shapes.begin(), columns.shapes.end(), [&](const SeriesShape& s) {
+        return s.series == 0 && std::abs(s.box.center().x() - negative.center().x()) < 0.5;
+    });
+    ASSERT_NE(column, columns.shapes.end());
+    EXPECT_GT(negative.top(), column->box.bottom());
+}
+
+TEST(AxisChartLayout, ValueAxisTextsAreGroupedAsTheLabels) {
+    for (ChartType type : {ChartType::ColumnClustered, ChartType::BarClustered, ChartType::LineMarkers}) {
+        const AxisChartLayout layout = layOutAxisChart(chartOf(type, kCashFlows), kReportChartPixels);
+        EXPECT_TRUE(layout.valueTicks.contains(QStringLiteral("2,000,000,000")))
+            << layout.valueTicks.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(layout.valueTicks.contains(QStringLiteral("0")));
+    }
+}

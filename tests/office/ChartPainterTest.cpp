@@ -2,8 +2,7 @@
 #include "office/ChartPainter.h"
 #include "office/ChartRenderer.h"
 #include "office/ChartValues.h"
-#include "office/Worksheet.h"
-#include "ReportSheet.h"
+#include "TestCharts.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -13,8 +12,7 @@ namespace {
 // Charts as the reports make them: one unit over five periods and the standard, in percent; a group's
 // gradient columns; a group's bars; columns with a gap and negative values.
 ChartDefinition reportChart(int units, bool percent, ChartType type, bool gradient) {
-    ChartDefinition chart =
-        ChartDefinition::fromRange(reportSheet(units, percent), QStringLiteral("B1:H%1").arg(1 + units));
+    ChartDefinition chart = ::reportChart(units, percent);
     chart.type = type;
     chart.valueAxisTitle = QStringLiteral("金额");
     chart.categoryAxisTitle = QStringLiteral("时间");

@@ -1,7 +1,7 @@
 #include "office/ChartPictures.h"
 #include "office/ChartRenderer.h"
 #include "office/OfficeError.h"
-#include "office/Worksheet.h"
+#include "TestCharts.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,20 +13,14 @@
 namespace {
 
 QList<ChartDefinition> differentCharts() {
-    Worksheet sheet;
-    sheet.setCell(1, 2, QStringLiteral("2012年12月"));
-    sheet.setCell(1, 3, QStringLiteral("2013年12月"));
-    for (int r = 2; r <= 5; ++r) {
-        sheet.setCell(r, 1, QStringLiteral("%1、指标").arg(r - 1));
-        sheet.setCell(r, 2, QStringLiteral("%1.50").arg(r * 10));
-        sheet.setCell(r, 3, r == 4 ? QStringLiteral("/0") : QStringLiteral("-%1.25").arg(r));
-    }
     const ChartType kinds[] = {ChartType::LineMarkers, ChartType::ColumnClustered, ChartType::Pie,
                                ChartType::AreaStacked};
     QList<ChartDefinition> charts;
     for (int r = 2; r <= 5; ++r) {
         ChartDefinition chartDefinition =
-            ChartDefinition::fromRange(sheet, QStringLiteral("A1:C1,A%1:C%1").arg(r));
+            textChart({QStringLiteral("2012年12月"), QStringLiteral("2013年12月")},
+                      {{QStringLiteral("%1、指标").arg(r - 1), QStringLiteral("%1.50").arg(r * 10),
+                        r == 4 ? QStringLiteral("/0") : QStringLiteral("-%1.25").arg(r)}});
         chartDefinition.type = kinds[r - 2];
         chartDefinition.dataLabels = true;
         chartDefinition.valueAxisTitle = QStringLiteral("金额");

@@ -48,9 +48,24 @@ TEST(ValueScale, EnclosesTheValuesInStepsOfOneTwoOrFiveTimesAPowerOfTen) {
     }
 }
 
-TEST(ValueScale, LabelsAmountsInFullAndPercentagesWithTheSign) {
+QStringList labelsOf(const ValueScale& scale, bool percent) {
+    QStringList texts;
+    for (int i = 0; i < scale.ticks; ++i)
+        texts.append(scale.label(i, percent));
+    return texts;
+}
+
+TEST(ValueScale, LabelsAmountsInFullGroupedAndPercentagesWithTheSign) {
     const ValueScale amounts = ValueScale::enclosing(0, 3.5e8);
-    EXPECT_EQ(amounts.label(amounts.ticks - 1, false), QStringLiteral("400000000"));
+    EXPECT_EQ(amounts.label(amounts.ticks - 1, false), QStringLiteral("400,000,000"));
+    const ValueScale negative = ValueScale::enclosing(-2e9, 5.3e9);
+    EXPECT_EQ(labelsOf(negative, false), (QStringList{"-2,000,000,000", "0", "2,000,000,000", "4,000,000,000",
+                                                      "6,000,000,000"}));
+    const ValueScale fractions = ValueScale::enclosing(0, 1234.5);
+    EXPECT_EQ(fractions.label(1, false), QStringLiteral("500"));
+    EXPECT_EQ(fractions.label(fractions.ticks - 1, false), QStringLiteral("1,500"));
+    const ValueScale tenths = ValueScale::enclosing(1000, 1000.8);
+    EXPECT_EQ(tenths.label(1, false), QStringLiteral("1,000.2"));
     const ValueScale shares = ValueScale::enclosing(-12, 70.25);
     EXPECT_EQ(shares.label(0, true), QStringLiteral("-20%"));
     EXPECT_EQ(shares.label(shares.ticks - 1, true), QStringLiteral("80%"));
@@ -58,12 +73,6 @@ TEST(ValueScale, LabelsAmountsInFullAndPercentagesWithTheSign) {
     EXPECT_EQ(small.label(3, false), QStringLiteral("0.3")); // not 0.30000000000000004
 }
 
-QStringList labelsOf(const ValueScale& scale, bool percent) {
-    QStringList texts;
-    for (int i = 0; i < scale.ticks; ++i)
-        texts.append(scale.label(i, percent));
-    return texts;
-}
 
 TEST(ValueScale, AnAllZeroPercentageAxisReadsInTenthsOfAPercent) {
     EXPECT_EQ(labelsOf(ValueScale::enclosing(0, 0), true),
@@ -105,6 +114,7 @@ TEST(ValueScale, TickLabelsAreDistinctAndEvenlySteppedAtEveryRange) {
             for (int i = 0; i < scale.ticks; ++i) {
                 QString text = texts[i];
                 if (percent) text.chop(1);
+                text.remove(QLatin1Char(',')); // the thousands' separators
                 EXPECT_NEAR(text.toDouble(), scale.low + i * step, step * 1e-6) << texts[i].toStdString();
             }
         }

@@ -2,9 +2,8 @@
 // recorded pictures, and the scene's module: loaded only when asked, on any thread, once.
 #include "office/ChartScene.h"
 #include "office/OfficeError.h"
-#include "office/Worksheet.h"
 #include "support/LoadedLibraries.h"
-#include "ReportSheet.h"
+#include "TestCharts.h"
 
 #include <QCryptographicHash>
 #include <QImage>
@@ -19,8 +18,7 @@ namespace {
 // Five periods and the standard of one or three units; the second unit's values run negative, the third
 // has a gap.
 ChartDefinition sceneChart(ChartType type, int units, bool percent) {
-    const Worksheet sheet = reportSheet(units, percent);
-    ChartDefinition chart = ChartDefinition::fromRange(sheet, QStringLiteral("B1:H%1").arg(1 + units));
+    ChartDefinition chart = reportChart(units, percent);
     chart.type = type;
     chart.valueAxisTitle = QStringLiteral("金额");
     chart.categoryAxisTitle = QStringLiteral("时间");

@@ -2,7 +2,7 @@
 // a lit and a shaded face. Each test draws one large column and measures it in the picture's pixels.
 #include "office/ChartRenderer.h"
 #include "office/ChartStyle.h"
-#include "office/Worksheet.h"
+#include "TestCharts.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -11,11 +11,7 @@ namespace {
 
 // One unit, one period, one value: a single column of the first series colour, no labels or titles.
 QImage oneColumn(ChartType type, const QString& value) {
-    Worksheet sheet;
-    sheet.setCell(1, 2, QStringLiteral("2013年12月"));
-    sheet.setCell(2, 1, QStringLiteral("营业收入"));
-    sheet.setCell(2, 2, value);
-    ChartDefinition chart = ChartDefinition::fromRange(sheet, QStringLiteral("A1:B2"));
+    ChartDefinition chart = textChart({QStringLiteral("2013年12月")}, {{QStringLiteral("营业收入"), value}});
     chart.type = type;
     chart.transparentPlotArea = true;
     return renderChart(chart, QSize(480, 360));

@@ -2,7 +2,7 @@
 
 #include "office/ChartRenderer.h"
 #include "office/OfficeError.h"
-#include "office/Worksheet.h"
+#include "TestCharts.h"
 
 #include <QImage>
 #include <QSet>
@@ -10,81 +10,24 @@
 
 namespace {
 
-// A one-unit sheet: periods in B to D, the 行业标准 column E, indicators from row 2.
-Worksheet unitSheet() {
-    Worksheet sheet;
-    const QStringList header = {QString(), QStringLiteral("2011年12月"), QStringLiteral("2012年12月"),
-                                QStringLiteral("2013年12月"), QStringLiteral("行业标准")};
-    for (int c = 0; c < header.size(); ++c)
-        sheet.setCell(1, c + 1, header[c]);
-    const QStringList rows[] = {
-        {QStringLiteral("1、资产负债率"), QStringLiteral("45.20%"), QStringLiteral("/0"),
-         QStringLiteral("52.10%"), QStringLiteral("50.00%")},
-        {QStringLiteral("2、营业收入"), QStringLiteral("1,234.56"), QStringLiteral("2,345.67"),
-         QStringLiteral("-120.00"), QStringLiteral("无")},
-        {QStringLiteral("3、无效指标"), QStringLiteral("/0"), QStringLiteral("/0"), QStringLiteral("/0"),
-         QStringLiteral("1.00")},
-    };
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            sheet.setCell(r + 2, c + 1, rows[r][c]);
-    return sheet;
-}
+const QStringList kUnitPeriods = {QStringLiteral("2011年12月"), QStringLiteral("2012年12月"),
+                                  QStringLiteral("2013年12月")};
 
-// A group sheet: A1 and B1 empty, unit names in B, periods in C and D, blocks of three units.
-Worksheet groupSheet() {
-    Worksheet sheet;
-    sheet.setCell(1, 3, QStringLiteral("2012年12月"));
-    sheet.setCell(1, 4, QStringLiteral("2013年12月"));
+// A group's chart: unit names, two periods, the second unit's second point a gap.
+ChartDefinition groupChart() {
+    QList<QStringList> rows;
     const QStringList units = {QStringLiteral("甲公司"), QStringLiteral("乙公司"), QStringLiteral("丙公司")};
-    for (int block = 0; block < 2; ++block)
-        for (int u = 0; u < 3; ++u) {
-            const int row = 2 + block * 3 + u;
-            sheet.setCell(row, 1, QStringLiteral("%1、指标").arg(block + 1));
-            sheet.setCell(row, 2, units[u]);
-            sheet.setCell(row, 3, QString::number(10 * (u + 1) + block) + QStringLiteral(".50"));
-            sheet.setCell(row, 4,
-                          u == 1 ? QStringLiteral("/0")
-                                 : QString::number(20 * (u + 1)) + QStringLiteral(".25"));
-        }
-    return sheet;
-}
-
-TEST(ChartDefinition, PlotsByRowsFromAUnionRange) {
-    const Worksheet sheet = unitSheet();
-    const ChartDefinition chartDefinition = ChartDefinition::fromRange(sheet, QStringLiteral("A1:D1,A2:D2"));
-    EXPECT_EQ(chartDefinition.categories,
-              (QStringList{QStringLiteral("2011年12月"), QStringLiteral("2012年12月"),
-                           QStringLiteral("2013年12月")}));
-    ASSERT_EQ(chartDefinition.series.size(), 1);
-    EXPECT_EQ(chartDefinition.series[0].name, QStringLiteral("1、资产负债率"));
-    ASSERT_EQ(chartDefinition.series[0].points.size(), 3);
-    EXPECT_NEAR(chartDefinition.series[0].points[0].number, 0.452, 1e-12);
-    EXPECT_TRUE(chartDefinition.series[0].points[1].isText()); // "/0": a gap
-    EXPECT_FALSE(chartDefinition.type);
-    EXPECT_EQ(chartDefinition.effectiveType(), ChartType::ColumnClustered);
-
-    // With the standard column the range reaches one column further.
-    const ChartDefinition withStandard = ChartDefinition::fromRange(sheet, QStringLiteral("A1:E1,A3:E3"));
-    EXPECT_EQ(withStandard.categories.back(), QStringLiteral("行业标准"));
-    EXPECT_EQ(withStandard.series[0].points.size(), 4);
-}
-
-TEST(ChartDefinition, GroupRangeTakesVisibleRowsOnlyNamedByTheirUnit) {
-    Worksheet sheet = groupSheet();
-    sheet.hideRows(2, 4);
-    const ChartDefinition chartDefinition = ChartDefinition::fromRange(sheet, QStringLiteral("B1:D7"));
-    EXPECT_EQ(chartDefinition.categories,
-              (QStringList{QStringLiteral("2012年12月"), QStringLiteral("2013年12月")}));
-    ASSERT_EQ(chartDefinition.series.size(), 3);
-    EXPECT_EQ(chartDefinition.series[0].name, QStringLiteral("甲公司"));
-    EXPECT_EQ(chartDefinition.series[2].name, QStringLiteral("丙公司"));
-    EXPECT_EQ(chartDefinition.series[0].sourceRow, 5);
-    EXPECT_NEAR(chartDefinition.series[0].points[0].number, 11.5, 1e-12);
+    for (int u = 0; u < 3; ++u)
+        rows.append({units[u], QString::number(10 * (u + 1)) + QStringLiteral(".50"),
+                     u == 1 ? QStringLiteral("/0") : QString::number(20 * (u + 1)) + QStringLiteral(".25")});
+    return textChart({QStringLiteral("2012年12月"), QStringLiteral("2013年12月")}, rows);
 }
 
 TEST(ChartDefinition, SeriesNamesAndFills) {
-    ChartDefinition chartDefinition = ChartDefinition::fromRange(unitSheet(), QStringLiteral("A1:D1,A6:D6"));
+    ChartDefinition chartDefinition = textChart(kUnitPeriods, {{QStringLiteral("2、营业收入"), QStringLiteral("1,234.56"),
+                                                                QStringLiteral("2,345.67"), QStringLiteral("-120.00")}});
+    EXPECT_FALSE(chartDefinition.type);
+    EXPECT_EQ(chartDefinition.effectiveType(), ChartType::ColumnClustered);
     chartDefinition.setSeriesName(0, QStringLiteral("=\" 产权比例\""));
     EXPECT_EQ(chartDefinition.series[0].name, QStringLiteral(" 产权比例"));
     chartDefinition.setSeriesName(0, QStringLiteral("营业收入"));
@@ -109,7 +52,6 @@ int inkColours(const QImage& image) {
 }
 
 TEST(ChartRenderer, EveryKindRendersAPictureOfTheAskedSize) {
-    Worksheet sheet = groupSheet();
     const std::optional<ChartType> kinds[] = {ChartType::LineMarkers,
                                               ChartType::ColumnClustered,
                                               ChartType::BarClustered,
@@ -126,7 +68,7 @@ TEST(ChartRenderer, EveryKindRendersAPictureOfTheAskedSize) {
     const QSize size(480, 300);
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind ? int(*kind) : 0);
-        ChartDefinition chartDefinition = ChartDefinition::fromRange(sheet, QStringLiteral("B1:D4"));
+        ChartDefinition chartDefinition = groupChart();
         chartDefinition.type = kind;
         chartDefinition.valueAxisTitle = QStringLiteral("金额");
         chartDefinition.categoryAxisTitle = QStringLiteral("时间");
@@ -148,13 +90,13 @@ TEST(ChartRenderer, EveryKindRendersAPictureOfTheAskedSize) {
 
 TEST(ChartRenderer, ChartsWithoutPointsStillRender) {
     // No series at all, and a row of which every point is "/0", in every form.
-    Worksheet sheet = unitSheet();
     for (ChartType kind : {ChartType::LineMarkers, ChartType::ColumnClustered, ChartType::BarClustered,
                            ChartType::Pie, ChartType::AreaStacked}) {
         SCOPED_TRACE(int(kind));
         ChartDefinition empty;
         empty.type = kind;
-        ChartDefinition gaps = ChartDefinition::fromRange(sheet, QStringLiteral("A1:D1,A4:D4"));
+        ChartDefinition gaps = textChart(kUnitPeriods, {{QStringLiteral("3、无效指标"), QStringLiteral("/0"),
+                                                         QStringLiteral("/0"), QStringLiteral("/0")}});
         gaps.type = kind;
         gaps.dataLabels = true;
         EXPECT_EQ(renderChart(empty, QSize(200, 150)).size(), QSize(200, 150));
@@ -165,21 +107,15 @@ TEST(ChartRenderer, ChartsWithoutPointsStillRender) {
 TEST(ChartRenderer, AGapIsNotDrawnAsZero) {
     // Two rows that differ only in the middle point: "/0" against a real zero. A line through zero
     // draws in the lower part of the plot where the gap leaves the paper white.
-    Worksheet sheet;
-    sheet.setCell(1, 2, QStringLiteral("一"));
-    sheet.setCell(1, 3, QStringLiteral("二"));
-    sheet.setCell(1, 4, QStringLiteral("三"));
-    for (int c = 2; c <= 4; ++c) {
-        sheet.setCell(2, c, c == 3 ? QStringLiteral("/0") : QStringLiteral("100.00"));
-        sheet.setCell(3, c, c == 3 ? QStringLiteral("0.00") : QStringLiteral("100.00"));
-    }
-    auto render = [&](const char* range) {
-        ChartDefinition chartDefinition = ChartDefinition::fromRange(sheet, QLatin1String(range));
+    auto render = [&](const char* middle) {
+        ChartDefinition chartDefinition =
+            textChart({QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")},
+                      {{QString(), QStringLiteral("100.00"), QLatin1String(middle), QStringLiteral("100.00")}});
         chartDefinition.type = ChartType::LineMarkers;
         return renderChart(chartDefinition, QSize(400, 300));
     };
-    const QImage gap = render("A1:D1,A2:D2");
-    const QImage zero = render("A1:D1,A3:D3");
+    const QImage gap = render("/0");
+    const QImage zero = render("0.00");
     // Count the series colour in the lower half of the plot.
     auto lowInk = [](const QImage& image) {
         int n = 0;

@@ -99,7 +99,15 @@ void appendChart(SampleReport& r, int row, ChartType type, const QString& series
     doc.lastParagraph().setAlignment(Alignment::Center);
     const QString label = r.sheet.text(row, 1);
     doc.appendParagraph(label.mid(label.indexOf(QStringLiteral("、")) + 1));
-    ChartDefinition chart = ChartDefinition::fromRange(r.sheet, QStringLiteral("A1:E1,A%1:E%1").arg(row));
+    // The row's four periods under the headers of the sheet's first row, as the sheet now holds them.
+    ChartDefinition chart;
+    ChartSeries series;
+    series.name = label;
+    for (int c = 2; c <= 5; ++c) {
+        chart.categories.append(r.sheet.text(1, c));
+        series.points.append(r.sheet.value(row, c));
+    }
+    chart.series.append(series);
     chart.type = type;
     chart.valueAxisTitle = QStringLiteral("比率");
     chart.categoryAxisTitle = QStringLiteral("时间");

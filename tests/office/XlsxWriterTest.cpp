@@ -1,4 +1,5 @@
 #include "PackageReader.h"
+#include "TestCharts.h"
 
 #include "office/OfficeError.h"
 #include "office/Worksheet.h"
@@ -24,14 +25,16 @@ TEST(XlsxWriter, CellsHiddenRowsAndNativeCharts) {
     sheet.setCell(3, 2, QStringLiteral("1,234.56"));
     sheet.setCell(3, 3, QStringLiteral("2,000.00"));
     sheet.hideRow(2);
-    ChartDefinition line = ChartDefinition::fromRange(sheet, QStringLiteral("A1:C1,A3:C3"));
+    const ChartDefinition income = textChart({QStringLiteral("2012年12月"), QStringLiteral("2013年12月")},
+                                     {{QStringLiteral("2、营业收入"), QStringLiteral("1,234.56"), QStringLiteral("2,000.00")}});
+    ChartDefinition line = income;
     line.type = ChartType::LineMarkers;
     line.valueAxisTitle = QStringLiteral("金额");
     line.categoryAxisTitle = QStringLiteral("时间");
     line.dataLabels = true;
     line.setSeriesName(0, QStringLiteral("=\"营业收入\""));
     sheet.addChartSheet(QStringLiteral("sheet5"), line);
-    ChartDefinition cone = ChartDefinition::fromRange(sheet, QStringLiteral("A1:C1,A3:C3"));
+    ChartDefinition cone = income;
     cone.type = ChartType::ConeColumn;
     sheet.addChartSheet(QStringLiteral("sheet6"), cone);
     EXPECT_THROW(sheet.addChartSheet(QStringLiteral("SHEET5"), cone), OfficeError);

@@ -113,7 +113,7 @@ void writeChartPictures(Document& document, const QList<PlannedChartPicture>& pi
             break;
         }
         if (p.chart) {
-            document.addPicture(pngs[next++], kReportChartPoints);
+            document.addPicture(pngs[next++], reportChartPoints(*p.chart));
         } else {
             document.lastParagraph().setAlignment(Alignment::Left);
             document.appendInPlaceOfPicture(kNoChartSentence);

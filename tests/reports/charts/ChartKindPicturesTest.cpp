@@ -1,7 +1,7 @@
 // Every kind a layout dialog offers draws a picture of its own: the same values in the seven kinds give
 // seven different pictures, for one unit and for a group.
 #include "office/ChartRenderer.h"
-#include "office/Worksheet.h"
+#include "office/CellValue.h"
 #include "reports/charts/ChartKinds.h"
 #include "support/ImageDifference.h"
 
@@ -11,18 +11,15 @@
 namespace {
 
 ChartDefinition headlineChart(int units) {
-    Worksheet sheet;
-    const QStringList periods = {QStringLiteral("2011年12月"), QStringLiteral("2012年12月"),
-                                 QStringLiteral("2013年12月")};
-    for (int k = 0; k < periods.size(); ++k)
-        sheet.setCell(1, 3 + k, periods[k]);
+    ChartDefinition chart;
+    chart.categories = {QStringLiteral("2011年12月"), QStringLiteral("2012年12月"), QStringLiteral("2013年12月")};
     for (int u = 0; u < units; ++u) {
-        sheet.setCell(2 + u, 1, QStringLiteral("1、营业收入"));
-        sheet.setCell(2 + u, 2, QStringLiteral("第%1公司").arg(u + 1));
-        for (int k = 0; k < periods.size(); ++k)
-            sheet.setCell(2 + u, 3 + k, QString::number(1200 + 350 * k - 200 * u) + QStringLiteral(".00"));
+        ChartSeries series;
+        series.name = QStringLiteral("第%1公司").arg(u + 1);
+        for (int k = 0; k < chart.categories.size(); ++k)
+            series.points.append(groupedNumberCell(1200 + 350 * k - 200 * u, 2));
+        chart.series.append(series);
     }
-    ChartDefinition chart = ChartDefinition::fromRange(sheet, QStringLiteral("B1:E%1").arg(1 + units));
     chart.valueAxisTitle = QStringLiteral("金额");
     chart.categoryAxisTitle = QStringLiteral("时间");
     chart.dataLabels = true;
