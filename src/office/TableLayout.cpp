@@ -38,12 +38,9 @@ double advanceEms(QChar ch) {
     return 0.64;
 }
 
-// The width a column would like for a line: a margin for fonts wider than the estimate, as a column that
-// wraps its header reads badly.
-int naturalTwips(QStringView line, double fontSize) {
-    double ems = 0;
-    for (const QChar ch : line)
-        ems += advanceEms(ch);
+// The width a column would like for a line of the given advances in ems: a margin for fonts wider than the
+// estimate, as a column that wraps its header reads badly.
+int naturalTwips(double ems, double fontSize) {
     return int(ems * fontSize * 20 * 1.15 + 0.5);
 }
 
@@ -76,13 +73,15 @@ bool autoSpaced(QChar previous, QChar ch) {
            ch.isLetterOrNumber();
 }
 
-// Calls piece(const Piece&) for each piece of the line in order.
-template <class F> void forEachPiece(QStringView line, double fontSize, F&& piece) {
+// Calls piece(const Piece&) for each piece of the line in order; gives the sum of the line's advances.
+template <class F> double forEachPiece(QStringView line, double fontSize, F&& piece) {
+    double ems = 0;
     Piece current{0, false};
     bool started = false;
     bool inRun = false;
     QChar previous;
     for (const QChar ch : line) {
+        ems += advanceEms(ch);
         double w = neededTwips(ch, fontSize);
         if (autoSpaced(previous, ch)) w += kAutoSpaceEms * fontSize * 20;
         const bool continues = inRun && (continuesDate(previous, ch) || (!ch.isSpace() && !isCjk(ch)));
@@ -97,6 +96,7 @@ template <class F> void forEachPiece(QStringView line, double fontSize, F&& piec
         previous = ch;
     }
     if (started) piece(current);
+    return ems;
 }
 
 std::vector<Piece> pieces(QStringView line, double fontSize) {
@@ -200,14 +200,14 @@ Contents readContents(const Table& table) {
             int count = 0;
             for (const QStringView line : QStringTokenizer(cell.text, QLatin1Char('\n'))) {
                 ++count;
-                cc.natural = std::max(cc.natural, naturalTwips(line, fontSize) + kNaturalCellMarginsTwips);
                 double total = 0;
                 int inLine = 0;
-                forEachPiece(line, fontSize, [&](const Piece& p) {
+                const double ems = forEachPiece(line, fontSize, [&](const Piece& p) {
                     total += p.twips;
                     ++inLine;
                     if (!p.blank) cc.unbreakable = std::max(cc.unbreakable, p.twips);
                 });
+                cc.natural = std::max(cc.natural, naturalTwips(ems, fontSize) + kNaturalCellMarginsTwips);
                 cc.widestLine = std::max(cc.widestLine, total);
                 wraps = wraps || inLine > 1;
             }
@@ -296,30 +296,33 @@ Shrunk shrink(const Table& table, const Contents& contents, int cellMargin, int 
                      : texts[size_t(c)][size_t(i)].linesAt(width - pad);
     };
     const size_t rows = contents.sampledRows.size();
+    const size_t cols = size_t(columns);
+    // The lines of every sampled cell at its column's width, kept as the widths change.
+    std::vector<int> lines(rows * cols);
+    for (size_t r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            lines[r * cols + size_t(c)] = cellLines(r, c, widths[c]);
     std::vector<int> others(rows);
-    const auto totalLines = [&](int c, int width) {
-        qint64 sum = 0;
-        for (size_t r = 0; r < rows; ++r)
-            sum += std::max(others[r], cellLines(r, c, width));
-        return sum;
-    };
     while (spare > 0) {
         int bestColumn = -1, bestWidth = 0;
         double bestGain = 0;
-        qint64 current = 0;
         for (int c = 0; c < columns; ++c) {
             if (events[size_t(c)].empty()) continue;
+            qint64 current = 0;
             for (size_t r = 0; r < rows; ++r) {
                 int m = 1;
-                for (int o = 0; o < columns; ++o)
-                    if (o != c) m = std::max(m, cellLines(r, o, widths[o]));
+                for (size_t o = 0; o < cols; ++o)
+                    if (o != size_t(c)) m = std::max(m, lines[r * cols + o]);
                 others[r] = m;
+                current += std::max(m, lines[r * cols + size_t(c)]);
             }
-            current = totalLines(c, widths[c]);
             for (int e : events[size_t(c)]) {
                 if (e <= widths[c]) continue;
                 if (e - widths[c] > spare) break;
-                const double gain = double(current - totalLines(c, e)) / (e - widths[c]);
+                qint64 total = 0;
+                for (size_t r = 0; r < rows; ++r)
+                    total += std::max(others[r], cellLines(r, c, e));
+                const double gain = double(current - total) / (e - widths[c]);
                 if (gain > bestGain) {
                     bestGain = gain;
                     bestColumn = c;
@@ -330,6 +333,8 @@ Shrunk shrink(const Table& table, const Contents& contents, int cellMargin, int 
         if (bestColumn < 0) break;
         spare -= bestWidth - widths[bestColumn];
         widths[bestColumn] = bestWidth;
+        for (size_t r = 0; r < rows; ++r)
+            lines[r * cols + size_t(bestColumn)] = cellLines(r, bestColumn, bestWidth);
     }
     // The rest raises the narrowest columns first, each up to what it asks: a short column (a unit name)
     // gets its line whole before the long ones (the labels) grow further.
