@@ -14,12 +14,13 @@ namespace {
 // A column as wide as its text asks keeps these margins (Word's, and a little more for the text's sake).
 constexpr int kNaturalCellMarginsTwips = 2 * kWordCellMarginTwips + 60;
 // Room a shrunk cell keeps beside its margins, for fonts a little wider than the estimate.
-constexpr int kSlackTwips = 60;
+constexpr int kSlackTwips = 30;
 constexpr int kMinimumColumnTwips = 360;
 // A column whose text wraps keeps at least this many CJK characters a line where its text is that long.
 constexpr double kComfortableEms = 3.0;
-// How much wider than the estimate Latin letters and digits may come out in the reader's font.
-constexpr double kLatinAllowance = 1.03;
+// How much wider than the estimate Latin letters may come out in the reader's font; the estimate of digits
+// and punctuation is already the broadest.
+constexpr double kLetterAllowance = 1.15;
 // A shrunk table takes narrower cell margins when they spare at least one line in this many.
 constexpr int kLinesSparedForNarrowMargins = 20;
 // The rows whose line counts decide how a shrunk table shares its width: at most this many, spread over it.
@@ -44,12 +45,12 @@ int naturalTwips(double ems, double fontSize) {
     return int(ems * fontSize * 20 * 1.15 + 0.5);
 }
 
-// The width a piece of text needs at least: CJK characters are a full em in every CJK font; Latin ones get
-// an allowance, and the percent sign its own broad width.
+// The width a character needs at least: CJK characters are a full em in every CJK font, digits and
+// punctuation as estimated, the percent sign its own broad width, letters with an allowance.
 double neededTwips(QChar ch, double fontSize) {
     if (isCjk(ch)) return fontSize * 20;
-    const double ems = ch == QLatin1Char('%') ? 0.96 : advanceEms(ch);
-    return ems * fontSize * 20 * kLatinAllowance;
+    if (ch == QLatin1Char('%')) return 0.96 * fontSize * 20;
+    return advanceEms(ch) * fontSize * 20 * (ch.isLetter() ? kLetterAllowance : 1.0);
 }
 
 // 年, 月 or 日 right after a digit belongs to a date such as "2013年12月", which reads badly when broken.
