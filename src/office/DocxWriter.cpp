@@ -107,13 +107,18 @@ class BodyWriter {
     }
 
     // A table's format (its font, alignment and line spacing) is a table style of the document, so that a
-    // cell holds its text and nothing else. A row never breaks across pages; the heading rows repeat.
+    // cell holds its text and nothing else. A row never breaks across pages; the heading rows repeat. The
+    // layout gives the grid, the table's width and its cell margins where they are not Word's own.
     void table(const Table& t) {
         keeping_ = false;
-        const QList<int> widths = tableColumnWidths(t, docx::kTextWidthTwips, docx::kMarginAllowanceTwips);
+        const TableGrid grid = tableGrid(t, docx::kTextWidthTwips, docx::kMarginAllowanceTwips);
+        const QList<int>& widths = grid.columnWidths;
+        qint64 tableWidth = 0;
+        for (int w : widths)
+            tableWidth += w;
         const int styleNumber = tableStyleNumber(t);
         x_.raw(R"(<w:tbl><w:tblPr><w:tblStyle w:val="ReportTable)").number(styleNumber);
-        x_.raw(R"("/><w:tblW w:w="0" w:type="auto"/>)");
+        x_.raw(R"("/><w:tblW w:w=")").number(tableWidth).raw(R"(" w:type="dxa"/>)");
         x_.raw(R"(<w:jc w:val=")").raw(alignmentValue(t.rowAlignment())).raw(R"("/>)");
         if (t.borders() == BorderStyle::Single) {
             x_.raw("<w:tblBorders>");
@@ -122,6 +127,11 @@ class BodyWriter {
             x_.raw("</w:tblBorders>");
         }
         x_.raw(t.fitsContents() ? R"(<w:tblLayout w:type="autofit"/>)" : R"(<w:tblLayout w:type="fixed"/>)");
+        if (grid.cellMarginTwips != kWordCellMarginTwips) {
+            x_.raw(R"(<w:tblCellMar><w:left w:w=")").number(grid.cellMarginTwips);
+            x_.raw(R"(" w:type="dxa"/><w:right w:w=")").number(grid.cellMarginTwips);
+            x_.raw(R"(" w:type="dxa"/></w:tblCellMar>)");
+        }
         x_.raw(R"(<w:tblLook w:val="04A0"/></w:tblPr><w:tblGrid>)");
         for (int w : widths)
             x_.raw(R"(<w:gridCol w:w=")").number(w).raw(R"("/>)");

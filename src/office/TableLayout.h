@@ -5,14 +5,26 @@
 
 class Table;
 
-// Column widths in twips for a table. A table fitted to its contents gets each column as wide as its
-// longest line asks, shrunk to the page when too wide; other tables share the page width evenly. When a
-// fitted table must shrink, the width comes first from columns whose text can wrap between CJK characters
-// or words, so a number, a date or a Latin word is never broken across lines while other columns can give
-// way (not below a few characters a line). A centred table that still does not fit spreads evenly into both
-// page margins, up to marginAllowanceTwips on each side, as a word processor fitting it would. Readers
-// that do not fit tables themselves use these widths.
-QList<int> tableColumnWidths(const Table& table, int pageWidthTwips, int marginAllowanceTwips = 0);
+// How a table is laid out on the page: its column widths and the left and right margin inside every cell,
+// in twips.
+struct TableGrid {
+    QList<int> columnWidths;
+    int cellMarginTwips = 0;
+};
 
-// Estimated width in twips of one line of text at the font size (points), without cell margins.
+// Word's own left and right cell margin, and the narrower one a table that must shrink may take.
+inline constexpr int kWordCellMarginTwips = 108;
+inline constexpr int kNarrowCellMarginTwips = 57;
+
+// The grid of a table. A table fitted to its contents gets each column as wide as its longest line asks;
+// other tables share the page width evenly. A fitted table too wide for the page keeps every number, date
+// and Latin word whole and shares the rest of the page among the columns whose text wraps between CJK
+// characters or words, so that no column takes many more lines than the others: the column of the most
+// lines widens first. It takes narrower cell margins when they spare a column a line. Only a centred table
+// whose unbreakable pieces alone are wider than the page reaches into the margins, evenly on both sides and
+// by no more than marginAllowanceTwips each. Readers that do not fit tables themselves use these widths.
+TableGrid tableGrid(const Table& table, int pageWidthTwips, int marginAllowanceTwips = 0);
+
+// Estimated width in twips one line of text at the font size (points) needs to stay on one line, without
+// cell margins.
 int textWidthTwips(QStringView line, double fontSize);
