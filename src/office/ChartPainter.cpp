@@ -227,9 +227,7 @@ class AxisChart {
             const bool missing = !labelPlaces_[i];
             if (!missing && labelPlaces_[i]->box == request.arrangements.front().front().box) continue;
             double lowNeed = std::numeric_limits<double>::max(), highNeed = lowNeed;
-            for (const QList<LabelPlace>& places : request.arrangements)
-            for (const LabelPlace& place : missing ? places : request.arrangements.front().mid(0, 1)) {
-                const QRectF& b = place.box;
+            const auto need = [&](const QRectF& b) {
                 if (horizontal_) {
                     if (b.left() < free.left()) lowNeed = std::min(lowNeed, free.left() - b.left());
                     if (b.right() > free.right()) highNeed = std::min(highNeed, b.right() - free.right());
@@ -237,7 +235,11 @@ class AxisChart {
                     if (b.bottom() > free.bottom()) lowNeed = std::min(lowNeed, b.bottom() - free.bottom());
                     if (b.top() < free.top()) highNeed = std::min(highNeed, free.top() - b.top());
                 }
-            }
+            };
+            if (!missing) need(request.arrangements.front().front().box);
+            for (qsizetype a = 0; missing && a < request.arrangements.size(); ++a)
+                for (const LabelPlace& place : request.arrangements[a])
+                    need(place.box);
             if (lowNeed < highNeed)
                 lowSide = std::max(lowSide, lowNeed + kLabelGap);
             else if (highNeed < std::numeric_limits<double>::max())
