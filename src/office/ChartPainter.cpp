@@ -262,9 +262,12 @@ class AxisChart {
         return w;
     }
 
-    QColor colorOf(int index) const { return seriesColorOf(chart_, index); }
     const SeriesLook& lookOf(int index) const { return looks_[index]; }
-    QBrush brushOf(int index) const { return seriesBrushOf(chart_, index, horizontal_); }
+    QColor colorOf(int index) const { return lookOf(index).color; }
+    QBrush brushOf(int index) const {
+        const ChartSeries& s = chart_.series[index];
+        return s.gradient ? oneColourGradient(colorOf(index), *s.gradient, horizontal_) : QBrush(colorOf(index));
+    }
 
     QPen columnPen(int index) const { return QPen(colorOf(index).darker(130), 0.8); }
 
@@ -508,7 +511,7 @@ class AxisChart {
 
     void drawColumns(QPainter& painter) const {
         for (const Column& c : columns_) {
-            const ColumnLook look{brushOf(c.series), columnPen(c.series), colorOf(c.series), lookOf(c.series).hatch};
+            const ColumnLook look{brushOf(c.series), columnPen(c.series), colorOf(c.series)};
             drawColumn(painter, c.rect, c.positive, horizontal_ ? ColumnShape::Box : shape_, look);
         }
     }
@@ -685,7 +688,7 @@ class AxisChart {
     void placeDataLabels() { labelPlaces_ = placeLabels(labelRequests_, shapes_, freeArea()); }
 
     // Line series show a square of their colour outlined thin and black, or their marker's shape past the
-    // palette's first round; column series their fill and hatching.
+    // palette's first round; column series their fill.
     void drawLegend(QPainter& painter) const {
         legend_.draw(
             painter, legendRect_,
@@ -703,7 +706,6 @@ class AxisChart {
                 p.setPen(columnPen(i));
                 p.setBrush(brushOf(i));
                 p.drawRect(key);
-                if (look.hatch != Qt::NoBrush) p.fillRect(key, QBrush(Qt::white, look.hatch));
             },
             kTextColor);
     }
