@@ -100,7 +100,8 @@ QPainterPath markerPath(MarkerShape shape, const QPointF& p, double r) {
         break;
     }
     case MarkerShape::Plus:
-        polygon({{-t, -1}, {t, -1}, {t, -t}, {1, -t}, {1, t}, {t, t}, {t, 1}, {-t, 1}, {-t, t}, {-1, t}, {-1, -t}, {-t, -t}});
+        polygon({{-t, -1}, {t, -1}, {t, -t}, {1, -t}, {1, t}, {t, t}, {t, 1}, {-t, 1}, {-t, t}, {-1, t},
+                 {-1, -t}, {-t, -t}});
         break;
     case MarkerShape::Cross: {
         const double a = 0.3, b = 0.7;
@@ -154,7 +155,8 @@ class AxisChart {
         for (int widened = 0; widened < 3 && chart_.dataLabels && chart_.series.size() <= 2; ++widened) {
             const auto [lowSide, highSide] = missingLabelReach();
             if (lowSide <= 0 && highSide <= 0) break;
-            const double perPixel = (valueScale_.high - valueScale_.low) / (horizontal_ ? plot_.width() : plot_.height());
+            const double perPixel =
+                (valueScale_.high - valueScale_.low) / (horizontal_ ? plot_.width() : plot_.height());
             low = std::min(low, valueScale_.low - lowSide * perPixel);
             high = std::max(high, valueScale_.high + highSide * perPixel);
             layOut(ValueScale::enclosing(low, high));
@@ -592,9 +594,9 @@ class AxisChart {
 
     // A column's label goes past the column's end, 5 pixels above a positive one, 3 below a negative one (4
     // beside a bar); where that does not fit, on the column's end if the column holds it, or past the axis
-    // for a column shorter than its label. In a column chart
-    // the labels may also stand upright, which narrow neighbouring columns need: all that fit so (and the
-    // others level), or level where they fit and upright where only that fits, whichever shows more.
+    // for a column shorter than its label. In a column chart the labels may also stand upright, which
+    // narrow neighbouring columns need: all that fit so (and the others level), or level where they fit and
+    // upright where only that fits, whichever shows more.
     void requestColumnLabel(int series, const QString& text, const QPointF& p, const QRectF& rect, bool positive) {
         const auto onColumn = [&](LabelPlace place) {
             place.inside = true;
@@ -673,7 +675,8 @@ class AxisChart {
         const LabelPlace above = levelPlace(text, p, Side::Above, clear);
         const LabelPlace below = levelPlace(text, p, Side::Below, clear);
         const double corner = clear; // off the marker's square
-        QList<LabelPlace> places = turn == Turn::Dip ? QList<LabelPlace>{below, above} : QList<LabelPlace>{above, below};
+        QList<LabelPlace> places =
+            turn == Turn::Dip ? QList<LabelPlace>{below, above} : QList<LabelPlace>{above, below};
         const bool up = turn != Turn::Dip;
         places += {cornerPlace(text, p, up, true, corner), cornerPlace(text, p, up, false, corner),
                    cornerPlace(text, p, !up, true, corner), cornerPlace(text, p, !up, false, corner),

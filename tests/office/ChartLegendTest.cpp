@@ -17,7 +17,8 @@ ChartDefinition groupChart(ChartType type, int units, bool gradients) {
         chart.categories.append(QStringLiteral("%1年12月").arg(2009 + k));
     for (int u = 0; u < units; ++u) {
         ChartSeries series;
-        series.name = u % 3 ? QStringLiteral("第%1公司").arg(u + 1) : QStringLiteral("华东第%1航运有限公司").arg(u + 1);
+        series.name = u % 3 ? QStringLiteral("第%1公司").arg(u + 1)
+                            : QStringLiteral("华东第%1航运有限公司").arg(u + 1);
         for (int k = 0; k < 5; ++k)
             series.points.append(numberCell(((u * 37 + k * 11) % 97) * 1000.5));
         chart.series.append(series);
