@@ -139,24 +139,8 @@ void drawPyramid(QPainter& painter, const QRectF& rect, bool valueAtTop, const C
 
 } // namespace
 
-namespace {
-
-// The white hatching of a series past the palette's first round, over the column's body: the whole box or
-// cylinder, the triangle a cone or pyramid shows.
-void drawHatch(QPainter& painter, const QRectF& rect, bool valueAtTop, ColumnShape shape, Qt::BrushStyle hatch) {
-    QPainterPath body;
-    if (shape == ColumnShape::Box || shape == ColumnShape::Cylinder) {
-        body.addRect(rect);
-    } else {
-        const double baseY = valueAtTop ? rect.bottom() : rect.top();
-        body.addPolygon(QPolygonF{QPointF(rect.center().x(), valueAtTop ? rect.top() : rect.bottom()),
-                                  QPointF(rect.left(), baseY), QPointF(rect.right(), baseY)});
-        body.closeSubpath();
-    }
-    painter.fillPath(body, QBrush(Qt::white, hatch));
-}
-
-void drawBody(QPainter& painter, const QRectF& rect, bool valueAtTop, ColumnShape shape, const ColumnLook& look) {
+void drawColumn(QPainter& painter, const QRectF& rect, bool valueAtTop, ColumnShape shape,
+                const ColumnLook& look) {
     switch (shape) {
     case ColumnShape::Box:
         painter.setPen(look.pen);
@@ -173,12 +157,4 @@ void drawBody(QPainter& painter, const QRectF& rect, bool valueAtTop, ColumnShap
         drawPyramid(painter, rect, valueAtTop, look);
         return;
     }
-}
-
-} // namespace
-
-void drawColumn(QPainter& painter, const QRectF& rect, bool valueAtTop, ColumnShape shape,
-                const ColumnLook& look) {
-    drawBody(painter, rect, valueAtTop, shape, look);
-    if (look.hatch != Qt::NoBrush) drawHatch(painter, rect, valueAtTop, shape, look.hatch);
 }

@@ -15,13 +15,11 @@ enum class ColumnShape { Box, Cylinder, Cone, Pyramid };
 // The shape of a chart type's columns (the box for every type that is not one of the three).
 ColumnShape columnShapeOf(ChartType type);
 
-// How a column is drawn: its fill, its outline, its colour (for the shading of the shaped columns) and the
-// white hatching over the fill that tells it from a series of the same colour.
+// How a column is drawn: its fill, its outline and its colour (for the shading of the shaped columns).
 struct ColumnLook {
     QBrush brush;
     QPen pen;
     QColor color;
-    Qt::BrushStyle hatch = Qt::NoBrush;
 };
 
 // Draws one column over the rectangle between the value axis's zero and the value; valueAtTop: the value is

@@ -56,8 +56,9 @@ QList<ChartLegend::Entry> ChartLegend::entries(const QRectF& rect) const {
             entry.shown = item.text;
             if (!item.text.isEmpty()) {
                 const QSizeF box = text_.box(item.text);
-                entry.text = QRectF(QPointF(x + kItemMargin + markerSide_ + kItemSpace, top + itemHeight_ / 2 - box.height() / 2),
-                                    box);
+                entry.text = QRectF(
+                    QPointF(x + kItemMargin + markerSide_ + kItemSpace, top + itemHeight_ / 2 - box.height() / 2),
+                    box);
             }
             out.append(entry);
             x += item.width;

@@ -100,7 +100,8 @@ QPainterPath markerPath(MarkerShape shape, const QPointF& p, double r) {
         break;
     }
     case MarkerShape::Plus:
-        polygon({{-t, -1}, {t, -1}, {t, -t}, {1, -t}, {1, t}, {t, t}, {t, 1}, {-t, 1}, {-t, t}, {-1, t}, {-1, -t}, {-t, -t}});
+        polygon({{-t, -1}, {t, -1}, {t, -t}, {1, -t}, {1, t}, {t, t}, {t, 1}, {-t, 1}, {-t, t}, {-1, t},
+                 {-1, -t}, {-t, -t}});
         break;
     case MarkerShape::Cross: {
         const double a = 0.3, b = 0.7;
@@ -154,7 +155,8 @@ class AxisChart {
         for (int widened = 0; widened < 3 && chart_.dataLabels && chart_.series.size() <= 2; ++widened) {
             const auto [lowSide, highSide] = missingLabelReach();
             if (lowSide <= 0 && highSide <= 0) break;
-            const double perPixel = (valueScale_.high - valueScale_.low) / (horizontal_ ? plot_.width() : plot_.height());
+            const double perPixel =
+                (valueScale_.high - valueScale_.low) / (horizontal_ ? plot_.width() : plot_.height());
             low = std::min(low, valueScale_.low - lowSide * perPixel);
             high = std::max(high, valueScale_.high + highSide * perPixel);
             layOut(ValueScale::enclosing(low, high));
@@ -227,9 +229,7 @@ class AxisChart {
             const bool missing = !labelPlaces_[i];
             if (!missing && labelPlaces_[i]->box == request.arrangements.front().front().box) continue;
             double lowNeed = std::numeric_limits<double>::max(), highNeed = lowNeed;
-            for (const QList<LabelPlace>& places : request.arrangements)
-            for (const LabelPlace& place : missing ? places : request.arrangements.front().mid(0, 1)) {
-                const QRectF& b = place.box;
+            const auto need = [&](const QRectF& b) {
                 if (horizontal_) {
                     if (b.left() < free.left()) lowNeed = std::min(lowNeed, free.left() - b.left());
                     if (b.right() > free.right()) highNeed = std::min(highNeed, b.right() - free.right());
@@ -237,7 +237,11 @@ class AxisChart {
                     if (b.bottom() > free.bottom()) lowNeed = std::min(lowNeed, b.bottom() - free.bottom());
                     if (b.top() < free.top()) highNeed = std::min(highNeed, free.top() - b.top());
                 }
-            }
+            };
+            if (!missing) need(request.arrangements.front().front().box);
+            for (qsizetype a = 0; missing && a < request.arrangements.size(); ++a)
+                for (const LabelPlace& place : request.arrangements[a])
+                    need(place.box);
             if (lowNeed < highNeed)
                 lowSide = std::max(lowSide, lowNeed + kLabelGap);
             else if (highNeed < std::numeric_limits<double>::max())
@@ -260,9 +264,12 @@ class AxisChart {
         return w;
     }
 
-    QColor colorOf(int index) const { return seriesColorOf(chart_, index); }
     const SeriesLook& lookOf(int index) const { return looks_[index]; }
-    QBrush brushOf(int index) const { return seriesBrushOf(chart_, index, horizontal_); }
+    QColor colorOf(int index) const { return lookOf(index).color; }
+    QBrush brushOf(int index) const {
+        const ChartSeries& s = chart_.series[index];
+        return s.gradient ? oneColourGradient(colorOf(index), *s.gradient, horizontal_) : QBrush(colorOf(index));
+    }
 
     QPen columnPen(int index) const { return QPen(colorOf(index).darker(130), 0.8); }
 
@@ -506,7 +513,7 @@ class AxisChart {
 
     void drawColumns(QPainter& painter) const {
         for (const Column& c : columns_) {
-            const ColumnLook look{brushOf(c.series), columnPen(c.series), colorOf(c.series), lookOf(c.series).hatch};
+            const ColumnLook look{brushOf(c.series), columnPen(c.series), colorOf(c.series)};
             drawColumn(painter, c.rect, c.positive, horizontal_ ? ColumnShape::Box : shape_, look);
         }
     }
@@ -587,9 +594,9 @@ class AxisChart {
 
     // A column's label goes past the column's end, 5 pixels above a positive one, 3 below a negative one (4
     // beside a bar); where that does not fit, on the column's end if the column holds it, or past the axis
-    // for a column shorter than its label. In a column chart
-    // the labels may also stand upright, which narrow neighbouring columns need: all that fit so (and the
-    // others level), or level where they fit and upright where only that fits, whichever shows more.
+    // for a column shorter than its label. In a column chart the labels may also stand upright, which
+    // narrow neighbouring columns need: all that fit so (and the others level), or level where they fit and
+    // upright where only that fits, whichever shows more.
     void requestColumnLabel(int series, const QString& text, const QPointF& p, const QRectF& rect, bool positive) {
         const auto onColumn = [&](LabelPlace place) {
             place.inside = true;
@@ -668,7 +675,8 @@ class AxisChart {
         const LabelPlace above = levelPlace(text, p, Side::Above, clear);
         const LabelPlace below = levelPlace(text, p, Side::Below, clear);
         const double corner = clear; // off the marker's square
-        QList<LabelPlace> places = turn == Turn::Dip ? QList<LabelPlace>{below, above} : QList<LabelPlace>{above, below};
+        QList<LabelPlace> places =
+            turn == Turn::Dip ? QList<LabelPlace>{below, above} : QList<LabelPlace>{above, below};
         const bool up = turn != Turn::Dip;
         places += {cornerPlace(text, p, up, true, corner), cornerPlace(text, p, up, false, corner),
                    cornerPlace(text, p, !up, true, corner), cornerPlace(text, p, !up, false, corner),
@@ -683,7 +691,7 @@ class AxisChart {
     void placeDataLabels() { labelPlaces_ = placeLabels(labelRequests_, shapes_, freeArea()); }
 
     // Line series show a square of their colour outlined thin and black, or their marker's shape past the
-    // palette's first round; column series their fill and hatching.
+    // palette's first round; column series their fill.
     void drawLegend(QPainter& painter) const {
         legend_.draw(
             painter, legendRect_,
@@ -701,7 +709,6 @@ class AxisChart {
                 p.setPen(columnPen(i));
                 p.setBrush(brushOf(i));
                 p.drawRect(key);
-                if (look.hatch != Qt::NoBrush) p.fillRect(key, QBrush(Qt::white, look.hatch));
             },
             kTextColor);
     }

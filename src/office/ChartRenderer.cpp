@@ -14,8 +14,9 @@ QSize chartPictureSize(const ChartDefinition& chart, const QSize& frame) {
 
 QSizeF reportChartPoints(const ChartDefinition& chart) {
     const QSize picture = chartPictureSize(chart, kReportChartPixels);
-    return QSizeF(kReportChartPoints.width() * picture.width() / kReportChartPixels.width(),
-                  kReportChartPoints.height() * picture.height() / kReportChartPixels.height());
+    const QSizeF shown(kReportChartPoints.width() * picture.width() / kReportChartPixels.width(),
+                       kReportChartPoints.height() * picture.height() / kReportChartPixels.height());
+    return shown.height() > kReportChartMostPoints ? shown * (kReportChartMostPoints / shown.height()) : shown;
 }
 
 void drawChartOn(const ChartDefinition& chart, QImage& canvas, const QSize& frame) {

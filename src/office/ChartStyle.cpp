@@ -28,12 +28,20 @@ SeriesLook seriesLookOf(const ChartDefinition& chart, int index) {
                                           MarkerShape::TriangleLeft, MarkerShape::TriangleRight,
                                           MarkerShape::Star,         MarkerShape::Plus,
                                           MarkerShape::Cross};
-    static const Qt::BrushStyle hatches[] = {Qt::NoBrush,      Qt::BDiagPattern,    Qt::FDiagPattern,
-                                             Qt::DiagCrossPattern, Qt::HorPattern,  Qt::VerPattern,
-                                             Qt::CrossPattern, Qt::Dense6Pattern,   Qt::Dense4Pattern};
-    static_assert(std::size(markers) == std::size(hatches));
+    // Lightness steps of the columns' further palettes, lighter and darker in turn, each of its own size so
+    // that a step turned round where it would run past white or black still differs from the others.
+    static const double lightness[] = {0, 0.22, -0.17, 0.34, -0.28, 0.11, -0.06, 0.40, -0.45};
+    static_assert(std::size(markers) == std::size(lightness));
     const int round = (index / kPaletteSize) % int(std::size(markers));
-    return SeriesLook{seriesColorOf(chart, index), markers[round], hatches[round]};
+    const QColor color = seriesColorOf(chart, index);
+    if (chart.effectiveType() == ChartType::LineMarkers) return SeriesLook{color, markers[round]};
+    if (round == 0) return SeriesLook{color, MarkerShape::Circle};
+    float h = 0, s = 0, l = 0;
+    color.getHslF(&h, &s, &l);
+    double shifted = l + lightness[round];
+    if (shifted > 0.95 || shifted < 0.05) shifted = l - lightness[round];
+    shifted = std::clamp(shifted, 0.0, 1.0);
+    return SeriesLook{QColor::fromHslF(h, s, float(shifted)), MarkerShape::Circle};
 }
 
 QColor seriesColorOf(const ChartDefinition& chart, int index) {

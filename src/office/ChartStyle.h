@@ -20,13 +20,13 @@ inline constexpr int kPaletteSize = 12;
 // The shape of a line series' markers: the round marker, then others for the series past the palette.
 enum class MarkerShape { Circle, Diamond, TriangleUp, TriangleDown, TriangleLeft, TriangleRight, Star, Plus, Cross };
 
-// How a series is told from the others. The palette's first round of series shows its colours plain; each
-// later round keeps the colours and adds a marker shape of its own (lines) or a hatching (columns), so no two
-// series of a chart look alike, however many units a group has.
+// How a series is told from the others. The palette's first round of series shows its colours as they are;
+// in each later round a line keeps the colours and takes a marker shape of its own, a column takes the
+// colours lighter or darker by a step of its own (a further palette), so no two series of a chart look alike,
+// however many units a group has.
 struct SeriesLook {
     QColor color;
     MarkerShape marker = MarkerShape::Circle;
-    Qt::BrushStyle hatch = Qt::NoBrush; // drawn in white over the column's fill
     bool operator==(const SeriesLook&) const = default;
 };
 SeriesLook seriesLookOf(const ChartDefinition& chart, int index);

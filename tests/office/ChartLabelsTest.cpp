@@ -313,7 +313,8 @@ TEST(AxisChartLayout, APeakIsLabelledAboveADipBelowANegativeColumnAtItsLowerEnd)
     ASSERT_FALSE(peak.isNull());
     EXPECT_LT(peak.bottom(), markerAt(line, peak).top());
 
-    const AxisChartLayout columns = layOutAxisChart(chartOf(ChartType::ColumnClustered, kCashFlows), kReportChartPixels);
+    const AxisChartLayout columns =
+        layOutAxisChart(chartOf(ChartType::ColumnClustered, kCashFlows), kReportChartPixels);
     const QRectF negative = labelOf(columns, "-888,550,516.43");
     ASSERT_FALSE(negative.isNull());
     const auto column = std::find_if(columns.shapes.begin(), columns.shapes.end(), [&](const SeriesShape& s) {

@@ -17,7 +17,8 @@ ChartDefinition groupChart(ChartType type, int units, bool gradients) {
         chart.categories.append(QStringLiteral("%1年12月").arg(2009 + k));
     for (int u = 0; u < units; ++u) {
         ChartSeries series;
-        series.name = u % 3 ? QStringLiteral("第%1公司").arg(u + 1) : QStringLiteral("华东第%1航运有限公司").arg(u + 1);
+        series.name = u % 3 ? QStringLiteral("第%1公司").arg(u + 1)
+                            : QStringLiteral("华东第%1航运有限公司").arg(u + 1);
         for (int k = 0; k < 5; ++k)
             series.points.append(numberCell(((u * 37 + k * 11) % 97) * 1000.5));
         chart.series.append(series);
@@ -71,6 +72,14 @@ TEST(ChartLegend, APictureOfALargeGroupIsDrawnAtItsGrownSizeAndShownAtItsScale) 
     EXPECT_DOUBLE_EQ(reportChartPoints(chart).width(), kReportChartPoints.width());
     EXPECT_DOUBLE_EQ(reportChartPoints(chart).height(),
                      kReportChartPoints.height() * grown.height() / kReportChartPixels.height());
+    // A hundred long names take more rows than a page holds: the picture is shown smaller, as it is drawn.
+    ChartDefinition longNames = groupChart(ChartType::ColumnClustered, 100, false);
+    for (ChartSeries& s : longNames.series)
+        s.name = QStringLiteral("华东远洋航运集团有限公司") + s.name;
+    const QSize tall = chartPictureSize(longNames);
+    const QSizeF shown = reportChartPoints(longNames);
+    EXPECT_DOUBLE_EQ(shown.height(), kReportChartMostPoints);
+    EXPECT_NEAR(shown.width() / shown.height(), double(tall.width()) / tall.height(), 1e-9);
     // The last row of keys is drawn: the foot of the picture holds ink.
     bool ink = false;
     for (int y = grown.height() - 60; y < grown.height() && !ink; ++y)

@@ -24,8 +24,9 @@ ChartDefinition groupChart() {
 }
 
 TEST(ChartDefinition, SeriesNamesAndFills) {
-    ChartDefinition chartDefinition = textChart(kUnitPeriods, {{QStringLiteral("2、营业收入"), QStringLiteral("1,234.56"),
-                                                                QStringLiteral("2,345.67"), QStringLiteral("-120.00")}});
+    ChartDefinition chartDefinition =
+        textChart(kUnitPeriods, {{QStringLiteral("2、营业收入"), QStringLiteral("1,234.56"), QStringLiteral("2,345.67"),
+                                  QStringLiteral("-120.00")}});
     EXPECT_FALSE(chartDefinition.type);
     EXPECT_EQ(chartDefinition.effectiveType(), ChartType::ColumnClustered);
     chartDefinition.setSeriesName(0, QStringLiteral("=\" 产权比例\""));
