@@ -20,9 +20,6 @@ class ComprehensiveLayout {
     // group flag, periods and standard column are taken; its indicator count becomes fixed + self-defined.
     ComprehensiveLayout(bool cashFlow, int selfDefs, IndicatorLayout grid);
 
-    static constexpr int FixedWithCashFlow = 104;
-    static constexpr int FixedWithoutCashFlow = 82;
-
     bool cashFlow() const { return cashFlow_; }
     int selfDefCount() const { return selfDefs_; }
     const IndicatorLayout& grid() const { return grid_; }

@@ -35,9 +35,8 @@ class ValueMatrix {
     void setValue(int indicator, int unit, int period, const MatrixValue& value);
     MatrixValue value(int indicator, int unit, int period) const;
 
-    // The standard; shown empty until set.
+    // The standard; an empty text until set.
     void setStandard(int indicator, int unit, const StandardValue& standard);
-    QString standard(int indicator, int unit) const { return standardValue(indicator, unit).shown(); }
     StandardValue standardValue(int indicator, int unit) const;
 
   private:

@@ -40,28 +40,31 @@ TopicIndicatorGrid TopicIndicatorGrid::of(AppContext& app, TopicId topic, QList<
     return grid;
 }
 
-ValueMatrix TopicIndicatorGrid::frame(AppContext& app) const {
-    const RunState& state = app.state;
+ValueMatrix TopicIndicatorGrid::labelled(const RunState& state) const {
     ValueMatrix matrix = unitPeriodMatrix(layout, state, units);
-
-    IndustryStandards standards(app.db);
     const int fixedCount = int(fixed.size());
-    for (int i = 1; i <= fixedCount; ++i) {
-        const IndicatorDef& def = *fixed[i - 1];
-        matrix.setLabel(i, def.label(i));
-        if (layout.standard)
-            for (int u = 1; u <= layout.units; ++u)
-                matrix.setStandard(
-                    i, u,
-                    standards.value(def, units.units[u - 1].trade, state.PeriodDays, state.CumulativeDays));
-    }
-    for (int s = 1; s <= selfDefs.size(); ++s) {
+    for (int i = 1; i <= fixedCount; ++i)
+        matrix.setLabel(i, fixed[i - 1]->label(i));
+    for (int s = 1; s <= selfDefs.size(); ++s)
         matrix.setLabel(fixedCount + s,
                         QString::number(fixedCount + s) + QStringLiteral("、") + selfDefs[s - 1].name);
-        if (layout.standard)
-            for (int u = 1; u <= layout.units; ++u)
-                matrix.setStandard(fixedCount + s, u, StandardValue::text(QStringLiteral("无")));
-    }
+    return matrix;
+}
+
+ValueMatrix TopicIndicatorGrid::frame(AppContext& app) const {
+    const RunState& state = app.state;
+    ValueMatrix matrix = labelled(state);
+    if (!layout.standard) return matrix;
+    IndustryStandards standards(app.db);
+    const int fixedCount = int(fixed.size());
+    for (int i = 1; i <= fixedCount; ++i)
+        for (int u = 1; u <= layout.units; ++u)
+            matrix.setStandard(i, u,
+                               standards.value(*fixed[i - 1], units.units[u - 1].trade, state.PeriodDays,
+                                               state.CumulativeDays));
+    for (int s = 1; s <= selfDefs.size(); ++s)
+        for (int u = 1; u <= layout.units; ++u)
+            matrix.setStandard(fixedCount + s, u, StandardValue::text(QStringLiteral("无")));
     return matrix;
 }
 

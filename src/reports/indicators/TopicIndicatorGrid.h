@@ -12,6 +12,7 @@
 
 class StatementStore;
 struct AppContext;
+struct RunState;
 struct ReportContext;
 
 // The indicator grid of one topic for the current units and periods: which rows it has and where they lie.
@@ -36,6 +37,9 @@ struct TopicIndicatorGrid {
     static TopicIndicatorGrid of(AppContext& app, TopicId topic, QList<const IndicatorDef*> fixed,
                                  QList<SelfDefIndex> selfDefs);
 
+    // The matrix with its labels ("n、name", self-defined rows numbered on after the fixed ones), period
+    // headers and unit names, before any value or standard.
+    ValueMatrix labelled(const RunState& state) const;
     // The matrix with everything but the values: period headers, labels, a group's unit names and, with
     // the standard column, the standards ("无" for self-defined rows). Throws DbError when an industry has no
     // standards row.

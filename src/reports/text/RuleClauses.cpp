@@ -5,7 +5,7 @@
 #include "reports/frame/IndicatorReadings.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/indicators/IndicatorEvaluator.h"
-#include "reports/indicators/UnitPeriodStatements.h"
+#include "reports/indicators/clsIndex.h"
 #include "reports/text/ConclusionRun.h"
 #include "reports/text/RulePhrases.h"
 #include "reports/text/TextTopics.h"
@@ -53,8 +53,15 @@ std::optional<double> ClauseIndices::value(const IndicatorDef& index, int period
                                       .arg(period));
         return readings.cell(index.numberInTopic, unit_, period).number;
     }
-    UnitPeriodStatements source(statements_, corpId_, period);
-    return evaluateIndicator(index, source, statements_.state().PeriodDays, {}).number;
+    // Any other index the calculator computes from the unit's statement objects of the period and the one
+    // after it; no value ("" or "/0") is none.
+    const PeriodStatements& s = LoadPeriodStatements(statements_, corpId_);
+    clsIndex calculator;
+    calculator.CalculateIndexValue(statements_.db(), index.name, s.bs(period), s.income(period),
+                                   s.cashflow(period), s.bs(period + 1), s.income(period + 1),
+                                   s.cashflow(period + 1));
+    if (!calculator.hasValue()) return std::nullopt;
+    return calculator.ActValue;
 }
 
 IndexChange ClauseIndices::change(const IndicatorDef& index) const {

@@ -25,8 +25,8 @@ struct IndexChange {
 
 // The indices a unit's clauses compare. An index that is a row of the topic being written is read from the
 // run's values of that topic (which hold the topic's catalogue rows first, in catalogue order), so a clause
-// compares the very numbers its row shows; any other is evaluated from the run's statements of the unit by
-// the same engine and formula, averaging balances with the period after it as the values do.
+// compares the very numbers its row shows; any other is computed by the index calculator (clsIndex) from
+// the unit's statement objects, averaging balances with the period after it as the values do.
 class ClauseIndices {
   public:
     // unit is the unit's place in the values (1 for one unit); corpId the same unit's id.
@@ -34,7 +34,7 @@ class ClauseIndices {
                   const QString& corpId);
 
     // Period 1 against period 2. Throws ConclusionError when the values lack a row of the topic, DbError when
-    // a statement the formula reads is not there.
+    // a statement amount the formula reads is not there.
     IndexChange change(const IndicatorDef& index) const;
     // Period 1's value; none for "/0".
     std::optional<double> current(const IndicatorDef& index) const { return value(index, 1); }

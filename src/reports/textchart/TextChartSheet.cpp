@@ -14,13 +14,8 @@ TopicIndicatorGrid textChartGrid(ReportContext& rc, const TextChartRecipe& recip
 ValueMatrix textChartFrame(AppContext& app, const TopicIndicatorGrid& grid, const TextChartRecipe& recipe,
                            IndustryStandards& standards) {
     const RunState& state = app.state;
-    ValueMatrix matrix = unitPeriodMatrix(grid.layout, state, grid.units);
+    ValueMatrix matrix = grid.labelled(state);
     const int fixedCount = int(grid.fixed.size());
-    for (int i = 1; i <= fixedCount; ++i)
-        matrix.setLabel(i, grid.fixed[i - 1]->label(i));
-    for (int s = 1; s <= grid.selfDefs.size(); ++s)
-        matrix.setLabel(fixedCount + s,
-                        QString::number(fixedCount + s) + QStringLiteral("、") + grid.selfDefs[s - 1].name);
     if (state.RefTradeIndex)
         for (int u = 1; u <= grid.layout.units; ++u) {
             const QString& trade = grid.units.units[u - 1].trade;

@@ -219,19 +219,19 @@ TEST(ValueMatrixStorage, EveryValueAndStandardReadsBackAsWritten) {
         same(*m.standardValue(j, 1).figure, values[j - 1]);
         EXPECT_TRUE(m.standardValue(j, 1).stored.isEmpty());
         EXPECT_FALSE(m.standardValue(j, 2).figure.has_value());
-        EXPECT_EQ(m.standard(j, 2), j % 2 ? QStringLiteral("无") : QString());
+        EXPECT_EQ(m.standardValue(j, 2).shown(), j % 2 ? QStringLiteral("无") : QString());
     }
     same(m.value(6, 1, 2), values[6]);
     same(m.value(7, 2, 1), values[2]);
     // A figure replaced by a stored text, and the other way round.
     m.setStandard(1, 1, StandardValue::text(QStringLiteral("5%")));
     m.setStandard(1, 2, StandardValue::of(values[3]));
-    EXPECT_EQ(m.standard(1, 1), "5%");
-    EXPECT_EQ(m.standard(1, 2), "12.34%");
+    EXPECT_EQ(m.standardValue(1, 1).shown(), "5%");
+    EXPECT_EQ(m.standardValue(1, 2).shown(), "12.34%");
     // A value never written is "/0" with two decimals, before any value of the matrix is written and after.
     ValueMatrix fresh(IndicatorLayout{2, 1, false, 2, true}, {}, {});
     same(fresh.value(1, 1, 1), MatrixValue());
-    EXPECT_EQ(fresh.standard(1, 1), QString());
+    EXPECT_EQ(fresh.standardValue(1, 1).shown(), QString());
     fresh.setValue(2, 1, 2, values[3]);
     same(fresh.value(2, 1, 2), values[3]);
     for (const auto& [j, k] : {std::pair{1, 1}, {1, 2}, {2, 1}})
