@@ -8,7 +8,7 @@
 #include "office/ChartPictures.h"
 #include "office/DocxWriter.h"
 #include "office/FirstReportWarmUp.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>

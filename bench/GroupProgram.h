@@ -11,7 +11,7 @@
 #include "common/StandardAccounts.h"
 #include "office/Document.h"
 #include "office/DocxWriter.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 
 #include <QFile>
 #include <QFileInfo>

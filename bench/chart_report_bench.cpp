@@ -12,8 +12,8 @@
 #include "office/Worksheet.h"
 #include "reports/charts/ChartSets.h"
 #include "reports/charts/ComprehensiveChartReport.h"
-#include "reports/frame/ReportContext.h"
-#include "reports/frame/ValueMatrix.h"
+#include "reports/run/ReportContext.h"
+#include "reports/values/ValueMatrix.h"
 
 #include <benchmark/benchmark.h>
 #include <thread>

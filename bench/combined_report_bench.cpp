@@ -8,7 +8,7 @@
 #include "GroupProgram.h"
 #include "office/Document.h"
 #include "reports/chain/OneDocumentReport.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 #include "reports/comprehensive/ComprehensiveIndicatorReport.h"
 #include "reports/comprehensive/ComprehensivePlan.h"
 #include "reports/comprehensive/ComprehensiveSections.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 
 #include <benchmark/benchmark.h>
 

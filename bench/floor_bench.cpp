@@ -8,7 +8,7 @@
 #include "common/StatementSelection.h"
 #include "model/StatementStore.h"
 #include "office/Table.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "reports/indicators/TopicIndicatorReport.h"
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 // report's in the same run. For medians: --benchmark_repetitions=5.
 #include "GroupProgram.h"
 #include "office/Table.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "reports/indicators/TopicIndicatorReport.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "office/Document.h"
 #include "office/DocxWriter.h"
 #include "office/Worksheet.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "reports/indicators/TopicIndicatorReport.h"
 
 #include <QBuffer>

@@ -5,7 +5,7 @@
 #include "office/Table.h"
 #include "office/TableLayout.h"
 #include "reports/comprehensive/ComprehensiveIndicatorReport.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "common/AppContext.h"
 #include "office/DesktopReportDelivery.h"
-#include "reports/frame/ReportRunner.h"
+#include "reports/run/ReportRunner.h"
 #include "shell/ReportWiring.h"
 
 #include <QObject>

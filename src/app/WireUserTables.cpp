@@ -1,7 +1,7 @@
 #include "app/Wiring.h"
 
 #include "common/AppContext.h"
-#include "reports/frame/ReportRunner.h"
+#include "reports/run/ReportRunner.h"
 #include "shell/MainMenus.h"
 #include "shell/MenuWiring.h"
 #include "shell/ReportProgressDialog.h"

@@ -1,6 +1,6 @@
 #include "shell/ReportProgressDialog.h"
 
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>

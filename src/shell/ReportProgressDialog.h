@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/frame/ReportRunner.h"
+#include "reports/run/ReportRunner.h"
 
 #include <QString>
 

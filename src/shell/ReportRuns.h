@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/AnalysisTopic.h"
-#include "reports/frame/ReportRunner.h"
-#include "reports/frame/TopicReportHandler.h"
+#include "reports/run/ReportRunner.h"
+#include "reports/run/TopicReportHandler.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/frame/TextChartFrame.h"
+#include "reports/word/TextChartFrame.h"
 #include "reports/textchart/CombinedChoices.h"
 #include "shell/frmDisSelZb.h"
 

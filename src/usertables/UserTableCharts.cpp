@@ -4,7 +4,7 @@
 #include "common/DbError.h"
 #include "common/UserTables.h"
 #include "reports/charts/ChartKinds.h"
-#include "reports/frame/ValueMatrix.h"
+#include "reports/values/ValueMatrix.h"
 
 namespace {
 

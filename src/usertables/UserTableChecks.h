@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/frame/ReportUnits.h"
+#include "reports/run/ReportUnits.h"
 
 #include <QString>
 #include <QStringList>

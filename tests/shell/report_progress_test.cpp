@@ -1,8 +1,8 @@
 // The window side of a report: the progress dialog over the main window carries the routine's progress and
 // the completed document is delivered.
 #include "office/RecordingReportDelivery.h"
-#include "reports/frame/ReportContext.h"
-#include "reports/frame/WordReport.h"
+#include "reports/run/ReportContext.h"
+#include "reports/word/WordReport.h"
 #include "shell/ReportProgressDialog.h"
 #include "support/TestProgram.h"
 

@@ -3,7 +3,7 @@
 #include "common/Database.h"
 #include "common/RunState.h"
 #include "office/Document.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "reports/indicators/ReportFixture.h"
 #include "support/TestProgram.h"
 #include "usertables/UserTableAnalyses.h"

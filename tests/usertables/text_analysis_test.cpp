@@ -6,7 +6,7 @@
 
 #include "office/DocumentText.h"
 #include "office/Paragraph.h"
-#include "reports/frame/IndicatorReadings.h"
+#include "reports/values/IndicatorReadings.h"
 #include "usertables/UserTableChecks.h"
 #include "usertables/UserTableConclusions.h"
 #include "usertables/UserTableLayout.h"

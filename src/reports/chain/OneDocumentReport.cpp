@@ -1,8 +1,8 @@
 #include "reports/chain/OneDocumentReport.h"
 
 #include "reports/comprehensive/ComprehensiveMatrix.h"
-#include "reports/frame/ReportContext.h"
-#include "reports/frame/SectionChain.h"
+#include "reports/run/ReportContext.h"
+#include "reports/run/SectionChain.h"
 #include "reports/text/OverallEvaluation.h"
 #include "reports/text/TextReport.h"
 #include "reports/textchart/CombinedReport.h"

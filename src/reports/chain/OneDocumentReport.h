@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/AnalysisTopic.h"
-#include "reports/frame/ReportProgress.h"
+#include "reports/run/ReportProgress.h"
 #include "reports/textchart/CombinedChoices.h"
 
 #include <QSet>

@@ -3,8 +3,8 @@
 #include "office/ChartPictures.h"
 #include "office/Document.h"
 #include "office/Worksheet.h"
-#include "reports/frame/IndicatorReadings.h"
-#include "reports/frame/ValueMatrix.h"
+#include "reports/values/IndicatorReadings.h"
+#include "reports/values/ValueMatrix.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "office/ChartDefinition.h"
-#include "reports/frame/ValueMatrix.h"
+#include "reports/values/ValueMatrix.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "common/RunState.h"
 #include "office/Document.h"
 #include "office/Worksheet.h"
-#include "reports/frame/ValueMatrix.h"
+#include "reports/values/ValueMatrix.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "reports/charts/SelfDefIndexCharts.h"
 
-#include "reports/frame/IndicatorReadings.h"
-#include "reports/frame/ValueMatrix.h"
+#include "reports/values/IndicatorReadings.h"
+#include "reports/values/ValueMatrix.h"
 
 QList<PlannedChartPicture> planSelfDefIndexCharts(const ChartValues& values, int fixedIndicators) {
     const ValueMatrix& matrix = values.matrix;

@@ -3,11 +3,11 @@
 #include "common/RunState.h"
 #include "reports/charts/ChartSets.h"
 #include "reports/charts/SelfDefIndexCharts.h"
-#include "reports/frame/AuxIndicatorSheet.h"
-#include "reports/frame/ProgressPhase.h"
-#include "reports/frame/ReportContext.h"
-#include "reports/frame/TopicReportHandler.h"
-#include "reports/frame/WordReport.h"
+#include "reports/values/AuxIndicatorSheet.h"
+#include "reports/run/ProgressPhase.h"
+#include "reports/run/ReportContext.h"
+#include "reports/run/TopicReportHandler.h"
+#include "reports/word/WordReport.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 
 ReportOutcome TopicChartBody(ReportContext& rc, const AnalysisTopic& topic) {

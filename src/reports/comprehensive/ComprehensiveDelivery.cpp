@@ -1,7 +1,7 @@
 #include "reports/comprehensive/ComprehensiveDelivery.h"
 
 #include "office/DeliveryBatch.h"
-#include "reports/frame/SectionChain.h"
+#include "reports/run/SectionChain.h"
 
 bool runComprehensiveDelivery(ComprehensiveDelivery choice, const RunState& state,
                               const std::function<ReportOutcome()>& oneDocument,

@@ -6,10 +6,10 @@
 #include "office/Table.h"
 #include "reports/comprehensive/ComprehensivePlan.h"
 #include "reports/comprehensive/ComprehensiveSections.h"
-#include "reports/frame/ProgressPhase.h"
-#include "reports/frame/ReportContext.h"
-#include "reports/frame/TopicReportHandler.h"
-#include "reports/frame/WordReport.h"
+#include "reports/run/ProgressPhase.h"
+#include "reports/run/ReportContext.h"
+#include "reports/run/TopicReportHandler.h"
+#include "reports/word/WordReport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/AnalysisTopic.h"
-#include "reports/frame/IndicatorLayout.h"
+#include "reports/values/IndicatorLayout.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/comprehensive/ComprehensivePlan.h"
-#include "reports/frame/ValueMatrix.h"
+#include "reports/values/ValueMatrix.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 
 #include "reports/comprehensive/ComprehensiveLayout.h"
 #include "reports/comprehensive/ComprehensiveStructure.h"
-#include "reports/frame/ReportUnits.h"
-#include "reports/frame/SelfDefIndices.h"
+#include "reports/run/ReportUnits.h"
+#include "reports/run/SelfDefIndices.h"
 
 struct AppContext;
 

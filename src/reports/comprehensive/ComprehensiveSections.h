@@ -2,8 +2,8 @@
 
 #include "common/AnalysisTopic.h"
 #include "reports/comprehensive/ComprehensiveStructure.h"
-#include "reports/frame/ReportProgress.h"
-#include "reports/frame/ValueMatrix.h"
+#include "reports/run/ReportProgress.h"
+#include "reports/values/ValueMatrix.h"
 
 class StatementStore;
 struct AppContext;

@@ -1,7 +1,7 @@
 #include "reports/comprehensive/ComprehensiveStructure.h"
 
 #include "common/RunState.h"
-#include "reports/frame/ReportUnits.h"
+#include "reports/run/ReportUnits.h"
 #include "reports/indicators/IndustryStandards.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "reports/comprehensive/ComprehensiveLayout.h"
-#include "reports/frame/MatrixValue.h"
-#include "reports/frame/SelfDefIndices.h"
+#include "reports/values/MatrixValue.h"
+#include "reports/run/SelfDefIndices.h"
 
 #include <QString>
 #include <functional>

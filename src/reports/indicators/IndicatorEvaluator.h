@@ -1,7 +1,7 @@
 #pragma once
 
 #include "numbers/Amount.h"
-#include "reports/frame/ValueMatrix.h"
+#include "reports/values/ValueMatrix.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/indicators/StatementSource.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/frame/ValueMatrix.h"
+#include "reports/values/ValueMatrix.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/frame/SelfDefIndices.h"
+#include "reports/run/SelfDefIndices.h"
 #include "reports/indicators/IndicatorEvaluator.h"
 
 // Numerator over denominator as a ratio. "/0" for a zero denominator, for a cash-flow item while no cash-flow

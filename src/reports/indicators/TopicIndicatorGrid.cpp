@@ -2,7 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/RunState.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "reports/indicators/IndicatorEvaluator.h"
 #include "reports/indicators/IndustryStandards.h"
 #include "reports/indicators/SelfDefIndex.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/AnalysisTopic.h"
-#include "reports/frame/IndicatorLayout.h"
-#include "reports/frame/ReportProgress.h"
-#include "reports/frame/ReportUnits.h"
-#include "reports/frame/SelfDefIndices.h"
-#include "reports/frame/ValueMatrix.h"
+#include "reports/values/IndicatorLayout.h"
+#include "reports/run/ReportProgress.h"
+#include "reports/run/ReportUnits.h"
+#include "reports/run/SelfDefIndices.h"
+#include "reports/values/ValueMatrix.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 
 #include <QString>

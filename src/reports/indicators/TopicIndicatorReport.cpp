@@ -1,7 +1,7 @@
 #include "reports/indicators/TopicIndicatorReport.h"
 
-#include "reports/frame/ReportContext.h"
-#include "reports/frame/WordReport.h"
+#include "reports/run/ReportContext.h"
+#include "reports/word/WordReport.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/frame/ReportProgress.h"
-#include "reports/frame/TopicReportHandler.h"
+#include "reports/run/ReportProgress.h"
+#include "reports/run/TopicReportHandler.h"
 
 struct ReportContext;
 

@@ -1,6 +1,6 @@
 #include "reports/text/ConclusionRun.h"
 
-#include "reports/frame/IndicatorReadings.h"
+#include "reports/values/IndicatorReadings.h"
 
 CellReading readValue(const IndicatorReadings& values, int indicator, int unit, int period) {
     if (!values.contains(indicator, unit, period))

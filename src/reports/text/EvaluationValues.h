@@ -2,7 +2,7 @@
 
 #include "common/AnalysisTopic.h"
 #include "reports/comprehensive/ComprehensiveLayout.h"
-#include "reports/frame/IndicatorReadings.h"
+#include "reports/values/IndicatorReadings.h"
 #include "reports/text/ChangeWording.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "reports/text/GroupRankingTexts.h"
 
 #include "common/RunState.h"
-#include "reports/frame/IndicatorReadings.h"
+#include "reports/values/IndicatorReadings.h"
 
 QString groupRankingText(const ConclusionRun& run, const RankingRoutine& routine) {
     const int g = run.state.GroupCorpCount;

@@ -2,8 +2,8 @@
 
 #include "common/RunState.h"
 #include "office/Document.h"
-#include "reports/frame/IndicatorReadings.h"
-#include "reports/frame/ReportUnits.h"
+#include "reports/values/IndicatorReadings.h"
+#include "reports/run/ReportUnits.h"
 #include "reports/text/BudgetTexts.h"
 #include "reports/text/DupontDiagram.h"
 #include "reports/text/IndustryClause.h"

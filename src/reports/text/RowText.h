@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/PeriodStatements.h"
-#include "reports/frame/IndicatorLayout.h"
+#include "reports/values/IndicatorLayout.h"
 #include "reports/text/ChangeWording.h"
 #include "reports/text/ConclusionRun.h"
 #include "reports/text/TextTopics.h"

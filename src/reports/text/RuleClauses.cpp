@@ -2,7 +2,7 @@
 
 #include "common/RunState.h"
 #include "model/StatementStore.h"
-#include "reports/frame/IndicatorReadings.h"
+#include "reports/values/IndicatorReadings.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/indicators/IndicatorEvaluator.h"
 #include "reports/indicators/clsIndex.h"

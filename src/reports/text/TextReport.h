@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/AnalysisTopic.h"
-#include "reports/frame/ProgressPhase.h"
-#include "reports/frame/ReportProgress.h"
-#include "reports/frame/TextChartFrame.h"
+#include "reports/run/ProgressPhase.h"
+#include "reports/run/ReportProgress.h"
+#include "reports/word/TextChartFrame.h"
 #include "reports/text/ConclusionRun.h"
 #include "reports/text/TextTopics.h"
 

@@ -2,7 +2,7 @@
 
 #include "numbers/NumberFormat.h"
 #include "common/RunState.h"
-#include "reports/frame/IndicatorReadings.h"
+#include "reports/values/IndicatorReadings.h"
 #include "reports/text/ConclusionRun.h"
 #include "reports/text/RulePhrases.h"
 

@@ -1,7 +1,7 @@
 #include "reports/textchart/CombinedBudget.h"
 
 #include "common/AppContext.h"
-#include "reports/frame/ReportUnits.h"
+#include "reports/run/ReportUnits.h"
 #include "reports/textchart/CombinedRecipe.h"
 
 QList<ComparedBudget> compareBudgets(AppContext& app, const QList<BudgetItem>& items,

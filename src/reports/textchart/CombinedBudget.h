@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/frame/IndicatorLayout.h"
-#include "reports/frame/MatrixValue.h"
+#include "reports/values/IndicatorLayout.h"
+#include "reports/values/MatrixValue.h"
 #include "reports/indicators/BudgetCells.h"
 #include "reports/text/ConclusionRun.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/charts/ChartPairs.h"
-#include "reports/frame/TextChartFrame.h"
+#include "reports/word/TextChartFrame.h"
 #include "reports/textchart/TextChartReport.h"
 
 #include <QString>

@@ -3,10 +3,10 @@
 #include "common/AnalysisTopic.h"
 #include "common/RunState.h"
 #include "office/Document.h"
-#include "reports/frame/ReportContext.h"
-#include "reports/frame/ReportUnits.h"
-#include "reports/frame/TextChartFrame.h"
-#include "reports/frame/WordReport.h"
+#include "reports/run/ReportContext.h"
+#include "reports/run/ReportUnits.h"
+#include "reports/word/TextChartFrame.h"
+#include "reports/word/WordReport.h"
 #include "reports/text/TextReport.h"
 
 namespace {

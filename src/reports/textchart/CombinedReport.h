@@ -2,7 +2,7 @@
 
 #include "common/AnalysisTopic.h"
 #include "reports/comprehensive/ComprehensiveMatrix.h"
-#include "reports/frame/ReportProgress.h"
+#include "reports/run/ReportProgress.h"
 
 #include <optional>
 

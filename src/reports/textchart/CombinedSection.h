@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/AnalysisTopic.h"
-#include "reports/frame/ReportProgress.h"
+#include "reports/run/ReportProgress.h"
 
 struct CombinedChoices;
 struct CombinedSectionRecipe;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/frame/ReportProgress.h"
+#include "reports/run/ReportProgress.h"
 #include "reports/text/ConclusionRun.h"
 
 struct ReportContext;

@@ -7,10 +7,10 @@
 #include "model/StatementRow.h"
 #include "office/Document.h"
 #include "office/Table.h"
-#include "reports/frame/MatrixValue.h"
-#include "reports/frame/ReportContext.h"
-#include "reports/frame/ReportUnits.h"
-#include "reports/frame/WordReport.h"
+#include "reports/values/MatrixValue.h"
+#include "reports/run/ReportContext.h"
+#include "reports/run/ReportUnits.h"
+#include "reports/word/WordReport.h"
 #include "reports/textchart/CombinedChoices.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 #include "reports/textchart/HeadlineValues.h"
 
 #include "common/RunState.h"
-#include "reports/frame/ReportUnits.h"
+#include "reports/run/ReportUnits.h"
 #include "reports/indicators/IndicatorEvaluator.h"
 #include "reports/indicators/IndustryStandards.h"
 #include "reports/indicators/UnitPeriodStatements.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/AnalysisTopic.h"
-#include "reports/frame/SelfDefIndices.h"
+#include "reports/run/SelfDefIndices.h"
 #include "reports/indicators/IndicatorEvaluator.h"
 
 #include <QList>

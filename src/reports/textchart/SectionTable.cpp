@@ -1,6 +1,6 @@
 #include "reports/textchart/SectionTable.h"
 
-#include "reports/frame/ValueMatrix.h"
+#include "reports/values/ValueMatrix.h"
 #include "reports/textchart/CombinedBudget.h"
 #include "reports/textchart/CombinedRecipe.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/frame/CellTable.h"
+#include "reports/values/CellTable.h"
 
 #include <QList>
 

@@ -2,9 +2,9 @@
 
 #include "common/AnalysisTopic.h"
 #include "reports/charts/ChartPairs.h"
-#include "reports/frame/ReportProgress.h"
-#include "reports/frame/TextChartFrame.h"
-#include "reports/frame/TopicReportHandler.h"
+#include "reports/run/ReportProgress.h"
+#include "reports/word/TextChartFrame.h"
+#include "reports/run/TopicReportHandler.h"
 
 struct ReportContext;
 

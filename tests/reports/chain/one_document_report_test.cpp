@@ -4,8 +4,8 @@
 #include "office/Document.h"
 #include "office/RecordingReportDelivery.h"
 #include "reports/chain/OneDocumentReport.h"
-#include "reports/frame/ReportContext.h"
-#include "reports/frame/ReportRunner.h"
+#include "reports/run/ReportContext.h"
+#include "reports/run/ReportRunner.h"
 #include "reports/indicators/ReportFixture.h"
 
 #include <gtest/gtest.h>

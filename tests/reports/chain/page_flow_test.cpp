@@ -9,7 +9,7 @@
 #include "reports/chain/OneDocumentReport.h"
 #include "reports/charts/ChartPicture.h"
 #include "reports/comprehensive/ComprehensiveIndicatorReport.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 
 #include <QTemporaryDir>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "office/Document.h"
 #include "office/Worksheet.h"
-#include "reports/frame/ValueMatrix.h"
+#include "reports/values/ValueMatrix.h"
 
 #include <QString>
 #include <QStringList>

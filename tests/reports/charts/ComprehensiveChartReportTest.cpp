@@ -5,7 +5,7 @@
 
 #include "reports/charts/ChartPicture.h"
 #include "reports/charts/ComprehensiveChartReport.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 
 #include <gtest/gtest.h>
 

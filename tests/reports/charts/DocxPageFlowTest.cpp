@@ -7,7 +7,7 @@
 #include "office/DocxWriter.h"
 #include "reports/charts/ComprehensiveChartReport.h"
 #include "reports/charts/TopicChartReport.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 
 #include <QTemporaryDir>
 #include <functional>

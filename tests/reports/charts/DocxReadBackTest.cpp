@@ -5,7 +5,7 @@
 
 #include "office/DocxWriter.h"
 #include "reports/charts/TopicChartReport.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 
 #include <QImage>
 #include <QTemporaryDir>

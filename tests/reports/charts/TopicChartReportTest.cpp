@@ -7,7 +7,7 @@
 #include "office/DocumentText.h"
 #include "reports/charts/ChartPicture.h"
 #include "reports/charts/TopicChartReport.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "support/GoldenFile.h"
 
 #include <gtest/gtest.h>

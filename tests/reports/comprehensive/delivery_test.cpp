@@ -4,7 +4,7 @@
 #include "office/DesktopReportDelivery.h"
 #include "office/Document.h"
 #include "reports/comprehensive/ComprehensiveDelivery.h"
-#include "reports/frame/ReportRunner.h"
+#include "reports/run/ReportRunner.h"
 #include "support/RecordingMessageService.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "reports/comprehensive/ComprehensiveMatrix.h"
 #include "reports/comprehensive/ComprehensiveIndicatorReport.h"
 #include "reports/comprehensive/ComprehensiveLayout.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "reports/indicators/ReportFixture.h"
 #include "reports/indicators/TopicIndicatorReport.h"
 #include "support/GoldenFile.h"

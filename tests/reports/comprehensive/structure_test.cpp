@@ -2,7 +2,7 @@
 #include "support/QtPrinters.h"
 #include "common/DbError.h"
 #include "reports/comprehensive/ComprehensiveStructure.h"
-#include "reports/frame/ReportUnits.h"
+#include "reports/run/ReportUnits.h"
 #include "reports/indicators/IndustryStandards.h"
 #include "support/TestProgram.h"
 

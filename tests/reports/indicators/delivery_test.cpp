@@ -4,8 +4,8 @@
 #include "ReportFixture.h"
 #include "office/DocxWriter.h"
 #include "office/RecordingReportDelivery.h"
-#include "reports/frame/ReportContext.h"
-#include "reports/frame/ReportRunner.h"
+#include "reports/run/ReportContext.h"
+#include "reports/run/ReportRunner.h"
 #include "reports/indicators/TopicIndicatorReport.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "TopicGoldenCases.h"
 #include "common/StandardAccounts.h"
 #include "office/DocumentText.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "reports/indicators/TopicIndicatorReport.h"
 #include "support/GoldenFile.h"
 

@@ -1,7 +1,7 @@
 // Self-defined indices: numerator over denominator of the period's statements, and where they show "/0".
 #include "FixtureSource.h"
 #include "common/Database.h"
-#include "reports/frame/SelfDefIndices.h"
+#include "reports/run/SelfDefIndices.h"
 #include "reports/indicators/SelfDefIndex.h"
 #include "support/QtPrinters.h"
 #include "support/TestProgram.h"

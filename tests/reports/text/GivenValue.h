@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/frame/MatrixValue.h"
+#include "reports/values/MatrixValue.h"
 
 #include <stdexcept>
 #include <string_view>

@@ -4,7 +4,7 @@
 // for zero, negative and "/0" bases.
 #include "model/PeriodStatements.h"
 #include "model/StatementStore.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "reports/indicators/ReportFixture.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/indicators/clsIndex.h"

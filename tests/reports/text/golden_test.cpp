@@ -5,7 +5,7 @@
 // industry standards.
 #include "model/StatementStore.h"
 #include "office/DocumentText.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "reports/indicators/ReportFixture.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/text/TextTopics.h"

@@ -8,7 +8,7 @@
 #include "office/Document.h"
 #include "office/DocumentText.h"
 #include "reports/comprehensive/ComprehensiveLayout.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/indicators/ReportFixture.h"
 #include "reports/text/ConclusionRun.h"

@@ -5,7 +5,7 @@
 #include "office/DocumentText.h"
 #include "office/Table.h"
 #include "reports/chain/OneDocumentReport.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "reports/indicators/ReportFixture.h"
 #include "reports/textchart/CombinedChoices.h"
 #include "support/TestProgram.h"

@@ -8,7 +8,7 @@
 #include "reports/indicators/TopicGoldenCases.h"
 
 #include "office/DocumentText.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "reports/textchart/TextChartReport.h"
 #include "support/GoldenFile.h"
 

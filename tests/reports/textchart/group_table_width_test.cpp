@@ -9,7 +9,7 @@
 #include "office/DocxWriter.h"
 #include "office/TableLayout.h"
 #include "reports/comprehensive/ComprehensiveIndicatorReport.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "reports/indicators/TopicIndicatorReport.h"
 #include "reports/textchart/TextChartReport.h"
 

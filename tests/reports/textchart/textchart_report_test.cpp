@@ -9,7 +9,7 @@
 #include "office/ChartDefinition.h"
 #include "office/DocumentText.h"
 #include "office/Worksheet.h"
-#include "reports/frame/ReportContext.h"
+#include "reports/run/ReportContext.h"
 #include "reports/indicators/BudgetCells.h"
 #include "reports/textchart/TextChartRecipes.h"
 #include "reports/textchart/TextChartReport.h"

@@ -1,0 +1,31 @@
+#include "reports/run/ReportRunner.h"
+
+#include "common/MessageService.h"
+#include "common/RunState.h"
+#include "office/ReportDelivery.h"
+#include "reports/run/ReportContext.h"
+
+void deliverReport(const ReportContext& rc, ReportDelivery& delivery) {
+    DeliveryRequest request;
+    request.report = &rc.document;
+    request.title = rc.fileTitle;
+    request.workbook = rc.deliverSheet ? rc.sheet.get() : nullptr;
+    request.slides = rc.app.state.GeneratePpt && rc.slides.slideCount() > 0 ? &rc.slides : nullptr;
+    delivery.deliver(request);
+}
+
+ReportOutcome runReport(AppContext& app, ReportDelivery& delivery, const ReportRoutine& routine,
+                        const ReportProgress& progress) {
+    ReportContext rc(app, progress);
+    const ReportOutcome outcome = routine(rc);
+    if (outcome == ReportOutcome::Completed) deliverReport(rc, delivery);
+    return outcome;
+}
+
+void MessageServiceNotifier::information(const QString& text, const QString& title) {
+    messages_.info(text, title);
+}
+
+void MessageServiceNotifier::error(const QString& text, const QString& title) {
+    messages_.error(text, title);
+}

@@ -1,0 +1,35 @@
+#include "reports/run/SectionChain.h"
+
+#include "common/RunState.h"
+#include "reports/run/ReportContext.h"
+
+bool chainWritesTopic(const AnalysisTopic& topic, int dataCheckState) {
+    return !topic.needsCashFlow() || dataCheckState == 0;
+}
+
+ReportOutcome runChain(const RunState& state, const ChainSteps& steps) {
+    const QList<AnalysisTopic>& topics = AnalysisTopics::all();
+    const ReportOutcome first = steps.section(topics.first());
+    if (first == ReportOutcome::Cancelled) return first;
+    // A negative state means the data check found the analysis cannot go on.
+    if (state.DataCheckState < 0) return ReportOutcome::Stopped;
+    for (qsizetype i = 1; i < topics.size(); ++i) {
+        if (!chainWritesTopic(topics[i], state.DataCheckState)) continue;
+        if (steps.section(topics[i]) == ReportOutcome::Cancelled) return ReportOutcome::Cancelled;
+    }
+    return steps.close(state.GroupCorpCount > 1);
+}
+
+ReportOutcome runSectionChain(ReportContext& rc, const SectionChain& chain) {
+    const RunState& state = rc.app.state;
+    const QList<AnalysisTopic>& topics = AnalysisTopics::all();
+    // A first section that did not complete left no document for the others to write into.
+    const ReportOutcome first = chain.section(rc, topics.first());
+    if (first != ReportOutcome::Completed) return first;
+    if (state.DataCheckState < 0) return ReportOutcome::Stopped;
+    for (qsizetype i = 1; i < topics.size(); ++i) {
+        if (!chainWritesTopic(topics[i], state.DataCheckState)) continue;
+        if (chain.section(rc, topics[i]) == ReportOutcome::Cancelled) return ReportOutcome::Cancelled;
+    }
+    return chain.close(rc, state.GroupCorpCount > 1);
+}
