@@ -7,7 +7,6 @@
 #include "GroupProgram.h"
 #include "office/ChartPictures.h"
 #include "office/DocxWriter.h"
-#include "office/FirstReportWarmUp.h"
 #include "reports/run/ReportContext.h"
 
 #include <QElapsedTimer>
@@ -47,10 +46,9 @@ inline bool registerFirstReport(const QByteArray& work, TimedReport timed) {
         QElapsedTimer clock;
         clock.start();
         // As the program does once its login window shows; the database made here stands for the login,
-        // which a user takes long enough for the libraries to be opened.
-        std::jthread warmUp = warmUpForFirstReport();
+        // which a user takes long enough for the chart workers to load their fonts.
+        warmChartWorkers();
         groupProgram();
-        warmUp.join();
         reportChildMeasure("program_ms", double(clock.nsecsElapsed()) / 1e6);
         reportChildMeasure("first_report_ms", timed());
         reportChildMeasure("warm_report_ms", timed());

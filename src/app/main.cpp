@@ -6,8 +6,8 @@
 #include "common/Database.h"
 #include "common/MemoryReuse.h"
 #include "common/RunState.h"
+#include "office/ChartPictures.h"
 #include "office/DesktopReportDelivery.h"
-#include "office/FirstReportWarmUp.h"
 #include "shell/ProgramStart.h"
 #include "shell/frmLogin.h"
 #include "widgets/QtMessageService.h"
@@ -38,12 +38,11 @@ int main(int argc, char** argv) {
     login.setupMainWindow = [&ctx](QWidget* mainWindow) { wireAll(mainWindow, ctx); };
     if (!login.loadUnits()) return 1;
     login.show();
-    std::jthread firstReportWarmUp;
     // The start benchmark and the start loop (bench/start_bench.cpp, scripts/start-loop) time or repeat the
     // start to the shown login window; the program then ends.
     if (qEnvironmentVariableIsSet("FA_QUIT_ON_LOGIN_SHOWN"))
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    else // while the user logs in
-        QTimer::singleShot(0, &app, [&firstReportWarmUp] { firstReportWarmUp = warmUpForFirstReport(); });
+    else // while the user logs in, so that the first report finds the chart workers' fonts loaded
+        QTimer::singleShot(0, &app, &warmChartWorkers);
     return app.exec();
 }

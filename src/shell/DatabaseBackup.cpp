@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QTemporaryFile>
 #include <cstdio>
@@ -25,6 +26,10 @@ sqlite3* sqliteHandle(const Database& db) {
 }
 
 using Failure = BackupResult::Failure;
+
+// A copy being written is named after the copy, six random letters or digits and this suffix; SQLite keeps
+// its journal beside it, under that name and "-journal".
+constexpr char kPartialSuffix[] = ".part";
 
 BackupResult failed(Failure failure, const QString& why) {
     return {failure, why};
@@ -163,7 +168,8 @@ BackupResult backupDatabase(Database& db, const AppFolder& folder) {
     const QString copyName = QFileInfo(db.fileName()).fileName();
     const QString finalPath = dir + QLatin1Char('/') + copyName;
 
-    QTemporaryFile partial(dir + QLatin1Char('/') + copyName + QStringLiteral(".XXXXXX.part"));
+    QTemporaryFile partial(dir + QLatin1Char('/') + copyName + QStringLiteral(".XXXXXX") +
+                           QLatin1String(kPartialSuffix));
     if (!partial.open()) return failed(Failure::Other, "cannot write into " + dir);
     const QString partialPath = partial.fileName();
     partial.close();
@@ -185,6 +191,19 @@ BackupResult backupDatabase(Database& db, const AppFolder& folder) {
     flushToDisk(dir, O_DIRECTORY); // the rename itself; a file system that cannot sync a folder still renamed
     if (!removeAllBut(dir, copyName)) return failed(Failure::Other, "cannot empty " + dir + " of other files");
     return {};
+}
+
+int removeInterruptedBackups(const AppFolder& folder) {
+    const QString copyName = QFileInfo(folder.databaseFile()).fileName();
+    const QRegularExpression partial(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(copyName) + QStringLiteral("\\.[A-Za-z0-9]{6}") +
+        QRegularExpression::escape(QLatin1String(kPartialSuffix)) + QStringLiteral("(-journal)?")));
+    int removed = 0;
+    const QFileInfoList files =
+        QDir(folder.backupFolder()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& file : files)
+        if (partial.match(file.fileName()).hasMatch() && QFile::remove(file.absoluteFilePath())) ++removed;
+    return removed;
 }
 
 namespace {

@@ -29,5 +29,10 @@ struct BackupResult {
 // anything changes.
 BackupResult backupDatabase(Database& db, const AppFolder& folder);
 
+// Removes from the backup folder the temporary copies (and their journals) of backups an earlier run did not
+// finish; the last good copy and anything else stay. Call it only under the single-instance lock, so no
+// running program is writing them. Returns how many files it removed.
+int removeInterruptedBackups(const AppFolder& folder);
+
 // The menu command: the backup and its message.
 void runDatabaseBackup(Database& db, const AppFolder& folder, MessageService& messages);

@@ -4,6 +4,7 @@
 #include "common/Database.h"
 #include "common/MessageService.h"
 #include "office/DeliveryNaming.h"
+#include "shell/DatabaseBackup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,6 +41,7 @@ StartResult startProgram(const AppFolder& folder, QLockFile& lock, Database& db,
         return locked;
     // A leftover that cannot be removed does no harm; the start goes on without a word.
     removeInterruptedSaves(reportsFolder);
+    removeInterruptedBackups(folder);
     if (!db.open(folder)) {
         messages.error(connectionFailed, QStringLiteral("数据库连接"));
         return StartResult::ConnectionFailed;

@@ -10,8 +10,8 @@ class QString;
 enum class StartResult { Ready, AlreadyRunning, LockUnavailable, ConnectionFailed };
 
 // Takes the single-instance lock (before the database is touched), removes from reportsFolder the temporary
-// files of saves an earlier run did not finish (only once the lock is held, so no running program is saving
-// them) and opens the database of the program's folder. Each refusal shows its message; the program ends on
+// files of saves an earlier run did not finish, and from the backup folder those of its unfinished backups
+// (only once the lock is held, so no running program is writing them) and opens the database of the program's folder. Each refusal shows its message; the program ends on
 // anything but Ready.
 StartResult startProgram(const AppFolder& folder, QLockFile& lock, Database& db, MessageService& messages,
                          const QString& reportsFolder);

@@ -1,17 +1,12 @@
 // The pies, doughnuts and areas the Qt Charts scene draws, pixel for pixel against the digests of their
-// recorded pictures, and the scene's module: loaded only when asked, on any thread, once.
+// recorded pictures.
 #include "office/ChartScene.h"
 #include "office/OfficeError.h"
-#include "support/LoadedLibraries.h"
 #include "TestCharts.h"
 
 #include <QCryptographicHash>
 #include <QImage>
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <thread>
 
 namespace {
 
@@ -76,33 +71,8 @@ TEST(ChartScene, DrawsPiesDoughnutsAndAreasAsRecorded) {
 }
 
 TEST(ChartScene, RefusesAChartOnTwoAxesWithAnOfficeError) {
-    // Thrown in the module, caught here as the office's own error.
     QImage canvas(200, 150, QImage::Format_ARGB32_Premultiplied);
     EXPECT_THROW(drawChartScene(sceneChart(ChartType::ColumnClustered, 1, true), canvas), OfficeError);
-}
-
-TEST(ChartScene, PreloadedOnAnotherThreadBringsInQtChartsAndDrawsTheRecordedPicture) {
-    // In a fresh copy of the test program, where nothing has drawn a scene yet.
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            if (libraryMapped("libQt6Charts.so") || libraryMapped("libQt6OpenGL")) std::_Exit(1); // loaded at the start
-            bool preloaded = false;
-            std::thread([&preloaded] { preloaded = preloadChartScene(); }).join();
-            if (!preloaded) std::_Exit(2);
-            if (!libraryMapped("libQt6Charts.so")) std::_Exit(3);
-            const RecordedPicture pie = recordedPictures().front();
-            std::_Exit(pixelDigest(drawnScene(pie.chart)) == pie.digest ? 0 : 4);
-        },
-        testing::ExitedWithCode(0), "");
-    GTEST_FLAG_SET(death_test_style, style);
-}
-
-TEST(ChartScene, ASecondPreloadFindsTheModuleLoaded) {
-    ASSERT_TRUE(preloadChartScene());
-    EXPECT_TRUE(preloadChartScene());
-    EXPECT_TRUE(libraryMapped("libQt6Charts.so"));
 }
 
 } // namespace

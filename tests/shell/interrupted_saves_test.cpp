@@ -134,6 +134,42 @@ TEST(InterruptedSaves, ASecondStartLeavesTheSaveOfTheRunningProgramAlone) {
     EXPECT_TRUE(start.reportsEntries().isEmpty());
 }
 
+TEST(InterruptedSaves, AKilledBackupsCopyAndJournalAreRemovedAtStartAndTheGoodBackupStays) {
+    Start start;
+    const QString backups = start.folder.backupFolder();
+    ASSERT_TRUE(QDir().mkpath(backups));
+    const QDir dir(backups);
+    writeFile(dir.filePath(QStringLiteral("VOLP.db")), "the last good copy");
+    const QStringList leftovers = {QStringLiteral("VOLP.db.a1B2c3.part"),
+                                   QStringLiteral("VOLP.db.a1B2c3.part-journal"),
+                                   QStringLiteral("VOLP.db.ZZZZZZ.part")};
+    for (const QString& name : leftovers)
+        writeFile(dir.filePath(name), "half a copy");
+    const QStringList kept = {
+        QStringLiteral("VOLP.db"),
+        QStringLiteral("VOLP.db.part"),            // no temporary's characters
+        QStringLiteral("VOLP.db.a1B2c.part"),      // five of them
+        QStringLiteral("VOLP.db.a1B2c3.part.bak"), // something after it
+        QStringLiteral("VOLP.db.a1B2c3.part-wal"), // not the journal
+        QStringLiteral("other.db.a1B2c3.part"),    // another file's copy
+        QStringLiteral("说明.txt"),
+    };
+    for (const QString& name : kept.mid(1))
+        writeFile(dir.filePath(name), "the user's");
+
+    QLockFile lock(start.folder.lockFile());
+    ASSERT_EQ(start.run(lock), StartResult::Ready);
+    QStringList left = dir.entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    QFile good(dir.filePath(QStringLiteral("VOLP.db")));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    EXPECT_EQ(good.readAll(), QByteArray("the last good copy"));
+    EXPECT_TRUE(start.messages.empty());
+}
+
 TEST(InterruptedSaves, AStartWithoutAReportsFolderMakesNone) {
     Start start;
     QLockFile lock(start.folder.lockFile());

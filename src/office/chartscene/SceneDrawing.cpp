@@ -1,5 +1,5 @@
-// The module's drawing: a Qt Charts scene of a pie, doughnut or area chart, rendered over the canvas.
-#include "office/ChartSceneModule.h"
+// The drawing of a Qt Charts scene of a pie, doughnut or area chart, rendered over the canvas.
+#include "office/ChartScene.h"
 #include "office/ChartStyle.h"
 #include "office/ChartValues.h"
 #include "office/OfficeError.h"
@@ -18,7 +18,6 @@
 #include <QPieSlice>
 #include <QValueAxis>
 #include <cmath>
-#include <type_traits>
 
 namespace {
 
@@ -237,8 +236,7 @@ class ChartBuilder {
 
 } // namespace
 
-// The module's one entry point, which the loader finds by its name.
-extern "C" Q_DECL_EXPORT void fa_drawChartScene(const ChartDefinition& chartDefinition, QImage& canvas) {
+void drawChartScene(const ChartDefinition& chartDefinition, QImage& canvas) {
     const QSize size = canvas.size();
     QGraphicsScene scene;
     auto* chart = new QChart;
@@ -266,6 +264,3 @@ extern "C" Q_DECL_EXPORT void fa_drawChartScene(const ChartDefinition& chartDefi
     scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
 }
-
-static_assert(std::is_same_v<decltype(&fa_drawChartScene), ChartSceneDrawing>,
-              "the entry point is called as the loader's ChartSceneDrawing");
