@@ -64,8 +64,8 @@ QString rowRefusalMessage(const QString& sheet, const QString& columnLetter, con
     case RowRefusal::Reason::NotAnAmount:
         break;
     case RowRefusal::Reason::TooLarge:
-        return place + "行位置的金额超出了系统能够汇总计算的范围（绝对值不能大于" + formatAmount(Amount::largest()) +
-               "），导入失败！";
+        return place + "行位置的金额超出了系统能够汇总计算的范围（绝对值不能大于" +
+               formatAmount(Amount::largest()) + "），导入失败！";
     }
     return place + "行位置的数据不是有效的金额表示格式，导入失败！";
 }

@@ -382,8 +382,8 @@ void frmLoadInfo2::workbookFailed(const QString& missingReader) {
     QString text = QStringLiteral("打开选定Excel文件失败！\n请检查文件是否存在及文件相关属性！");
     // The file may be sound: the program lacks what reads it.
     if (!missingReader.isEmpty())
-        text += QStringLiteral("\n\n本程序读取Excel 97-2003工作簿（.xls）的组件缺失或不能运行：") + missingReader +
-                QStringLiteral("\n请重新安装本程序。");
+        text += QStringLiteral("\n\n本程序读取Excel 97-2003工作簿（.xls）的组件缺失或不能运行：") +
+                missingReader + QStringLiteral("\n请重新安装本程序。");
     ctx_.messages.error(text, ImportTitle);
     txtDataSource_->clear();
     cmdOpenDataSource_->setFocus();

@@ -312,10 +312,9 @@ TEST(ImportDialog, AMissingXlsReaderIsNamedAfterTheOpeningMessage) {
         };
         d.chooseFile = [] { return QStringLiteral(FA_FIXTURES_DIR "/statements.xls"); };
         openChosenFile(d);
-        EXPECT_EQ(f.p.messages.last().text,
-                  "打开选定Excel文件失败！\n请检查文件是否存在及文件相关属性！\n\n"
-                  "本程序读取Excel 97-2003工作簿（.xls）的组件缺失或不能运行：" +
-                      reader + "\n请重新安装本程序。");
+        EXPECT_EQ(f.p.messages.last().text, "打开选定Excel文件失败！\n请检查文件是否存在及文件相关属性！\n\n"
+                                            "本程序读取Excel 97-2003工作簿（.xls）的组件缺失或不能运行：" +
+                                                reader + "\n请重新安装本程序。");
         EXPECT_EQ(f.p.messages.last().title, "导入数据");
         EXPECT_EQ(control<QListWidget>(d, "lstZTableName")->count(), 0);
     }

@@ -164,7 +164,8 @@ TEST_F(ManualEntry, FinancingTableIsEnteredWithItsDerivedFigures) {
 }
 
 // The refusal of an amount larger than the sums can hold.
-const char* const TooLarge = "录入的金额超出了系统能够汇总计算的范围（绝对值不能大于1,000,000,000.00），不能录入";
+const char* const TooLarge =
+    "录入的金额超出了系统能够汇总计算的范围（绝对值不能大于1,000,000,000.00），不能录入";
 
 // Two amounts the parse takes (up to about 9.2e14) but whose sum leaves the 64-bit range: the save refuses
 // the first before the financing figures are summed, and nothing is stored. Without the refusal the sum

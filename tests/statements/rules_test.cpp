@@ -132,9 +132,10 @@ TEST(ValueColumn, AnAmountBeyondTheLargestIsRefusedAsTooLarge) {
         if (refusal) {
             EXPECT_EQ(refusal->row, i + 1);
             EXPECT_EQ(refusal->reason, RowRefusal::Reason::TooLarge);
-            EXPECT_EQ(rowRefusalMessage("利润表", "C", *refusal),
-                      "Excel文件的表格“利润表”第C列，第" + QString::number(i + 1) +
-                          "行位置的金额超出了系统能够汇总计算的范围（绝对值不能大于1,000,000,000.00），导入失败！");
+            EXPECT_EQ(
+                rowRefusalMessage("利润表", "C", *refusal),
+                "Excel文件的表格“利润表”第C列，第" + QString::number(i + 1) +
+                    "行位置的金额超出了系统能够汇总计算的范围（绝对值不能大于1,000,000,000.00），导入失败！");
         }
         wb.text(s, int(i) + 1, 3, "0");
     }
