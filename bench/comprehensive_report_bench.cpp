@@ -44,7 +44,6 @@ BENCHMARK(BM_GroupComprehensiveReport)
 // The comprehensive values the overall evaluations read, for the same group.
 void BM_GroupComprehensiveValues(benchmark::State& st) {
     bench::GroupProgram& program = bench::groupProgram();
-    program.db.setStatementReuse(true);
     int rows = 0;
     for (auto _ : st) {
         const std::optional<ComprehensiveValues> values = computeComprehensiveValues(program.ctx);
@@ -63,7 +62,6 @@ BENCHMARK(BM_GroupComprehensiveValues)->Unit(benchmark::kMillisecond)->Iteration
 // run's statements.
 void BM_GroupComprehensiveSections(benchmark::State& st) {
     bench::GroupProgram& program = bench::groupProgram();
-    program.db.setStatementReuse(true);
     const bool shared = st.range(0) != 0;
     const ComprehensivePlan plan = ComprehensivePlan::make(program.ctx, false);
     int cells = 0;

@@ -355,11 +355,6 @@ void Database::dropStatements() {
     rawStatements_.clear();
 }
 
-void Database::setStatementReuse(bool on) {
-    reuse_ = on;
-    if (!on) dropStatements();
-}
-
 int Database::exec(const QString& sql, const QVariantList& params) {
     ++writes_;
     Lease lease = run(sql, params);

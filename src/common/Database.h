@@ -48,7 +48,8 @@ class DbCursor {
 
 // The one database connection of the program (SQLite through Qt Sql). Every value is a bound parameter
 // ("?" placeholders); identifiers that come from data are checked against the schema and quoted here.
-// Failures throw DbError, so a handler traps them once around its work.
+// Failures throw DbError, so a handler traps them once around its work. Statements are prepared once and
+// kept by their SQL text: SQLite parses a statement for longer than it takes to run a keyed look-up.
 class Database {
   public:
     Database();
@@ -82,11 +83,6 @@ class Database {
     // Runs a query and lets `read` walk its rows with a cursor (no copies of the rows): the way to read
     // many rows.
     void read(const QString& sql, const QVariantList& params, const std::function<void(DbCursor&)>& read);
-
-    // Statements are prepared once and kept by their SQL text: SQLite parses a statement for longer than it
-    // takes to run a keyed look-up. Off, every call prepares its statement afresh (the benchmarks compare).
-    void setStatementReuse(bool on);
-    bool statementReuse() const { return reuse_; }
 
     // Runs the work in one transaction: commits when it returns, rolls back and rethrows when it throws.
     // Nested calls join the outer transaction.
@@ -128,7 +124,7 @@ class Database {
     QString file_;
     QString name_;
     int transactionDepth_ = 0;
-    bool reuse_ = true;
+    bool reuse_ = true; // off while a script runs: its statements run once
     QHash<QString, std::shared_ptr<Statement>> statements_;
     QHash<QString, std::shared_ptr<RawStatement>> rawStatements_;
     quint64 uses_ = 0;

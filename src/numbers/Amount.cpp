@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-Amount Amount::fromDouble(double value) {
+std::optional<Amount> Amount::fromDouble(double value) {
+    // Tested before the scaling, so that no double outside the 64-bit range is ever cast.
+    if (!std::isfinite(value) || std::fabs(value) > double(LargestUnits / Scale)) return std::nullopt;
     // Take the value at 15 significant digits first, so 2.345 is 2.345 and not 2.34499999...
     const double scaled = std::stod(QString::number(value * Scale, 'g', 15).toStdString());
     return fromUnits(static_cast<std::int64_t>(std::llround(scaled)));

@@ -11,6 +11,13 @@
 class Amount {
   public:
     static constexpr std::int64_t Scale = 10000;
+    // The largest amount, either way, that the program takes in: 1,000,000,000. Amounts are added without a
+    // check, so a sum of them must never leave the 64-bit range (about 922,337,203,685,477 at four
+    // decimals). Amounts within this bound add up safely while a sum takes fewer than 922,337 of them: any
+    // 18 accounts of each of the five periods a run analyses, for each of the 10,000 units a group may
+    // have (18 x 5 x 10,000 = 900,000). The sums the program makes are far smaller: an indicator adds at
+    // most ten accounts over two periods. The import and the entry refuse a larger amount.
+    static constexpr std::int64_t LargestUnits = 1'000'000'000 * Scale;
 
     constexpr Amount() = default;
     static constexpr Amount fromUnits(std::int64_t tenThousandths) {
@@ -18,8 +25,10 @@ class Amount {
         a.units_ = tenThousandths;
         return a;
     }
-    // Rounds half away from zero to four decimals.
-    static Amount fromDouble(double value);
+    static constexpr Amount largest() { return fromUnits(LargestUnits); }
+    // Rounds half away from zero to four decimals; nothing for a value that is no number, infinite or
+    // beyond the largest amount.
+    static std::optional<Amount> fromDouble(double value);
     // Parses a plain decimal text ("-1234.5", "12.", "-.5"); more than four decimals are rounded half away
     // from zero. Blanks, grouping commas, exponents and texts without a digit are refused.
     static std::optional<Amount> parse(const QString& text);
@@ -37,6 +46,8 @@ class Amount {
     QString toShortString() const;
 
     constexpr bool isZero() const { return units_ == 0; }
+    // Within the largest amount the program takes in, so that its sums cannot overflow.
+    constexpr bool isWithinLargest() const { return units_ >= -LargestUnits && units_ <= LargestUnits; }
     constexpr Amount operator+(Amount o) const { return fromUnits(units_ + o.units_); }
     constexpr Amount operator-(Amount o) const { return fromUnits(units_ - o.units_); }
     constexpr Amount operator-() const { return fromUnits(-units_); }
@@ -53,3 +64,6 @@ class Amount {
   private:
     std::int64_t units_ = 0;
 };
+
+// The count of the comment on LargestUnits: 18 accounts x 5 periods x 10,000 units of the largest amount.
+static_assert(Amount::LargestUnits <= INT64_MAX / (18 * 5 * 10'000));

@@ -1,8 +1,9 @@
 #include "statements/GridValues.h"
 
-#include "numbers/Amount.h"
 #include "common/Database.h"
 #include "common/InputChecks.h"
+#include "numbers/Amount.h"
+#include "numbers/NumberFormat.h"
 #include "statements/FinancingNeed.h"
 
 using StatementData::DataTable;
@@ -31,6 +32,12 @@ std::optional<Refusal> check(const DataTable& table, const QList<ItemDictionary:
         if (!amount) {
             return Refusal{MessageService::Icon::Error,
                            QStringLiteral("录入的数据不是有效的金额表示格式，不能录入"), i};
+        }
+        if (!amount->isWithinLargest()) {
+            return Refusal{MessageService::Icon::Error,
+                           "录入的金额超出了系统能够汇总计算的范围（绝对值不能大于" +
+                               formatAmount(Amount::largest()) + "），不能录入",
+                           i};
         }
         checked.append({item.column, amount->toDb()});
     }

@@ -25,7 +25,8 @@ struct Refusal {
 inline const QString ValueTitle = QStringLiteral("录入数据");
 
 // Checks every value: an empty value is refused, and in the statements and rze a text that is not a plain
-// number. On success the values are ready to store (amounts as Amount::toDb()).
+// number or an amount beyond Amount::largest(). On success the values are ready to store (amounts as
+// Amount::toDb()).
 std::optional<Refusal> check(const StatementData::DataTable& table, const QList<ItemDictionary::Item>& items,
                              QList<StoredRows::ColumnValue>* values);
 

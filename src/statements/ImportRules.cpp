@@ -1,7 +1,8 @@
 #include "statements/ImportRules.h"
 
-#include "numbers/Amount.h"
 #include "common/InputChecks.h"
+#include "numbers/Amount.h"
+#include "numbers/NumberFormat.h"
 
 AccountBlock findAccountBlock(const Workbook& workbook, int sheet) {
     const auto blank = [&](int row) { return workbook.cell(sheet, row, 1).isBlank(); };
@@ -40,8 +41,11 @@ std::optional<RowRefusal> testValueColumn(const SheetBlock& block, int column, b
     for (int r = block.firstRow; r <= block.lastRow && block.firstRow > 0; ++r) {
         if (block.cell(r, 1).isBlank()) continue;
         const WorkbookCell& value = block.cell(r, column);
-        if (value.isBlank()) return RowRefusal{r, true};
-        if (amounts && !isAmountText(value.valueText())) return RowRefusal{r, false};
+        if (value.isBlank()) return RowRefusal{r, RowRefusal::Reason::Blank};
+        if (!amounts) continue;
+        const QString text = value.valueText();
+        if (!isAmountText(text)) return RowRefusal{r, RowRefusal::Reason::NotAnAmount};
+        if (!Amount::parse(text)->isWithinLargest()) return RowRefusal{r, RowRefusal::Reason::TooLarge};
     }
     return std::nullopt;
 }
@@ -54,8 +58,16 @@ QString noAccountNamesMessage(const QString& sheet) {
 QString rowRefusalMessage(const QString& sheet, const QString& columnLetter, const RowRefusal& refusal) {
     const QString place =
         "Excel文件的表格“" + sheet + "”第" + columnLetter + "列，第" + QString::number(refusal.row);
-    return refusal.blank ? place + "行位置没有找到期望数据，导入失败！"
-                         : place + "行位置的数据不是有效的金额表示格式，导入失败！";
+    switch (refusal.reason) {
+    case RowRefusal::Reason::Blank:
+        return place + "行位置没有找到期望数据，导入失败！";
+    case RowRefusal::Reason::NotAnAmount:
+        break;
+    case RowRefusal::Reason::TooLarge:
+        return place + "行位置的金额超出了系统能够汇总计算的范围（绝对值不能大于" +
+               formatAmount(Amount::largest()) + "），导入失败！";
+    }
+    return place + "行位置的数据不是有效的金额表示格式，导入失败！";
 }
 
 int findAccountRow(const SheetBlock& block, const QString& accountText) {

@@ -41,11 +41,17 @@ bool isAmountText(const QString& text);
 
 // Why a row of a value column was refused.
 struct RowRefusal {
+    enum class Reason {
+        Blank,       // no value
+        NotAnAmount, // a value that is not an amount
+        TooLarge,    // an amount beyond Amount::LargestUnits, which the sums could not hold
+    };
     int row = 0;
-    bool blank = false; // a blank value; otherwise a value that is not an amount
+    Reason reason = Reason::Blank;
 };
 // Tests the value column (2 for B .. 6 for F) of every named row of the block, top to bottom; the first
-// refusal is returned. Amounts are tested for statements only. Throws WorkbookError on an error value.
+// refusal is returned. Amounts (their form and size) are tested for statements only. Throws WorkbookError
+// on an error value.
 std::optional<RowRefusal> testValueColumn(const SheetBlock& block, int column, bool amounts);
 
 // The messages of the layout rules, titled "导入数据".

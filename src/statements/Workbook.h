@@ -43,6 +43,17 @@ class WorkbookCancelled : public WorkbookError {
     WorkbookCancelled() : WorkbookError(QStringLiteral("the opening was cancelled")) {}
 };
 
+// An .xls workbook left unread because the program's own .xls reader is missing or cannot be run.
+class XlsReaderMissing : public WorkbookError {
+  public:
+    explicit XlsReaderMissing(const QString& program)
+        : WorkbookError(QStringLiteral("the .xls reader is missing: ") + program), program_(program) {}
+    const QString& program() const { return program_; }
+
+  private:
+    QString program_;
+};
+
 // Set from any thread to stop an opening that runs on another one.
 using WorkbookCancelFlag = std::atomic<bool>;
 
@@ -72,9 +83,10 @@ struct XlsReader {
 };
 
 // Opens an .xlsx (Office Open XML) or .xls (Excel 97-2003) workbook, told apart by the file's content.
-// Throws WorkbookError when the file is missing, broken, too large or of another kind. When cancelled is
-// set while an .xls is read, the reader process is killed and WorkbookCancelled thrown within moments; an
-// .xlsx is read in this thread and ends within its reader's limits (a caller that cancels drops it).
+// Throws WorkbookError when the file is missing, broken, too large or of another kind, and for an .xls
+// XlsReaderMissing when the reader process cannot be started. When cancelled is set while an .xls is read,
+// the reader process is killed and WorkbookCancelled thrown within moments; an .xlsx is read in this thread
+// and ends within its reader's limits (a caller that cancels drops it).
 std::unique_ptr<Workbook> openWorkbook(const QString& path, const XlsReader& xlsReader = {},
                                        const WorkbookCancelFlag* cancelled = nullptr);
 std::unique_ptr<Workbook> openXlsxWorkbook(const QString& path);

@@ -31,6 +31,7 @@ struct WorkbookOpening::Job {
     WorkbookCancelFlag cancelled{false};
     std::unique_ptr<Workbook> workbook;
     QString error;
+    QString missingReader;
 };
 
 WorkbookOpening::Reader WorkbookOpening::defaultReader() {
@@ -60,6 +61,9 @@ void WorkbookOpening::start(const QString& path, const Reader& reader) {
             try {
                 job->workbook = reader(path, job->cancelled);
                 if (!job->workbook) job->error = QStringLiteral("no workbook was read");
+            } catch (const XlsReaderMissing& e) {
+                job->error = QString::fromUtf8(e.what());
+                job->missingReader = e.program();
             } catch (const std::exception& e) {
                 job->error = QString::fromUtf8(e.what());
             } catch (...) {
@@ -89,7 +93,7 @@ void WorkbookOpening::finished() {
         workbook_ = std::move(job->workbook);
         emit opened();
     } else {
-        emit failed(job->error);
+        emit failed(job->error, job->missingReader);
     }
 }
 

@@ -37,7 +37,8 @@ class WorkbookOpening : public QObject {
 
   signals:
     void opened();
-    void failed(const QString& why);
+    // missingReader: the path of the program's .xls reader when it is missing or cannot be run, else empty.
+    void failed(const QString& why, const QString& missingReader);
 
   private:
     struct Job;

@@ -11,15 +11,16 @@
 // workbook is refused as broken rather than read into unbounded memory or time.
 namespace WorkbookLimits {
 // Cells that hold a value, over all sheets of a workbook; formulas, and the shared strings of an .xlsx,
-// are held to the same number, as each belongs to a cell.
-constexpr qint64 MaxCells = 1'000'000;
+// are held to the same number, as each belongs to a cell. A statement workbook holds a few thousand; the
+// largest .xlsx this admits (bench/workbook_open_bench.cpp) reads in well under half of MaxXlsxReadMs.
+constexpr qint64 MaxCells = 500'000;
 // Places the sheets of an .xls declare (rows times columns of their dimensions), over all sheets: FreeXL
 // holds room for each before it reads a cell. One whole sheet of an Excel 97-2003 workbook, 65,536 rows
 // of 256 columns, and as many places again as a workbook may hold cells for the other sheets.
 constexpr qint64 MaxDeclaredCells = 65'536LL * 256 + MaxCells;
 // Characters of text over all cells of a workbook (and over the shared strings of an .xlsx): sixteen for
 // each cell a workbook may hold, where a statement's captions take a few.
-constexpr qint64 MaxTextChars = 16'000'000;
+constexpr qint64 MaxTextChars = 16 * MaxCells;
 // Sheets of a workbook, chart sheets among them. Statement workbooks hold a few dozen; Excel itself has
 // no fixed limit, but a workbook of this many is already slow to open there.
 constexpr int MaxSheets = 10'000;
@@ -43,7 +44,8 @@ constexpr int MaxXmlAttributes = 256;
 // Elements open at once in an .xlsx part. Workbooks nest a dozen deep; each open element costs memory.
 constexpr int MaxXmlDepth = 256;
 // The wall-clock time reading an .xlsx may take: a workbook at the limits above reads in a few seconds,
-// and every file beyond them is refused on a count long before, so this is a last resort.
+// and every file beyond them is refused on a count long before, so this is a last resort. It is held
+// below the ten seconds that opening a workbook is to end within.
 constexpr int MaxXlsxReadMs = 8'000;
 } // namespace WorkbookLimits
 

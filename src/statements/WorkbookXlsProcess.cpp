@@ -35,7 +35,7 @@ void setLimit(int resource, rlim_t value) {
 std::unique_ptr<Workbook> openXlsWorkbook(const QString& path, const XlsReader& reader,
                                           const WorkbookCancelFlag* cancelled) {
     const QString program = reader.program.isEmpty() ? readerBesideExecutable() : reader.program;
-    if (!QFileInfo(program).isExecutable()) throw WorkbookError("the .xls reader is missing: " + program);
+    if (!QFileInfo(program).isExecutable()) throw XlsReaderMissing(program);
 
     // The reader writes into a private file that the kernel keeps below a size, so that a reader gone
     // wrong can fill neither memory nor disk; a pipe would cost a wake-up for every 64 KiB.
@@ -68,8 +68,10 @@ std::unique_ptr<Workbook> openXlsWorkbook(const QString& path, const XlsReader& 
     });
     const QDeadlineTimer deadline(reader.timeoutMs);
     process.start(QIODevice::NotOpen);
-    if (!process.waitForStarted(static_cast<int>(deadline.remainingTime())))
+    if (!process.waitForStarted(static_cast<int>(deadline.remainingTime()))) {
+        if (process.error() == QProcess::FailedToStart) throw XlsReaderMissing(program); // no program there
         throw WorkbookError("the .xls reader did not start: " + program);
+    }
     // Waited for in short slices, so that a cancel from the window ends the reader at once.
     while (!process.waitForFinished(
         static_cast<int>(std::min<qint64>(deadline.remainingTime(), CancelSliceMs)))) {

@@ -75,7 +75,8 @@ frmLoadInfo2::frmLoadInfo2(AppContext& ctx, QWidget* parent) : QDialog(parent), 
     };
     opening_ = new WorkbookOpening(this);
     connect(opening_, &WorkbookOpening::opened, this, &frmLoadInfo2::workbookOpened);
-    connect(opening_, &WorkbookOpening::failed, this, &frmLoadInfo2::workbookFailed);
+    connect(opening_, &WorkbookOpening::failed, this,
+            [this](const QString&, const QString& missingReader) { workbookFailed(missingReader); });
     buildControls();
     loadLists();
     watchConditions();
@@ -373,12 +374,17 @@ void frmLoadInfo2::workbookOpened() {
     }
 }
 
-void frmLoadInfo2::workbookFailed() {
+void frmLoadInfo2::workbookFailed(const QString& missingReader) {
     showOpening(false);
     workbook_.reset();
     for (const TargetControls& c : targets_)
         c.list->clear();
-    ctx_.messages.error("打开选定Excel文件失败！\n请检查文件是否存在及文件相关属性！", ImportTitle);
+    QString text = QStringLiteral("打开选定Excel文件失败！\n请检查文件是否存在及文件相关属性！");
+    // The file may be sound: the program lacks what reads it.
+    if (!missingReader.isEmpty())
+        text += QStringLiteral("\n\n本程序读取Excel 97-2003工作簿（.xls）的组件缺失或不能运行：") +
+                missingReader + QStringLiteral("\n请重新安装本程序。");
+    ctx_.messages.error(text, ImportTitle);
     txtDataSource_->clear();
     cmdOpenDataSource_->setFocus();
 }

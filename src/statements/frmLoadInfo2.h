@@ -63,7 +63,8 @@ class frmLoadInfo2 : public QDialog {
     void loadLists();
     void openDataSource();
     void workbookOpened();
-    void workbookFailed();
+    // missingReader: the .xls reader's path when it is missing or cannot be run, else empty.
+    void workbookFailed(const QString& missingReader = {});
     void cancelOpening();
     void showOpening(bool opening);
     void checkData();

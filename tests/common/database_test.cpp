@@ -95,28 +95,24 @@ TEST(Database, AnotherProgramsDatabaseIsRefusedAndLeftAlone) {
     EXPECT_TRUE(QFile::exists(file));
 }
 
-// Statements kept by their text run with the values of each call, in both ways of preparing them.
+// Statements kept by their text run with the values of each call.
 TEST(DatabaseStatements, AKeptStatementRunsWithTheValuesOfEachCall) {
-    for (bool reuse : {true, false}) {
-        SCOPED_TRACE(reuse ? "kept" : "prepared each time");
-        TestProgram p;
-        p.db.setStatementReuse(reuse);
-        for (int id = 900; id < 905; ++id)
-            p.db.exec("INSERT INTO industry (industry_id, industry_name) VALUES (?, ?)",
-                      {id, QStringLiteral("行业%1").arg(id)});
-        const QString byId = "SELECT industry_name FROM industry WHERE industry_id = ?";
-        for (int id = 904; id >= 900; --id)
-            EXPECT_EQ(p.db.scalar(byId, {id}).toString(), QStringLiteral("行业%1").arg(id));
-        EXPECT_FALSE(p.db.scalar(byId, {42}).isValid());
-        // More texts than are kept: the oldest are prepared again when they come back.
-        for (int i = 0; i < 300; ++i)
-            EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT ? + %1").arg(i), {1}).toInt(), i + 1);
-        EXPECT_EQ(p.db.scalar(byId, {902}).toString(), "行业902");
-        // A short list of values fails rather than running with the values of the last call.
-        EXPECT_EQ(p.db.scalar("SELECT ? * ?", {6, 7}).toInt(), 42);
-        EXPECT_THROW(p.db.scalar("SELECT ? * ?", {6}), DbError);
-        EXPECT_EQ(p.db.scalar("SELECT ? * ?", {2, 3}).toInt(), 6);
-    }
+    TestProgram p;
+    for (int id = 900; id < 905; ++id)
+        p.db.exec("INSERT INTO industry (industry_id, industry_name) VALUES (?, ?)",
+                  {id, QStringLiteral("行业%1").arg(id)});
+    const QString byId = "SELECT industry_name FROM industry WHERE industry_id = ?";
+    for (int id = 904; id >= 900; --id)
+        EXPECT_EQ(p.db.scalar(byId, {id}).toString(), QStringLiteral("行业%1").arg(id));
+    EXPECT_FALSE(p.db.scalar(byId, {42}).isValid());
+    // More texts than are kept: the oldest are prepared again when they come back.
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(p.db.scalar(QStringLiteral("SELECT ? + %1").arg(i), {1}).toInt(), i + 1);
+    EXPECT_EQ(p.db.scalar(byId, {902}).toString(), "行业902");
+    // A short list of values fails rather than running with the values of the last call.
+    EXPECT_EQ(p.db.scalar("SELECT ? * ?", {6, 7}).toInt(), 42);
+    EXPECT_THROW(p.db.scalar("SELECT ? * ?", {6}), DbError);
+    EXPECT_EQ(p.db.scalar("SELECT ? * ?", {2, 3}).toInt(), 6);
 }
 
 TEST(DatabaseStatements, TheSameTextUsedWhileItsRowsAreReadGetsAStatementOfItsOwn) {

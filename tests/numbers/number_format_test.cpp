@@ -1,8 +1,11 @@
 #include "numbers/Amount.h"
 #include "numbers/NumberFormat.h"
 
+#include <QList>
+#include <QPair>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 TEST(NumberFormat, GroupsRoundsAndNeverShowsMinusZero) {
     struct Case {
@@ -97,9 +100,39 @@ TEST(Amount, ParsesExactlyAndFormatsWithGrouping) {
     EXPECT_EQ(formatAmount(Amount::fromUnits(-12345678905)), "-1,234,567.89");
     EXPECT_EQ(formatAmount(Amount::fromUnits(-49)), "0.00");
     EXPECT_EQ(formatAmount(Amount::fromUnits(12345678950)), "1,234,567.90");
-    EXPECT_EQ(Amount::fromDouble(0.1 + 0.2).units(), 3000);
+    EXPECT_EQ(Amount::fromDouble(0.1 + 0.2).value().units(), 3000);
     EXPECT_EQ(Amount::fromUnits(-12345000).toShortString(), "-1234.5");
     EXPECT_FALSE(Amount::fromDb(QVariant()).has_value());
+}
+
+// A double becomes an amount only within the largest amount: nothing is cast that is no number, infinite
+// or beyond it, so no conversion leaves the 64-bit range.
+TEST(Amount, ADoubleBeyondTheLargestAmountGivesNoAmount) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const QList<QPair<double, std::optional<std::int64_t>>> cases = {
+        {2.345, 23450},
+        {-1e9, -Amount::LargestUnits},
+        {1e9, Amount::LargestUnits},
+        {1e9 + 0.001, std::nullopt},
+        {-1e15, std::nullopt},
+        {1e300, std::nullopt},
+        {std::numeric_limits<double>::max(), std::nullopt},
+        {inf, std::nullopt},
+        {-inf, std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    };
+    for (const auto& [value, units] : cases) {
+        SCOPED_TRACE(value);
+        const std::optional<Amount> amount = Amount::fromDouble(value);
+        ASSERT_EQ(amount.has_value(), units.has_value());
+        if (amount) {
+            EXPECT_EQ(amount->units(), *units);
+        }
+    }
+    EXPECT_TRUE(Amount::largest().isWithinLargest());
+    EXPECT_TRUE((-Amount::largest()).isWithinLargest());
+    EXPECT_FALSE(Amount::fromUnits(Amount::LargestUnits + 1).isWithinLargest());
+    EXPECT_FALSE(Amount::fromUnits(-Amount::LargestUnits - 1).isWithinLargest());
 }
 
 TEST(NumberFormat, GeneralFormHasNoGroupingNoTrailingZerosAndFifteenDigits) {

@@ -37,6 +37,12 @@ void click(QWidget& dialog, const QString& button) {
 }
 
 // Clicks "打开" and waits for the workbook, which is read on a worker thread.
+// A new file of the bytes, with the rights a new file gets (not to be run); false when it cannot be written.
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 void openChosenFile(frmLoadInfo2& dialog) {
     click(dialog, "cmdOpenDataSource");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isOpeningWorkbook(); }, 20'000));
@@ -275,10 +281,7 @@ TEST(ImportDialog, AFileThatCannotBeOpenedEmptiesPathAndLists) {
     DialogFixture f;
     frmLoadInfo2& d = *f.dialog;
     const QString broken = f.dir.filePath("坏.xls");
-    QFile file(broken);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a workbook");
-    file.close();
+    ASSERT_TRUE(writeFile(broken, "not a workbook"));
     f.dialog->chooseFile = [&] { return broken; };
     openChosenFile(d);
     EXPECT_EQ(f.p.messages.last().text, "打开选定Excel文件失败！\n请检查文件是否存在及文件相关属性！");
@@ -292,6 +295,29 @@ TEST(ImportDialog, AFileThatCannotBeOpenedEmptiesPathAndLists) {
     click(d, "cmdOpenDataSource");
     EXPECT_TRUE(f.p.messages.empty());
     EXPECT_EQ(control<QListWidget>(d, "lstZTableName")->count(), 0);
+}
+
+// A sound .xls with the program's .xls reader gone or not runnable: the opening fails as for a bad file, and
+// the message then says that the program lacks its reader, not that the file is at fault.
+TEST(ImportDialog, AMissingXlsReaderIsNamedAfterTheOpeningMessage) {
+    DialogFixture f;
+    frmLoadInfo2& d = *f.dialog;
+    const QString notRunnable = f.dir.filePath("finance-xls-reader");
+    ASSERT_TRUE(writeFile(notRunnable, "#!/bin/sh\n")); // without the right to run it
+    const QString readers[] = {f.dir.filePath("no-such-folder/finance-xls-reader"), notRunnable};
+    for (const QString& reader : readers) {
+        SCOPED_TRACE(reader.toStdString());
+        d.readWorkbook = [reader](const QString& path, const WorkbookCancelFlag& cancelled) {
+            return openWorkbook(path, XlsReader{reader}, &cancelled);
+        };
+        d.chooseFile = [] { return QStringLiteral(FA_FIXTURES_DIR "/statements.xls"); };
+        openChosenFile(d);
+        EXPECT_EQ(f.p.messages.last().text, "打开选定Excel文件失败！\n请检查文件是否存在及文件相关属性！\n\n"
+                                            "本程序读取Excel 97-2003工作簿（.xls）的组件缺失或不能运行：" +
+                                                reader + "\n请重新安装本程序。");
+        EXPECT_EQ(f.p.messages.last().title, "导入数据");
+        EXPECT_EQ(control<QListWidget>(d, "lstZTableName")->count(), 0);
+    }
 }
 
 TEST(ImportDialog, TheMatchingDialogPairsAccountsDuringTheImport) {

@@ -47,6 +47,12 @@ class ManualEntry : public ::testing::Test {
         }
     }
 
+    // The dialog lists the financing table (rze) only while the database holds a table of its name.
+    void listFinancingTable() {
+        p.db.exec("CREATE TABLE \"融资分析表\" (corp_id TEXT, year TEXT, month TEXT, day TEXT, period TEXT, "
+                  "ysorsj TEXT, a TEXT)");
+    }
+
     bool gridShown = false;
 };
 
@@ -119,8 +125,7 @@ TEST_F(ManualEntry, UserDefinedTableTakesAnyTextIncludingQuotes) {
 }
 
 TEST_F(ManualEntry, FinancingTableIsEnteredWithItsDerivedFigures) {
-    p.db.exec("CREATE TABLE \"融资分析表\" (corp_id TEXT, year TEXT, month TEXT, day TEXT, period TEXT, "
-              "ysorsj TEXT, a TEXT)");
+    listFinancingTable();
     frmManuInput probe(p.ctx);
     pickTable(probe, QStringLiteral("融资分析表"));
     EXPECT_FALSE(probe.findChild<QLineEdit*>("txtYear")->isEnabled());
@@ -158,6 +163,33 @@ TEST_F(ManualEntry, FinancingTableIsEnteredWithItsDerivedFigures) {
               QStringLiteral("数据库中已经存在符合手工录入条件的记录，无法再次录入！"));
 }
 
+// The refusal of an amount larger than the sums can hold.
+const char* const TooLarge =
+    "录入的金额超出了系统能够汇总计算的范围（绝对值不能大于1,000,000,000.00），不能录入";
+
+// Two amounts the parse takes (up to about 9.2e14) but whose sum leaves the 64-bit range: the save refuses
+// the first before the financing figures are summed, and nothing is stored. Without the refusal the sum
+// would overflow, which the sanitizer build stops at.
+TEST_F(ManualEntry, AnAmountBeyondWhatSumsHoldIsRefusedBeforeItIsSummed) {
+    listFinancingTable();
+    enter(QStringLiteral("融资分析表"), {}, {}, {}, [&](DataGridWindow& grid) {
+        fill(grid, "0", {{"qcxj", "900000000000000"}, {"xjxssr", "900000000000000"}});
+        p.messages.answerNext(true);
+        click(grid, "cmdSave");
+        EXPECT_FALSE(grid.saved());
+        EXPECT_EQ(p.messages.last().text, QString::fromUtf8(TooLarge));
+        // The largest amount itself is taken, and its sums are exact.
+        fill(grid, "0", {{"qcxj", "1000000000"}, {"xjxssr", "-1000000000"}, {"fxcb", "1000000000"}});
+        p.messages.answerNext(true);
+        click(grid, "cmdSave");
+        EXPECT_TRUE(grid.saved());
+    });
+    const DbRows rows = p.db.query("SELECT xjsrxj, xjdyhbz FROM rze WHERE corp_id = 1");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(Amount::fromDb(rows.first().value(0)), Amount());
+    EXPECT_EQ(Amount::fromDb(rows.first().value(1)), -Amount::largest());
+}
+
 TEST_F(ManualEntry, TheGridsEditorHandsTheSaveExactlyWhatWasTyped) {
     const QString first = StandardAccounts::statement(StatementKind::Income).accounts.first().column;
     const QString format = QStringLiteral("录入的数据不是有效的金额表示格式，不能录入");
@@ -176,9 +208,9 @@ TEST_F(ManualEntry, TheGridsEditorHandsTheSaveExactlyWhatWasTyped) {
             EXPECT_EQ(p.messages.last().text, message);
         }
         // An amount keeps every decimal it is stored with; the grid shows it rounded and right-aligned.
-        editCell(grid, row, "1234567890123.4567");
+        editCell(grid, row, "987654321.4567");
         const ShownCell shown = shownCell(grid, row, grid.columnIndex("field_tmp_value"));
-        EXPECT_EQ(shown.text, "1,234,567,890,123.46");
+        EXPECT_EQ(shown.text, "987,654,321.46");
         EXPECT_EQ(shown.alignment, Qt::AlignRight | Qt::AlignVCenter);
         p.messages.answerNext(true);
         click(grid, "cmdSave");
@@ -186,7 +218,7 @@ TEST_F(ManualEntry, TheGridsEditorHandsTheSaveExactlyWhatWasTyped) {
     });
     const DbRows rows = p.db.query("SELECT * FROM 利润表 WHERE corp_id = 1 AND sy_year = '2015'");
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(Amount::fromDb(rows.first().value(first)), Amount::parse("1234567890123.4567"));
+    EXPECT_EQ(Amount::fromDb(rows.first().value(first)), Amount::parse("987654321.4567"));
 }
 
 TEST_F(ManualEntry, ExistingKeyIsRefusedAndNothingIsWritten) {
@@ -208,6 +240,8 @@ TEST_F(ManualEntry, RefusedValueLeavesNothingWrittenAndTheGridOpen) {
     const Case cases[] = {{"利润表", "12a", "录入的数据不是有效的金额表示格式，不能录入"},
                           {"利润表", "", "录入数据不能为空,请重新录入"},
                           {"利润表", "1,000", "录入的数据不是有效的金额表示格式，不能录入"},
+                          {"利润表", "-1000000000.0001", TooLarge},
+                          {"利润表", "900000000000000", TooLarge},
                           {"产品主要原材料成本差异分析", " ", "录入信息不能为空,请重新录入"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

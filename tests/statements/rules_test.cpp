@@ -87,13 +87,13 @@ TEST(ValueColumn, EveryNamedRowNeedsAValueAndStatementsNeedAmounts) {
     const auto grouped = testValueColumn(block, 3, true);
     ASSERT_TRUE(grouped);
     EXPECT_EQ(grouped->row, 1);
-    EXPECT_FALSE(grouped->blank);
+    EXPECT_EQ(grouped->reason, RowRefusal::Reason::NotAnAmount);
     EXPECT_FALSE(testValueColumn(block, 3, false)); // a user-defined table takes any text
 
     const auto blank = testValueColumn(block, 4, false);
     ASSERT_TRUE(blank);
     EXPECT_EQ(blank->row, 3);
-    EXPECT_TRUE(blank->blank);
+    EXPECT_EQ(blank->reason, RowRefusal::Reason::Blank);
     EXPECT_EQ(testValueColumn(block, 5, true)->row, 1); // a truth value is no amount, nor a date
     EXPECT_EQ(testValueColumn(block, 6, true)->row, 1); // nor a number in exponent form
 
@@ -103,6 +103,42 @@ TEST(ValueColumn, EveryNamedRowNeedsAValueAndStatementsNeedAmounts) {
               "Excel文件的表格“资产负债表”第C列，第1行位置的数据不是有效的金额表示格式，导入失败！");
     EXPECT_EQ(noAccountNamesMessage("表1"),
               "在Excel文件的表格表1的起始列即A列的预期范围内，没有发现任何会计科目名称，数据源不合法！");
+}
+
+// An amount beyond what the sums hold is refused with its own message; the largest itself is taken, as a
+// number cell or a text.
+TEST(ValueColumn, AnAmountBeyondTheLargestIsRefusedAsTooLarge) {
+    MemoryWorkbook wb;
+    const int s = wb.addSheet("利润表");
+    const QList<QPair<WorkbookCell, bool>> cases = {
+        {WorkbookCell::fromNumber(1e9), false},
+        {WorkbookCell::fromText("-1000000000.0000"), false},
+        {WorkbookCell::fromText("1000000000.00004"), false}, // rounds to the largest
+        {WorkbookCell::fromText("1000000000.0001"), true},
+        {WorkbookCell::fromNumber(-1000000001), true},
+        {WorkbookCell::fromNumber(900000000000000), true}, // parsed, yet two of them overflow a sum
+    };
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        wb.text(s, int(i) + 1, 1, "营业收入");
+        wb.set(s, int(i) + 1, 2, cases[i].first);
+        wb.text(s, int(i) + 1, 3, "0");
+    }
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        wb.set(s, int(i) + 1, 3, cases[i].first);
+        const SheetBlock block = readSheetBlock(wb, s, findAccountBlock(wb, s));
+        const std::optional<RowRefusal> refusal = testValueColumn(block, 3, true);
+        EXPECT_EQ(refusal.has_value(), cases[i].second);
+        if (refusal) {
+            EXPECT_EQ(refusal->row, i + 1);
+            EXPECT_EQ(refusal->reason, RowRefusal::Reason::TooLarge);
+            EXPECT_EQ(
+                rowRefusalMessage("利润表", "C", *refusal),
+                "Excel文件的表格“利润表”第C列，第" + QString::number(i + 1) +
+                    "行位置的金额超出了系统能够汇总计算的范围（绝对值不能大于1,000,000,000.00），导入失败！");
+        }
+        wb.text(s, int(i) + 1, 3, "0");
+    }
 }
 
 TEST(AccountRow, TheUpperRowOfATrimmedNameWins) {

@@ -50,7 +50,7 @@ class FixtureSource : public StatementSource {
     }
     FixtureSource& set(StatementKind kind, Items items, PeriodSlot slot) {
         for (const auto& [column, value] : items)
-            values_.insert(key(kind, QString::fromUtf16(column), slot), Amount::fromDouble(value));
+            values_.insert(key(kind, QString::fromUtf16(column), slot), Amount::fromDouble(value).value());
         return *this;
     }
 

@@ -82,7 +82,8 @@ struct ReportFixture {
         for (const auto& [column, value] : items) {
             columns << Database::quoteIdentifier(QString::fromUtf16(column));
             marks << "?";
-            values << (value != value ? QVariant() : Amount::fromDouble(value).toDb()); // NaN stores Null
+            const std::optional<Amount> amount = Amount::fromDouble(value);
+            values << (amount ? amount->toDb() : QVariant()); // NaN stores Null
         }
         p.db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(Database::quoteIdentifier(def.tableName), columns.join(','), marks.join(',')),

@@ -446,6 +446,11 @@ TEST(BeyondRows, EachTopicKeepsItsOwnWithoutAStandard) {
     }
 }
 
+// A case is named in test names and messages by its name, which stays the same from build to build.
+void PrintTo(const BeyondRowsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BeyondRowsValues : public ::testing::TestWithParam<BeyondRowsCase> {};
 
 TEST_P(BeyondRowsValues, ShowTheHandComputedTexts) {

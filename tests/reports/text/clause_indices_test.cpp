@@ -82,6 +82,11 @@ struct Case {
     bool someUndefined = false; // some index has no value or a zero base
 };
 
+// A case is named in test names and messages by its name, which stays the same from build to build.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const Case Cases[] = {
     {"demo_three_periods", [](ReportFixture&) {}, 1, "1"},
     {"demo_two_periods",

@@ -174,13 +174,13 @@ class BudgetCellsTest : public ::testing::Test {
         f.periods("7", {"2013", "2012"});
         p.db.exec(
             QStringLiteral("UPDATE 利润表 SET \"三、利润总额\" = ? WHERE corp_id = 7 AND sy_year = '2013'"),
-            {Amount::fromDouble(500).toDb()});
+            {Amount::fromDouble(500).value().toDb()});
     }
     // A budget income statement of 2013 in the given month and period kind.
     void budget(double profit, const QString& month = "12", const QString& period = "年") {
         p.db.exec(QStringLiteral("INSERT INTO 利润表 (corp_id, sy_year, sy_month, period, ysorsj, "
                                  "\"三、利润总额\") VALUES (7, '2013', ?, ?, '预算数', ?)"),
-                  {month, period, Amount::fromDouble(profit).toDb()});
+                  {month, period, Amount::fromDouble(profit).value().toDb()});
     }
     using Cells = std::array<std::optional<double>, 3>;
     Cells cells() {
@@ -334,7 +334,7 @@ TEST_F(TextSheetRows, IncomeEndsWithItsOwnBreakEvenRevenueWithoutBudgetCells) {
     f.standard(QStringLiteral("制造业"), QStringLiteral("盈亏平衡点营业收入"), QStringLiteral("120000"));
     p.db.exec(QStringLiteral("INSERT INTO 利润表 (corp_id, sy_year, sy_month, period, ysorsj, "
                              "\"一、营业收入\") VALUES (7, '2013', '12', ?, '预算数', ?)"),
-              {p.state.PeriodType, Amount::fromDouble(800).toDb()});
+              {p.state.PeriodType, Amount::fromDouble(800).value().toDb()});
     f.selfDef(QStringLiteral("货币资金比"), QStringLiteral("收入分析"), QStringLiteral("资产负债表"),
               QStringLiteral("货币资金"), QStringLiteral("资产负债表"), QStringLiteral("资产总计"));
     const ConclusionValues values = computeTopicTextValues(rc, TopicId::Income);

@@ -37,7 +37,7 @@ class CombinedFixture : public ::testing::Test {
                   {month, kind});
         for (const auto& [column, value] : amounts)
             p.db.exec(QStringLiteral("UPDATE budgetrow SET %1 = ?").arg(Database::quoteIdentifier(column)),
-                      {Amount::fromDouble(value).toDb()});
+                      {Amount::fromDouble(value).value().toDb()});
         p.db.exec(QStringLiteral("INSERT INTO 利润表 SELECT * FROM budgetrow"));
         p.db.exec(QStringLiteral("DROP TABLE budgetrow"));
     }

@@ -198,8 +198,9 @@ class FinancingNeed : public CombinedFixture {
   protected:
     void financingRow(const QString& id, double rze) {
         p.db.exec("INSERT INTO rze (corp_id, qcxj, xjxssr, xjsrxj, rze, zdxjcyl) VALUES (?, ?, ?, ?, ?, ?)",
-                  {id.toInt(), Amount::fromDouble(1500000).toDb(), Amount::fromDouble(-12.5).toDb(),
-                   Amount::fromDouble(0.456).toDb(), Amount::fromDouble(rze).toDb(), 0});
+                  {id.toInt(), Amount::fromDouble(1500000).value().toDb(),
+                   Amount::fromDouble(-12.5).value().toDb(), Amount::fromDouble(0.456).value().toDb(),
+                   Amount::fromDouble(rze).value().toDb(), 0});
     }
     // An open report: the opening written, as the first section leaves it.
     std::unique_ptr<ReportContext> openReport() {
