@@ -11,13 +11,13 @@
 class Amount {
   public:
     static constexpr std::int64_t Scale = 10000;
-    // The largest amount, either way, that the program takes in: 1,000,000,000. Amounts are added without a
-    // check, so a sum of them must never leave the 64-bit range (about 922,337,203,685,477 at four
-    // decimals). Amounts within this bound add up safely while a sum takes fewer than 922,337 of them: any
-    // 18 accounts of each of the five periods a run analyses, for each of the 10,000 units a group may
-    // have (18 x 5 x 10,000 = 900,000). The sums the program makes are far smaller: an indicator adds at
-    // most ten accounts over two periods. The import and the entry refuse a larger amount.
-    static constexpr std::int64_t LargestUnits = 1'000'000'000 * Scale;
+    // The largest amount, either way, that the program takes in: 10,000,000,000,000 (ten trillion, above any
+    // one account of the largest enterprises). Amounts are added without a check, so a sum of them must
+    // never leave the 64-bit range (about 922,337,203,685,477 at four decimals): amounts within this bound
+    // add up safely while a sum takes at most 92 of them. The sums the program makes take at most twenty:
+    // an indicator adds at most ten accounts, over two periods where it is averaged. The import and the
+    // entry refuse a larger amount.
+    static constexpr std::int64_t LargestUnits = 10'000'000'000'000 * Scale;
 
     constexpr Amount() = default;
     static constexpr Amount fromUnits(std::int64_t tenThousandths) {
@@ -65,5 +65,5 @@ class Amount {
     std::int64_t units_ = 0;
 };
 
-// The count of the comment on LargestUnits: 18 accounts x 5 periods x 10,000 units of the largest amount.
-static_assert(Amount::LargestUnits <= INT64_MAX / (18 * 5 * 10'000));
+// The count of the comment on LargestUnits: 92 of the largest amount, far more than any sum takes.
+static_assert(Amount::LargestUnits <= INT64_MAX / 92);

@@ -111,9 +111,9 @@ TEST(Amount, ADoubleBeyondTheLargestAmountGivesNoAmount) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const QList<QPair<double, std::optional<std::int64_t>>> cases = {
         {2.345, 23450},
-        {-1e9, -Amount::LargestUnits},
-        {1e9, Amount::LargestUnits},
-        {1e9 + 0.001, std::nullopt},
+        {-1e13, -Amount::LargestUnits},
+        {1e13, Amount::LargestUnits},
+        {1e13 + 0.01, std::nullopt},
         {-1e15, std::nullopt},
         {1e300, std::nullopt},
         {std::numeric_limits<double>::max(), std::nullopt},

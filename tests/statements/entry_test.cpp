@@ -165,7 +165,7 @@ TEST_F(ManualEntry, FinancingTableIsEnteredWithItsDerivedFigures) {
 
 // The refusal of an amount larger than the sums can hold.
 const char* const TooLarge =
-    "录入的金额超出了系统能够汇总计算的范围（绝对值不能大于1,000,000,000.00），不能录入";
+    "录入的金额超出了系统能够汇总计算的范围（绝对值不能大于10,000,000,000,000.00），不能录入";
 
 // Two amounts the parse takes (up to about 9.2e14) but whose sum leaves the 64-bit range: the save refuses
 // the first before the financing figures are summed, and nothing is stored. Without the refusal the sum
@@ -179,7 +179,8 @@ TEST_F(ManualEntry, AnAmountBeyondWhatSumsHoldIsRefusedBeforeItIsSummed) {
         EXPECT_FALSE(grid.saved());
         EXPECT_EQ(p.messages.last().text, QString::fromUtf8(TooLarge));
         // The largest amount itself is taken, and its sums are exact.
-        fill(grid, "0", {{"qcxj", "1000000000"}, {"xjxssr", "-1000000000"}, {"fxcb", "1000000000"}});
+        fill(grid, "0",
+             {{"qcxj", "10000000000000"}, {"xjxssr", "-10000000000000"}, {"fxcb", "10000000000000"}});
         p.messages.answerNext(true);
         click(grid, "cmdSave");
         EXPECT_TRUE(grid.saved());
@@ -240,7 +241,7 @@ TEST_F(ManualEntry, RefusedValueLeavesNothingWrittenAndTheGridOpen) {
     const Case cases[] = {{"利润表", "12a", "录入的数据不是有效的金额表示格式，不能录入"},
                           {"利润表", "", "录入数据不能为空,请重新录入"},
                           {"利润表", "1,000", "录入的数据不是有效的金额表示格式，不能录入"},
-                          {"利润表", "-1000000000.0001", TooLarge},
+                          {"利润表", "-10000000000000.0001", TooLarge},
                           {"利润表", "900000000000000", TooLarge},
                           {"产品主要原材料成本差异分析", " ", "录入信息不能为空,请重新录入"}};
     for (const Case& c : cases) {

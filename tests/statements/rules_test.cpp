@@ -111,11 +111,11 @@ TEST(ValueColumn, AnAmountBeyondTheLargestIsRefusedAsTooLarge) {
     MemoryWorkbook wb;
     const int s = wb.addSheet("利润表");
     const QList<QPair<WorkbookCell, bool>> cases = {
-        {WorkbookCell::fromNumber(1e9), false},
-        {WorkbookCell::fromText("-1000000000.0000"), false},
-        {WorkbookCell::fromText("1000000000.00004"), false}, // rounds to the largest
-        {WorkbookCell::fromText("1000000000.0001"), true},
-        {WorkbookCell::fromNumber(-1000000001), true},
+        {WorkbookCell::fromNumber(1e13), false},
+        {WorkbookCell::fromText("-10000000000000.0000"), false},
+        {WorkbookCell::fromText("10000000000000.00004"), false}, // rounds to the largest
+        {WorkbookCell::fromText("10000000000000.0001"), true},
+        {WorkbookCell::fromNumber(-10000000000001), true},
         {WorkbookCell::fromNumber(900000000000000), true}, // parsed, yet two of them overflow a sum
     };
     for (qsizetype i = 0; i < cases.size(); ++i) {
@@ -135,7 +135,7 @@ TEST(ValueColumn, AnAmountBeyondTheLargestIsRefusedAsTooLarge) {
             EXPECT_EQ(
                 rowRefusalMessage("利润表", "C", *refusal),
                 "Excel文件的表格“利润表”第C列，第" + QString::number(i + 1) +
-                    "行位置的金额超出了系统能够汇总计算的范围（绝对值不能大于1,000,000,000.00），导入失败！");
+                    "行位置的金额超出了系统能够汇总计算的范围（绝对值不能大于10,000,000,000,000.00），导入失败！");
         }
         wb.text(s, int(i) + 1, 3, "0");
     }

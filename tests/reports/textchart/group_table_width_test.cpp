@@ -150,10 +150,14 @@ TEST_P(GroupTableWidth, EveryTableStaysWithinTheTextWidth) {
     }
 }
 
-std::string unitsName(const ::testing::TestParamInfo<Units>& info) {
+const char* unitsText(Units units) {
     const char* const names[] = {"Demo", "GoldenGroup", "FortyTwo"};
-    return names[int(info.param)];
+    return names[int(units)];
 }
+
+void PrintTo(Units units, std::ostream* os) { *os << unitsText(units); }
+
+std::string unitsName(const ::testing::TestParamInfo<Units>& info) { return unitsText(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(ReportsAndGroups, GroupTableWidth,
                          ::testing::Values(Units::Demo, Units::GoldenGroup, Units::FortyTwo), unitsName);
