@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <cstring>
+#include <libdeflate.h>
 #include <stdexcept>
 #include <zip.h>
 #include <zlib.h>
@@ -17,7 +18,7 @@ ZipPackage::StreamedPart::StreamedPart(int deflateLevel) : stream_(std::make_uni
     // Raw deflate (no zlib header), as a zip entry holds it.
     if (deflateInit2(&stream_->z, deflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
-    crc_ = quint32(crc32(0, nullptr, 0));
+    crc_ = 0;
 }
 
 ZipPackage::StreamedPart::~StreamedPart() {
@@ -31,7 +32,7 @@ void ZipPackage::StreamedPart::write(QByteArrayView bytes) {
     size_ += bytes.size();
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     z.avail_in = uInt(bytes.size());
-    crc_ = quint32(crc32(crc_, z.next_in, z.avail_in));
+    crc_ = libdeflate_crc32(crc_, bytes.data(), size_t(bytes.size())); // several times faster than zlib's
     deflateAppending(z, deflated_, Z_NO_FLUSH);
 }
 
