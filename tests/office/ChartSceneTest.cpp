@@ -49,7 +49,7 @@ QList<RecordedPicture> recordedPictures() {
          "9371226abee05374aa6a0fe33b59c36610e36b0fed6766a7e5722f8918a8634d"},
         {"area", gradientAreas, "e5a2ab000b1b91932d6a4b16868c7a5ee2e41e4f7607d0e16b8fdd39d987f228"},
         {"stacked_area", sceneChart(ChartType::AreaStacked, 3, false),
-         "11826480687cd9de3c3554c8257f9e1e1ac62a9500ae982b5a687bf690f4e29a"},
+         "654c742b579379ec00ca0ee5804492845b057691038f45891446aae7784b2f07"},
     };
 }
 

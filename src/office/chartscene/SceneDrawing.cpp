@@ -7,6 +7,7 @@
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -17,6 +18,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -99,16 +101,33 @@ class ChartBuilder {
     }
 
     QValueAxis* valueAxis(Qt::Alignment where, double low, double high) {
-        auto* axis = new QValueAxis;
-        // The painter's steps, and as many decimals as the step needs; amounts of hundreds of millions read
-        // in full, not as "4e+08".
+        // The painter's steps, and as many decimals as the step needs, labelled as the painter labels them.
         const ValueScale scale = ValueScale::enclosing(low, high);
+        QValueAxis* axis = needsGrouping(scale) ? groupedAxis(scale) : new QValueAxis;
         axis->setRange(scale.low, scale.high);
-        axis->setTickCount(scale.ticks);
-        axis->setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals) +
-                             (values_.percent() ? QStringLiteral("%%") : QString()));
+        if (!needsGrouping(scale)) {
+            axis->setTickCount(scale.ticks);
+            axis->setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals) +
+                                 (values_.percent() ? QStringLiteral("%%") : QString()));
+        }
         styleAxis(axis, definition_.valueAxisTitle, scale_);
         chart_->addAxis(axis, where);
+        return axis;
+    }
+
+    // Whether a tick of the axis reaches the thousands, where its label is grouped ("6,000,000,000").
+    static bool needsGrouping(const ValueScale& scale) {
+        return std::max(std::fabs(scale.low), std::fabs(scale.high)) >= 1000;
+    }
+
+    // A value axis takes only a printf format, which cannot group digits: the ticks become the boundaries
+    // of a category axis, each labelled on its value with the painter's text.
+    QValueAxis* groupedAxis(const ValueScale& scale) const {
+        auto* axis = new QCategoryAxis;
+        axis->setStartValue(scale.low);
+        for (int t = 0; t < scale.ticks; ++t)
+            axis->append(scale.label(t, values_.percent()), scale.valueAt(t));
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         return axis;
     }
 
