@@ -3,15 +3,35 @@
 #include "office/DeflateAppend.h"
 
 #include <QFile>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <libdeflate.h>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <zip.h>
 #include <zlib.h>
+
+namespace {
+
+// Pieces handed to the deflating thread and not yet deflated: enough to keep it busy, few enough that the
+// part is never whole in memory.
+constexpr std::size_t kPiecesInFlight = 4;
+
+} // namespace
 
 struct ZipPackage::StreamedPart::Stream {
     z_stream z{};
     bool finished = false;
+
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<QByteArray> pieces; // handed over, oldest first
+    bool closing = false;          // no more pieces come
+    std::exception_ptr failure;    // what stopped the thread
 };
 
 ZipPackage::StreamedPart::StreamedPart(int deflateLevel) : stream_(std::make_unique<Stream>()) {
@@ -22,25 +42,85 @@ ZipPackage::StreamedPart::StreamedPart(int deflateLevel) : stream_(std::make_uni
 }
 
 ZipPackage::StreamedPart::~StreamedPart() {
+    stopThread();
     deflateEnd(&stream_->z);
+}
+
+void ZipPackage::StreamedPart::deflateInput(int flush) {
+    deflateAppending(stream_->z, deflated_, flush);
+}
+
+void ZipPackage::StreamedPart::deflatePiece(QByteArrayView bytes) {
+    z_stream& z = stream_->z;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = uInt(bytes.size());
+    crc_ = libdeflate_crc32(crc_, bytes.data(), size_t(bytes.size())); // several times faster than zlib's
+    deflateInput(Z_NO_FLUSH);
+}
+
+void ZipPackage::StreamedPart::deflateHandedPieces() {
+    Stream& s = *stream_;
+    while (true) {
+        QByteArray piece;
+        {
+            std::unique_lock lock(s.mutex);
+            s.changed.wait(lock, [&] { return !s.pieces.empty() || s.closing; });
+            if (s.pieces.empty()) return;
+            piece = std::move(s.pieces.front());
+            s.pieces.pop_front();
+        }
+        s.changed.notify_all();
+        try {
+            deflatePiece(piece);
+        } catch (...) {
+            const std::lock_guard lock(s.mutex);
+            s.failure = std::current_exception();
+            s.pieces.clear();
+            s.changed.notify_all();
+            return;
+        }
+    }
 }
 
 void ZipPackage::StreamedPart::write(QByteArrayView bytes) {
     if (bytes.isEmpty()) return;
-    z_stream& z = stream_->z;
-    if (stream_->finished) throw std::logic_error("a finished part is written to");
+    Stream& s = *stream_;
+    if (s.finished) throw std::logic_error("a finished part is written to");
     size_ += bytes.size();
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    z.avail_in = uInt(bytes.size());
-    crc_ = libdeflate_crc32(crc_, bytes.data(), size_t(bytes.size())); // several times faster than zlib's
-    deflateAppending(z, deflated_, Z_NO_FLUSH);
+    // A part of one piece, as most are, is deflated here: a thread pays only from the second piece on.
+    if (++writes_ == 1) {
+        deflatePiece(bytes);
+        return;
+    }
+    if (!s.thread.joinable()) s.thread = std::thread([this] { deflateHandedPieces(); });
+    QByteArray piece(bytes.data(), bytes.size());
+    std::unique_lock lock(s.mutex);
+    s.changed.wait(lock, [&] { return s.pieces.size() < kPiecesInFlight || s.failure; });
+    if (s.failure) std::rethrow_exception(s.failure);
+    s.pieces.push_back(std::move(piece));
+    lock.unlock();
+    s.changed.notify_all();
+}
+
+void ZipPackage::StreamedPart::stopThread() {
+    Stream& s = *stream_;
+    if (!s.thread.joinable()) return;
+    {
+        const std::lock_guard lock(s.mutex);
+        s.closing = true;
+    }
+    s.changed.notify_all();
+    s.thread.join();
 }
 
 void ZipPackage::StreamedPart::finish() {
-    if (stream_->finished) return;
-    stream_->z.avail_in = 0;
-    deflateAppending(stream_->z, deflated_, Z_FINISH);
-    stream_->finished = true;
+    Stream& s = *stream_;
+    if (s.finished) return;
+    stopThread();
+    if (s.failure) std::rethrow_exception(s.failure);
+    s.z.avail_in = 0;
+    deflateInput(Z_FINISH);
+    s.finished = true;
 }
 
 namespace {

@@ -9,8 +9,9 @@
 // The parts of an Office Open XML package, written as one zip file with libzip.
 class ZipPackage {
   public:
-    // A part deflated while it is written, piece by piece, so that only its compressed bytes are kept; the
-    // bytes come out as if deflated in one go.
+    // A part deflated while it is written, piece by piece, so that only its compressed bytes are kept. A
+    // long part is deflated on a thread of its own while the next pieces are being made; the bytes come out
+    // as if deflated in one go.
     class StreamedPart {
       public:
         explicit StreamedPart(int deflateLevel);
@@ -18,7 +19,8 @@ class ZipPackage {
         StreamedPart(const StreamedPart&) = delete;
         StreamedPart& operator=(const StreamedPart&) = delete;
 
-        // Deflates the bytes at once: only their compressed form is kept.
+        // Takes a copy of the bytes. A failure to deflate earlier pieces (out of memory) is thrown here or
+        // by finish().
         void write(QByteArrayView bytes);
         // Ends the deflate stream; nothing is written after it.
         void finish();
@@ -28,11 +30,18 @@ class ZipPackage {
         qint64 size() const { return size_; }
 
       private:
+        void deflatePiece(QByteArrayView bytes);
+        void deflateInput(int flush);
+        // The deflating thread: takes the pieces handed over until the part is finished.
+        void deflateHandedPieces();
+        void stopThread();
+
         struct Stream;
         std::unique_ptr<Stream> stream_;
         QByteArray deflated_;
         quint32 crc_ = 0;
         qint64 size_ = 0;
+        int writes_ = 0;
     };
 
     // deflateLevel: 1 (fastest) to 9 (smallest) for the parts added with add() and addStreamed().

@@ -37,7 +37,7 @@ QByteArray deflatedInOneGo(const QByteArray& bytes) {
 
 TEST(ZipPackageStreamedPart, AnyPiecesGiveTheBytesWrittenDeflatedAsInOneGo) {
     const QByteArray bytes = someBytes(60000); // about 2 MB
-    // One piece, a few large ones, many small ones, pieces of one byte.
+    // One piece, a few large ones, many small ones (more than are ever in flight), pieces of one byte.
     for (const qsizetype pieceSize : {bytes.size(), qsizetype(256 * 1024), qsizetype(4093), qsizetype(1)}) {
         SCOPED_TRACE(pieceSize);
         const QByteArray written = pieceSize == 1 ? bytes.left(5000) : bytes;
@@ -64,7 +64,7 @@ TEST(ZipPackageStreamedPart, AnyPiecesGiveTheBytesWrittenDeflatedAsInOneGo) {
 }
 
 TEST(ZipPackageStreamedPart, APartLeftUnfinishedIsDroppedQuietly) {
-    // A save that fails while the body is being written drops the package with its body unfinished.
+    // A save that fails while the body is being written drops the package with pieces still in flight.
     const QByteArray bytes = someBytes(20000);
     ZipPackage package(1);
     ZipPackage::StreamedPart& part = package.addStreamed(QStringLiteral("word/document.xml"));
