@@ -266,10 +266,7 @@ class AxisChart {
 
     const SeriesLook& lookOf(int index) const { return looks_[index]; }
     QColor colorOf(int index) const { return lookOf(index).color; }
-    QBrush brushOf(int index) const {
-        const ChartSeries& s = chart_.series[index];
-        return s.gradient ? oneColourGradient(colorOf(index), *s.gradient, horizontal_) : QBrush(colorOf(index));
-    }
+    QBrush brushOf(int index) const { return seriesFill(chart_.series[index], colorOf(index), horizontal_); }
 
     QPen columnPen(int index) const { return QPen(colorOf(index).darker(130), 0.8); }
 

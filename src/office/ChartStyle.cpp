@@ -54,9 +54,11 @@ QColor seriesColorOf(const ChartDefinition& chart, int index) {
 }
 
 QBrush seriesBrushOf(const ChartDefinition& chart, int index, bool horizontalBars) {
-    const ChartSeries& s = chart.series[index];
-    if (!s.gradient) return QBrush(seriesColorOf(chart, index));
-    return oneColourGradient(seriesColorOf(chart, index), *s.gradient, horizontalBars);
+    return seriesFill(chart.series[index], seriesColorOf(chart, index), horizontalBars);
+}
+
+QBrush seriesFill(const ChartSeries& series, const QColor& color, bool horizontalBars) {
+    return series.gradient ? oneColourGradient(color, *series.gradient, horizontalBars) : QBrush(color);
 }
 
 QBrush oneColourGradient(const QColor& color, const GradientFill& fill, bool horizontalBars) {

@@ -34,6 +34,8 @@ SeriesLook seriesLookOf(const ChartDefinition& chart, int index);
 QColor seriesColorOf(const ChartDefinition& chart, int index);
 // Its fill: that colour, or the one-colour gradient when the series has one.
 QBrush seriesBrushOf(const ChartDefinition& chart, int index, bool horizontalBars);
+// A series' fill in a colour of its look: the colour, or the series' one-colour gradient of it.
+QBrush seriesFill(const ChartSeries& series, const QColor& color, bool horizontalBars);
 // A one-colour gradient: the colour shaded toward black by the degree (0 dark, 1 light) at the bar's
 // edges, the colour itself along its middle; across a column, or across a horizontal bar.
 QBrush oneColourGradient(const QColor& color, const GradientFill& fill, bool horizontalBars);
