@@ -21,6 +21,21 @@ QString WorkbookCell::valueText() const {
     throw WorkbookError("the cell holds the error value " + text);
 }
 
+QString xlsReaderFaultLine(const XlsReaderFault& fault) {
+    const QString reader = QStringLiteral("本程序读取Excel 97-2003工作簿（.xls）的组件");
+    switch (fault.kind()) {
+    case XlsReaderFault::Kind::Missing:
+        break;
+    case XlsReaderFault::Kind::TimedOut:
+        return reader + QStringLiteral("没有在规定的时间内读完文件，已被终止：") + fault.program() +
+               QStringLiteral("\n请稍后重试；如果仍然失败，请重新安装本程序。");
+    case XlsReaderFault::Kind::Garbled:
+        return reader + QStringLiteral("返回了无法识别的结果：") + fault.program() +
+               QStringLiteral("\n请重新安装本程序。");
+    }
+    return reader + QStringLiteral("缺失或不能运行：") + fault.program() + QStringLiteral("\n请重新安装本程序。");
+}
+
 bool WorkbookCell::isBlank() const {
     return valueText().trimmed().isEmpty();
 }

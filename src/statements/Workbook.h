@@ -43,16 +43,29 @@ class WorkbookCancelled : public WorkbookError {
     WorkbookCancelled() : WorkbookError(QStringLiteral("the opening was cancelled")) {}
 };
 
-// An .xls workbook left unread because the program's own .xls reader is missing or cannot be run.
-class XlsReaderMissing : public WorkbookError {
+// An .xls workbook left unread because the program's own .xls reader failed, whatever the file: it is
+// missing or cannot be run, it did not finish in its time, or it answered what is no workbook.
+class XlsReaderFault : public WorkbookError {
   public:
-    explicit XlsReaderMissing(const QString& program)
-        : WorkbookError(QStringLiteral("the .xls reader is missing: ") + program), program_(program) {}
+    enum class Kind { Missing, TimedOut, Garbled };
+    XlsReaderFault(Kind kind, const QString& program, const QString& why)
+        : WorkbookError(why), kind_(kind), program_(program) {}
+    Kind kind() const { return kind_; }
     const QString& program() const { return program_; }
 
   private:
+    Kind kind_;
     QString program_;
 };
+
+class XlsReaderMissing : public XlsReaderFault {
+  public:
+    explicit XlsReaderMissing(const QString& program)
+        : XlsReaderFault(Kind::Missing, program, QStringLiteral("the .xls reader is missing: ") + program) {}
+};
+
+// The line the import adds after its opening message when the reader, not the file, failed.
+QString xlsReaderFaultLine(const XlsReaderFault& fault);
 
 // Set from any thread to stop an opening that runs on another one.
 using WorkbookCancelFlag = std::atomic<bool>;

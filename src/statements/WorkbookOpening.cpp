@@ -31,7 +31,7 @@ struct WorkbookOpening::Job {
     WorkbookCancelFlag cancelled{false};
     std::unique_ptr<Workbook> workbook;
     QString error;
-    QString missingReader;
+    QString readerFault;
 };
 
 WorkbookOpening::Reader WorkbookOpening::defaultReader() {
@@ -61,9 +61,9 @@ void WorkbookOpening::start(const QString& path, const Reader& reader) {
             try {
                 job->workbook = reader(path, job->cancelled);
                 if (!job->workbook) job->error = QStringLiteral("no workbook was read");
-            } catch (const XlsReaderMissing& e) {
+            } catch (const XlsReaderFault& e) {
                 job->error = QString::fromUtf8(e.what());
-                job->missingReader = e.program();
+                job->readerFault = xlsReaderFaultLine(e);
             } catch (const std::exception& e) {
                 job->error = QString::fromUtf8(e.what());
             } catch (...) {
@@ -93,7 +93,7 @@ void WorkbookOpening::finished() {
         workbook_ = std::move(job->workbook);
         emit opened();
     } else {
-        emit failed(job->error, job->missingReader);
+        emit failed(job->error, job->readerFault);
     }
 }
 

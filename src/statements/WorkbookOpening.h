@@ -37,8 +37,9 @@ class WorkbookOpening : public QObject {
 
   signals:
     void opened();
-    // missingReader: the path of the program's .xls reader when it is missing or cannot be run, else empty.
-    void failed(const QString& why, const QString& missingReader);
+    // readerFault: when the program's own .xls reader failed and not the file (missing, not runnable, too
+    // slow, answering nonsense), the line that says so (xlsReaderFaultLine), else empty.
+    void failed(const QString& why, const QString& readerFault);
 
   private:
     struct Job;

@@ -26,7 +26,7 @@ class Cursor {
     explicit Cursor(const QByteArray& data) : data_(data) {}
     bool atEnd() const { return at_ >= data_.size(); }
     QByteArray take(qsizetype n) {
-        if (n < 0 || n > data_.size() - at_) throw WorkbookError("the reader's output is cut short");
+        if (n < 0 || n > data_.size() - at_) throw MalformedReaderOutput("the reader's output is cut short");
         const QByteArray b = data_.mid(at_, n);
         at_ += n;
         return b;
@@ -77,7 +77,7 @@ QByteArray encodeRefusal(const QString& reason) {
 }
 
 QList<WorkbookSheet> decodeSheets(const QByteArray& data, const WorkbookQuota& quota) {
-    if (!data.startsWith(Tag)) throw WorkbookError("the reader gave no workbook");
+    if (!data.startsWith(Tag)) throw MalformedReaderOutput("the reader gave no workbook");
     Cursor in(data);
     in.take(Tag.size());
     QList<WorkbookSheet> sheets;
@@ -91,7 +91,7 @@ QList<WorkbookSheet> decodeSheets(const QByteArray& data, const WorkbookQuota& q
             sheets.append({in.text(), {}});
             continue;
         }
-        if (mark != CellMark || sheets.isEmpty()) throw WorkbookError("the reader's output is malformed");
+        if (mark != CellMark || sheets.isEmpty()) throw MalformedReaderOutput("the reader's output is malformed");
         const quint32 row = in.u32();
         const quint32 column = in.u32();
         const quint8 kind = in.u8();
@@ -100,11 +100,11 @@ QList<WorkbookSheet> decodeSheets(const QByteArray& data, const WorkbookQuota& q
         const QString text = in.text();
         if (row < 1 || row > WorkbookLimits::MaxRow || column < 1 || column > WorkbookLimits::MaxColumn ||
             kind > static_cast<quint8>(WorkbookCell::Kind::Date))
-            throw WorkbookError("the reader's output is malformed");
+            throw MalformedReaderOutput("the reader's output is malformed");
         if (++cells > quota.cells) throw WorkbookError("the workbook has too many cells");
         // Only a text cell carries a text of its own length; a date or an error code is a few characters.
         if (static_cast<WorkbookCell::Kind>(kind) != WorkbookCell::Kind::Text && text.size() > ShortText)
-            throw WorkbookError("the reader's output is malformed");
+            throw MalformedReaderOutput("the reader's output is malformed");
         if ((textChars += text.size()) > quota.textChars) throw WorkbookError("the workbook has too much text");
         WorkbookCell cell;
         cell.kind = static_cast<WorkbookCell::Kind>(kind);
@@ -112,6 +112,6 @@ QList<WorkbookSheet> decodeSheets(const QByteArray& data, const WorkbookQuota& q
         cell.text = text;
         sheets.last().cells.insert(workbookCellKey(static_cast<int>(row), static_cast<int>(column)), cell);
     }
-    if (!in.atEnd()) throw WorkbookError("the reader's output runs past its end");
+    if (!in.atEnd()) throw MalformedReaderOutput("the reader's output runs past its end");
     return sheets;
 }

@@ -10,5 +10,12 @@
 QByteArray encodeSheets(const QList<WorkbookSheet>& sheets);
 // The reader's short reason why it refused a workbook.
 QByteArray encodeRefusal(const QString& reason);
-// Throws WorkbookError for a refusal, and for anything cut short, malformed or beyond the quota.
+// Output that is not of this form at all: the reader, not the workbook, went wrong.
+class MalformedReaderOutput : public WorkbookError {
+  public:
+    explicit MalformedReaderOutput(const QString& why) : WorkbookError(why) {}
+};
+
+// Throws WorkbookError for a refusal or anything beyond the quota, and MalformedReaderOutput for anything
+// cut short or malformed.
 QList<WorkbookSheet> decodeSheets(const QByteArray& data, const WorkbookQuota& quota = {});

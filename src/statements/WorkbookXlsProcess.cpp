@@ -9,7 +9,9 @@
 #include <QProcess>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +63,7 @@ std::unique_ptr<Workbook> openXlsWorkbook(const QString& path, const XlsReader& 
         process.setProcessEnvironment(environment);
     }
     process.setChildProcessModifier([memory, cpu] { // in the child, before it runs the reader
+        setpgid(0, 0); // a group of its own, so that a kill ends whatever the reader started too
         if (!AddressSanitizerBuild) setLimit(RLIMIT_AS, memory);
         setLimit(RLIMIT_CPU, cpu);
         setLimit(RLIMIT_FSIZE, MaxOutputBytes);
@@ -77,15 +80,22 @@ std::unique_ptr<Workbook> openXlsWorkbook(const QString& path, const XlsReader& 
         static_cast<int>(std::min<qint64>(deadline.remainingTime(), CancelSliceMs)))) {
         const bool stopped = cancelled && *cancelled;
         if (!stopped && !deadline.hasExpired() && process.state() != QProcess::NotRunning) continue;
+        // The group is killed while its leader is not yet reaped, so its id cannot name another group.
+        if (const qint64 pid = process.processId(); pid > 0) ::kill(-static_cast<pid_t>(pid), SIGKILL);
         process.kill();
         process.waitForFinished(-1);
         if (stopped) throw WorkbookCancelled();
-        throw WorkbookError("the .xls reader took too long on " + path);
+        throw XlsReaderFault(XlsReaderFault::Kind::TimedOut, program, "the .xls reader took too long on " + path);
     }
     if (process.exitStatus() != QProcess::NormalExit)
         throw WorkbookError("the .xls reader stopped on " + path); // a crash or a limit
     if (output.size() > MaxOutputBytes) throw WorkbookError("the .xls reader wrote too much");
-    const QList<WorkbookSheet> sheets = decodeSheets(output.readAll()); // a refusal throws its reason
+    QList<WorkbookSheet> sheets;
+    try {
+        sheets = decodeSheets(output.readAll()); // a refusal throws its reason
+    } catch (const MalformedReaderOutput& e) {
+        throw XlsReaderFault(XlsReaderFault::Kind::Garbled, program, QString::fromUtf8(e.what()));
+    }
     if (process.exitCode() != 0) throw WorkbookError("the .xls reader failed on " + path);
     return std::make_unique<SheetsWorkbook>(sheets);
 }

@@ -76,7 +76,7 @@ frmLoadInfo2::frmLoadInfo2(AppContext& ctx, QWidget* parent) : QDialog(parent), 
     opening_ = new WorkbookOpening(this);
     connect(opening_, &WorkbookOpening::opened, this, &frmLoadInfo2::workbookOpened);
     connect(opening_, &WorkbookOpening::failed, this,
-            [this](const QString&, const QString& missingReader) { workbookFailed(missingReader); });
+            [this](const QString&, const QString& readerFault) { workbookFailed(readerFault); });
     buildControls();
     loadLists();
     watchConditions();
@@ -374,16 +374,14 @@ void frmLoadInfo2::workbookOpened() {
     }
 }
 
-void frmLoadInfo2::workbookFailed(const QString& missingReader) {
+void frmLoadInfo2::workbookFailed(const QString& readerFault) {
     showOpening(false);
     workbook_.reset();
     for (const TargetControls& c : targets_)
         c.list->clear();
     QString text = QStringLiteral("打开选定Excel文件失败！\n请检查文件是否存在及文件相关属性！");
-    // The file may be sound: the program lacks what reads it.
-    if (!missingReader.isEmpty())
-        text += QStringLiteral("\n\n本程序读取Excel 97-2003工作簿（.xls）的组件缺失或不能运行：") +
-                missingReader + QStringLiteral("\n请重新安装本程序。");
+    // The file may be sound: what the program reads it with failed.
+    if (!readerFault.isEmpty()) text += QStringLiteral("\n\n") + readerFault;
     ctx_.messages.error(text, ImportTitle);
     txtDataSource_->clear();
     cmdOpenDataSource_->setFocus();

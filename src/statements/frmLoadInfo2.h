@@ -63,8 +63,8 @@ class frmLoadInfo2 : public QDialog {
     void loadLists();
     void openDataSource();
     void workbookOpened();
-    // missingReader: the .xls reader's path when it is missing or cannot be run, else empty.
-    void workbookFailed(const QString& missingReader = {});
+    // readerFault: the line saying that the program's .xls reader failed, not the file; else empty.
+    void workbookFailed(const QString& readerFault = {});
     void cancelOpening();
     void showOpening(bool opening);
     void checkData();

@@ -320,6 +320,57 @@ TEST(ImportDialog, AMissingXlsReaderIsNamedAfterTheOpeningMessage) {
     }
 }
 
+namespace {
+
+// Whether a process is gone: no such process, or one that has ended and waits only to be reaped.
+bool processGone(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && line.mid(close + 2, 1) == "Z";
+}
+
+} // namespace
+
+// A reader that hangs or answers nonsense is named after the opening message as the program's fault, and a
+// hung one is ended with whatever it started.
+TEST(ImportDialog, AHungOrGarbledXlsReaderIsNamedAfterTheOpeningMessage) {
+    DialogFixture f;
+    frmLoadInfo2& d = *f.dialog;
+    const QString childPid = f.dir.filePath("child.pid");
+    struct Case {
+        const char* name;
+        QByteArray script;
+        QString line;
+    };
+    const Case cases[] = {
+        {"hanging-reader", "#!/bin/sh\nsleep 60 &\necho $! > '" + childPid.toUtf8() + "'\nsleep 60\n",
+         "没有在规定的时间内读完文件，已被终止：%1\n请稍后重试；如果仍然失败，请重新安装本程序。"},
+        {"garbling-reader", "#!/bin/sh\necho 'this is no workbook'\n", "返回了无法识别的结果：%1\n请重新安装本程序。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString reader = f.dir.filePath(c.name);
+        ASSERT_TRUE(writeFile(reader, c.script));
+        ASSERT_TRUE(QFile::setPermissions(reader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        d.readWorkbook = [reader](const QString& path, const WorkbookCancelFlag& cancelled) {
+            return openWorkbook(path, XlsReader{reader, 800}, &cancelled);
+        };
+        d.chooseFile = [] { return QStringLiteral(FA_FIXTURES_DIR "/statements.xls"); };
+        openChosenFile(d);
+        EXPECT_EQ(f.p.messages.last().text, "打开选定Excel文件失败！\n请检查文件是否存在及文件相关属性！\n\n"
+                                            "本程序读取Excel 97-2003工作簿（.xls）的组件" +
+                                                c.line.arg(reader));
+        EXPECT_EQ(control<QListWidget>(d, "lstZTableName")->count(), 0);
+    }
+    QFile pidFile(childPid);
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const qint64 pid = pidFile.readAll().trimmed().toLongLong();
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(QTest::qWaitFor([pid] { return processGone(pid); }, 5'000)) << "the reader's child " << pid;
+}
+
 TEST(ImportDialog, TheMatchingDialogPairsAccountsDuringTheImport) {
     DialogFixture f;
     frmLoadInfo2& d = *f.dialog;
