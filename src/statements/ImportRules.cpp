@@ -4,6 +4,8 @@
 #include "numbers/Amount.h"
 #include "numbers/NumberFormat.h"
 
+#include <cmath>
+
 AccountBlock findAccountBlock(const Workbook& workbook, int sheet) {
     const auto blank = [&](int row) { return workbook.cell(sheet, row, 1).isBlank(); };
     // Rows are full integers: a long sheet is read to its end, never cut at a 16-bit row number.
@@ -37,15 +39,58 @@ bool isAmountText(const QString& text) {
     return ValidateNumberText(text) == 0 && Amount::parse(text).has_value();
 }
 
+namespace {
+
+// The general text of a number ("5.55e-17") written out without its exponent ("0.0000000000000000555"),
+// so that the amount parser rounds it exactly as it rounds any other decimal text.
+QString withoutExponent(const QString& general) {
+    const qsizetype e = general.indexOf(QLatin1Char('e'));
+    if (e < 0) return general;
+    QString mantissa = general.left(e);
+    const int exponent = general.mid(e + 1).toInt();
+    const bool negative = mantissa.startsWith(QLatin1Char('-'));
+    if (negative) mantissa.remove(0, 1);
+    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    QString digits = mantissa;
+    digits.remove(QLatin1Char('.'));
+    const qsizetype wholeDigits = (point < 0 ? mantissa.size() : point) + exponent;
+    QString plain;
+    if (wholeDigits <= 0)
+        plain = "0." + QString(-wholeDigits, QLatin1Char('0')) + digits;
+    else if (wholeDigits >= digits.size())
+        plain = digits + QString(wholeDigits - digits.size(), QLatin1Char('0'));
+    else
+        plain = digits.left(wholeDigits) + "." + digits.mid(wholeDigits);
+    return negative ? "-" + plain : plain;
+}
+
+} // namespace
+
+CellAmount cellAmount(const WorkbookCell& cell) {
+    using Reason = RowRefusal::Reason;
+    if (cell.kind == WorkbookCell::Kind::Number) {
+        if (!std::isfinite(cell.number)) return {std::nullopt, Reason::NotAnAmount};
+        if (std::fabs(cell.number) > double(Amount::LargestUnits / Amount::Scale))
+            return {std::nullopt, Reason::TooLarge};
+        const std::optional<Amount> amount = Amount::parse(withoutExponent(cell.valueText()));
+        if (!amount) return {std::nullopt, Reason::NotAnAmount};
+        if (!amount->isWithinLargest()) return {std::nullopt, Reason::TooLarge};
+        return {amount, Reason::NotAnAmount};
+    }
+    const QString text = cell.valueText();
+    if (!isAmountText(text)) return {std::nullopt, Reason::NotAnAmount};
+    const std::optional<Amount> amount = Amount::parse(text);
+    if (!amount->isWithinLargest()) return {std::nullopt, Reason::TooLarge};
+    return {amount, Reason::NotAnAmount};
+}
+
 std::optional<RowRefusal> testValueColumn(const SheetBlock& block, int column, bool amounts) {
     for (int r = block.firstRow; r <= block.lastRow && block.firstRow > 0; ++r) {
         if (block.cell(r, 1).isBlank()) continue;
         const WorkbookCell& value = block.cell(r, column);
         if (value.isBlank()) return RowRefusal{r, RowRefusal::Reason::Blank};
         if (!amounts) continue;
-        const QString text = value.valueText();
-        if (!isAmountText(text)) return RowRefusal{r, RowRefusal::Reason::NotAnAmount};
-        if (!Amount::parse(text)->isWithinLargest()) return RowRefusal{r, RowRefusal::Reason::TooLarge};
+        if (const CellAmount amount = cellAmount(value); !amount.amount) return RowRefusal{r, amount.refusal};
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numbers/Amount.h"
 #include "statements/Workbook.h"
 
 #include <QString>
@@ -35,10 +36,6 @@ struct SheetBlock {
 };
 SheetBlock readSheetBlock(const Workbook& workbook, int sheet, const AccountBlock& block);
 
-// An amount as the statements store it: a plain signed decimal number (ValidateNumberText) that is a
-// number at all ("." and "-" alone are not).
-bool isAmountText(const QString& text);
-
 // Why a row of a value column was refused.
 struct RowRefusal {
     enum class Reason {
@@ -49,6 +46,21 @@ struct RowRefusal {
     int row = 0;
     Reason reason = Reason::Blank;
 };
+// An amount as the statements store it: a plain signed decimal number (ValidateNumberText) that is a
+// number at all ("." and "-" alone are not).
+bool isAmountText(const QString& text);
+
+// The amount a statement's value cell holds, or why it holds none. A number cell is taken by its value:
+// tested against the largest amount before any rounding, then at its 15 significant digits rounded to the
+// stored four decimals, so a formula's residue such as 5.55e-17 is 0 and an ordinary cell keeps the amount
+// its general text gives. Any other cell is taken by its text, which must be a plain decimal number.
+// Throws WorkbookError for an error value.
+struct CellAmount {
+    std::optional<Amount> amount;
+    RowRefusal::Reason refusal = RowRefusal::Reason::NotAnAmount; // why, when there is no amount
+};
+CellAmount cellAmount(const WorkbookCell& cell);
+
 // Tests the value column (2 for B .. 6 for F) of every named row of the block, top to bottom; the first
 // refusal is returned. Amounts (their form and size) are tested for statements only. Throws WorkbookError
 // on an error value.

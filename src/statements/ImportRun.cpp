@@ -28,9 +28,9 @@ QString insertStatement(Database& db, const ImportTargetPlan& target) {
 
 QVariant amountValue(const SheetBlock& block, int row, int column) {
     if (row == 0) return Amount{}.toDb(); // an account left unmatched is stored as 0
-    const QString text = block.cell(row, column).valueText();
-    if (!isAmountText(text)) throw WorkbookError("not an amount in row " + QString::number(row));
-    return Amount::parse(text)->toDb();
+    const CellAmount amount = cellAmount(block.cell(row, column));
+    if (!amount.amount) throw WorkbookError("not an amount in row " + QString::number(row));
+    return amount.amount->toDb();
 }
 
 bool hasPassedColumn(const ImportTargetPlan& target) {

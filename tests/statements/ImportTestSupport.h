@@ -8,6 +8,7 @@
 #include "statements/ImportPlan.h"
 
 #include <QStringList>
+#include <functional>
 
 // Workbooks and import conditions shared by the import tests.
 namespace ImportTest {
@@ -54,15 +55,17 @@ inline MemoryWorkbook statementsWorkbook() {
     return wb;
 }
 
-// The same as an .xlsx file.
-inline void writeStatementsXlsx(const QString& path) {
+// The same as an .xlsx file; amount, when given, gives the number of a statement's account (1-based) in
+// period p (1 for column B) instead of fixtureAmount.
+using FixtureAmount = std::function<double(StatementKind kind, int account, int p)>;
+inline void writeStatementsXlsx(const QString& path, const FixtureAmount& amount = {}) {
     XlsxMaker maker;
     for (StatementKind kind : {StatementKind::BalanceSheet, StatementKind::Income, StatementKind::CashFlow}) {
         const QString sheet = StandardAccounts::statement(kind).tableName;
         for (const SheetRow& r : layout(kind)) {
             maker.set(sheet, r.row, 1, captions(kind)[r.account - 1]);
             for (int p = 1; p <= 3; ++p)
-                maker.set(sheet, r.row, 1 + p, fixtureAmount(r.account, p));
+                maker.set(sheet, r.row, 1 + p, amount ? amount(kind, r.account, p) : fixtureAmount(r.account, p));
         }
     }
     maker.save(path);

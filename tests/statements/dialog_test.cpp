@@ -146,6 +146,33 @@ TEST(ImportDialog, OpensAWorkbookChecksAndImportsThreeStatements) {
     EXPECT_EQ(stored(f.p.db, StatementKind::CashFlow, 35, "2007"), Amount::fromDouble(fixtureAmount(35, 3)));
 }
 
+// Subtotal cells that a spreadsheet shows as 0.00 hold a formula's residue: the check passes them, the
+// import takes them, and they are stored as 0.
+TEST(ImportDialog, FormulaResidueInTwoCellsIsCheckedImportedAndStoredAsZero) {
+    DialogFixture f;
+    const int interest = int(captions(StatementKind::BalanceSheet).indexOf("应收利息")) + 1;
+    const int dividends = int(captions(StatementKind::BalanceSheet).indexOf("应付股利")) + 1;
+    ASSERT_GT(interest, 0);
+    ASSERT_GT(dividends, 0);
+    writeStatementsXlsx(f.path, [&](StatementKind kind, int account, int p) {
+        if (kind == StatementKind::BalanceSheet && p == 2 && account == interest) return 5.55e-17;
+        if (kind == StatementKind::BalanceSheet && p == 2 && account == dividends) return -3e-12;
+        return fixtureAmount(account, p);
+    });
+    openChosenFile(*f.dialog);
+    frmLoadInfo2& d = *f.dialog;
+    fill(d, threeStatements());
+    click(d, "cmdCheckData");
+    EXPECT_EQ(f.p.messages.last().text, "检查完毕，请继续执行导入操作！");
+    ASSERT_TRUE(d.importReady());
+    click(d, "cmdOk");
+    EXPECT_EQ(f.p.messages.last().text, "导入完毕!");
+    EXPECT_EQ(stored(f.p.db, StatementKind::BalanceSheet, interest, "2006"), Amount{});
+    EXPECT_EQ(stored(f.p.db, StatementKind::BalanceSheet, dividends, "2006"), Amount{});
+    EXPECT_EQ(stored(f.p.db, StatementKind::BalanceSheet, interest, "2007"),
+              Amount::fromDouble(fixtureAmount(interest, 3)));
+}
+
 TEST(ImportDialog, EveryInputAndTheWorkbookClearImportReady) {
     using D = frmLoadInfo2;
     const QList<QPair<const char*, std::function<void(D&)>>> changes = {
