@@ -6,14 +6,38 @@
 #include "office/DeliveryNaming.h"
 #include "shell/DatabaseBackup.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
+namespace {
+
+// A start writes its process id into the lock file a moment after it creates the file. A lock older than
+// this whose owner cannot be read was left by a start cut short there (a kill, a power cut).
+constexpr qint64 OwnerWriteWindowMs = 1000;
+
+// Removes a lock left without a readable owner. A running program holds the file locked as well, so the
+// removal fails while one does, whatever the file says.
+bool removeOwnerlessLock(QLockFile& lock) {
+    qint64 pid = 0;
+    QString host, application;
+    if (lock.getLockInfo(&pid, &host, &application)) return false; // an owner: its process decides
+    const QFileInfo file(lock.fileName());
+    if (!file.exists()) return true; // gone meanwhile
+    const qint64 age = file.lastModified().msecsTo(QDateTime::currentDateTime());
+    if (age >= 0 && age < OwnerWriteWindowMs) return false; // a start may be writing it right now
+    return lock.removeStaleLockFile();
+}
+
+} // namespace
+
 StartResult lockSingleInstance(QLockFile& lock, MessageService& messages) {
-    // A lock is stale only when its process is gone, never because of its age: a program may run for days.
+    // A lock is stale when its process is gone, never because of its age: a program may run for days.
     lock.setStaleLockTime(0);
     if (lock.tryLock(0)) return StartResult::Ready;
+    if (lock.error() == QLockFile::LockFailedError && removeOwnerlessLock(lock) && lock.tryLock(0))
+        return StartResult::Ready;
     const QString title = QStringLiteral("系统启动");
     if (lock.error() == QLockFile::LockFailedError) {
         messages.error(QStringLiteral("应用程序已经被启动，无法再次启动！"), title);

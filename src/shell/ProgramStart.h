@@ -17,7 +17,8 @@ StartResult startProgram(const AppFolder& folder, QLockFile& lock, Database& db,
                          const QString& reportsFolder);
 
 // Only the single-instance part: Ready when the lock is taken; AlreadyRunning (with its message) when another
-// running program holds it; LockUnavailable when the lock file cannot be written at all (a full disk, a
+// running program holds it (a lock of a program that is gone, or one whose owner a start cut short never
+// wrote, is taken over); LockUnavailable when the lock file cannot be written at all (a full disk, a
 // folder without write permission), with a message that names the folder and the cause: that is no second
 // instance.
 StartResult lockSingleInstance(QLockFile& lock, MessageService& messages);

@@ -4,9 +4,12 @@
 #include "shell/ProgramStart.h"
 #include "support/RecordingMessageService.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
@@ -115,4 +118,72 @@ TEST(ProgramStart, FullDiskEndsTheStartBeforeTheDatabaseIsTouched) {
     EXPECT_NE(messages.last().text, QStringLiteral("应用程序已经被启动，无法再次启动！"));
     EXPECT_FALSE(db.isOpen());
     EXPECT_FALSE(QFile::exists(folder.databaseFile()));
+}
+
+// A lock left behind is taken over: an empty one (a start killed between creating the file and writing its
+// owner), one of garbage, one naming a process that is gone. One held by a running program is not, and
+// neither is a file a start may be writing this very moment.
+TEST(ProgramStart, ALockWithoutALiveOwnerIsTakenOverAndALiveOnesIsNot) {
+    struct Case {
+        const char* what;
+        QByteArray content;
+        bool old; // dated before the moment a start needs to write its owner
+        StartResult expected;
+    };
+    const Case cases[] = {
+        {"empty", "", true, StartResult::Ready},
+        {"garbage", "\x01\x02 not a lock \xff\n??\n", true, StartResult::Ready},
+        {"a process that is gone", "999999999\nfinance-analysis\n" + QSysInfo::machineHostName().toUtf8() + "\n",
+         true, StartResult::Ready},
+        {"empty, just created", "", false, StartResult::AlreadyRunning},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const AppFolder folder(dir.path());
+        ASSERT_TRUE(folder.ensureExists());
+        {
+            QFile file(folder.lockFile());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+            file.flush(); // before the date is set: a later write would date the file anew
+            if (c.old)
+                file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+        }
+        QLockFile lock(folder.lockFile());
+        RecordingMessageService messages;
+        EXPECT_EQ(lockSingleInstance(lock, messages), c.expected);
+        EXPECT_EQ(lock.isLocked(), c.expected == StartResult::Ready);
+        if (c.expected == StartResult::Ready) {
+            EXPECT_TRUE(messages.empty());
+            qint64 pid = 0;
+            QString host, application;
+            ASSERT_TRUE(lock.getLockInfo(&pid, &host, &application));
+            EXPECT_EQ(pid, QCoreApplication::applicationPid());
+        } else {
+            ASSERT_EQ(messages.messages.size(), 1);
+            EXPECT_EQ(messages.last().text, QStringLiteral("应用程序已经被启动，无法再次启动！"));
+            EXPECT_TRUE(QFile::exists(folder.lockFile()));
+        }
+    }
+
+    // A running program's lock, however old, stays its own.
+    QTemporaryDir dir;
+    const AppFolder folder(dir.path());
+    ASSERT_TRUE(folder.ensureExists());
+    QLockFile running(folder.lockFile());
+    RecordingMessageService first;
+    ASSERT_EQ(lockSingleInstance(running, first), StartResult::Ready);
+    {
+        QFile file(folder.lockFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    }
+    QLockFile second(folder.lockFile());
+    RecordingMessageService messages;
+    EXPECT_EQ(lockSingleInstance(second, messages), StartResult::AlreadyRunning);
+    EXPECT_TRUE(running.isLocked());
+    EXPECT_TRUE(QFile::exists(folder.lockFile()));
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("应用程序已经被启动，无法再次启动！"));
 }
