@@ -7,6 +7,7 @@
 #include "common/RunState.h"
 #include "common/StandardAccounts.h"
 #include "common/StatementSelection.h"
+#include "numbers/StoredAmountOutOfRange.h"
 
 #include <QList>
 #include <algorithm>
@@ -133,6 +134,10 @@ int keptCheck(AppContext& ctx, const std::function<int()>& check) {
     int state = DataCheck::Incomplete;
     try {
         state = check();
+    } catch (const StoredAmountOutOfRange& e) {
+        // Another program's amount that no sum can take: said where it is, so that it can be mended.
+        ctx.messages.error(e.message(), Title);
+        state = DataCheck::Incomplete;
     } catch (const std::exception&) {
         // An unchecked analysis must not run on the state an earlier check left.
         ctx.messages.error(QStringLiteral("查询分析数据是否存在，数据库操作失败！"), Title);

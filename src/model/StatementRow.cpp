@@ -2,6 +2,7 @@
 
 #include "common/Database.h"
 #include "common/DbError.h"
+#include "numbers/StoredAmountOutOfRange.h"
 
 #include <QHash>
 #include <algorithm>
@@ -61,6 +62,22 @@ std::size_t accountCount(StatementKind kind) {
 
 } // namespace
 
+namespace {
+
+// Where an amount is stored: the table, the row by its key columns as stored, and the account, enough to
+// find it in any tool.
+QString storedPlace(StatementKind kind, const DbCursor& cursor, std::size_t account) {
+    const StatementDefinition& def = StandardAccounts::statement(kind);
+    QStringList key;
+    for (const QString& column : def.keyColumns)
+        if (const int position = cursor.column(column); position >= 0)
+            key << column + "=" + cursor.value(position).toString();
+    return QStringLiteral("数据库表“%1”中%2的行的“%3”")
+        .arg(def.tableName, key.join(QStringLiteral("，")), def.accounts[qsizetype(account)].caption);
+}
+
+} // namespace
+
 StatementRowReader::StatementRowReader(StatementKind kind, const DbCursor& cursor)
     : kind_(kind), cursor_(cursor) {
     const StatementDefinition& def = StandardAccounts::statement(kind);
@@ -89,10 +106,17 @@ void StatementRowReader::readInto(std::int64_t* slot) const {
         const int position = positions_[i];
         std::optional<Amount> amount;
         if (position >= 0) {
-            if (cursor_.isInteger(position)) // as stored by the program: no conversion on the way
+            // An amount beyond the largest, written by another program, could make a sum overflow.
+            if (cursor_.isInteger(position)) { // as stored by the program: no conversion on the way
                 amount = Amount::fromUnits(cursor_.integer(position));
-            else
-                amount = Amount::fromDb(cursor_.value(position));
+                if (!amount->isWithinLargest()) throw StoredAmountOutOfRange(storedPlace(kind_, cursor_, i));
+            } else {
+                try {
+                    amount = Amount::fromDb(cursor_.value(position));
+                } catch (const StoredAmountOutOfRange&) {
+                    throw StoredAmountOutOfRange(storedPlace(kind_, cursor_, i));
+                }
+            }
         }
         amounts[i] = amount ? amount->units() : 0;
         if (!amount) nulls[i / 64] |= std::uint64_t(1) << (i % 64);

@@ -1,4 +1,6 @@
 #include "numbers/Amount.h"
+#include "numbers/NumberFormat.h"
+#include "numbers/StoredAmountOutOfRange.h"
 
 #include <cmath>
 
@@ -58,8 +60,16 @@ std::optional<Amount> Amount::fromDb(const QVariant& stored) {
     bool ok = false;
     const qlonglong v = stored.toLongLong(&ok);
     if (!ok) return std::nullopt;
-    return fromUnits(v);
+    const Amount amount = fromUnits(v);
+    if (!amount.isWithinLargest()) throw StoredAmountOutOfRange({}); // no sum may take it
+    return amount;
 }
+
+StoredAmountOutOfRange::StoredAmountOutOfRange(const QString& where)
+    : std::runtime_error("a stored amount is beyond the largest amount"),
+      message_((where.isEmpty() ? QStringLiteral("数据库中保存的一个金额") : where + QStringLiteral("的金额")) +
+               QStringLiteral("超出了系统能够汇总计算的范围（绝对值不能大于") + formatAmount(Amount::largest()) +
+               QStringLiteral("），请检查并改正该数据！")) {}
 
 QString Amount::toPlainString() const {
     const std::int64_t a = units_ < 0 ? -units_ : units_;

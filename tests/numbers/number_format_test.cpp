@@ -1,4 +1,5 @@
 #include "numbers/Amount.h"
+#include "numbers/StoredAmountOutOfRange.h"
 #include "numbers/NumberFormat.h"
 
 #include <QList>
@@ -144,4 +145,16 @@ TEST(NumberFormat, GeneralFormHasNoGroupingNoTrailingZerosAndFifteenDigits) {
     EXPECT_EQ(formatGeneral(-0.0), "0");
     EXPECT_EQ(formatGeneral(1234567890123.45), "1234567890123.45");
     EXPECT_EQ(formatGeneral(std::numeric_limits<double>::infinity()), "/0");
+}
+
+// A stored amount is read as stored up to the largest either way; beyond it no sum may take it.
+TEST(Amount, FromDbRefusesAStoredAmountBeyondTheLargest) {
+    EXPECT_EQ(Amount::fromDb(QVariant(qlonglong(Amount::LargestUnits))), Amount::largest());
+    EXPECT_EQ(Amount::fromDb(QVariant(qlonglong(-Amount::LargestUnits))), -Amount::largest());
+    EXPECT_FALSE(Amount::fromDb(QVariant()).has_value());
+    for (const qlonglong units : {qlonglong(Amount::LargestUnits + 1), qlonglong(-Amount::LargestUnits - 1), qlonglong(INT64_MAX)}) {
+        SCOPED_TRACE(units);
+        EXPECT_THROW(Amount::fromDb(QVariant(units)), StoredAmountOutOfRange);
+        EXPECT_THROW(Amount::fromDb(QVariant(QString::number(units))), StoredAmountOutOfRange);
+    }
 }

@@ -1,4 +1,5 @@
 #include "numbers/Amount.h"
+#include "numbers/StoredAmountOutOfRange.h"
 #include "statements/FinancingNeed.h"
 #include "statements/frmDeleteData.h"
 #include "statements/frmQueryData.h"
@@ -54,6 +55,19 @@ TEST(FinancingNeed, RecomputeWritesTheFourDerivedColumnsFromTheStoredOnes) {
     EXPECT_EQ(Amount::fromDb(r.value("xjdyhbz")), yuan("-30"));
     EXPECT_EQ(Amount::fromDb(r.value("rze")), yuan("130"));
     EXPECT_THROW(RecomputeFinancingNeed(p.db, 2), DbError);
+}
+
+// A stored figure beyond the largest amount (another program's) could make the sums overflow: the
+// recomputation refuses it and writes nothing.
+TEST(FinancingNeed, ARecomputeOverAStoredFigureBeyondTheLargestWritesNothing) {
+    TestProgram p;
+    p.db.exec("INSERT INTO rze (corp_id, qcxj, xjxssr, fxcb, fxgxfy, fxcqtze, fxgdzctze, zdxjcyl, rze) "
+              "VALUES (1, ?, 0, 0, 0, 0, 0, 0, 42)",
+              {qlonglong(Amount::LargestUnits + 1)});
+    EXPECT_THROW(RecomputeFinancingNeed(p.db, 1), StoredAmountOutOfRange);
+    const QSqlRecord r = p.db.query("SELECT rze, xjsrxj FROM rze WHERE corp_id = 1").first();
+    EXPECT_EQ(r.value("rze").toLongLong(), 42);
+    EXPECT_EQ(r.value("xjsrxj").toLongLong(), 0);
 }
 
 TEST(DataDialogsLoad, WithoutUnitsTheDialogsReportAndStayClosed) {

@@ -1,6 +1,8 @@
 #include "reports/run/ProgressPhase.h"
+#include "reports/run/FailureMessage.h"
 
 #include "common/MessageService.h"
+#include "numbers/StoredAmountOutOfRange.h"
 #include "reports/run/ReportContext.h"
 #include "reports/run/ReportProgress.h"
 
@@ -13,8 +15,13 @@ bool runPhase(ReportContext& rc, const QString& title, const QString& failureMes
         return true;
     } catch (const ReportCancelled&) {
         throw;
-    } catch (const std::exception&) {
-        rc.app.messages.error(failureMessage, title);
+    } catch (const std::exception& e) {
+        rc.app.messages.error(reportFailureMessage(e, failureMessage), title);
         return false;
     }
+}
+
+QString reportFailureMessage(const std::exception& failure, const QString& stepMessage) {
+    if (const auto* stored = dynamic_cast<const StoredAmountOutOfRange*>(&failure)) return stored->message();
+    return stepMessage;
 }

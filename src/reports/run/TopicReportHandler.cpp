@@ -4,6 +4,7 @@
 #include "common/Database.h"
 #include "common/MessageService.h"
 #include "common/RunState.h"
+#include "reports/run/FailureMessage.h"
 #include "reports/run/ReportContext.h"
 
 #include <exception>
@@ -36,8 +37,8 @@ ReportOutcome runReadingReport(ReportContext& rc, const QString& title,
         rc.app.db.transaction([&] { outcome = body(); });
     } catch (const ReportCancelled&) {
         return ReportOutcome::Cancelled;
-    } catch (const std::exception&) {
-        rc.app.messages.error(QString::fromUtf16(DocumentFailedMessage), title);
+    } catch (const std::exception& e) {
+        rc.app.messages.error(reportFailureMessage(e, QString::fromUtf16(DocumentFailedMessage)), title);
         return ReportOutcome::Stopped;
     }
     return outcome;

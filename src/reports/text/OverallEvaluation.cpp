@@ -9,6 +9,7 @@
 #include "numbers/Amount.h"
 #include "office/Document.h"
 #include "reports/comprehensive/ComprehensivePlan.h"
+#include "reports/run/FailureMessage.h"
 #include "reports/run/ReportContext.h"
 #include "reports/run/ReportUnits.h"
 #include "reports/word/WordReport.h"
@@ -128,8 +129,8 @@ void writeEvaluation(ReportContext& rc, const std::optional<ComprehensiveValues>
                                     overallEvaluationText(app, values, unit, rc.statements));
             }
         });
-    } catch (const std::exception&) {
-        app.messages.error(QString::fromUtf16(OverallEvaluationFailedMessage),
+    } catch (const std::exception& e) {
+        app.messages.error(reportFailureMessage(e, QString::fromUtf16(OverallEvaluationFailedMessage)),
                            QString::fromUtf16(OverallEvaluationTitle));
         return;
     }

@@ -3,6 +3,9 @@
 #include "support/QtPrinters.h"
 #include "ReportFixture.h"
 #include "office/DocxWriter.h"
+#include "common/Database.h"
+#include "common/StandardAccounts.h"
+#include "numbers/Amount.h"
 #include "office/RecordingReportDelivery.h"
 #include "reports/run/ReportContext.h"
 #include "reports/run/ReportRunner.h"
@@ -64,6 +67,39 @@ TEST(IndicatorReportDelivery, ARefusedReportIsNotDelivered) {
               ReportOutcome::Stopped);
     EXPECT_TRUE(delivery.delivered.isEmpty());
     EXPECT_EQ(p.messages.last().text, QString::fromUtf16(NoCashFlowMessage));
+}
+
+// A database written by another program may hold an amount no sum can take: the report stops with a
+// message that says where it is stored, and nothing is delivered.
+TEST(IndicatorReportDelivery, AStoredAmountBeyondTheLargestStopsTheReportNamingWhereItIs) {
+    TestProgram p;
+    p.loginDemo();
+    const StandardAccount& revenue = StandardAccounts::statement(StatementKind::Income).accounts.first();
+    const QString year = p.state.PeriodTable[0].SXYear;
+    ASSERT_GT(p.db.exec("UPDATE 利润表 SET " + Database::quoteIdentifier(revenue.column) +
+                            " = ? WHERE corp_id = ? AND " + StandardAccounts::statement(StatementKind::Income).yearColumn +
+                            " = ?",
+                        {qlonglong(Amount::LargestUnits + 1), p.state.CorpId.toLongLong(), year}),
+              0);
+    RecordingReportDelivery delivery;
+    EXPECT_EQ(runReport(p.ctx, delivery,
+                        [](ReportContext& rc) { return TopicIndicatorReport(rc, TopicId::Profit); }),
+              ReportOutcome::Stopped);
+    EXPECT_TRUE(delivery.delivered.isEmpty());
+    ASSERT_FALSE(p.messages.messages.isEmpty());
+    const QString text = p.messages.last().text;
+    EXPECT_TRUE(text.startsWith("数据库表“利润表”中corp_id=" + p.state.CorpId)) << text.toStdString();
+    EXPECT_TRUE(text.contains(year)) << text.toStdString();
+    EXPECT_TRUE(text.contains("“" + revenue.caption + "”的金额超出了系统能够汇总计算的范围（绝对值不能大于"
+                              "10,000,000,000,000.00），请检查并改正该数据！"))
+        << text.toStdString();
+
+    // One unit less is the largest amount, and is taken.
+    p.db.exec("UPDATE 利润表 SET " + Database::quoteIdentifier(revenue.column) + " = ? WHERE corp_id = ?",
+              {qlonglong(Amount::LargestUnits), p.state.CorpId.toLongLong()});
+    EXPECT_EQ(runReport(p.ctx, delivery,
+                        [](ReportContext& rc) { return TopicIndicatorReport(rc, TopicId::Profit); }),
+              ReportOutcome::Completed);
 }
 
 TEST(IndicatorReportDocx, TheWrittenTableReadsBack) {
