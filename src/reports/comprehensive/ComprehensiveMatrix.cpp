@@ -13,10 +13,7 @@ std::optional<ComprehensiveValues> computeComprehensiveValues(AppContext& app, S
     try {
         app.db.transaction([&] {
             ComprehensivePlan plan = ComprehensivePlan::make(app, app.state.RefTradeIndex);
-            QStringList unitNames;
-            for (const ReportUnit& unit : plan.units.units)
-                unitNames << unit.name;
-            ValueMatrix matrix(plan.layout.grid(), {}, unitNames);
+            ValueMatrix matrix = unitPeriodMatrix(plan.layout.grid(), app.state, plan.units);
             // The table's own writers fill the matrix, the sheet's presentation of every value.
             const CellWriter write = matrixCellWriter(matrix);
             plan.writeFrame(app, write);

@@ -9,8 +9,9 @@ class StatementStore;
 struct AppContext;
 
 // The comprehensive table as one computed matrix, which the overall evaluations read: its plan and, laid out
-// like the table (ComprehensiveLayout), the "n、name" labels, a group's unit names, the values of every topic
-// and self-defined index per period, newest first, and with RefTradeIndex on the standards.
+// like the table (ComprehensiveLayout), the period headers, the "n、name" labels, a group's unit names, the
+// values of every topic and self-defined index per period, newest first, and with RefTradeIndex on the
+// standards.
 struct ComprehensiveValues {
     ComprehensivePlan plan;
     ValueMatrix matrix;

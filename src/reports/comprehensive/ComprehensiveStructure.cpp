@@ -55,8 +55,7 @@ void writeSelfDefLabels(const QList<SelfDefIndex>& selfDefs, const Comprehensive
     const IndicatorLayout& grid = layout.grid();
     const int rowsPerIndicator = grid.group ? grid.units : 1;
     for (int j = 1; j <= selfDefs.size(); ++j) {
-        const QString label =
-            QString::number(layout.selfDefNumber(j)) + QStringLiteral("、") + selfDefs[j - 1].name;
+        const QString label = selfDefs[j - 1].label(layout.selfDefNumber(j));
         for (int u = 1; u <= rowsPerIndicator; ++u) {
             const int row = layout.selfDefRow(j, u);
             write(row, IndicatorLayout::labelColumn, label);

@@ -20,8 +20,13 @@ TopicIndicatorGrid TopicIndicatorGrid::plan(ReportContext& rc, TopicId topic,
 }
 
 TopicIndicatorGrid TopicIndicatorGrid::selfDefined(AppContext& app, QList<SelfDefIndex> selfDefs) {
-    // Any topic's plan has the units, periods and standard column; its rows are the indices alone.
-    return of(app, AnalysisTopics::opening().id, {}, std::move(selfDefs));
+    return rows(app, {}, std::move(selfDefs));
+}
+
+TopicIndicatorGrid TopicIndicatorGrid::rows(AppContext& app, QList<const IndicatorDef*> fixed,
+                                            QList<SelfDefIndex> selfDefs) {
+    // Any topic's plan has the units, periods and standard column; its rows are the ones given.
+    return of(app, AnalysisTopics::opening().id, std::move(fixed), std::move(selfDefs));
 }
 
 TopicIndicatorGrid TopicIndicatorGrid::of(AppContext& app, TopicId topic, QList<const IndicatorDef*> fixed,
@@ -46,8 +51,7 @@ ValueMatrix TopicIndicatorGrid::labelled(const RunState& state) const {
     for (int i = 1; i <= fixedCount; ++i)
         matrix.setLabel(i, fixed[i - 1]->label(i));
     for (int s = 1; s <= selfDefs.size(); ++s)
-        matrix.setLabel(fixedCount + s,
-                        QString::number(fixedCount + s) + QStringLiteral("、") + selfDefs[s - 1].name);
+        matrix.setLabel(fixedCount + s, selfDefs[s - 1].label(fixedCount + s));
     return matrix;
 }
 

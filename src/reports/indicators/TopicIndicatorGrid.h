@@ -33,6 +33,10 @@ struct TopicIndicatorGrid {
     static TopicIndicatorGrid plan(ReportContext& rc, TopicId topic, QList<const IndicatorDef*> fixed);
     // A grid of the given self-defined indices alone (no fixed rows), for the same units and periods.
     static TopicIndicatorGrid selfDefined(AppContext& app, QList<SelfDefIndex> selfDefs);
+    // A grid of rows of several topics (the hidden comprehensive reports'), then the given indices, for the
+    // same units and periods.
+    static TopicIndicatorGrid rows(AppContext& app, QList<const IndicatorDef*> fixed,
+                                   QList<SelfDefIndex> selfDefs);
     // A grid of the given rows, for the same units and periods.
     static TopicIndicatorGrid of(AppContext& app, TopicId topic, QList<const IndicatorDef*> fixed,
                                  QList<SelfDefIndex> selfDefs);

@@ -14,6 +14,11 @@ struct SelfDefIndex {
     QString numeAcct;  // a column of that statement
     QString denoTable;
     QString denoAcct;
+
+    // The label of its table or sheet row: the number it is shown under, "、" and the name.
+    QString label(int shownNumber) const {
+        return QString::number(shownNumber) + QStringLiteral("、") + name;
+    }
 };
 
 // The stored self-defined indices as one run sees them: every stored row read once, when the run first asks,

@@ -12,9 +12,9 @@
 #include "reports/values/IndicatorReadings.h"
 #include "reports/run/ProgressPhase.h"
 #include "reports/run/ReportContext.h"
-#include "reports/run/ReportUnits.h"
 #include "reports/run/TopicReportHandler.h"
 #include "reports/word/WordReport.h"
+#include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/text/TextWriters.h"
 #include "reports/textchart/NineTopicLayout.h"
 
@@ -118,16 +118,9 @@ ReportOutcome run(ReportContext& rc) {
             rc.document.appendText(ReportTitle + QStringLiteral("\r\r") + state.CorpName +
                                    QStringLiteral("\r\r综合分析：\r"));
             selfDefs = rc.selfDefs.all();
-            const int fixed = layout.fixedCount();
-            IndicatorLayout grid;
-            grid.indicators = fixed + int(selfDefs.size());
-            grid.periods = periods;
-            values.matrix = unitPeriodMatrix(grid, state, {});
-            for (int n = 1; n <= fixed; ++n)
+            values.matrix = TopicIndicatorGrid::rows(app, layout.fixed(), selfDefs).labelled(state);
+            for (int n = 1; n <= layout.fixedCount(); ++n)
                 values.matrix.setLabel(n, layout.sheetLabel(n));
-            for (int j = 1; j <= selfDefs.size(); ++j)
-                values.matrix.setLabel(fixed + j, QString::number(fixed + j) + QStringLiteral("、") +
-                                                      selfDefs[j - 1].name);
         }))
         return ReportOutcome::Stopped;
 

@@ -11,7 +11,7 @@
 #include "reports/run/ReportUnits.h"
 #include "reports/run/TopicReportHandler.h"
 #include "reports/word/WordReport.h"
-#include "reports/indicators/IndustryStandards.h"
+#include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/text/TextWriters.h"
 #include "reports/textchart/NineTopicLayout.h"
 #include "reports/textchart/TextChartReport.h"
@@ -65,44 +65,21 @@ ReportOutcome run(ReportContext& rc) {
 ConclusionValues computeNineTopicTextValues(ReportContext& rc) {
     AppContext& app = rc.app;
     const RunState& state = app.state;
-    const ReportUnits units = reportUnits(state);
     ProbeAnalysisData(app, rc.statements.presence());
     const NineTopicLayout layout(state.DataCheckState == 0);
-    const QList<SelfDefIndex> selfDefs = rc.selfDefs.all();
-    const int fixed = layout.fixedCount();
-    IndicatorLayout grid;
-    grid.indicators = fixed + int(selfDefs.size());
-    grid.units = units.count();
-    grid.group = units.isGroup;
-    grid.periods = state.periodCount();
-    grid.standard = true;
-
-    QStringList unitNames;
-    for (const ReportUnit& unit : units.units)
-        unitNames << unit.name;
-    ConclusionValues values{ValueMatrix(grid, {}, unitNames), {}};
-    ValueMatrix& matrix = values.matrix;
+    TopicIndicatorGrid rows = TopicIndicatorGrid::rows(app, layout.fixed(), rc.selfDefs.all());
     // The standards are read whatever the comparison option says, day standards rescaled to the period as in
     // every report.
-    IndustryStandards standards(app.db);
-    for (int n = 1; n <= grid.indicators; ++n) {
-        if (n <= fixed) {
-            const IndicatorDef& def = *layout.fixed()[n - 1];
-            matrix.setLabel(n, def.label(n));
-            for (int u = 1; u <= grid.units; ++u)
-                matrix.setStandard(
-                    n, u, standards.value(def, units.units[u - 1].trade, state.PeriodDays, state.CumulativeDays));
-        } else {
-            matrix.setLabel(n, QString::number(n) + QStringLiteral("、") + selfDefs[n - fixed - 1].name);
-            for (int u = 1; u <= grid.units; ++u)
-                matrix.setStandard(n, u, StandardValue::text(QStringLiteral("无")));
-        }
-    }
+    rows.layout.standard = true;
+    const IndicatorLayout& grid = rows.layout;
+    const int fixed = layout.fixedCount();
+    ConclusionValues values{rows.frame(app), {}};
+    ValueMatrix& matrix = values.matrix;
 
     for (int k = 1; k <= grid.periods; ++k) {
         for (int u = 1; u <= grid.units; ++u) {
             const QList<IndicatorValue> computed =
-                nineTopicValues(app, layout, selfDefs, units.units[u - 1].id, k, rc.statements);
+                nineTopicValues(app, layout, rows.selfDefs, rows.units.units[u - 1].id, k, rc.statements);
             for (int n = 1; n <= computed.size(); ++n) {
                 const IndicatorKind kind = n <= fixed ? layout.fixed()[n - 1]->kind : IndicatorKind::Ratio;
                 matrix.setValue(n, u, k, matrixValueOf(kind, computed[n - 1]));
