@@ -30,13 +30,6 @@ bool dataStage(ReportContext& rc, const std::function<void()>& stage) {
     return runPhase(rc, text(DataCheckTitle), text(DataCheckFailed), stage);
 }
 
-QStringList periodHeaders(const RunState& state) {
-    QStringList headers;
-    for (int k = 1; k <= state.periodCount(); ++k)
-        headers << periodHeaderWithDay(state, k);
-    return headers;
-}
-
 UserTableLayout layoutOf(const RunState& state, const UserTableSubject& s, bool budget) {
     return UserTableLayout::of(state, s.unitCount(), s.group(), budget);
 }
@@ -44,7 +37,7 @@ UserTableLayout layoutOf(const RunState& state, const UserTableSubject& s, bool 
 // The table of the indicator and text-and-chart analyses, added at the report's insertion paragraph.
 Table& addUserTable(ReportContext& rc, const UserTableLayout& l, const UserTableSubject& s) {
     Table& table = addIndicatorTable(rc.document, l.rowCount(int(s.items.size())), l.columnCount());
-    writeUserTableFrame(table, l, s, periodHeaders(rc.app.state), rc.app.state.CompareFullYearBudget);
+    userTableFrame(rc.app.state, l, s).write(tableCellWriter(table));
     return table;
 }
 
@@ -64,8 +57,7 @@ UserTableValues tableValues(ReportContext& rc, const UserTableLayout& l, const U
 void drawCharts(ReportContext& rc, const UserTableLayout& l, const UserTableSubject& s,
                 const UserTableValues& values, int decimals, const QString& chartKind,
                 const QString& textChartKind) {
-    ValueMatrix matrix = userTableConclusionValues(l, s, values, decimals).matrix;
-    matrix.setPeriodHeaders(periodHeaders(rc.app.state));
+    const ValueMatrix matrix = userTableConclusionValues(rc.app.state, l, s, values, decimals).matrix;
     DrawUserTableCharts(rc.document, *rc.sheet, rc.app.db, ChartValues{matrix, true, false}, s.table, chartKind,
                         textChartKind);
 }
@@ -80,7 +72,8 @@ ReportOutcome indicatorAnalysis(ReportContext& rc, const UserTableSubject& s) {
         }))
         return ReportOutcome::Stopped;
     if (!runPhase(rc, title, text(ValuesFailed), [&] {
-            writeUserTableValues(*table, l, tableValues(rc, l, s, ComparisonRow::Always));
+            const UserTableValues values = tableValues(rc, l, s, ComparisonRow::Always);
+            userTableValueCells(l, values).write(tableCellWriter(*table));
             mergeItemBlocks(*table, l, int(s.items.size()));
             EndWordReport(rc);
         }))
@@ -95,7 +88,7 @@ ReportOutcome chartAnalysis(ReportContext& rc, const UserTableSubject& s, const 
     const UserTableSheetForm form;
     if (!dataStage(rc, [&] {
             values = readPeriodValues(rc.app.db, state, s);
-            writeUserTableSheet(*rc.sheet, state, l, s, values, form);
+            userTableSheetCells(state, l, s, values, form).write(sheetCellWriter(*rc.sheet));
         }))
         return ReportOutcome::Stopped;
     if (!runPhase(rc, userTableAnalysisTitle(request.kind), text(ReportFailed), [&] {
@@ -117,7 +110,7 @@ ReportOutcome textAnalysis(ReportContext& rc, const UserTableSubject& s, const U
     if (!dataStage(rc, [&] {
             UserTableValues values = readPeriodValues(rc.app.db, state, s);
             readBudgets(values, rc.app.db, state, s, ComparisonRow::Always);
-            conclusions = userTableConclusionValues(l, s, values, 2);
+            conclusions = userTableConclusionValues(state, l, s, values, 2);
         }))
         return ReportOutcome::Stopped;
     if (!runPhase(rc, userTableAnalysisTitle(request.kind), text(ReportFailed), [&] {
@@ -149,17 +142,17 @@ ReportOutcome textChartAnalysis(ReportContext& rc, const UserTableSubject& s,
     if (!runPhase(rc, title, text(ValuesFailed), [&] {
             // A group reads every unit's actual row; one unit only when it has its budget row.
             values = tableValues(rc, l, s, s.group() ? ComparisonRow::Always : ComparisonRow::WithBudget);
-            writeUserTableValues(*table, l, values);
+            userTableValueCells(l, values).write(tableCellWriter(*table));
         }))
         return ReportOutcome::Stopped;
     if (!runPhase(rc, title, text(ScratchSheetFailed), [&] {
             UserTableSheetForm form;
             form.decimals = 4;
             form.budget = budget;
-            writeUserTableSheet(*rc.sheet, state, l, s, values, form);
+            userTableSheetCells(state, l, s, values, form).write(sheetCellWriter(*rc.sheet));
             mergeItemBlocks(*table, l, int(s.items.size()));
             drawCharts(rc, l, s, values, form.decimals, QString(), request.chartKind);
-            WriteTextConclusions(rc, userTableConclusionValues(l, s, values, form.decimals),
+            WriteTextConclusions(rc, userTableConclusionValues(state, l, s, values, form.decimals),
                                  userTableTextSubject(rc.app.db, s.table), request.font);
             EndTextChartReport(rc);
         }))

@@ -1,6 +1,7 @@
 #include "usertables/UserTableConclusions.h"
 
 #include "numbers/NumberFormat.h"
+#include "reports/run/ReportUnits.h"
 #include "usertables/UserTableChecks.h"
 #include "usertables/UserTableLayout.h"
 #include "usertables/UserTableValues.h"
@@ -24,17 +25,15 @@ BudgetComparison userTableBudgetComparison(const UnitBudget& b, int item) {
     return {budget, general(actual - budget), general(actual / budget)};
 }
 
-ConclusionValues userTableConclusionValues(const UserTableLayout& layout, const UserTableSubject& subject,
-                                           const UserTableValues& values, int decimals) {
+ConclusionValues userTableConclusionValues(const RunState& state, const UserTableLayout& layout,
+                                           const UserTableSubject& subject, const UserTableValues& values,
+                                           int decimals) {
     IndicatorLayout grid;
     grid.indicators = values.items;
     grid.units = layout.units;
     grid.group = layout.group;
     grid.periods = layout.periods;
-    QStringList names;
-    for (int u = 1; u <= layout.units; ++u)
-        names << subject.units.units.at(u - 1).name;
-    ConclusionValues out{ValueMatrix(grid, {}, names), {}};
+    ConclusionValues out{unitPeriodMatrix(grid, state, subject.units, PeriodHeader::Day), {}};
     for (int i = 1; i <= values.items; ++i) {
         out.matrix.setLabel(i, subject.items.at(i - 1));
         for (int u = 1; u <= layout.units; ++u)

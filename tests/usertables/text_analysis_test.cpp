@@ -5,6 +5,7 @@
 #include "UserTablesDriver.h"
 
 #include "office/DocumentText.h"
+#include "common/RunState.h"
 #include "office/Paragraph.h"
 #include "reports/values/IndicatorReadings.h"
 #include "usertables/UserTableChecks.h"
@@ -133,8 +134,11 @@ TEST_F(TextAnalysis, AMissingActualRowOfTheComparisonFailsTheSheet) {
 }
 
 // The writers read a table's values to the decimals of the analysis, and each item's budget comparison as
-// the comparison row gives it.
+// the comparison row gives it; the charts read the period headers with their day.
 TEST(UserTableConclusionValues, ReadTheDecimalsAndBudgetsOfTheAnalysis) {
+    RunState state;
+    state.PeriodTable[0] = {"2013", "12", "31", {}, {}};
+    state.PeriodTable[1] = {"2012", "6", "30", {}, {}};
     UserTableLayout layout;
     layout.periods = 2;
     layout.units = 2;
@@ -151,8 +155,8 @@ TEST(UserTableConclusionValues, ReadTheDecimalsAndBudgetsOfTheAnalysis) {
     values.values = {1.23456, 2.0, 3.0, 4.0, 100.0 / 3, 0.0, 7.0, std::numeric_limits<double>::infinity()};
     values.budgets = {UnitBudget{true, {0.0, 8.0}, {1.23456, 100.0 / 3}}, UnitBudget{}};
 
-    const ConclusionValues two = userTableConclusionValues(layout, subject, values, 2);
-    const ConclusionValues four = userTableConclusionValues(layout, subject, values, 4);
+    const ConclusionValues two = userTableConclusionValues(state, layout, subject, values, 2);
+    const ConclusionValues four = userTableConclusionValues(state, layout, subject, values, 4);
     const IndicatorReadings a(two.matrix), b(four.matrix);
     EXPECT_EQ(a.value(1, 1, 1), 1.23);
     EXPECT_EQ(b.value(1, 1, 1), 1.2346);
@@ -160,6 +164,7 @@ TEST(UserTableConclusionValues, ReadTheDecimalsAndBudgetsOfTheAnalysis) {
     EXPECT_FALSE(b.hasValue(2, 2, 2)) << "a value that is not finite is \"/0\"";
     EXPECT_EQ(a.name(2), QStringLiteral("金额"));
     EXPECT_EQ(a.unitName(2), QStringLiteral("乙"));
+    EXPECT_EQ(two.matrix.periodHeaders(), (QStringList{"2013年12月31日", "2012年6月30日"}));
 
     // A zero budget has no ratio; a unit without its budget row has no budget.
     ASSERT_TRUE(two.budgets.at(1, 1));
@@ -172,7 +177,7 @@ TEST(UserTableConclusionValues, ReadTheDecimalsAndBudgetsOfTheAnalysis) {
 
     // Without a budget comparison read there is none to quote.
     values.budgets.clear();
-    EXPECT_TRUE(userTableConclusionValues(layout, subject, values, 2).budgets.isEmpty());
+    EXPECT_TRUE(userTableConclusionValues(state, layout, subject, values, 2).budgets.isEmpty());
 }
 
 } // namespace

@@ -20,15 +20,17 @@ ReportUnits reportUnits(const RunState& state) {
     return r;
 }
 
-QString periodLabel(const RunState& state, int period) {
+QString periodLabel(const RunState& state, int period, PeriodHeader form) {
     const AnalysisPeriod& p = state.PeriodTable.at(period - 1);
-    return p.ZcfzYear + QStringLiteral("年") + p.ZcfzMonth + QStringLiteral("月");
+    const QString month = p.ZcfzYear + QStringLiteral("年") + p.ZcfzMonth + QStringLiteral("月");
+    return form == PeriodHeader::Day ? month + p.ZcfzDate + QStringLiteral("日") : month;
 }
 
-ValueMatrix unitPeriodMatrix(const IndicatorLayout& layout, const RunState& state, const ReportUnits& units) {
+ValueMatrix unitPeriodMatrix(const IndicatorLayout& layout, const RunState& state, const ReportUnits& units,
+                             PeriodHeader form) {
     QStringList headers, names;
     for (int k = 1; k <= layout.periods; ++k)
-        headers << periodLabel(state, k);
+        headers << periodLabel(state, k, form);
     for (const ReportUnit& u : units.units)
         names << u.name;
     return ValueMatrix(layout, headers, names);

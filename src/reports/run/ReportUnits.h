@@ -27,9 +27,15 @@ struct ReportUnits {
 
 ReportUnits reportUnits(const RunState& state);
 
-// The header of period k's column (1 = newest): balance-sheet year, "年", month, "月".
-QString periodLabel(const RunState& state, int period);
+// How a period's column header reads: its balance-sheet year and month ("2013年12月"), or with its day too
+// ("2013年12月31日", the user-defined tables').
+enum class PeriodHeader { Month, Day };
+
+// The header of period k's column (1 = newest).
+QString periodLabel(const RunState& state, int period, PeriodHeader form = PeriodHeader::Month);
 
 // A matrix of the layout before anything is set: the period headers of the layout's periods and the units'
-// names. Every indicator table, sheet and headline table of a run starts from it.
-ValueMatrix unitPeriodMatrix(const IndicatorLayout& layout, const RunState& state, const ReportUnits& units);
+// names. Every value matrix of a run starts from it: the topics' and the comprehensive reports' indicator
+// tables and sheets, the headline tables and the user-defined tables' values.
+ValueMatrix unitPeriodMatrix(const IndicatorLayout& layout, const RunState& state, const ReportUnits& units,
+                             PeriodHeader form = PeriodHeader::Month);

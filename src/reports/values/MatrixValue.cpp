@@ -27,18 +27,21 @@ QString MatrixValue::shown() const {
     if (isInvalid()) return InvalidValueMark;
     if (format == ValueFormat::Percent) return formatGroupedPercent(*number);
     if (format == ValueFormat::UngroupedPercent) return formatPercent(*number);
+    if (format == ValueFormat::General) return formatGeneral(*number);
     return exact ? formatAmount(*exact) : formatNumber(*number, decimals);
 }
 
 std::optional<double> MatrixValue::displayed() const {
     if (isInvalid()) return std::nullopt;
     if (isPercent()) return roundHalfAway(*number * 100.0, 2) / 100;
+    if (format == ValueFormat::General) return generalValue(*number);
     return exact ? displayedAmount(*exact) : roundHalfAway(*number, decimals);
 }
 
 CellValue MatrixValue::sheetCell() const {
     const std::optional<double> value = displayed();
     if (!value) return textCell(InvalidValueMark);
+    if (format == ValueFormat::General) return numberCell(*value);
     CellNumberFormat cellFormat = CellNumberFormat::PercentDecimal;
     if (format == ValueFormat::Number)
         cellFormat = std::fabs(*value) >= 1000 ? CellNumberFormat::GroupedDecimal : CellNumberFormat::General;

@@ -11,9 +11,10 @@
 class Table;
 class Worksheet;
 
-// The formats an indicator value is shown in: "#,##0.00", "#,##0.00%", and "0.00%" without digit grouping
-// (a table that shows a ratio that way).
-enum class ValueFormat { Number, Percent, UngroupedPercent };
+// The formats an indicator value is shown in: "#,##0.00", "#,##0.00%", "0.00%" without digit grouping (a
+// table that shows a ratio that way), and a plain number at 15 significant digits (a user-defined table's
+// subtotals).
+enum class ValueFormat { Number, Percent, UngroupedPercent, General };
 
 // One computed value: its number, or none where it is undefined ("/0"), and the format it is shown in. An
 // amount keeps its exact value, so it is shown exactly. Formatting happens in the sinks, through the
@@ -27,21 +28,23 @@ struct MatrixValue {
     std::optional<double> number;
     ValueFormat format = ValueFormat::Number;
     std::optional<Amount> exact;
-    // The decimals a plain number is shown and rounded to (a user-defined table's text-and-chart values keep
-    // four); percentages and exact amounts always show two.
+    // The decimals a "#,##0.00" number is shown and rounded to (a user-defined table's text-and-chart values
+    // keep four); percentages and exact amounts always show two.
     int decimals = 2;
 
     bool hasValue() const { return number.has_value(); }
-    bool isPercent() const { return format != ValueFormat::Number; }
+    bool isPercent() const {
+        return format == ValueFormat::Percent || format == ValueFormat::UngroupedPercent;
+    }
     // Whether the value is shown "/0": undefined, or not a finite number.
     bool isInvalid() const;
-    // The text the reports show ("1,234.50", "1,234.56%", "/0").
+    // The text the reports show ("1,234.50", "1,234.56%", "1234.5", "/0").
     QString shown() const;
     // The value as shown, rounded to its two decimals with the formatter's rounding ("12.34%" is 0.1234,
-    // "1,234.50" is 1234.5); none when it is shown "/0".
+    // "1,234.50" is 1234.5), a general one at 15 significant digits; none when it is shown "/0".
     std::optional<double> displayed() const;
     // The scratch sheet's cell: the displayed number in the format the sheet shows it in (a number below
-    // 1000 in general format, as the sheet always showed it), or the text "/0".
+    // 1000 and a general one in general format, as the sheet always showed it), or the text "/0".
     CellValue sheetCell() const;
 };
 

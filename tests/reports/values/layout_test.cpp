@@ -59,6 +59,7 @@ TEST(ReportUnitList, FollowsTheGroupSetting) {
     EXPECT_EQ(u.units[0].id, "2");
     EXPECT_EQ(u.titleName(), "");
     EXPECT_EQ(periodLabel(p.state, 2), "2012年12月");
+    EXPECT_EQ(periodLabel(p.state, 2, PeriodHeader::Day), "2012年12月31日");
 }
 
 // A group of two units, two indicators, three periods and the standard column, as a matrix.
@@ -277,8 +278,8 @@ TEST(MatrixValueSinks, TheSheetCellIsTheShownTextAsTheSheetReadsIt) {
         -1234.565, 0.1234,  -0.00004,  0.00005,         12.345678, 1e9 + 0.125, -98765432.105,
         1.0 / 3,   2.0 / 3, 0.1 + 0.2, 123456789012.345};
     for (const double v : values)
-        for (const ValueFormat format :
-             {ValueFormat::Number, ValueFormat::Percent, ValueFormat::UngroupedPercent}) {
+        for (const ValueFormat format : {ValueFormat::Number, ValueFormat::Percent,
+                                         ValueFormat::UngroupedPercent, ValueFormat::General}) {
             const MatrixValue value{v, format};
             EXPECT_EQ(value.sheetCell(), coerceCellText(value.shown()))
                 << v << " " << value.shown().toStdString();
@@ -322,6 +323,8 @@ TEST(MatrixValueSinks, TheTableShowsEveryCellAndTheSheetKeepsItTyped) {
          numberCell(0.1235, CellNumberFormat::PercentDecimal)},
         {TableCell(MatrixValue{12.345678, ValueFormat::UngroupedPercent}), QStringLiteral("1234.57%"),
          numberCell(1234.57 / 100, CellNumberFormat::PercentDecimal)},
+        {TableCell(MatrixValue{1234.5, ValueFormat::General}), QStringLiteral("1234.5"),
+         numberCell(1234.5)},
         {TableCell(MatrixValue{}), InvalidValueMark, textCell(InvalidValueMark)},
         {TableCell(StandardValue::text(QStringLiteral("无"))), QStringLiteral("无"), textCell(QStringLiteral("无"))},
         {TableCell(StandardValue::text(QStringLiteral("1,500.00"))), QStringLiteral("1,500.00"),
