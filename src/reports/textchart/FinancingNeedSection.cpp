@@ -6,7 +6,6 @@
 #include "common/RunState.h"
 #include "model/StatementRow.h"
 #include "office/Document.h"
-#include "office/Table.h"
 #include "reports/values/MatrixValue.h"
 #include "reports/run/ReportContext.h"
 #include "reports/run/ReportUnits.h"
@@ -32,28 +31,49 @@ const QList<FinancingNeedItem>& financingNeedItems() {
     return items;
 }
 
+CellTable financingNeedTable(const QString& unitName, const QList<Amount>& amounts) {
+    const QList<FinancingNeedItem>& items = financingNeedItems();
+    CellTable table(1 + int(items.size()), 3);
+    table.set(1, 1, QStringLiteral("单位名称"));
+    table.set(1, 2, QStringLiteral("项目名称"));
+    table.set(1, 3, QStringLiteral("金额"));
+    table.set(2, 1, unitName);
+    for (int i = 1; i <= items.size(); ++i) {
+        table.set(1 + i, 2, items[i - 1].caption);
+        if (i <= amounts.size()) {
+            const Amount amount = amounts[i - 1];
+            table.set(1 + i, 3, MatrixValue(amount.toDouble(), ValueFormat::Number, amount));
+        }
+    }
+    return table;
+}
+
 namespace {
 
-void writeUnitTable(AppContext& app, Document& document, const ReportUnit& unit) {
+// One unit's stored figures in the items' order: every one, or those before the first empty item, or none
+// when the unit has no row; the failure says which.
+struct FinancingNeedFigures {
+    QList<Amount> amounts;
+    QString failure; // empty when every item was read
+};
+
+FinancingNeedFigures readFinancingNeed(Database& db, const QString& corpId) {
     const DbRows rows =
-        app.db.query(QStringLiteral("select * from rze where corp_id = ?"), {corpIdParameter(unit.id)});
-    Table& table = addIndicatorTable(document, 1 + int(financingNeedItems().size()), 3);
-    table.setText(1, 1, QStringLiteral("单位名称"));
-    table.setText(1, 2, QStringLiteral("项目名称"));
-    table.setText(1, 3, QStringLiteral("金额"));
-    table.setText(2, 1, unit.name);
-    int row = 2;
-    for (const FinancingNeedItem& item : financingNeedItems())
-        table.setText(row++, 2, item.caption);
-    // A unit without its row fails here, with the table's captions already written.
-    if (rows.isEmpty()) throw DbError(QStringLiteral("no financing row for unit ") + unit.id);
-    row = 2;
-    const CellWriter cell = tableCellWriter(table);
+        db.query(QStringLiteral("select * from rze where corp_id = ?"), {corpIdParameter(corpId)});
+    FinancingNeedFigures figures;
+    if (rows.isEmpty()) {
+        figures.failure = QStringLiteral("no financing row for unit ") + corpId;
+        return figures;
+    }
     for (const FinancingNeedItem& item : financingNeedItems()) {
         const std::optional<Amount> amount = Amount::fromDb(rows.first().value(item.column));
-        if (!amount) throw DbError(QStringLiteral("empty financing item ") + item.column);
-        cell(row++, 3, MatrixValue(amount->toDouble(), ValueFormat::Number, *amount));
+        if (!amount) {
+            figures.failure = QStringLiteral("empty financing item ") + item.column;
+            return figures;
+        }
+        figures.amounts.append(*amount);
     }
+    return figures;
 }
 
 } // namespace
@@ -77,8 +97,13 @@ bool AppendTwFinancingNeedSection(ReportContext& rc, const CombinedChoices& choi
         insertion.toggleBold();
         insertion.setFontSize(12);
         const ReportUnits units = reportUnits(state);
+        const int rows = 1 + int(financingNeedItems().size());
         for (const ReportUnit& unit : units.units) {
-            writeUnitTable(app, document, unit);
+            const FinancingNeedFigures figures = readFinancingNeed(app.db, unit.id);
+            financingNeedTable(unit.name, figures.amounts)
+                .write(tableCellWriter(addIndicatorTable(document, rows, 3)));
+            // A unit without its row, or with an empty item, fails with what was read of it written.
+            if (!figures.failure.isEmpty()) throw DbError(figures.failure);
             if (units.isGroup) document.appendText(QStringLiteral("\r\n"));
         }
         document.lastParagraph().toggleBold();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "numbers/Amount.h"
+#include "reports/values/CellTable.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,8 +19,13 @@ struct FinancingNeedItem {
 };
 const QList<FinancingNeedItem>& financingNeedItems();
 
+// One unit's financing table: the header ("单位名称", "项目名称", "金额"), the unit's name, every item's
+// caption and, beside the first ones, the amounts given, shown exactly.
+CellTable financingNeedTable(const QString& unitName, const QList<Amount>& amounts);
+
 // Appends the future financing-need section to the open report: the numbered heading ("十二、未来融资额分析"
 // when every period has its cash-flow statement, else "十一、未来融资额分析") and per analysed unit a table
-// of its financing items as stored. On a failure (a unit without a financing row among them) it shows
-// "融资额分析失败！" and stops; what was written stays. Returns whether it completed.
+// of its financing items as stored, each read before its table is written. On a failure (a unit without a
+// financing row among them) it shows "融资额分析失败！" and stops; what was written stays. Returns whether it
+// completed.
 bool AppendTwFinancingNeedSection(ReportContext& rc, const CombinedChoices& choices);

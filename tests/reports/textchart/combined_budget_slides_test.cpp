@@ -251,6 +251,23 @@ TEST_F(FinancingNeed, AGroupUnitWithoutItsRowStopsTheSectionWithItsMessage) {
     EXPECT_EQ(rc->document.tables().last()->text(2, 1), "第二公司");
 }
 
+// A unit's table is built before it is written: beside the captions stand the amounts read, the first ones
+// only when an item was empty.
+TEST(FinancingNeedTable, TheAmountsReadStandBesideTheFirstCaptions) {
+    const QList<Amount> read{Amount::fromDouble(1500000).value(), Amount::fromDouble(-12.5).value()};
+    const CellTable table = financingNeedTable(QStringLiteral("甲"), read);
+    ASSERT_EQ(table.rowCount(), 12);
+    ASSERT_EQ(table.columnCount(), 3);
+    EXPECT_EQ(table.cell(1, 3)->shown(), "金额");
+    EXPECT_EQ(table.cell(2, 1)->shown(), "甲");
+    EXPECT_EQ(table.cell(3, 1), nullptr) << "the unit's name stands once";
+    EXPECT_EQ(table.cell(2, 3)->shown(), "1,500,000.00");
+    EXPECT_EQ(table.cell(3, 3)->shown(), "-12.50");
+    EXPECT_EQ(table.cell(3, 2)->shown(), "现金销售收入");
+    EXPECT_EQ(table.cell(12, 2)->shown(), "最低现金持有量");
+    EXPECT_EQ(table.cell(4, 3), nullptr);
+}
+
 } // namespace
 
 namespace {
