@@ -3,6 +3,7 @@
 #include "numbers/NumberFormat.h"
 #include "common/RunState.h"
 #include "model/StatementRow.h"
+#include "model/StatementStore.h"
 #include "reports/indicators/IndicatorCatalogue.h"
 #include "reports/indicators/IndicatorEvaluator.h"
 #include "reports/indicators/UnitPeriodStatements.h"
@@ -38,8 +39,8 @@ int budgetCellColumn(const RunState& state, bool group) {
     return (group ? 2 : 1) + area + (state.RefTradeIndex ? 1 : 0) + 1;
 }
 
-BudgetComparison budgetComparison(Database& db, const RunState& state, const QString& corpId,
-                                  const IndicatorDef& def) {
+BudgetComparison budgetComparison(StatementStore& statements, const QString& corpId, const IndicatorDef& def) {
+    const RunState& state = statements.state();
     const AnalysisPeriod& first = state.PeriodTable[0];
     StatementKey key;
     key.corpId = corpId;
@@ -48,12 +49,12 @@ BudgetComparison budgetComparison(Database& db, const RunState& state, const QSt
     key.period = state.CompareFullYearBudget ? QStringLiteral("年") : state.PeriodType;
     key.ysorsj = QStringLiteral("预算数");
     // None, or more than one budget row, is no budget to compare with.
-    const std::optional<StatementRow> budgetRow = StatementRow::load(db, StatementKind::Income, key);
+    const std::optional<StatementRow> budgetRow = statements.find(StatementKind::Income, key);
     if (!budgetRow) return {};
     const std::optional<Amount> budget = sumOver(def.formula.numerator, *budgetRow);
     if (!budget) return {};
 
-    UnitPeriodStatements actualStatements(db, state, corpId, 1);
+    UnitPeriodStatements actualStatements(statements, corpId, 1);
     const Amount actual = evaluateSum(def.formula.numerator, actualStatements);
     const double difference = (actual - *budget).toDouble();
     if (budget->isZero()) return {0.0, difference, std::nullopt};

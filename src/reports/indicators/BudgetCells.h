@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-class Database;
+class StatementStore;
 struct IndicatorDef;
 struct RunState;
 
@@ -38,6 +38,6 @@ struct BudgetComparison {
 
 // The comparison period is period 1: its own budget row (same month and period kind), or the full-year
 // budget of its year (month "12", period "年") when CompareFullYearBudget is on. The figure is the amount
-// formula of `def` over the actual income statement of period 1 and over the budget row.
-BudgetComparison budgetComparison(Database& db, const RunState& state, const QString& corpId,
-                                  const IndicatorDef& def);
+// formula of `def` over the actual income statement of period 1 and over the budget row, both read from
+// the run's statements, so a unit's budget row is read once however many rows and sections compare with it.
+BudgetComparison budgetComparison(StatementStore& statements, const QString& corpId, const IndicatorDef& def);

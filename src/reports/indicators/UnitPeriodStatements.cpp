@@ -4,13 +4,8 @@
 #include "common/RunState.h"
 
 UnitPeriodStatements::UnitPeriodStatements(StatementStore& statements, const QString& corpId, int period)
-    : statements_(&statements), corpId_(corpId), period_(period),
+    : statements_(statements), corpId_(corpId), period_(period),
       hasPrevious_(period < statements.state().periodCount()) {}
-
-UnitPeriodStatements::UnitPeriodStatements(Database& db, const RunState& state, const QString& corpId,
-                                           int period)
-    : db_(&db), state_(&state), corpId_(corpId), period_(period), hasPrevious_(period < state.periodCount()) {
-}
 
 const StatementRow& UnitPeriodStatements::row(StatementKind statement, PeriodSlot slot) {
     int index = 0;
@@ -33,9 +28,7 @@ const StatementRow& UnitPeriodStatements::row(StatementKind statement, PeriodSlo
     std::optional<StatementRow>& kept = rows_[std::size_t(index + (previous ? 3 : 0))];
     if (kept) return *kept;
     const int period = previous ? period_ + 1 : period_;
-    kept = statements_ ? statements_->find(statement, corpId_, period)
-                       : StatementRow::load(*db_, statement,
-                                            StatementStore::keyOf(*state_, statement, corpId_, period));
+    kept = statements_.find(statement, corpId_, period);
     if (!kept)
         throw DbError(QStringLiteral("no single %1 of unit %2 for period %3")
                           .arg(StandardAccounts::statement(statement).tableName, corpId_)

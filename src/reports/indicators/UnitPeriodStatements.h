@@ -7,16 +7,11 @@
 #include <array>
 #include <optional>
 
-class Database;
-struct RunState;
-
 // The stored statements of one unit for analysis period k (1 = newest) and, while it exists, period k+1,
 // taken from the run's statements the first time an amount of one is read.
 class UnitPeriodStatements : public StatementSource {
   public:
     UnitPeriodStatements(StatementStore& statements, const QString& corpId, int period);
-    // Outside a report run: each statement read with a query of its own.
-    UnitPeriodStatements(Database& db, const RunState& state, const QString& corpId, int period);
 
     Amount amount(StatementKind statement, const QString& column, PeriodSlot slot) override;
     Amount amountOf(const Term& term, PeriodSlot slot) override;
@@ -25,10 +20,7 @@ class UnitPeriodStatements : public StatementSource {
   private:
     const StatementRow& row(StatementKind statement, PeriodSlot slot);
 
-    // The run's statements, or none outside a run, where the database and state below are read.
-    StatementStore* statements_ = nullptr;
-    Database* db_ = nullptr;
-    const RunState* state_ = nullptr;
+    StatementStore& statements_;
     QString corpId_;
     int period_;
     bool hasPrevious_;

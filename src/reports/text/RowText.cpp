@@ -125,6 +125,10 @@ ValueClass comprehensiveClass(const MatrixValue& v) {
 
 } // namespace
 
+bool writerQuotesBudgets(WriterKind kind, const RunState& state) {
+    return state.BudgetAnalysis && kind != WriterKind::ByIndex;
+}
+
 RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& place,
                      const PeriodStatements& statements, const SentenceContext& context) {
     const TextSubject& subject = place.subject;
@@ -147,7 +151,7 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
     QString& text = out.text;
     text = out.sentence.text;
 
-    if (kind != WriterKind::ByIndex && run.state.BudgetAnalysis)
+    if (writerQuotesBudgets(kind, run.state))
         text += layout.group ? GetGroupBudgetComparisonText(run, subject, place.unit, k)
                              : GetBudgetComparisonText(run, subject, k);
 

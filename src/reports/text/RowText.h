@@ -14,6 +14,10 @@
 
 enum class WriterKind { Single, ByUnit, ByIndex };
 
+// Whether a writer quotes the budget comparisons of the budget rows: with budget analysis on, every writer
+// but a group's by indicator.
+bool writerQuotesBudgets(WriterKind kind, const RunState& state);
+
 struct RowText {
     QString text;
     ChangeSentence sentence;

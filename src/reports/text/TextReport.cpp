@@ -2,7 +2,6 @@
 
 #include "common/AnalysisDataCheck.h"
 #include "common/AppContext.h"
-#include "common/Database.h"
 #include "common/MessageService.h"
 #include "common/RunState.h"
 #include "office/Document.h"
@@ -19,12 +18,12 @@ namespace {
 const QString SheetFailedMessage = QStringLiteral("辅助excel表格操作失败！");
 
 // The budget comparisons of the topic's budget rows, for every unit: compared with period 1's budget.
-BudgetReadings topicBudgets(AppContext& app, const TopicIndicatorGrid& grid) {
+BudgetReadings topicBudgets(StatementStore& statements, const TopicIndicatorGrid& grid) {
     BudgetReadings budgets;
     for (int unit = 1; unit <= grid.units.count(); ++unit) {
         const QString corpId = grid.units.units.at(unit - 1).id;
         for (const IndicatorDef* def : budgetIndicators(grid.topic))
-            budgets.set(def->numberInTopic, unit, budgetComparison(app.db, app.state, corpId, *def));
+            budgets.set(def->numberInTopic, unit, budgetComparison(statements, corpId, *def));
     }
     return budgets;
 }
@@ -103,7 +102,9 @@ ConclusionValues computeTopicTextValues(ReportContext& rc, TopicId topic) {
         TopicIndicatorGrid::plan(rc, topic, topicTextSubject(topic).recipe->valueIndicators());
     ConclusionValues values{grid.frame(app), {}};
     grid.computeValues(app, values.matrix, rc.progress, 0, &rc.statements);
-    values.budgets = topicBudgets(app, grid);
+    // A budget row is read only for a writer that quotes the comparisons.
+    if (writerQuotesBudgets(textWriterFor(app.state), app.state))
+        values.budgets = topicBudgets(rc.statements, grid);
     return values;
 }
 
@@ -111,12 +112,17 @@ void WriteTextConclusions(ReportContext& rc, const ConclusionValues& values, con
                           const QString& fontChoice) {
     const RunState& state = rc.app.state;
     const ConclusionRun run{state, rc.statements, rc.document, values.matrix, values.budgets, fontChoice};
-    if (state.GroupCorpCount <= 1)
+    switch (textWriterFor(state)) {
+    case WriterKind::Single:
         WriteSingleTextAnalysis(run, subject);
-    else if (state.ShowByIndex)
+        break;
+    case WriterKind::ByIndex:
         WriteGroupTextAnalysisByIndex(run, subject);
-    else
+        break;
+    case WriterKind::ByUnit:
         WriteGroupTextAnalysisByUnit(run, subject);
+        break;
+    }
 }
 
 void CreateTextReport(ReportContext& rc, const ConclusionValues& values, const TextSubject& subject,

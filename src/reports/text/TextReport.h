@@ -13,12 +13,13 @@ struct ReportContext;
 
 // The text reports of the topics ("文字分析"): a report of one topic in a document of its own, and the
 // sections of the report of all topics in one document. Both compute the topic's values (the indicator grid
-// of the topic, with the budget comparisons of the budget topics) and let the text writers turn them into
-// conclusions; no workbook is made. The layout is the text layout dialog's choice of line spacing and font
-// (its start values when it was not shown).
+// of the topic, with the budget comparisons of the budget topics when the conclusions quote them) and let the
+// text writers turn them into conclusions; no workbook is made. The layout is the text layout dialog's choice
+// of line spacing and font (its start values when it was not shown).
 
 // The values phase: the topic's text rows for the run-time state's units and periods, computed from the
-// run's statements, and the budget comparisons of its budget rows. Throws on a database failure or an
+// run's statements, and, when the writer the units call for quotes them (writerQuotesBudgets), the budget
+// comparisons of its budget rows; otherwise no budget row is read. Throws on a database failure or an
 // industry without standards.
 ConclusionValues computeTopicTextValues(ReportContext& rc, TopicId topic);
 

@@ -95,6 +95,11 @@ void appendDupontDiagram(Document& doc, const PeriodStatements& statements) {
 
 } // namespace
 
+WriterKind textWriterFor(const RunState& state) {
+    if (state.GroupCorpCount <= 1) return WriterKind::Single;
+    return state.ShowByIndex ? WriterKind::ByIndex : WriterKind::ByUnit;
+}
+
 void WriteSingleTextAnalysis(const ConclusionRun& run, const TextSubject& subject) {
     const RunState& state = run.state;
     Document& doc = run.document;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/text/ConclusionRun.h"
+#include "reports/text/RowText.h"
 #include "reports/text/TextTopics.h"
 
 #include <QString>
@@ -16,3 +17,6 @@ void WriteSingleTextAnalysis(const ConclusionRun& run, const TextSubject& subjec
 void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const TextSubject& subject);
 // A group, unit by unit: one paragraph per unit, then the group's ranking paragraph.
 void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const TextSubject& subject);
+
+// The writer the units call for: one unit's, or a group's by indicator with ShowByIndex on, else by unit.
+WriterKind textWriterFor(const RunState& state);

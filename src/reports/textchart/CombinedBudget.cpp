@@ -1,16 +1,15 @@
 #include "reports/textchart/CombinedBudget.h"
 
-#include "common/AppContext.h"
 #include "reports/run/ReportUnits.h"
 #include "reports/textchart/CombinedRecipe.h"
 
-QList<ComparedBudget> compareBudgets(AppContext& app, const QList<BudgetItem>& items,
+QList<ComparedBudget> compareBudgets(StatementStore& statements, const QList<BudgetItem>& items,
                                      const ReportUnits& units) {
     QList<ComparedBudget> budgets;
     for (int u = 1; u <= units.count(); ++u)
         for (const BudgetItem& item : items)
             budgets.append({item.headline, item.sheetRow, u,
-                            budgetComparison(app.db, app.state, units.units[u - 1].id, *item.def)});
+                            budgetComparison(statements, units.units[u - 1].id, *item.def)});
     return budgets;
 }
 

@@ -7,7 +7,7 @@
 
 #include <QList>
 
-struct AppContext;
+class StatementStore;
 struct BudgetItem;
 struct ReportUnits;
 
@@ -20,8 +20,9 @@ struct ComparedBudget {
     BudgetComparison comparison;
 };
 
-// The budget comparisons of the figures for every unit, unit by unit in the items' order.
-QList<ComparedBudget> compareBudgets(AppContext& app, const QList<BudgetItem>& items,
+// The budget comparisons of the figures for every unit, unit by unit in the items' order, from the run's
+// statements.
+QList<ComparedBudget> compareBudgets(StatementStore& statements, const QList<BudgetItem>& items,
                                      const ReportUnits& units);
 
 // The comparisons of the figures on sheet rows, which the conclusions quote.

@@ -68,7 +68,7 @@ void writeCombinedSectionBody(ReportContext& rc, const CombinedSectionRecipe& re
     const ValueMatrix headlines =
         headlineValues(recipe.headlines, matrix, grid.units, state, rc.statements, standards, tl.standard);
     const QList<ComparedBudget> budgets =
-        tl.budget ? compareBudgets(app, recipe.budget, grid.units) : QList<ComparedBudget>();
+        tl.budget ? compareBudgets(rc.statements, recipe.budget, grid.units) : QList<ComparedBudget>();
     values.budgets = budgetReadings(budgets);
 
     // The sinks: the sheet, the Word table, the charts (oldest period first, the budget sections' too) and

@@ -40,7 +40,8 @@ ReportOutcome TextChartBody(ReportContext& rc, const AnalysisTopic& topic, const
             grid.computeValues(app, values.matrix, rc.progress, 0, &rc.statements);
             const ValueMatrix headlines = headlineValues(headlineRows(recipe), matrix, grid.units, state,
                                                          rc.statements, standards, state.RefTradeIndex);
-            const QList<ComparedBudget> budgets = compareBudgets(app, budgetItems(recipe), grid.units);
+            const QList<ComparedBudget> budgets =
+                compareBudgets(rc.statements, budgetItems(recipe), grid.units);
             values.budgets = budgetReadings(budgets);
 
             // The sinks: the Word table, the sheet, the charts and the conclusions.

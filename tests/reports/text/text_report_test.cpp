@@ -1,7 +1,8 @@
 // The text reports: the report of one topic and the report of all topics in one document, on the
 // demonstration data (compared whole with their golden files under tests/fixtures/golden/textreports/,
 // FA_UPDATE_GOLDEN=1 rewrites them) for the demonstration unit and for the test group of the indicator
-// reports; the document's head and sections; the values of a topic with its budget comparisons.
+// reports; the document's head and sections; the values of a topic with its budget comparisons, whose
+// budget rows are read only when the conclusions quote them.
 #include "support/QtPrinters.h"
 #include "numbers/Amount.h"
 #include "common/RunState.h"
@@ -19,6 +20,7 @@
 #include "reports/text/OverallEvaluation.h"
 #include "reports/text/TextReport.h"
 #include "support/GoldenFile.h"
+#include "support/StatementLog.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +186,8 @@ class BudgetCellsTest : public ::testing::Test {
     }
     using Cells = std::array<std::optional<double>, 3>;
     Cells cells() {
-        return budgetComparison(p.db, p.state, "7", *budgetIndicators(TopicId::Profit).first()).cells();
+        StatementStore statements(p.db, p.state);
+        return budgetComparison(statements, "7", *budgetIndicators(TopicId::Profit).first()).cells();
     }
     TestProgram p;
     ReportFixture f{p};
@@ -256,13 +259,73 @@ TEST_F(BudgetCellsTest, TheCellsFollowThePeriodsGrowthAndStandardColumns) {
 
 TEST_F(BudgetCellsTest, TheProfitValuesCarryThemOnTheProfitTotalRow) {
     budget(400);
+    p.state.BudgetAnalysis = true;
     ReportContext rc(p.ctx);
     const ConclusionValues values = computeTopicTextValues(rc, TopicId::Profit);
     const BudgetComparison* total = values.budgets.at(5, 1);
     ASSERT_TRUE(total);
     EXPECT_EQ(total->cells(), (Cells{400.0, 100.0, 1.25}));
     EXPECT_FALSE(values.budgets.at(4, 1));
+
+    p.state.BudgetAnalysis = false;
+    ReportContext off(p.ctx);
+    EXPECT_TRUE(computeTopicTextValues(off, TopicId::Profit).budgets.isEmpty());
 }
+
+TEST_F(BudgetCellsTest, AUnitsBudgetRowIsReadOnceForAllItsRows) {
+    budget(400);
+    StatementStore statements(p.db, p.state);
+    StatementLog log(p.db);
+    for (const IndicatorDef* def : budgetIndicators(TopicId::CostExpense))
+        budgetComparison(statements, "7", *def);
+    budgetComparison(statements, "7", *budgetIndicators(TopicId::Profit).first());
+    EXPECT_EQ(log.containing(QStringLiteral("预算数")).size(), 1) << log.statements().join('\n').toStdString();
+}
+
+// The text report of a budget topic reads a budget row only when its writer quotes the comparisons: with
+// budget analysis on, for one unit or a group written unit by unit.
+struct BudgetQueryCase {
+    const char* name;
+    bool budgetAnalysis;
+    bool group;
+    bool byIndex;
+    bool quoted;
+};
+
+class TextReportBudgetQueries : public DemoReportTest<::testing::TestWithParam<BudgetQueryCase>> {};
+
+TEST_P(TextReportBudgetQueries, ABudgetRowIsReadOnlyWhenTheConclusionsQuoteIt) {
+    const BudgetQueryCase c = GetParam();
+    if (c.group) f.testGroup();
+    p.state.BudgetAnalysis = c.budgetAnalysis;
+    p.state.ShowByIndex = c.byIndex;
+    // The demonstration unit has a budget income statement of period 1, which the test group's second unit
+    // has a copy of.
+    ReportContext rc(p.ctx);
+    StatementLog log(p.db);
+    ASSERT_EQ(topicTextReport(rc, AnalysisTopics::topic(TopicId::Profit)), ReportOutcome::Completed)
+        << p.messages.texts().join('|').toStdString();
+    const QStringList budgetQueries = log.containing(QStringLiteral("预算数"));
+    EXPECT_FALSE(log.statements().isEmpty());
+    EXPECT_EQ(budgetQueries.isEmpty(), !c.quoted) << budgetQueries.join('\n').toStdString();
+    // Each unit's budget row is read once.
+    if (c.quoted) {
+        EXPECT_EQ(budgetQueries.size(), c.group ? 2 : 1) << budgetQueries.join('\n').toStdString();
+    }
+    EXPECT_EQ(documentPlainText(rc.document).contains(QStringLiteral("，本期预算数为")), c.quoted)
+        << documentPlainText(rc.document).toStdString();
+}
+
+const BudgetQueryCase BudgetQueryCases[] = {
+    {"OneUnitOff", false, false, false, false},
+    {"OneUnitOn", true, false, false, true},
+    {"GroupByUnitOff", false, true, false, false},
+    {"GroupByUnitOn", true, true, false, true},
+    {"GroupByIndexOn", true, true, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextReportBudgetQueries, ::testing::ValuesIn(BudgetQueryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the rows the text reports' sheet adds to the catalogue's
 
