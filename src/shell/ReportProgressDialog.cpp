@@ -1,7 +1,5 @@
 #include "shell/ReportProgressDialog.h"
 
-#include "reports/run/ReportContext.h"
-
 #include <QCoreApplication>
 #include <QProgressDialog>
 
@@ -18,9 +16,5 @@ ReportOutcome runReportWithProgress(AppContext& app, ReportDelivery& delivery, Q
         QCoreApplication::processEvents();
         return !dialog.wasCanceled();
     };
-    ReportContext rc(app, progress);
-    const ReportOutcome outcome = routine(rc);
-    dialog.close();
-    if (outcome == ReportOutcome::Completed) deliverReport(rc, delivery);
-    return outcome;
+    return runReport(app, delivery, routine, progress, [&dialog] { dialog.close(); });
 }

@@ -15,9 +15,10 @@ void deliverReport(const ReportContext& rc, ReportDelivery& delivery) {
 }
 
 ReportOutcome runReport(AppContext& app, ReportDelivery& delivery, const ReportRoutine& routine,
-                        const ReportProgress& progress) {
+                        const ReportProgress& progress, const std::function<void()>& finished) {
     ReportContext rc(app, progress);
     const ReportOutcome outcome = routine(rc);
+    if (finished) finished();
     if (outcome == ReportOutcome::Completed) deliverReport(rc, delivery);
     return outcome;
 }
