@@ -6,6 +6,8 @@
 #include "common/RunState.h"
 #include "model/PeriodStatements.h"
 #include "model/StatementStore.h"
+#include "numbers/Amount.h"
+#include "numbers/StoredAmountOutOfRange.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -108,8 +110,9 @@ TEST(StatementStore, EveryAmountOfEveryRowReadsBackAsStored) {
     TestProgram p;
     const auto stored = [](K kind, int unit, int column) -> QVariant {
         if ((unit + column) % 7 == 0) return QVariant(); // Null
-        if (column == 1 && unit == 2) return QVariant(std::numeric_limits<qlonglong>::max());
-        if (column == 2 && unit == 2) return QVariant(std::numeric_limits<qlonglong>::min());
+        // The largest amounts either way (beyond them a read is refused, see below).
+        if (column == 1 && unit == 2) return QVariant(qlonglong(Amount::LargestUnits));
+        if (column == 2 && unit == 2) return QVariant(qlonglong(-Amount::LargestUnits));
         if (column == 3) return QVariant(unit + 0.5); // no whole number: converted on reading
         return QVariant(qlonglong(int(kind) * 1000000 + unit * 1000 + column) * (column % 2 ? -1 : 1));
     };
@@ -210,6 +213,37 @@ TEST(StatementStore, APeriodChangedAfterTheReadIsFoundByItsOwnKey) {
                       StatementRow::load(p.db, K::BalanceSheet,
                                          StatementStore::keyOf(p.state, K::BalanceSheet, "7", k)));
     EXPECT_EQ(store.find(K::BalanceSheet, "7", 1)->value("货币资金"), Amount::fromUnits(2011001LL * 10000));
+}
+
+// Another program may have stored an amount no sum can take, as a whole number or as a text: the read is
+// refused with a message that names the table, the row and the account, in the store as in a keyed look-up.
+TEST(StatementStore, AStoredAmountBeyondTheLargestIsRefusedNamingWhereItIs) {
+    const QList<QVariant> beyond = {QVariant(qlonglong(Amount::LargestUnits + 1)),
+                                    QVariant(qlonglong(std::numeric_limits<qlonglong>::min())),
+                                    QVariant(QString::number(Amount::LargestUnits + 1))};
+    for (const QVariant& value : beyond) {
+        SCOPED_TRACE(value.toString().toStdString());
+        TestProgram p;
+        const StatementDefinition& income = StandardAccounts::statement(K::Income);
+        insertStatement(p.db, K::Income, key("7", "2013"), {{income.accounts[1].column, value}});
+        setGroup(p.state, {"7", "7"});
+        setPeriods(p.state, {{"2013", "实际数"}});
+        StatementStore store(p.db, p.state);
+        const QString where = "数据库表“利润表”中corp_id=7，";
+        const QString what = "的行的“" + income.accounts[1].caption + "”的金额超出了系统能够汇总计算的范围";
+        try {
+            store.find(K::Income, "7", 1);
+            ADD_FAILURE() << "the store took it";
+        } catch (const StoredAmountOutOfRange& e) {
+            EXPECT_TRUE(e.message().startsWith(where) && e.message().contains(what)) << e.message().toStdString();
+        }
+        try {
+            StatementRow::load(p.db, K::Income, StatementStore::keyOf(p.state, K::Income, "7", 1));
+            ADD_FAILURE() << "the look-up took it";
+        } catch (const StoredAmountOutOfRange& e) {
+            EXPECT_TRUE(e.message().startsWith(where) && e.message().contains(what)) << e.message().toStdString();
+        }
+    }
 }
 
 TEST(StatementStore, AFailedReadKeepsNothingSoALaterReadFindsTheRows) {
