@@ -26,7 +26,6 @@ class ValueMatrix {
 
     const IndicatorLayout& layout() const { return layout_; }
     const QStringList& periodHeaders() const { return periodHeaders_; }
-    void setPeriodHeaders(const QStringList& headers) { periodHeaders_ = headers; }
     QString unitName(int unit) const { return unitNames_.value(unit - 1); }
 
     void setLabel(int indicator, const QString& label);
@@ -34,6 +33,9 @@ class ValueMatrix {
 
     void setValue(int indicator, int unit, int period, const MatrixValue& value);
     MatrixValue value(int indicator, int unit, int period) const;
+    // Shows every value of an indicator, of every unit and period, in the format (a table that shows a
+    // ratio its own way).
+    void setFormat(int indicator, ValueFormat format);
 
     // The standard; an empty text until set.
     void setStandard(int indicator, int unit, const StandardValue& standard);
