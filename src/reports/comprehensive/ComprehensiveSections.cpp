@@ -2,7 +2,6 @@
 
 #include "common/AppContext.h"
 #include "model/StatementStore.h"
-#include "numbers/NumberFormat.h"
 #include "reports/comprehensive/ComprehensivePlan.h"
 #include "reports/indicators/TopicIndicatorGrid.h"
 
@@ -44,7 +43,7 @@ void writeShifted(const ComprehensivePlan& plan, int indicatorsBefore, const Val
 // hands each to its sink. The statements are the run's when given, else read once for all the sections here.
 void computeSections(AppContext& app, const ComprehensivePlan& plan, const ReportProgress& progress,
                      int firstStep, StatementStore* run,
-                     const std::function<void(TopicId topic, const ValueMatrix& values)>& topicSink,
+                     const std::function<void(TopicId topic, ValueMatrix values)>& topicSink,
                      const std::function<void(const ValueMatrix& values)>& selfDefSink) {
     const int total = firstStep + comprehensiveValueSteps(plan);
     const int perSection = plan.layout.grid().periods * plan.units.count();
@@ -81,21 +80,13 @@ ValueMatrix computeComprehensiveSelfDefSection(AppContext& app, const Comprehens
                    statements);
 }
 
-void fmnuZb(const ComprehensivePlan& plan, TopicId topic, const ValueMatrix& values,
-            const CellWriter& write) {
-    fmnuWz(plan, topic, values, write);
+void fmnuZb(const ComprehensivePlan& plan, TopicId topic, ValueMatrix values, const CellWriter& write) {
     // The table shows some ratios without digit grouping: the section's values hold the topic's rows in
     // catalogue order.
-    const IndicatorLayout& grid = plan.layout.grid();
-    for (const IndicatorDef* def : IndicatorCatalogue::ofTopic(topic)) {
-        if (!def->ungroupedInComprehensive) continue;
-        const int j = def->numberInTopic;
-        for (int k = 1; k <= grid.periods; ++k)
-            for (int u = 1; u <= grid.units; ++u)
-                if (const MatrixValue& v = values.value(j, u, k); v.hasValue())
-                    write(plan.layout.row(topic, j, u), grid.periodColumn(k),
-                          TableCell(formatPercent(*v.number)));
-    }
+    for (const IndicatorDef* def : IndicatorCatalogue::ofTopic(topic))
+        if (def->ungroupedInComprehensive)
+            values.setFormat(def->numberInTopic, ValueFormat::UngroupedPercent);
+    fmnuWz(plan, topic, values, write);
 }
 
 void fmnuWz(const ComprehensivePlan& plan, TopicId topic, const ValueMatrix& values,
@@ -118,9 +109,9 @@ void writeComprehensiveValues(AppContext& app, const ComprehensivePlan& plan, Co
                               int firstStep, StatementStore* statements) {
     computeSections(
         app, plan, progress, firstStep, statements,
-        [&](TopicId topic, const ValueMatrix& values) {
+        [&](TopicId topic, ValueMatrix values) {
             if (target == ComprehensiveTarget::Table)
-                fmnuZb(plan, topic, values, write);
+                fmnuZb(plan, topic, std::move(values), write);
             else
                 fmnuWz(plan, topic, values, write);
         },

@@ -11,8 +11,8 @@ struct ComprehensivePlan;
 
 // The two targets the topics' section writers fill with the same values: the Word table of the
 // comprehensive report and the comprehensive values the overall evaluation reads (ComprehensiveMatrix).
-// They differ in one presentation only: the table shows "资产负债率" as a text without digit grouping, the
-// values keep it typed, as the topic report shows it.
+// They differ in one presentation only: the table shows "资产负债率" without digit grouping (its values'
+// format, ValueFormat::UngroupedPercent), the values keep it as the topic report shows it.
 enum class ComprehensiveTarget { Table, Sheet };
 
 // The values of one topic's fixed indicators for every unit and period of the plan, computed once by the
@@ -28,8 +28,7 @@ ValueMatrix computeComprehensiveSelfDefSection(AppContext& app, const Comprehens
 // The section writers of a topic, the two sinks of its computed values: fmnuZb (the hidden items
 // fmnuZb_<topic>) into the comprehensive table, fmnuWz (fmnuWz_<topic>) into the comprehensive values, each
 // at the topic's rows of the comprehensive layout, period k in the period's column.
-void fmnuZb(const ComprehensivePlan& plan, TopicId topic, const ValueMatrix& values,
-            const CellWriter& write);
+void fmnuZb(const ComprehensivePlan& plan, TopicId topic, ValueMatrix values, const CellWriter& write);
 void fmnuWz(const ComprehensivePlan& plan, TopicId topic, const ValueMatrix& values,
             const CellWriter& write);
 // The self-defined rows after the fixed ones, in either target.

@@ -85,12 +85,7 @@ ValueMatrix tableValues(const ValueMatrix& sheetValues, const NineTopicLayout& l
     for (int n = 1; n <= layout.fixedCount(); ++n) {
         const IndicatorDef& def = *layout.fixed()[n - 1];
         table.setLabel(n, layout.tableLabel(n));
-        if (!def.ungroupedInComprehensive) continue;
-        for (int k = 1; k <= table.layout().periods; ++k) {
-            MatrixValue value = table.value(n, 1, k);
-            value.format = ValueFormat::UngroupedPercent;
-            table.setValue(n, 1, k, value);
-        }
+        if (def.ungroupedInComprehensive) table.setFormat(n, ValueFormat::UngroupedPercent);
     }
     return table;
 }

@@ -57,6 +57,15 @@ MatrixValue ValueMatrix::value(int indicator, int unit, int period) const {
         values_[std::size_t(index(indicator, unit)) * std::size_t(layout_.periods) + std::size_t(period - 1)]);
 }
 
+void ValueMatrix::setFormat(int indicator, ValueFormat format) {
+    if (values_.empty()) return;
+    // An indicator's values lie together, unit by unit and period by period.
+    const std::size_t periods = std::size_t(layout_.periods);
+    const std::size_t first = std::size_t(index(indicator, 1)) * periods;
+    for (std::size_t i = first; i < first + std::size_t(layout_.units) * periods; ++i)
+        values_[i].format = std::uint8_t(format);
+}
+
 void ValueMatrix::setStandard(int indicator, int unit, const StandardValue& standard) {
     const int i = index(indicator, unit);
     Packed& kept = standards_[std::size_t(i)];

@@ -239,6 +239,31 @@ TEST(ValueMatrixStorage, EveryValueAndStandardReadsBackAsWritten) {
         same(fresh.value(j, 1, k), MatrixValue());
 }
 
+// A format set on an indicator reaches every unit and period of it and nothing else: the numbers, the other
+// indicators and the standards stay as written.
+TEST(ValueMatrixStorage, AnIndicatorsFormatIsSetForEveryUnitAndPeriod) {
+    const ValueMatrix written = groupMatrix();
+    ValueMatrix m = written;
+    m.setFormat(1, ValueFormat::UngroupedPercent);
+    for (int u = 1; u <= 2; ++u) {
+        for (int k = 1; k <= 3; ++k) {
+            SCOPED_TRACE(u * 10 + k);
+            EXPECT_EQ(m.value(1, u, k).format, ValueFormat::UngroupedPercent);
+            EXPECT_EQ(m.value(1, u, k).number, written.value(1, u, k).number);
+            EXPECT_EQ(m.value(2, u, k).format, written.value(2, u, k).format);
+            EXPECT_EQ(m.value(2, u, k).number, written.value(2, u, k).number);
+        }
+        EXPECT_EQ(m.standardValue(1, u).shown(), written.standardValue(1, u).shown());
+    }
+    m.setValue(1, 2, 1, {12.3456, ValueFormat::Percent});
+    m.setFormat(1, ValueFormat::UngroupedPercent);
+    EXPECT_EQ(m.value(1, 2, 1).shown(), "1234.56%");
+    // A matrix without values has nothing to change.
+    ValueMatrix fresh(IndicatorLayout{2, 1, false, 2, true}, {}, {});
+    fresh.setFormat(2, ValueFormat::Percent);
+    EXPECT_EQ(fresh.value(2, 1, 1).shown(), "/0");
+}
+
 TEST(AuxSheet, AOneUnitSheetHasNoUnitColumn) {
     ValueMatrix m(IndicatorLayout{1, 1, false, 2, false}, {"2013年12月", "2012年12月"}, {"演示公司"});
     m.setLabel(1, "1、营业收入");
