@@ -1,6 +1,10 @@
 #include "office/ChartLabels.h"
 
+#include <QHash>
+#include <QMap>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -46,40 +50,208 @@ bool overlaps(const QRectF& a, const QRectF& b) {
     return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
 }
 
-struct Arranged {
-    QList<std::optional<LabelPlace>> places;
-    int placed = 0;
+// The labels in the order they are given room: per period, its groups of marks of one text, the groups of
+// the period's largest and smallest value first.
+struct Period {
+    QList<QList<qsizetype>> groups;
+    int ends = 0; // how many of the first groups hold the largest or smallest value
 };
 
-Arranged arrange(const QList<LabelRequest>& labels, qsizetype arrangement, const Strips<qsizetype>& shapeStrips,
-                 const QList<SeriesShape>& shapes, const QRectF& freeArea) {
-    Arranged result;
-    result.places.reserve(labels.size());
-    Strips<QRectF> placed(freeArea.left() - kLabelGap, freeArea.right() + kLabelGap);
-    for (const LabelRequest& label : labels) {
-        std::optional<LabelPlace> chosen;
-        const QList<LabelPlace>* places =
-            arrangement < label.arrangements.size() ? &label.arrangements[arrangement] : nullptr;
-        for (qsizetype p = 0; places && p < places->size() && !chosen; ++p) {
-            const LabelPlace& place = (*places)[p];
-            if (!freeArea.contains(place.box)) continue;
-            const QRectF spaced = place.box.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
-            if (placed.any(spaced, [&](const QRectF& other) { return overlaps(spaced, other); })) continue;
-            const bool blocked = shapeStrips.any(place.box, [&](qsizetype s) {
-                const SeriesShape& shape = shapes[s];
-                if ((shape.series == label.series && !shape.ofLine) || !overlaps(place.box, shape.box)) return false;
-                return !shape.segment || segmentMeetsRect(*shape.segment, place.box);
-            });
-            if (!blocked) chosen = place;
+QList<Period> periodsOf(const QList<LabelRequest>& labels) {
+    QMap<int, QList<qsizetype>> byCategory;
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        byCategory[labels[i].mark.category].append(i);
+    QList<Period> periods;
+    for (const QList<qsizetype>& marks : byCategory) {
+        qsizetype highest = marks.front(), lowest = marks.front();
+        for (qsizetype i : marks) {
+            if (labels[i].mark.value > labels[highest].mark.value) highest = i;
+            if (labels[i].mark.value < labels[lowest].mark.value) lowest = i;
         }
-        if (chosen) {
-            placed.add(chosen->box, chosen->box);
-            ++result.placed;
+        Period period;
+        QHash<QString, qsizetype> groupOf;
+        for (qsizetype i : marks) {
+            const QString& text = labels[i].mark.text;
+            const auto found = groupOf.constFind(text);
+            if (found != groupOf.cend()) {
+                period.groups[*found].append(i);
+                continue;
+            }
+            groupOf.insert(text, period.groups.size());
+            period.groups.append(QList<qsizetype>{i});
         }
-        result.places.append(chosen);
+        const auto moveToFront = [&](qsizetype mark) {
+            const qsizetype g = groupOf.value(labels[mark].mark.text);
+            if (g < period.ends) return;
+            period.groups.move(g, period.ends);
+            for (auto it = groupOf.begin(); it != groupOf.end(); ++it)
+                if (*it >= period.ends && *it < g) ++*it;
+            groupOf[labels[mark].mark.text] = period.ends++;
+        };
+        moveToFront(highest);
+        moveToFront(lowest);
+        periods.append(period);
     }
-    return result;
+    return periods;
 }
+
+// One pass of placing the labels in one arrangement, and what it showed: period ends, other values, repeats.
+class Placing {
+  public:
+    Placing(const QList<LabelRequest>& labels, const QList<SeriesShape>& shapes, const LabelRules& rules,
+            const Strips<qsizetype>& shapeStrips, const Strips<qsizetype>& markStrips, qsizetype arrangement)
+        : labels_(labels), shapes_(shapes), rules_(rules), shapeStrips_(shapeStrips), markStrips_(markStrips),
+          arrangement_(arrangement), placed_(rules.area.left() - kLabelGap, rules.area.right() + kLabelGap),
+          places_(labels.size()) {}
+
+    void run(const QList<Period>& periods) {
+        QList<bool> endsShown(periods.size(), true);
+        for (qsizetype p = 0; p < periods.size(); ++p) {
+            const int ends = placeEnds(periods[p]);
+            shown[0] += ends;
+            endsShown[p] = ends == periods[p].ends;
+        }
+        for (int rank = 0;; ++rank) {
+            bool more = false;
+            for (qsizetype p = 0; p < periods.size(); ++p) {
+                const qsizetype g = periods[p].ends + rank;
+                if (g >= periods[p].groups.size() || (!endsShown[p] && !rules_.everyPoint)) continue;
+                more = true;
+                shown[1] += placeGroup(periods[p].groups[g]);
+            }
+            if (!more) break;
+        }
+        for (const Period& period : periods)
+            shown[2] += placeRepeats(period);
+    }
+
+    QList<std::optional<LabelPlace>> places() && { return std::move(places_); }
+
+    // The places of a label left out, in any arrangement, that break no rule but the area's among the labels
+    // placed.
+    QList<QRectF> beyondArea(qsizetype i) const {
+        QList<QRectF> boxes;
+        if (places_[i]) return boxes;
+        for (const QList<LabelPlace>& places : labels_[i].arrangements)
+            for (const LabelPlace& candidate : places)
+                if (!rules_.area.contains(candidate.box) && keepsTheRules(i, candidate, false))
+                    boxes.append(candidate.box);
+        return boxes;
+    }
+    int total() const { return shown[0] + shown[1] + shown[2]; }
+
+    std::array<int, 3> shown{};
+
+  private:
+    bool place(qsizetype i) {
+        const QList<QList<LabelPlace>>& arrangements = labels_[i].arrangements;
+        if (arrangements.isEmpty()) return false;
+        for (const LabelPlace& candidate : arrangements[std::min(arrangement_, arrangements.size() - 1)])
+            if (keepsTheRules(i, candidate)) {
+                places_[i] = candidate;
+                placed_.add(candidate.box, boxes_.size());
+                boxes_.append(candidate.box);
+                standing_.append(true);
+                return true;
+            }
+        return false;
+    }
+
+    // A value's label on the first of its marks that has a place.
+    bool placeGroup(const QList<qsizetype>& group) {
+        for (qsizetype i : group)
+            if (place(i)) return true;
+        return false;
+    }
+
+    // A period's largest and smallest value, the largest first; where one of them finds no place, the other
+    // first, as the larger's label may stand aside for the smaller's where the smaller's cannot.
+    int placeEnds(const Period& period) {
+        const qsizetype firstBox = boxes_.size();
+        int shown = 0;
+        for (int g = 0; g < period.ends; ++g)
+            shown += placeGroup(period.groups[g]);
+        if (shown == period.ends || period.ends < 2) return shown;
+        const QList<std::optional<LabelPlace>> before = places_;
+        const qsizetype boxes = boxes_.size();
+        takeBack(period.groups[0] + period.groups[1], firstBox);
+        const int swapped = int(placeGroup(period.groups[1])) + int(placeGroup(period.groups[0]));
+        if (swapped > shown) return swapped;
+        // Back to the first order.
+        takeBack(period.groups[0] + period.groups[1], boxes);
+        places_ = before;
+        for (qsizetype b = firstBox; b < boxes; ++b)
+            standing_[b] = true;
+        return shown;
+    }
+
+    // Takes back the labels of the marks and the boxes from the one given on.
+    void takeBack(const QList<qsizetype>& marks, qsizetype fromBox) {
+        for (qsizetype i : marks)
+            places_[i].reset();
+        for (qsizetype b = fromBox; b < boxes_.size(); ++b)
+            standing_[b] = false;
+    }
+
+    // The marks of a period that repeat a value shown: all of them or none, but each that has a place at
+    // every point's label.
+    int placeRepeats(const Period& period) {
+        QList<qsizetype> repeats;
+        for (const QList<qsizetype>& group : period.groups) {
+            const bool shownOnce = std::any_of(group.begin(), group.end(), [&](qsizetype i) { return places_[i]; });
+            if (!shownOnce && !rules_.everyPoint) return 0; // the period cannot hold all its labels
+            if (!shownOnce) continue;
+            for (qsizetype i : group)
+                if (!places_[i]) repeats.append(i);
+        }
+        const qsizetype firstBox = boxes_.size();
+        QList<qsizetype> placed;
+        for (qsizetype i : repeats) {
+            if (place(i))
+                placed.append(i);
+            else if (!rules_.everyPoint)
+                break;
+        }
+        if (rules_.everyPoint || placed.size() == repeats.size()) return int(placed.size());
+        takeBack(placed, firstBox);
+        return 0;
+    }
+
+    // Whether the label may take the place; with `inArea` false, wherever it is along the area.
+    bool keepsTheRules(qsizetype i, const LabelPlace& candidate, bool inArea = true) const {
+        const QRectF& box = candidate.box;
+        const LabelMark& mark = labels_[i].mark;
+        if ((inArea && !rules_.area.contains(box)) || !onValueSide(box, mark.value, rules_)) return false;
+        const QRectF spaced = box.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
+        if (placed_.any(spaced, [&](qsizetype b) { return standing_[b] && overlaps(spaced, boxes_[b]); }))
+            return false;
+        const bool blocked = shapeStrips_.any(box, [&](qsizetype s) {
+            const SeriesShape& shape = shapes_[s];
+            if ((shape.mark == i && !shape.ofLine) || !overlaps(box, shape.box)) return false;
+            return !shape.segment || segmentMeetsRect(*shape.segment, box);
+        });
+        if (blocked) return false;
+        // Nearer its own mark than any mark of another value.
+        const double own = markDistance(box, mark);
+        if (own <= kNearerTie) return true;
+        const QRectF near = box.adjusted(-own, -own, own, own);
+        return !markStrips_.any(near, [&](qsizetype j) {
+            const LabelMark& other = labels_[j].mark;
+            return j != i && !readAlike(mark, other) && markDistance(box, other) < own - kNearerTie;
+        });
+    }
+
+    const QList<LabelRequest>& labels_;
+    const QList<SeriesShape>& shapes_;
+    const LabelRules& rules_;
+    const Strips<qsizetype>& shapeStrips_;
+    const Strips<qsizetype>& markStrips_;
+    qsizetype arrangement_;
+    Strips<qsizetype> placed_;
+    QList<QRectF> boxes_;   // the placed labels' boxes
+    QList<bool> standing_;  // false for a box taken back
+    QList<std::optional<LabelPlace>> places_;
+};
 
 } // namespace
 
@@ -105,20 +277,58 @@ bool segmentMeetsRect(const QLineF& segment, const QRectF& rect) {
     return true;
 }
 
+double markDistance(const QRectF& box, const LabelMark& mark) {
+    if (mark.body.contains(box)) return 0;
+    const QRectF& a = mark.anchor;
+    const double dx = std::max({0.0, a.left() - box.right(), box.left() - a.right()});
+    const double dy = std::max({0.0, a.top() - box.bottom(), box.top() - a.bottom()});
+    return std::hypot(dx, dy);
+}
+
+bool readAlike(const LabelMark& a, const LabelMark& b) {
+    return a.value == b.value || a.text == b.text;
+}
+
+bool onValueSide(const QRectF& box, double value, const LabelRules& rules) {
+    constexpr double kEdge = 1e-6;
+    if (value == 0) return true;
+    if (rules.horizontal) return value > 0 ? box.left() >= rules.zero - kEdge : box.right() <= rules.zero + kEdge;
+    return value > 0 ? box.bottom() <= rules.zero + kEdge : box.top() >= rules.zero - kEdge;
+}
+
+QList<bool> periodEnds(const QList<LabelRequest>& labels) {
+    QList<bool> ends(labels.size(), false);
+    for (const Period& period : periodsOf(labels))
+        for (int g = 0; g < period.ends; ++g)
+            for (qsizetype i : period.groups[g])
+                ends[i] = true;
+    return ends;
+}
+
 QList<std::optional<LabelPlace>> placeLabels(const QList<LabelRequest>& labels, const QList<SeriesShape>& shapes,
-                                             const QRectF& freeArea) {
-    Strips<qsizetype> shapeStrips(freeArea.left(), freeArea.right());
+                                             const LabelRules& rules, QList<QList<QRectF>>* beyondArea) {
+    const QRectF& area = rules.area;
+    Strips<qsizetype> shapeStrips(area.left(), area.right());
     for (qsizetype s = 0; s < shapes.size(); ++s)
         shapeStrips.add(shapes[s].box, s);
-    qsizetype arrangements = 0;
+    Strips<qsizetype> markStrips(area.left(), area.right());
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        markStrips.add(labels[i].mark.anchor, i);
+    const QList<Period> periods = periodsOf(labels);
+    qsizetype arrangements = 1;
     for (const LabelRequest& label : labels)
         arrangements = std::max(arrangements, label.arrangements.size());
-    Arranged best;
-    best.places.resize(labels.size());
+    std::optional<Placing> best;
     for (qsizetype a = 0; a < arrangements; ++a) {
-        Arranged tried = arrange(labels, a, shapeStrips, shapes, freeArea);
-        if (a == 0 || tried.placed > best.placed) best = std::move(tried);
-        if (best.placed == labels.size()) break; // every label has its place
+        Placing tried(labels, shapes, rules, shapeStrips, markStrips, a);
+        tried.run(periods);
+        if (!best || tried.shown > best->shown) best.emplace(std::move(tried));
+        if (best->total() == labels.size()) break; // every label has its place
     }
-    return best.places;
+    if (beyondArea) {
+        beyondArea->clear();
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            beyondArea->append(best->beyondArea(i));
+    }
+    return std::move(*best).places();
 }

@@ -3,11 +3,15 @@
 #include <QLineF>
 #include <QList>
 #include <QRectF>
+#include <QString>
 #include <optional>
 
-// Where the data labels of a chart go: each label takes the first of its places that stays within the
-// chart's free area and touches no label placed before it, no shape of another series and no line; a label with no
-// such place is left out, so labels never run into each other or over a neighbour's column.
+// Where the data labels of a chart go. Every mark that carries a value (a column's end, a line's marker)
+// offers its label's candidate places, best first; a place is taken only where it keeps every rule: within
+// the labels' area, on its value's side of the zero line, clear of other labels, of every segment and marker
+// and of the other columns, and nearer its own mark than any mark of another value, so a label never reads
+// as a neighbour's. Where a period's cluster of marks cannot hold all its labels, its largest and smallest
+// value have the room first, then its other values, and a text is not shown twice in one cluster.
 
 // One place a label may take: the box its ink fills (as wide as the text and as high as its digits, or the
 // other way round when rotated) and the rectangle and alignment its text is drawn in; a rotated label is
@@ -21,27 +25,67 @@ struct LabelPlace {
     bool inside = false; // on the column it labels
 };
 
-// A label's candidate places in each arrangement the chart offers (level above the columns, upright above
-// them, or either), each list best first.
-struct LabelRequest {
+// The mark a label belongs to, at a point of a series in a period (its category).
+struct LabelMark {
     int series = 0;
+    int category = 0;
+    double value = 0;
+    QString text;  // its label's text
+    QRectF body;   // the column, or the marker's square
+    QRectF anchor; // the column's end edge, or the marker's centre (a rectangle without extent)
+};
+
+// How far a label's box is from a mark: nothing for a box within the mark's column, else from the box to the
+// mark's anchor.
+double markDistance(const QRectF& box, const LabelMark& mark);
+// Whether two marks read alike, so a label standing nearer the other misleads no one: the same value or text.
+bool readAlike(const LabelMark& a, const LabelMark& b);
+// How much nearer another mark may be before a label reads as its: less than a pixel's half is a tie.
+inline constexpr double kNearerTie = 0.5;
+
+// A label's mark and its candidate places in each arrangement the chart offers (level past the columns,
+// upright past them, or either), each list best first.
+struct LabelRequest {
+    LabelMark mark;
     QList<QList<LabelPlace>> arrangements;
 };
 
-// A shape a series draws: a column's or a marker's box, or a line segment. A line's segments and markers
-// keep every label off, their own series' too; a column may carry its own label.
+// A shape a series draws: a column's or a marker's box, or a line segment. Segments and markers keep every
+// label off, their own series' too; a column may carry its own mark's label (`mark`, the request's index).
 struct SeriesShape {
     int series = 0;
     QRectF box;
     std::optional<QLineF> segment; // a segment of a line; box is then its bounding box
     bool ofLine = false;
+    qsizetype mark = -1;
 };
 
-// The place each label takes, in the order asked, or nothing for a label left out. The labels are placed in
-// their order in each arrangement; the arrangement that places the most labels is taken, the earliest on a
-// tie. Labels keep a gap of kLabelGap from each other.
+// Where labels may stand: within `area`, each on its value's side of the zero line, at `zero` along the value
+// axis (which runs up, or right when `horizontal`); a zero value may stand on either side. With
+// `everyPoint` (a chart of one or two series) every point is labelled where it can be, equal values too.
+struct LabelRules {
+    QRectF area;
+    double zero = 0;
+    bool horizontal = false;
+    bool everyPoint = false;
+};
+
+// Whether a box stands on the side of the zero line of a value.
+bool onValueSide(const QRectF& box, double value, const LabelRules& rules);
+
+// Which requests hold their period's largest or smallest value: those labels are placed first.
+QList<bool> periodEnds(const QList<LabelRequest>& labels);
+
+// The place each label takes, in the order asked, or nothing for a label left out. The labels are placed by
+// priority: every period's largest and smallest value (a label of a value several marks share on whichever
+// of them first has a place), then the period's other values, rank by rank across the periods, then the
+// marks that repeat a value shown in their period: all of a period's or none (every one that finds a place
+// with `everyPoint`). A period whose largest or smallest value finds no place shows no other value. Each
+// arrangement is tried; the one that shows the most period ends is taken, then the most other values, then
+// the most repeats, the earliest on a tie. Labels keep a gap of kLabelGap from each other. `beyondArea`, when
+// given, receives for each label left out its places in any arrangement that break no rule but the area's.
 QList<std::optional<LabelPlace>> placeLabels(const QList<LabelRequest>& labels, const QList<SeriesShape>& shapes,
-                                             const QRectF& freeArea);
+                                             const LabelRules& rules, QList<QList<QRectF>>* beyondArea = nullptr);
 
 inline constexpr double kLabelGap = 2;
 

@@ -51,6 +51,7 @@ constexpr double kLabelPadding = 4; // between an axis and its labels; also the 
 constexpr double kTitlePadding = 2; // above and below an axis title
 constexpr double kBarWidth = 0.5;   // the share of a category its columns take together
 constexpr double kAxisShare = 0.4;  // the most an axis may take of the chart's width or height
+constexpr double kReachSlack = 1;   // more room along the value axis than a label needs, for rounding
 
 const QColor kTextColor(0x40, 0x40, 0x44);
 const QColor kDataLabelColor(0x26, 0x26, 0x26);
@@ -148,17 +149,19 @@ class AxisChart {
             looks_.append(seriesLookOf(chart, i));
         double low = 0, high = 0;
         values_.bounds(low, high);
+        zeroUp_ = high > 0 || low == 0;
         categoryCount_ = std::max<qsizetype>(1, values_.categoryCount());
         layOut(ValueScale::enclosing(low, high));
-        // A chart of one or two units labels every point, each where it belongs: where a label finds no room
-        // past the plot's end, the value axis reaches further.
-        for (int widened = 0; widened < 3 && chart_.dataLabels && chart_.series.size() <= 2; ++widened) {
-            const auto [lowSide, highSide] = missingLabelReach();
+        // The value axis reaches past every period's largest and smallest value by its label; in a chart of
+        // one or two units, as far as every label needs.
+        for (int widened = 0; widened < 6 && chart_.dataLabels; ++widened) {
+            const auto [lowSide, highSide] = labelReach();
             if (lowSide <= 0 && highSide <= 0) break;
-            const double perPixel =
-                (valueScale_.high - valueScale_.low) / (horizontal_ ? plot_.width() : plot_.height());
-            low = std::min(low, valueScale_.low - lowSide * perPixel);
-            high = std::max(high, valueScale_.high + highSide * perPixel);
+            const double length = horizontal_ ? plot_.width() : plot_.height();
+            if (length <= 0) break;
+            const double perPixel = (valueScale_.high - valueScale_.low) / length;
+            if (lowSide > 0) low = std::min(low, valueScale_.low - lowSide * perPixel);
+            if (highSide > 0) high = std::max(high, valueScale_.high + highSide * perPixel);
             layOut(ValueScale::enclosing(low, high));
         }
     }
@@ -169,8 +172,13 @@ class AxisChart {
         out.plot = plot_;
         out.valueTicks = valueLabels_;
         out.shapes = shapes_;
-        for (qsizetype i = 0; i < labelTexts_.size(); ++i)
-            if (labelPlaces_[i]) out.labels.append({labelTexts_[i], labelRequests_[i].series, *labelPlaces_[i]});
+        out.zero = valuePos(0);
+        out.horizontal = horizontal_;
+        for (qsizetype i = 0; i < labelRequests_.size(); ++i) {
+            const LabelMark& mark = labelRequests_[i].mark;
+            out.marks.append(mark);
+            if (labelPlaces_[i]) out.labels.append({mark.text, mark.series, *labelPlaces_[i], i});
+        }
         const QList<ChartLegend::Entry> entries = legend_.entries(legendRect_);
         for (qsizetype i = 0; i < entries.size(); ++i)
             out.legend.append({int(i), entries[i].shown, entries[i].key, entries[i].text});
@@ -207,7 +215,7 @@ class AxisChart {
         runs_.clear();
         shapes_.clear();
         labelRequests_.clear();
-        labelTexts_.clear();
+        outward_.clear();
         layout();
         if (line_)
             layOutLines();
@@ -216,39 +224,39 @@ class AxisChart {
         placeDataLabels();
     }
 
-    // How far past the free area's ends along the value axis the labels would need to reach, on the low
-    // values' side and on the high values' side: a label left out as far as the least any of its places
-    // needs, a label pushed off its first place (below a dip, past a column's end) as far as that place
-    // needs.
-    std::pair<double, double> missingLabelReach() const {
-        const QRectF free = freeArea();
+    // How far past the labels' area along the value axis the labels would need to reach, on the low values'
+    // side and on the high values' side: a period's largest or smallest value as far as its label past its
+    // mark needs; in a chart of one or two units, a label left out as far as the least of its places that
+    // only the area keeps out needs.
+    std::pair<double, double> labelReach() const {
+        const LabelRules rules = labelRules();
+        const QRectF& area = rules.area;
+        const QList<bool> ends = periodEnds(labelRequests_);
         double lowSide = 0, highSide = 0;
-        for (qsizetype i = 0; i < labelPlaces_.size(); ++i) {
+        // How far a box runs past the area's end on its value's side (negative within it).
+        const auto past = [&](const QRectF& b, bool up) {
+            if (horizontal_) return up ? b.right() - area.right() : area.left() - b.left();
+            return up ? area.top() - b.top() : b.bottom() - area.bottom();
+        };
+        for (qsizetype i = 0; i < labelRequests_.size(); ++i) {
             const LabelRequest& request = labelRequests_[i];
-            if (request.arrangements.isEmpty() || request.arrangements.front().isEmpty()) continue;
-            const bool missing = !labelPlaces_[i];
-            if (!missing && labelPlaces_[i]->box == request.arrangements.front().front().box) continue;
-            double lowNeed = std::numeric_limits<double>::max(), highNeed = lowNeed;
-            const auto need = [&](const QRectF& b) {
-                if (horizontal_) {
-                    if (b.left() < free.left()) lowNeed = std::min(lowNeed, free.left() - b.left());
-                    if (b.right() > free.right()) highNeed = std::min(highNeed, b.right() - free.right());
-                } else {
-                    if (b.bottom() > free.bottom()) lowNeed = std::min(lowNeed, b.bottom() - free.bottom());
-                    if (b.top() < free.top()) highNeed = std::min(highNeed, free.top() - b.top());
-                }
-            };
-            if (!missing) need(request.arrangements.front().front().box);
-            for (qsizetype a = 0; missing && a < request.arrangements.size(); ++a)
-                for (const LabelPlace& place : request.arrangements[a])
-                    need(place.box);
-            if (lowNeed < highNeed)
-                lowSide = std::max(lowSide, lowNeed + kLabelGap);
-            else if (highNeed < std::numeric_limits<double>::max())
-                highSide = std::max(highSide, highNeed + kLabelGap);
+            const bool up = isUp(request.mark.value);
+            double need = ends[i] ? past(outward_[i], up) : 0;
+            if (rules.everyPoint) {
+                double least = std::numeric_limits<double>::max();
+                for (const QRectF& box : beyondArea_[i])
+                    if (const double beyond = past(box, up); beyond > 0) least = std::min(least, beyond);
+                if (least < std::numeric_limits<double>::max()) need = std::max(need, least);
+            }
+            if (need <= 0) continue;
+            (up ? highSide : lowSide) = std::max(up ? highSide : lowSide, need + kReachSlack);
         }
         return {lowSide, highSide};
     }
+
+    // Whether a value's label goes past its mark upward (rightward in a bar chart): a positive value's, and a
+    // zero's unless the chart has no positive value.
+    bool isUp(double v) const { return v > 0 || (v == 0 && zeroUp_); }
 
     QStringList valueLabels() const {
         QStringList list;
@@ -466,9 +474,13 @@ class AxisChart {
                 const double to = double(x) - kBarWidth / 2 + double(i + 1) * kBarWidth / n;
                 const QRectF rect = QRectF(point(from, *v), point(to, 0)).normalized();
                 columns_.append(Column{i, rect, *v >= 0});
-                shapes_.append(SeriesShape{i, rect, std::nullopt});
-                if (chart_.dataLabels)
-                    requestColumnLabel(i, ChartValues::labelText(s, x), point((from + to) / 2, *v), rect, *v >= 0);
+                shapes_.append(SeriesShape{i, rect, std::nullopt, false, chart_.dataLabels ? labelRequests_.size() : -1});
+                if (!chart_.dataLabels) continue;
+                const double end = valuePos(*v);
+                const QRectF anchor = horizontal_ ? QRectF(end, rect.top(), 0, rect.height())
+                                                  : QRectF(rect.left(), end, rect.width(), 0);
+                requestColumnLabel(LabelMark{i, int(x), *v, ChartValues::labelText(s, x), rect, anchor},
+                                   point((from + to) / 2, *v));
             }
         }
     }
@@ -495,11 +507,10 @@ class AxisChart {
                 }
                 const QPointF p = point(double(x), *v);
                 run.append(p);
-                shapes_.append(SeriesShape{
-                    i, QRectF(p.x() - markerRadius, p.y() - markerRadius, 2 * markerRadius, 2 * markerRadius),
-                    std::nullopt, true});
+                const QRectF marker(p.x() - markerRadius, p.y() - markerRadius, 2 * markerRadius, 2 * markerRadius);
+                shapes_.append(SeriesShape{i, marker, std::nullopt, true});
                 if (chart_.dataLabels)
-                    requestPointLabel(i, ChartValues::labelText(s, x), p,
+                    requestPointLabel(LabelMark{i, int(x), *v, ChartValues::labelText(s, x), marker, QRectF(p, p)},
                                       turnOf(*v, values_.plotted(s, x - 1), values_.plotted(s, x + 1)));
             }
             flush();
@@ -589,12 +600,17 @@ class AxisChart {
         return place;
     }
 
-    // A column's label goes past the column's end, 5 pixels above a positive one, 3 below a negative one (4
-    // beside a bar); where that does not fit, on the column's end if the column holds it, or past the axis
-    // for a column shorter than its label. In a column chart the labels may also stand upright, which
-    // narrow neighbouring columns need: all that fit so (and the others level), or level where they fit and
-    // upright where only that fits, whichever shows more.
-    void requestColumnLabel(int series, const QString& text, const QPointF& p, const QRectF& rect, bool positive) {
+    // A column's label goes past the column's end on its value's side, 5 pixels above a positive one, 3 below
+    // a negative one (4 beside a bar); moved in where it would run past the plot's side, as long as it stays
+    // over its point; where that does not fit, on the column's end if the column holds it, or, where it runs
+    // past the column's sides, leaning to either side with its edge on the column's; beside a bar, also
+    // leaning so or just off it, clear of a neighbour's end; upright on a wide column, also leaning. In a column chart the
+    // labels may also stand upright, which narrow neighbouring columns need: all that fit so (and the others
+    // level), or level where they fit and upright where only that fits, whichever shows more.
+    void requestColumnLabel(const LabelMark& mark, const QPointF& p) {
+        const QString& text = mark.text;
+        const QRectF& rect = mark.body;
+        const bool up = isUp(mark.value);
         const auto onColumn = [&](LabelPlace place) {
             place.inside = true;
             return place;
@@ -603,21 +619,15 @@ class AxisChart {
         const QRectF inner = rect.adjusted(1, 1, -1, -1);
         QList<LabelPlace> level, upright;
         if (horizontal_) {
-            level = {levelPlace(text, p, positive ? Side::Right : Side::Left, 4),
-                     onColumn(levelPlace(text, p, positive ? Side::Left : Side::Right, 4))};
+            level = {levelPlace(text, p, up ? Side::Right : Side::Left, 4),
+                     onColumn(levelPlace(text, p, up ? Side::Left : Side::Right, 4))};
         } else {
-            level = {levelPlace(text, p, positive ? Side::Above : Side::Below, positive ? 5 : 3),
-                     onColumn(levelPlace(text, p, positive ? Side::Below : Side::Above, 3))};
-            upright = {rotatedPlace(text, p, positive ? Side::Above : Side::Below, positive ? 5 : 3),
-                       onColumn(rotatedPlace(text, p, positive ? Side::Below : Side::Above, 3))};
+            level = {levelPlace(text, p, up ? Side::Above : Side::Below, up ? 5 : 3),
+                     onColumn(levelPlace(text, p, up ? Side::Below : Side::Above, 3))};
+            upright = {rotatedPlace(text, p, up ? Side::Above : Side::Below, up ? 5 : 3),
+                       onColumn(rotatedPlace(text, p, up ? Side::Below : Side::Above, 3))};
         }
-        // A column too short to hold its label, or a zero, may have it on the far side of the axis instead.
-        const QSizeF ink = level.front().box.size();
-        if (horizontal_ ? rect.width() < ink.width() : rect.height() < ink.height()) {
-            const QPointF base = horizontal_ ? QPointF(valuePos(0), p.y()) : QPointF(p.x(), valuePos(0));
-            level.append(horizontal_ ? levelPlace(text, base, positive ? Side::Left : Side::Right, 4)
-                                     : levelPlace(text, base, positive ? Side::Below : Side::Above, positive ? 3 : 5));
-        }
+        outward_.append(level.front().box);
         const auto keepFitting = [&](QList<LabelPlace>& places) {
             places.removeIf([&](const LabelPlace& place) {
                 return place.inside && (!fillable || !inner.contains(place.box));
@@ -625,21 +635,37 @@ class AxisChart {
         };
         keepFitting(level);
         keepFitting(upright);
-        // A level label past the plot's left edge may move right, as long as it stays over its point.
-        const QRectF free = freeArea();
-        for (qsizetype k = 0, n = level.size(); k < n; ++k) {
-            const double shift = free.left() - level[k].box.left();
-            if (level[k].inside || shift <= 0 || shift >= level[k].box.width() / 2) continue;
-            LabelPlace moved = level[k];
-            moved.box.translate(shift, 0);
-            moved.drawRect.translate(shift, 0);
-            level.insert(k + 1, moved);
-            break;
+        const auto moved = [](LabelPlace place, double dx, double dy) {
+            place.box.translate(dx, dy);
+            if (place.rotated)
+                place.origin += QPointF(dx, dy);
+            else
+                place.drawRect.translate(dx, dy);
+            return place;
+        };
+        // The place leaning to either side of the column, its edge on the column's.
+        const auto leaning = [&](const LabelPlace& place) {
+            return QList<LabelPlace>{moved(place, rect.right() - place.box.right(), 0),
+                                     moved(place, rect.left() - place.box.left(), 0)};
+        };
+        const LabelPlace past = level.front();
+        const QRectF area = labelRules().area;
+        const double half = past.box.width() / 2;
+        if (const double in = area.left() - past.box.left(); in > 0 && in < half)
+            level.insert(1, moved(past, in, 0));
+        else if (const double out = past.box.right() - area.right(); out > 0 && out < half)
+            level.insert(1, moved(past, -out, 0));
+        if (horizontal_) {
+            level += {moved(past, 0, rect.top() - past.box.top()), moved(past, 0, rect.bottom() - past.box.bottom()),
+                      moved(past, 0, rect.top() - past.box.bottom()), moved(past, 0, rect.bottom() - past.box.top())};
+        } else {
+            if (past.box.width() > rect.width()) level += leaning(past);
+            if (!upright.isEmpty() && !upright.front().inside && upright.front().box.width() < rect.width())
+                upright += leaning(upright.front());
         }
-        LabelRequest request{series, {level}};
+        LabelRequest request{mark, {level}};
         if (!horizontal_) request.arrangements.append({upright + level, level + upright});
         labelRequests_.append(request);
-        labelTexts_.append(text);
     }
 
     // Whether a point of a line is a peak (no neighbour higher), a dip (no neighbour lower) or neither; a
@@ -666,8 +692,11 @@ class AxisChart {
     }
 
     // A point's label, clear of its marker: above a peak, below a dip, above or below a point on a slope;
-    // where the line or another label is in the way, to a corner beside the point, right or left of it.
-    void requestPointLabel(int series, const QString& text, const QPointF& p, Turn turn) {
+    // where the line or another label is in the way, to a corner beside the point, right or left of it,
+    // above or below leaning to a side, or further above or below.
+    void requestPointLabel(const LabelMark& mark, Turn turn) {
+        const QString& text = mark.text;
+        const QPointF p = mark.anchor.topLeft();
         const double clear = markerRadius() + 2;
         const LabelPlace above = levelPlace(text, p, Side::Above, clear);
         const LabelPlace below = levelPlace(text, p, Side::Below, clear);
@@ -676,16 +705,53 @@ class AxisChart {
             turn == Turn::Dip ? QList<LabelPlace>{below, above} : QList<LabelPlace>{above, below};
         const bool up = turn != Turn::Dip;
         places += {cornerPlace(text, p, up, true, corner), cornerPlace(text, p, up, false, corner),
-                   cornerPlace(text, p, !up, true, corner), cornerPlace(text, p, !up, false, corner),
-                   levelPlace(text, p, Side::Right, clear), levelPlace(text, p, Side::Left, clear)};
-        labelRequests_.append(LabelRequest{series, {places}});
-        labelTexts_.append(text);
+                   cornerPlace(text, p, !up, true, corner), cornerPlace(text, p, !up, false, corner)};
+        // Beside the marker, moved along the value axis into the area and onto its value's side as far as
+        // it stays beside the marker.
+        const LabelRules rules = labelRules();
+        const double reach = mark.body.height() / 2;
+        for (Side side : {Side::Right, Side::Left}) {
+            LabelPlace beside = levelPlace(text, p, side, clear);
+            places.append(beside);
+            double low = rules.area.top(), high = rules.area.bottom(); // where the box's edges may go
+            if (mark.value > 0) high = std::min(high, rules.zero);
+            if (mark.value < 0) low = std::max(low, rules.zero);
+            const double shift = beside.box.top() < low ? low - beside.box.top()
+                                 : beside.box.bottom() > high ? high - beside.box.bottom() : 0;
+            if (shift == 0 || std::abs(shift) >= reach + beside.box.height() / 2) continue;
+            beside.box.translate(0, shift);
+            beside.drawRect.translate(0, shift);
+            places.append(beside);
+        }
+        // Above and below leaning to either side, the label's edge on the marker's.
+        for (const LabelPlace& place : {places[0], places[1]})
+            for (double edge : {mark.body.left() - place.box.left(), mark.body.right() - place.box.right()}) {
+                LabelPlace leaning = place;
+                leaning.box.translate(edge, 0);
+                leaning.drawRect.translate(edge, 0);
+                places.append(leaning);
+            }
+        // Further above and below, a line at a time, up to three.
+        const double step = above.box.height() + kLabelGap;
+        for (int k = 1; k <= 3; ++k)
+            places += {levelPlace(text, p, up ? Side::Above : Side::Below, clear + k * step),
+                       levelPlace(text, p, up ? Side::Below : Side::Above, clear + k * step)};
+        outward_.append(isUp(mark.value) ? above.box : below.box);
+        labelRequests_.append(LabelRequest{mark, {places}});
     }
 
-    // Labels stay over the plot and the margins above and right of it, off the axes' labels and the legend.
-    QRectF freeArea() const { return QRectF(QPointF(plot_.left(), 0), QPointF(size_.width(), plot_.bottom())); }
+    // Labels stand within the plot, off the gridlines at the value axis's ends; a chart of one or two units
+    // labels every point.
+    LabelRules labelRules() const {
+        LabelRules rules;
+        rules.area = horizontal_ ? plot_.adjusted(kLabelGap, 0, -kLabelGap, 0) : plot_.adjusted(0, kLabelGap, 0, -kLabelGap);
+        rules.zero = valuePos(0);
+        rules.horizontal = horizontal_;
+        rules.everyPoint = chart_.series.size() <= 2;
+        return rules;
+    }
 
-    void placeDataLabels() { labelPlaces_ = placeLabels(labelRequests_, shapes_, freeArea()); }
+    void placeDataLabels() { labelPlaces_ = placeLabels(labelRequests_, shapes_, labelRules(), &beyondArea_); }
 
     // Line series show a square of their colour outlined thin and black, or their marker's shape past the
     // palette's first round; column series their fill.
@@ -716,17 +782,17 @@ class AxisChart {
         for (qsizetype i = 0; i < labelPlaces_.size(); ++i) {
             if (!labelPlaces_[i]) continue;
             const LabelPlace& place = *labelPlaces_[i];
-            const QColor fill = colorOf(labelRequests_[i].series);
+            const QColor fill = colorOf(labelRequests_[i].mark.series);
             const bool dark = 0.299 * fill.red() + 0.587 * fill.green() + 0.114 * fill.blue() < 140;
             painter.setPen(place.inside && dark ? QColor(Qt::white) : kDataLabelColor);
             if (place.rotated) {
                 painter.save();
                 painter.translate(place.origin);
                 painter.rotate(-90);
-                painter.drawText(place.drawRect, place.alignment, labelTexts_[i]);
+                painter.drawText(place.drawRect, place.alignment, labelRequests_[i].mark.text);
                 painter.restore();
             } else {
-                painter.drawText(place.drawRect, place.alignment, labelTexts_[i]);
+                painter.drawText(place.drawRect, place.alignment, labelRequests_[i].mark.text);
             }
         }
     }
@@ -751,8 +817,10 @@ class AxisChart {
     QList<std::pair<int, QPolygonF>> runs_; // the unbroken runs of each line series
     QList<SeriesShape> shapes_;
     QList<LabelRequest> labelRequests_;
-    QStringList labelTexts_;
+    QList<QRectF> outward_; // each label's level place past its mark on its value's side
+    bool zeroUp_ = true;    // a zero's label goes up: the chart has positive values or none below zero
     QList<std::optional<LabelPlace>> labelPlaces_;
+    QList<QList<QRectF>> beyondArea_; // the places of each label left out that only the area keeps out
 };
 
 } // namespace

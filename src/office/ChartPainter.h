@@ -18,11 +18,12 @@ bool paintsChartType(ChartType type);
 void paintAxisChart(const ChartDefinition& chart, QImage& canvas, const QSize& frame);
 QSize axisChartPictureSize(const ChartDefinition& chart, const QSize& frame);
 
-// A data label as shown: its text, its series and where it went.
+// A data label as shown: its text, its series, where it went and its mark (in AxisChartLayout::marks).
 struct ShownDataLabel {
     QString text;
     int series = 0;
     LabelPlace place;
+    qsizetype mark = -1;
 };
 
 // A legend entry as shown: its series, its name as shown, its key's square and its name's box.
@@ -35,7 +36,8 @@ struct ShownLegendEntry {
 
 // Where the parts of such a chart go in a frame, worked out before anything is drawn: the picture's size,
 // the plot area, the value axis's tick texts from the lowest up, each series' shapes, the data labels shown
-// (a label that found no legible place is left out) and the legend's entries.
+// (a label that found no legible place is left out) and the legend's entries; with data labels, every mark
+// that carries a value, labelled or not, and where the value axis's zero lies (along x in a bar chart).
 struct AxisChartLayout {
     QSize picture;
     QRectF plot;
@@ -43,5 +45,8 @@ struct AxisChartLayout {
     QList<SeriesShape> shapes;
     QList<ShownDataLabel> labels;
     QList<ShownLegendEntry> legend;
+    QList<LabelMark> marks;
+    double zero = 0;
+    bool horizontal = false;
 };
 AxisChartLayout layOutAxisChart(const ChartDefinition& chart, const QSize& frame);

@@ -18,61 +18,140 @@ LabelPlace at(double x, double y, double w = 40, double h = 10) {
     return place;
 }
 
-const QRectF kFree(0, 0, 400, 300);
+// A column of a series in a period, from the zero line at y 300 up to its end, and its label's places; the
+// labels' area reaches below the zero line.
+LabelRequest column(int series, int category, double value, double x, double end, QList<LabelPlace> places,
+                    const QString& text = QString()) {
+    const QRectF body(x, end, 10, 300 - end);
+    const LabelMark mark{series, category, value, text.isEmpty() ? QString::number(value) : text, body,
+                         QRectF(x, end, 10, 0)};
+    return LabelRequest{mark, {places}};
+}
 
-TEST(PlaceLabels, ALabelTakesItsFirstFreePlaceAndIsLeftOutWhenNoneIsFree) {
+LabelRules rules(bool everyPoint = true) {
+    return LabelRules{QRectF(0, 0, 400, 400), 300, false, everyPoint};
+}
+
+TEST(PlaceLabels, ALabelTakesItsFirstPlaceThatKeepsTheRulesAndIsLeftOutWhenNoneDoes) {
     const QList<LabelRequest> labels = {
-        {0, {{at(100, 100)}}},
-        {1, {{at(120, 100), at(120, 120)}}}, // its first place runs into the label before it
-        {2, {{at(100, 100), at(100, 120)}}}, // both places taken
-        {3, {{at(390, 100), at(300, 100)}}}, // its first place runs off the free area
+        column(0, 0, 5, 115, 112, {at(100, 100)}),
+        column(0, 1, 6, 135, 112, {at(120, 100), at(120, 88)}), // its first place runs into the label before it
+        column(0, 2, 7, 115, 112, {at(100, 100), at(100, 95)}), // both places taken
+        column(0, 3, 8, 375, 112, {at(390, 100), at(350, 100)}), // its first place runs out of the area
+        column(0, 4, 9, 215, 112, {at(200, 305), at(200, 100)}), // below the zero line: a positive value's is above
     };
-    const auto places = placeLabels(labels, {}, kFree);
-    ASSERT_EQ(places.size(), 4);
+    const auto places = placeLabels(labels, {}, rules());
+    ASSERT_EQ(places.size(), 5);
     EXPECT_EQ(places[0]->box, at(100, 100).box);
-    EXPECT_EQ(places[1]->box, at(120, 120).box);
+    EXPECT_EQ(places[1]->box, at(120, 88).box);
     EXPECT_FALSE(places[2].has_value());
-    EXPECT_EQ(places[3]->box, at(300, 100).box);
+    EXPECT_EQ(places[3]->box, at(350, 100).box);
+    EXPECT_EQ(places[4]->box, at(200, 100).box);
 }
 
 TEST(PlaceLabels, LabelsKeepAGapFromEachOther) {
-    const QList<LabelRequest> labels = {{0, {{at(100, 100)}}}, {1, {{at(141, 100), at(100 + 40 + kLabelGap, 100)}}}};
-    const auto places = placeLabels(labels, {}, kFree);
+    const QList<LabelRequest> labels = {column(0, 0, 5, 115, 112, {at(100, 100)}),
+                                        column(0, 1, 6, 160, 112, {at(141, 100), at(100 + 40 + kLabelGap, 100)})};
+    const auto places = placeLabels(labels, {}, rules());
     EXPECT_EQ(places[1]->box.left(), 100 + 40 + kLabelGap);
 }
 
-TEST(PlaceLabels, OnlyAnotherSeriesShapeStandsInTheWay) {
+TEST(PlaceLabels, ShapesOtherThanItsOwnColumnStandInTheWay) {
     const QList<SeriesShape> shapes = {
-        {0, QRectF(90, 105, 20, 100), std::nullopt},                        // a column of series 0
-        {1, QRectF(200, 90, 100, 40), QLineF(200, 90, 300, 130)},           // a segment of series 1
+        {0, QRectF(90, 105, 20, 195), std::nullopt, false, 0},                   // the first label's column
+        {1, QRectF(200, 90, 100, 40), QLineF(200, 90, 300, 130), true},          // a segment of series 1
+        {0, QRectF(20, 105, 20, 195), std::nullopt, false, 3},                   // series 0's column of another period
     };
     const QList<LabelRequest> labels = {
-        {0, {{at(92, 150, 16, 10)}}},       // on its own column
-        {1, {{at(80, 110), at(80, 60)}}},   // on series 0's column: moves up
-        {0, {{at(250, 105), at(205, 118)}}}, // across series 1's segment; below its line the box is clear
+        column(0, 0, 5, 95, 105, {at(92, 106, 16, 10)}),      // on its own column
+        column(1, 1, 5, 130, 75, {at(80, 110), at(110, 60)}), // on series 0's column: moves up
+        column(0, 2, 5, 240, 140, {at(250, 105), at(205, 118)}), // across the segment; below the line it is clear
+        column(0, 3, 5, 25, 105, {at(92, 150, 16, 10), at(20, 90, 16, 10)}), // on series 0's other column
     };
-    const auto places = placeLabels(labels, shapes, kFree);
-    EXPECT_EQ(places[0]->box, at(92, 150, 16, 10).box);
-    EXPECT_EQ(places[1]->box, at(80, 60).box);
+    const auto places = placeLabels(labels, shapes, rules());
+    EXPECT_EQ(places[0]->box, at(92, 106, 16, 10).box);
+    EXPECT_EQ(places[1]->box, at(110, 60).box);
     EXPECT_EQ(places[2]->box, at(205, 118).box); // within the segment's bounding box, clear of the segment
+    EXPECT_EQ(places[3]->box, at(20, 90, 16, 10).box);
 }
 
-TEST(PlaceLabels, TheArrangementThatShowsMoreLabelsIsTakenTheFirstOnATie) {
-    // Level, two labels collide; upright both fit.
-    const QList<LabelRequest> crowded = {
-        {0, {{at(100, 100)}, {at(100, 50, 10, 40)}}},
-        {1, {{at(110, 100)}, {at(115, 50, 10, 40)}}},
+// A label stands only where no mark of another value is nearer than its own; one of the same value may be.
+TEST(PlaceLabels, ALabelNearerAnotherValuesMarkThanItsOwnIsMovedOrLeftOut) {
+    const QList<LabelRequest> labels = {
+        column(0, 0, 20, 100, 100, {at(85, 86)}),                    // above its column, the highest
+        column(1, 0, 15, 110, 150, {at(95, 136), at(130, 160)}),      // above its own end, far from the first
+        column(2, 0, 15, 120, 150, {at(105, 102)}, QStringLiteral("15")), // beside the first's end: left out
     };
-    const auto upright = placeLabels(crowded, {}, kFree);
+    const auto places = placeLabels(labels, {}, rules());
+    EXPECT_EQ(places[0]->box, at(85, 86).box);
+    EXPECT_EQ(places[1]->box, at(95, 136).box);
+    EXPECT_FALSE(places[2]) << "stood nearer the 20's end";
+    // Of the same value, the nearer mark misleads no one.
+    QList<LabelRequest> equal = labels;
+    equal[2].mark.value = 20;
+    equal[2].mark.text = QStringLiteral("20");
+    equal[2].arrangements = {{at(105, 60)}};
+    EXPECT_TRUE(placeLabels(equal, {}, rules())[2]);
+}
+
+// Four columns of one period with room above for two labels: the largest and the smallest value have it,
+// and of two equal values one label is shown, unless the period holds all and every point is labelled.
+TEST(PlaceLabels, APeriodsLargestAndSmallestValueHaveTheRoomFirstAndATextIsNotShownTwice) {
+    const QList<LabelRequest> crowded = {
+        column(0, 0, 3, 100, 150, {at(100, 60)}),
+        column(1, 0, 9, 110, 50, {at(100, 30)}),
+        column(2, 0, 3, 120, 150, {at(120, 60)}),
+        column(3, 0, 1, 130, 250, {at(105, 45), at(125, 236)}), // first beside the largest's end
+    };
+    auto places = placeLabels(crowded, {}, rules(false));
+    EXPECT_TRUE(places[1]) << "the largest";
+    EXPECT_TRUE(places[3]) << "the smallest";
+    EXPECT_EQ(places[3]->box, at(125, 236).box);
+    EXPECT_FALSE(places[0] || places[2]) << "nearer the 9's end than their own";
+    // With room for every label, a repeated value is shown at each of its marks.
+    const QList<LabelRequest> roomy = {
+        column(0, 0, 3, 100, 150, {at(95, 137, 20, 10)}),
+        column(1, 0, 9, 130, 50, {at(125, 37, 20, 10)}),
+        column(2, 0, 3, 160, 150, {at(155, 137, 20, 10)}),
+    };
+    places = placeLabels(roomy, {}, rules(false));
+    EXPECT_EQ(std::count_if(places.begin(), places.end(), [](const auto& p) { return p.has_value(); }), 3);
+    // Where one of the repeats has no room, neither is shown.
+    QList<LabelRequest> tight = roomy;
+    tight[2].arrangements = {{at(120, 40, 20, 10)}};
+    places = placeLabels(tight, {}, rules(false));
+    EXPECT_TRUE(places[0] && places[1]);
+    EXPECT_FALSE(places[2]);
+}
+
+TEST(PlaceLabels, APeriodWhoseLargestValueHasNoPlaceShowsOnlyItsSmallest) {
+    const QList<LabelRequest> labels = {
+        column(0, 0, 9, 100, 50, {at(100, -20)}), // out of the area
+        column(1, 0, 5, 110, 150, {at(90, 100)}),
+        column(2, 0, 1, 120, 250, {at(110, 200)}),
+    };
+    const auto places = placeLabels(labels, {}, rules(false));
+    EXPECT_FALSE(places[0]);
+    EXPECT_FALSE(places[1]);
+    EXPECT_TRUE(places[2]);
+}
+
+TEST(PlaceLabels, TheArrangementThatShowsMorePeriodEndsIsTakenTheFirstOnATie) {
+    // Level, the two labels of two periods collide; upright both fit.
+    const QList<LabelRequest> crowded = {
+        LabelRequest{column(0, 0, 5, 100, 101, {}).mark, {{at(100, 100 - 12)}, {at(100, 50, 10, 40)}}},
+        LabelRequest{column(0, 1, 6, 115, 101, {}).mark, {{at(110, 100 - 12)}, {at(115, 50, 10, 40)}}},
+    };
+    const auto upright = placeLabels(crowded, {}, rules());
     EXPECT_EQ(upright[0]->box, at(100, 50, 10, 40).box);
     EXPECT_EQ(upright[1]->box, at(115, 50, 10, 40).box);
     const QList<LabelRequest> roomy = {
-        {0, {{at(100, 100)}, {at(100, 50, 10, 40)}}},
-        {1, {{at(200, 100)}, {at(200, 50, 10, 40)}}},
+        LabelRequest{column(0, 0, 5, 100, 101, {}).mark, {{at(95, 100 - 12)}, {at(100, 50, 10, 40)}}},
+        LabelRequest{column(0, 1, 6, 200, 101, {}).mark, {{at(195, 100 - 12)}, {at(200, 50, 10, 40)}}},
     };
-    const auto level = placeLabels(roomy, {}, kFree);
-    EXPECT_EQ(level[0]->box, at(100, 100).box);
-    EXPECT_EQ(level[1]->box, at(200, 100).box);
+    const auto level = placeLabels(roomy, {}, rules());
+    EXPECT_EQ(level[0]->box, at(95, 100 - 12).box);
+    EXPECT_EQ(level[1]->box, at(195, 100 - 12).box);
 }
 
 TEST(SegmentMeetsRect, CrossingInsideAndPassingSegments) {
@@ -167,8 +246,8 @@ QList<ChartCase> crowdedCharts() {
         {"an_all_zero_series",
          chartOf(ChartType::ColumnClustered, {{"0.00%", "0.00%", "0.00%"}, {"0.00%", "0.00%", "0.00%"}},
                  QStringLiteral("比率")),
-         false},
-        {"close_lines", chartOf(ChartType::LineMarkers, kCloseAmounts), false}, // two lines on one another
+         true},
+        {"close_lines", chartOf(ChartType::LineMarkers, kCloseAmounts), false}, // one label for two equal points
         {"two_units_cash_columns", chartOf(ChartType::ColumnClustered, kCashFlows), true},
         {"two_units_cash_cones", chartOf(ChartType::ConeColumn, kCashFlows), true},
         {"two_units_cash_cylinders", chartOf(ChartType::CylinderColumn, kCashFlows), true},
@@ -206,7 +285,7 @@ TEST(AxisChartLayout, NoLabelMeetsAnotherLabelALineAMarkerOrALegendEntryAndTickT
             for (const ShownLegendEntry& entry : layout.legend)
                 EXPECT_FALSE(label.place.box.intersects(entry.key) || label.place.box.intersects(entry.textBox));
             for (const SeriesShape& shape : layout.shapes) {
-                if (shape.series == label.series && !shape.ofLine) continue; // a column may carry its label
+                if (shape.mark == label.mark && !shape.ofLine) continue; // a column may carry its label
                 EXPECT_FALSE(shape.segment ? segmentMeetsRect(*shape.segment, label.place.box)
                                            : shape.box.intersects(label.place.box))
                     << "series " << shape.series;
