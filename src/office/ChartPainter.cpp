@@ -59,61 +59,6 @@ const QColor kGridColor(0xD9, 0xD9, 0xD9);
 const QColor kAxisColor(0x86, 0x86, 0x86);
 const QColor kPlotAreaFill(0xC0, 0xC0, 0xC0);
 
-// A line series' marker of a shape, about a point, as wide and high as a circle of the radius.
-QPainterPath markerPath(MarkerShape shape, const QPointF& p, double r) {
-    QPainterPath path;
-    const auto polygon = [&](std::initializer_list<QPointF> corners) {
-        QPolygonF points;
-        for (const QPointF& c : corners)
-            points.append(p + c * r);
-        path.addPolygon(points);
-        path.closeSubpath();
-    };
-    const double t = 0.38; // half the width of a plus's or a cross's arm, in radii
-    switch (shape) {
-    case MarkerShape::Circle:
-        path.addEllipse(p, r, r);
-        break;
-    case MarkerShape::Diamond:
-        polygon({{0, -1}, {1, 0}, {0, 1}, {-1, 0}});
-        break;
-    case MarkerShape::TriangleUp:
-        polygon({{0, -1}, {1, 0.8}, {-1, 0.8}});
-        break;
-    case MarkerShape::TriangleDown:
-        polygon({{0, 1}, {1, -0.8}, {-1, -0.8}});
-        break;
-    case MarkerShape::TriangleLeft:
-        polygon({{-1, 0}, {0.8, -1}, {0.8, 1}});
-        break;
-    case MarkerShape::TriangleRight:
-        polygon({{1, 0}, {-0.8, -1}, {-0.8, 1}});
-        break;
-    case MarkerShape::Star: {
-        QPolygonF points;
-        for (int k = 0; k < 10; ++k) {
-            const double angle = M_PI * (double(k) / 5 - 0.5);
-            const double reach = k % 2 ? r * 0.45 : r;
-            points.append(p + QPointF(std::cos(angle), std::sin(angle)) * reach);
-        }
-        path.addPolygon(points);
-        path.closeSubpath();
-        break;
-    }
-    case MarkerShape::Plus:
-        polygon({{-t, -1}, {t, -1}, {t, -t}, {1, -t}, {1, t}, {t, t}, {t, 1}, {-t, 1}, {-t, t}, {-1, t},
-                 {-1, -t}, {-t, -t}});
-        break;
-    case MarkerShape::Cross: {
-        const double a = 0.3, b = 0.7;
-        polygon({{-b - a, -b + a}, {-b + a, -b - a}, {0, -2 * a}, {b - a, -b - a}, {b + a, -b + a}, {2 * a, 0},
-                 {b + a, b - a}, {b - a, b + a}, {0, 2 * a}, {-b + a, b + a}, {-b - a, b - a}, {-2 * a, 0}});
-        break;
-    }
-    }
-    return path;
-}
-
 ChartLegend chartLegend(const ChartDefinition& chart, double scale) {
     return ChartLegend(seriesNames(chart), chartFont(12, scale));
 }
@@ -274,9 +219,13 @@ class AxisChart {
 
     const SeriesLook& lookOf(int index) const { return looks_[index]; }
     QColor colorOf(int index) const { return lookOf(index).color; }
-    QBrush brushOf(int index) const { return seriesFill(chart_.series[index], colorOf(index), horizontal_); }
+    QBrush brushOf(int index) const { return lookFill(lookOf(index), chart_.series[index], horizontal_); }
 
-    QPen columnPen(int index) const { return QPen(colorOf(index).darker(130), 0.8); }
+    // A column's outline: a shade of its colour, or the colour itself, thicker, round a hollow column.
+    QPen columnPen(int index) const {
+        return lookOf(index).hollow ? QPen(colorOf(index), 1.5 * scale_)
+                                    : QPen(colorOf(index).darker(130), 0.8);
+    }
 
     void layout() {
         picture_ = grownFrame(size_, legend_);
@@ -521,7 +470,9 @@ class AxisChart {
 
     void drawColumns(QPainter& painter) const {
         for (const Column& c : columns_) {
-            const ColumnLook look{brushOf(c.series), columnPen(c.series), colorOf(c.series)};
+            // A hollow column's shaped body is shaded white.
+            const QColor shading = lookOf(c.series).hollow ? QColor(Qt::white) : colorOf(c.series);
+            const ColumnLook look{brushOf(c.series), columnPen(c.series), shading};
             drawColumn(painter, c.rect, c.positive, horizontal_ ? ColumnShape::Box : shape_, look);
         }
     }
@@ -540,16 +491,27 @@ class AxisChart {
                 painter.setBrush(Qt::NoBrush);
                 painter.drawLines(segments);
             }
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(color);
-            const MarkerShape shape = lookOf(series).marker;
-            for (const QPointF& p : run) {
-                if (shape == MarkerShape::Circle)
-                    painter.drawEllipse(p, markerRadius, markerRadius);
-                else
-                    painter.drawPath(markerPath(shape, p, markerRadius));
-            }
+            for (const QPointF& p : run)
+                drawMarker(painter, lookOf(series), p, markerRadius, QPen(Qt::NoPen), 2 * scale_);
         }
+    }
+
+    // A marker of the look about the point: filled with its colour and outlined by the pen, or, hollow,
+    // white within an outline of its colour as wide as given, which stays within the radius.
+    static void drawMarker(QPainter& painter, const SeriesLook& look, const QPointF& p, double radius,
+                           const QPen& solidPen, double hollowWidth) {
+        if (look.hollow) {
+            painter.setPen(QPen(look.color, hollowWidth));
+            painter.setBrush(Qt::white);
+            radius -= hollowWidth / 2;
+        } else {
+            painter.setPen(solidPen);
+            painter.setBrush(look.color);
+        }
+        if (look.marker == MarkerShape::Circle)
+            painter.drawEllipse(p, radius, radius);
+        else
+            painter.drawPath(markerPath(look.marker, p, radius));
     }
 
     // --- data labels -----------------------------------------------------------------------------------
@@ -753,20 +715,15 @@ class AxisChart {
 
     void placeDataLabels() { labelPlaces_ = placeLabels(labelRequests_, shapes_, labelRules(), &beyondArea_); }
 
-    // Line series show a square of their colour outlined thin and black, or their marker's shape past the
-    // palette's first round; column series their fill.
+    // A line series' key is its marker, outlined thin and black (a hollow one in its colour); a column
+    // series' key is a square of its fill.
     void drawLegend(QPainter& painter) const {
         legend_.draw(
             painter, legendRect_,
             [this](QPainter& p, int i, const QRectF& key) {
-                const SeriesLook& look = lookOf(i);
                 if (line_) {
-                    p.setPen(QPen(Qt::black, 0));
-                    p.setBrush(colorOf(i));
-                    if (look.marker == MarkerShape::Circle)
-                        p.drawRect(key);
-                    else
-                        p.drawPath(markerPath(look.marker, key.center(), key.width() / 2 + 1));
+                    drawMarker(p, lookOf(i), key.center(), key.width() / 2 + 1, QPen(Qt::black, 0),
+                               1.5 * scale_);
                     return;
                 }
                 p.setPen(columnPen(i));

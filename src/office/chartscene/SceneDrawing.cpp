@@ -84,12 +84,24 @@ class ChartBuilder {
         }
     }
 
+    // How each series or slice is filled and outlined, as its scene item has it.
+    QList<SceneFill> fills() const {
+        QList<SceneFill> out;
+        for (const auto& [index, area] : areas_)
+            out.append({index, area->brush(), area->pen()});
+        for (const auto& [index, slice] : slices_)
+            out.append({index, slice->brush(), slice->pen()});
+        return out;
+    }
+
   private:
     std::optional<double> plotted(const ChartSeries& s, qsizetype x) const { return values_.plotted(s, x); }
 
-    QColor colorOf(int index) const { return seriesColorOf(definition_, index); }
-    QBrush brushOf(int index, bool horizontalBars) const {
-        return seriesBrushOf(definition_, index, horizontalBars);
+    // The painter's look of the series at the index: its fill, and its outline, a shade darker, or in the
+    // colour itself round a hollow look.
+    SeriesLook lookOf(int index) const { return seriesLookOf(definition_, index); }
+    QPen outlineOf(const SeriesLook& look) const {
+        return look.hollow ? QPen(look.color, 1.5 * scale_) : QPen(look.color.darker(130), 1);
     }
 
     QBarCategoryAxis* categoryAxis(Qt::Alignment where) {
@@ -195,8 +207,10 @@ class ChartBuilder {
                 upper->setParent(area);
                 if (lower) lower->setParent(area);
                 area->setName(s.name);
-                area->setBrush(brushOf(i, false));
-                area->setPen(QPen(colorOf(i).darker(130), 1));
+                const SeriesLook look = lookOf(i);
+                area->setBrush(lookFill(look, s, false));
+                area->setPen(outlineOf(look));
+                areas_.append({i, area});
                 attach(area, x, y);
                 if (k > 0) hideFromLegend(area);
                 for (const QPointF& p : runs[k])
@@ -222,8 +236,13 @@ class ChartBuilder {
             const auto v = plotted(s, x);
             if (!v || *v == 0) continue;
             auto* slice = series->append(definition_.categories[x], std::fabs(*v));
-            slice->setBrush(seriesColor(int(x)));
-            slice->setPen(QPen(Qt::white, 1));
+            // Each slice takes the look of the series at its category's place, without a gradient: its own
+            // colour up to 100 slices, parted from its neighbours by a white edge; a hollow slice is white
+            // within its colour.
+            const SeriesLook look = seriesLook(definition_.effectiveType(), int(x));
+            slice->setBrush(look.hollow ? QBrush(Qt::white) : QBrush(look.color));
+            slice->setPen(look.hollow ? QPen(look.color, 1.5 * scale_) : QPen(Qt::white, 1));
+            slices_.append({int(x), slice});
             if (definition_.dataLabels) {
                 slice->setLabel(ChartValues::labelText(s, x));
                 slice->setLabelVisible(true);
@@ -251,35 +270,54 @@ class ChartBuilder {
     QChart* chart_;
     double scale_;
     QList<Label> labels_;
+    QList<std::pair<int, QAreaSeries*>> areas_; // each area and the series it shows
+    QList<std::pair<int, QPieSlice*>> slices_;  // each slice and its category
+};
+
+// A chart laid out in a scene of the size, its labels placed.
+class SceneChart {
+  public:
+    SceneChart(const ChartDefinition& chartDefinition, const QSize& size)
+        : chart_(new QChart), builder_(chartDefinition, chart_, chartScale(size)) {
+        scene_.addItem(chart_);
+        chart_->setAnimationOptions(QChart::NoAnimation);
+        chart_->setBackgroundBrush(Qt::white);
+        chart_->setBackgroundRoundness(0);
+        chart_->setDropShadowEnabled(false);
+        chart_->setPlotAreaBackgroundVisible(!chartDefinition.transparentPlotArea);
+        chart_->setPlotAreaBackgroundBrush(QColor(0xC0, 0xC0, 0xC0));
+        chart_->legend()->setFont(chartFont(12, chartScale(size)));
+        chart_->legend()->setAlignment(Qt::AlignBottom); // leaves the width to the categories
+        builder_.build();
+        chart_->resize(QSizeF(size));
+        chart_->layout()->activate();
+        builder_.placeLabels();
+    }
+
+    void render(QPainter& painter, const QSize& size) {
+        scene_.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    QList<SceneFill> fills() const { return builder_.fills(); }
+
+  private:
+    QGraphicsScene scene_; // owns the chart
+    QChart* chart_;
+    ChartBuilder builder_;
 };
 
 } // namespace
 
 void drawChartScene(const ChartDefinition& chartDefinition, QImage& canvas) {
     const QSize size = canvas.size();
-    QGraphicsScene scene;
-    auto* chart = new QChart;
-    scene.addItem(chart);
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundBrush(Qt::white);
-    chart->setBackgroundRoundness(0);
-    chart->setDropShadowEnabled(false);
-    chart->setPlotAreaBackgroundVisible(!chartDefinition.transparentPlotArea);
-    chart->setPlotAreaBackgroundBrush(QColor(0xC0, 0xC0, 0xC0));
-    const double scale = chartScale(size);
-    chart->legend()->setFont(chartFont(12, scale));
-    chart->legend()->setAlignment(Qt::AlignBottom); // leaves the width to the categories
-
-    ChartBuilder builder(chartDefinition, chart, scale);
-    builder.build();
-    chart->resize(QSizeF(size));
-    chart->layout()->activate();
-    builder.placeLabels();
-
+    SceneChart chart(chartDefinition, size);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), QSizeF(size)));
+    chart.render(painter, size);
     painter.end();
+}
+
+QList<SceneFill> chartSceneFills(const ChartDefinition& chartDefinition, const QSize& size) {
+    return SceneChart(chartDefinition, size).fills();
 }
