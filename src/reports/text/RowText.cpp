@@ -103,17 +103,17 @@ bool verdictNeedsComparison(WriterKind kind, const TopicTextRecipe& recipe) {
 }
 
 QString topicRuleText(TopicRule rule, const ConclusionRun& run, const ClauseIndices& indices,
-                      const PeriodStatements& s, const ChangeSentence& sentence,
+                      const UnitStatements& s, const ChangeSentence& sentence,
                       const SentenceContext& context, int marginDecimals, int indicator) {
     switch (rule) {
     case TopicRule::None:
         return {};
     case TopicRule::Profit:
-        return profitRule(run, s, sentence);
+        return profitRule(run, s.get(), sentence);
     case TopicRule::Income:
-        return incomeRule(indices, s, sentence, context, marginDecimals);
+        return incomeRule(indices, s.get(), sentence, context, marginDecimals);
     case TopicRule::Cost:
-        return costRule(s, sentence, indicator);
+        return costRule(s.get(), sentence, indicator);
     }
     return {};
 }
@@ -130,7 +130,7 @@ bool writerQuotesBudgets(WriterKind kind, const RunState& state) {
 }
 
 RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& place,
-                     const PeriodStatements& statements, const SentenceContext& context) {
+                     const UnitStatements& statements, const SentenceContext& context) {
     const TextSubject& subject = place.subject;
     const IndicatorLayout& layout = place.layout;
     const int k = place.indicator;
@@ -159,8 +159,7 @@ RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& 
     // The rules of a topic's row compare the unit's indices; the values hold the run's units in their order.
     std::optional<ClauseIndices> indices;
     if (topicRow) {
-        indices.emplace(run.values, subject.recipe->topic, place.unit, run.statements,
-                        reportUnits(run.state).units.value(place.unit - 1).id);
+        indices.emplace(run.values, subject.recipe->topic, place.unit, run.statements, statements.corpId());
         text += topicRuleText(topicRow->rule, run, *indices, statements, out.sentence, context,
                               marginDecimals, k);
     }

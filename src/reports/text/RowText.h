@@ -5,6 +5,7 @@
 #include "reports/text/ChangeWording.h"
 #include "reports/text/ConclusionRun.h"
 #include "reports/text/TextTopics.h"
+#include "reports/text/UnitStatements.h"
 
 #include <QString>
 
@@ -30,8 +31,9 @@ struct RowPlace {
     int unit;      // 1 for one unit
 };
 
+// The statements are those of the place's unit; a row whose rules read only the values builds none of them.
 RowText buildRowText(const ConclusionRun& run, WriterKind kind, const RowPlace& place,
-                     const PeriodStatements& statements, const SentenceContext& context);
+                     const UnitStatements& statements, const SentenceContext& context);
 
 // The DuPont diagram of the unit whose statements are loaded ("" when it cannot be drawn).
 QString dupontDiagramOf(const PeriodStatements& statements);

@@ -2,7 +2,7 @@
 
 #include "reports/text/RuleClauses.h"
 
-QString ruleClauseText(RuleClause clause, const ClauseIndices& indices, const PeriodStatements& s) {
+QString ruleClauseText(RuleClause clause, const ClauseIndices& indices, const UnitStatements& s) {
     switch (clause) {
     case RuleClause::None:
         return {};
@@ -13,7 +13,7 @@ QString ruleClauseText(RuleClause clause, const ClauseIndices& indices, const Pe
     case RuleClause::CashCoverage:
         return GetCashCoverageClause(indices);
     case RuleClause::AssetTurnover:
-        return GetAssetTurnoverClause(indices, s);
+        return GetAssetTurnoverClause(indices, s.get());
     case RuleClause::CurrentAssetTurnover:
         return GetCurrentAssetTurnoverClause(indices);
     case RuleClause::AssetLayout:
@@ -23,11 +23,11 @@ QString ruleClauseText(RuleClause clause, const ClauseIndices& indices, const Pe
     case RuleClause::CashFlowBalance:
         return GetCashFlowBalanceClause(indices);
     case RuleClause::ProfitSource:
-        return GetProfitSourceClause(s);
+        return GetProfitSourceClause(s.get());
     case RuleClause::ProfitGrowth:
-        return GetProfitGrowthClause(s);
+        return GetProfitGrowthClause(s.get());
     case RuleClause::EarningsQuality:
-        return GetEarningsQualityClause(indices, s);
+        return GetEarningsQualityClause(indices, s.get());
     }
     return {};
 }

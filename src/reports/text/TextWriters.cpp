@@ -3,12 +3,15 @@
 #include "common/RunState.h"
 #include "office/Document.h"
 #include "reports/values/IndicatorReadings.h"
+#include "reports/run/ReportUnits.h"
 #include "reports/text/BudgetTexts.h"
 #include "reports/text/GroupRankingTexts.h"
 #include "reports/text/RowText.h"
 #include "reports/text/UserTableTexts.h"
 #include "reports/text/ValueTexts.h"
 #include "reports/text/VarianceTexts.h"
+
+#include <vector>
 
 namespace {
 
@@ -64,7 +67,7 @@ QString endingOf(bool closes) {
 // The risk and growth texts after indicator k's row of unit u; a text that ends a line adds lineEnd when it
 // is not empty.
 QString valueTextsAfter(const ConclusionRun& run, const TextSubject& subject, int k, int unit,
-                        const PeriodStatements& statements, const QString& lineEnd) {
+                        const UnitStatements& statements, const QString& lineEnd) {
     if (subject.kind != SubjectKind::Topic) return {};
     const IndicatorReadings cells(run.values);
     QString out;
@@ -104,8 +107,7 @@ void WriteSingleTextAnalysis(const ConclusionRun& run, const TextSubject& subjec
     const RunState& state = run.state;
     Document& doc = run.document;
     const SentenceContext context = sentenceContext(state, true);
-    const QString corpId = state.GroupCorpCount == 1 ? state.GroupCorps.at(0).CorpId : state.CorpId;
-    const PeriodStatements statements = LoadPeriodStatements(run.statements, corpId);
+    const UnitStatements statements(run.statements, reportUnits(state).units.first().id);
 
     doc.appendText(QStringLiteral("\t"));
     formatConclusionParagraph(run);
@@ -122,7 +124,7 @@ void WriteSingleTextAnalysis(const ConclusionRun& run, const TextSubject& subjec
             text += endingOf(k == closing || k == subject.fixedRows);
             doc.appendText(text);
             if (const TextRowRecipe* row = topicRow(subject, k); row && row->dupont)
-                appendDupontDiagram(doc, statements);
+                appendDupontDiagram(doc, statements.get());
         }
         doc.appendText(valueTextsAfter(run, subject, k, 1, statements, {}));
     }
@@ -145,15 +147,18 @@ void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const TextSubject& 
     const IndicatorLayout layout = layoutOf(state, subject, true);
     const IndicatorReadings cells(run.values);
     const int lastRow = subject.fixedRows * n + 1;
-    const auto corpId = [&](int unit) { return state.GroupCorps.at(unit - 1).CorpId; };
+    // Each unit's statements, built only when a rule of its rows reads them.
+    const ReportUnits units = reportUnits(state);
+    std::vector<UnitStatements> statements;
+    for (int j = 1; j <= n; ++j)
+        statements.emplace_back(run.statements, units.units.at(j - 1).id);
 
     // A topic of value texts alone (risk, growth) writes them unit by unit after each of their indicators.
     if (subject.kind == SubjectKind::Topic && subject.recipe->rows.isEmpty()) {
         for (int k = 1; k <= subject.fixedRows; ++k) {
             for (int j = 1; j <= n; ++j) {
                 const int r = layout.row(k, j);
-                const PeriodStatements statements = LoadPeriodStatements(run.statements, corpId(j));
-                QString text = valueTextsAfter(run, subject, k, j, statements,
+                QString text = valueTextsAfter(run, subject, k, j, statements[std::size_t(j - 1)],
                                                r != lastRow ? CrLf + QStringLiteral("\t") : QString());
                 if (!text.isEmpty()) text = cells.unitName(j) + text;
                 doc.appendText(text);
@@ -166,9 +171,9 @@ void WriteGroupTextAnalysisByIndex(const ConclusionRun& run, const TextSubject& 
             for (int j = 1; j <= n; ++j) {
                 const int r = layout.row(k, j);
                 doc.appendText(cells.unitName(j) + QStringLiteral("的") + cells.name(k));
-                const PeriodStatements statements = LoadPeriodStatements(run.statements, corpId(j));
-                QString text =
-                    buildRowText(run, WriterKind::ByIndex, {subject, layout, k, j}, statements, context).text;
+                QString text = buildRowText(run, WriterKind::ByIndex, {subject, layout, k, j},
+                                            statements[std::size_t(j - 1)], context)
+                                   .text;
                 text += endingOf((k == lastBlock && j == n) || r == lastRow);
                 doc.appendText(text);
             }
@@ -191,10 +196,11 @@ void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const TextSubject& s
     const IndicatorReadings cells(run.values);
     const QList<int> texts = textIndicators(subject, true);
     const int closing = closingIndicator(subject);
+    const ReportUnits units = reportUnits(state);
     for (int u = 1; u <= g; ++u) {
-        const GroupCorp& corp = state.GroupCorps.at(u - 1);
-        doc.appendText(Blanks + corp.CorpName + QStringLiteral("："));
-        const PeriodStatements statements = LoadPeriodStatements(run.statements, corp.CorpId);
+        const ReportUnit& unit = units.units.at(u - 1);
+        doc.appendText(Blanks + unit.name + QStringLiteral("："));
+        const UnitStatements statements(run.statements, unit.id);
         for (int k = 1; k <= subject.fixedRows; ++k) {
             if (texts.contains(k)) {
                 doc.appendText(cells.name(k));
@@ -216,7 +222,7 @@ void WriteGroupTextAnalysisByUnit(const ConclusionRun& run, const TextSubject& s
                 if (row && row->dupont) {
                     doc.appendText(text);
                     text.clear();
-                    appendDupontDiagram(doc, statements);
+                    appendDupontDiagram(doc, statements.get());
                 }
                 if (ranking && place == RankingPlace::AfterClosingRow) {
                     const QString paragraph = groupRankingText(run, *ranking);

@@ -96,11 +96,11 @@ QString GetGrowthText(const ValueSpot& at) {
     return text + QStringLiteral("。");
 }
 
-QString valueTextOf(ValueText text, const ValueSpot& at, const PeriodStatements& statements,
+QString valueTextOf(ValueText text, const ValueSpot& at, const UnitStatements& statements,
                     const RunState& state) {
     switch (text) {
     case ValueText::BreakEvenSafety:
-        return GetBreakEvenSafetyText(at, statements, state);
+        return GetBreakEvenSafetyText(at, statements.get(), state);
     case ValueText::Leverage:
         return GetLeverageText(at);
     case ValueText::Growth:

@@ -2,6 +2,7 @@
 
 #include "model/PeriodStatements.h"
 #include "reports/text/TextTopics.h"
+#include "reports/text/UnitStatements.h"
 
 #include <QString>
 
@@ -27,6 +28,6 @@ QString GetLeverageText(const ValueSpot& at);
 QString GetGrowthText(const ValueSpot& at);
 
 // The text of a risk or growth text of the topics' recipes, by its kind: the one place a ValueText is turned
-// into its routine.
-QString valueTextOf(ValueText text, const ValueSpot& at, const PeriodStatements& statements,
+// into its routine. Only the break-even text reads the unit's statement objects.
+QString valueTextOf(ValueText text, const ValueSpot& at, const UnitStatements& statements,
                     const RunState& state);

@@ -2,7 +2,6 @@
 
 #include "common/AppContext.h"
 #include "common/RunState.h"
-#include "model/PeriodStatements.h"
 #include "office/SlideDeck.h"
 #include "reports/values/IndicatorReadings.h"
 #include "reports/run/ReportContext.h"
@@ -15,7 +14,7 @@
 namespace {
 
 // The text of a text-row slide: the row as the single-unit writer writes it.
-QString textRowSlideText(const ConclusionRun& run, TopicId topic, const PeriodStatements& statements,
+QString textRowSlideText(const ConclusionRun& run, TopicId topic, const UnitStatements& statements,
                          bool* comparable) {
     const TextSubject subject = topicTextSubject(topic);
     IndicatorLayout layout;
@@ -52,7 +51,7 @@ const ConclusionSlide& conclusionSlideOf(TopicId topic) {
 }
 
 QString conclusionSlideText(const ClauseIndices& indices, TopicId topic, const ValueMatrix& values,
-                            const PeriodStatements& s, const RunState& state) {
+                            const UnitStatements& s, const RunState& state) {
     const ConclusionSlide& slide = conclusionSlideOf(topic);
     QString text;
     switch (slide.source) {
@@ -77,7 +76,7 @@ QString conclusionSlideText(const ClauseIndices& indices, TopicId topic, const V
 void writeConclusionSlide(ReportContext& rc, const ConclusionValues& values, TopicId topic,
                           const QString& corpId, int preparedSlide) {
     AppContext& app = rc.app;
-    const PeriodStatements statements = LoadPeriodStatements(rc.statements, corpId);
+    const UnitStatements statements(rc.statements, corpId);
     const QString title = AnalysisTopics::topic(topic).text;
     SlideDeck& deck = rc.slides;
     if (conclusionSlideOf(topic).source == SlideSource::TextRow) {

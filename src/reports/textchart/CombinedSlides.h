@@ -7,8 +7,8 @@
 
 class ClauseIndices;
 class ValueMatrix;
+class UnitStatements;
 struct ConclusionValues;
-struct PeriodStatements;
 struct ReportContext;
 struct RunState;
 
@@ -22,7 +22,7 @@ const ConclusionSlide& conclusionSlideOf(TopicId topic);
 // The text of a topic's conclusion slide (RuleClauses or ValueRow) for one unit, from the unit's statement
 // objects, the indices its clauses compare and the section's values (one unit, newest period first).
 QString conclusionSlideText(const ClauseIndices& indices, TopicId topic, const ValueMatrix& values,
-                            const PeriodStatements& statements, const RunState& state);
+                            const UnitStatements& statements, const RunState& state);
 
 // Fills the topic's slide of the report's deck after its conclusions: every topic but cost and expense adds
 // its slide at its place in topic order (past the end: appended); the cost-and-expense slide was put in

@@ -19,6 +19,7 @@
 #include "reports/indicators/TopicGoldenCases.h"
 #include "reports/text/OverallEvaluation.h"
 #include "reports/text/TextReport.h"
+#include "reports/text/UnitStatements.h"
 #include "support/GoldenFile.h"
 #include "support/StatementLog.h"
 
@@ -325,6 +326,57 @@ const BudgetQueryCase BudgetQueryCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextReportBudgetQueries, ::testing::ValuesIn(BudgetQueryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the statement objects the rules read
+
+TEST_F(TopicTextReport, AUnitsObjectsAreTheRunsOwnTakenWhenFirstAskedFor) {
+    StatementStore statements(p.db, p.state);
+    StatementLog log(p.db);
+    const UnitStatements unit(statements, QStringLiteral("1"));
+    EXPECT_TRUE(log.statements().isEmpty());
+    const PeriodStatements& objects = unit.get();
+    EXPECT_FALSE(log.statements().isEmpty());
+    EXPECT_NE(objects.income(1), nullptr);
+    // Kept by the run, not copied: every later rule reads the same objects.
+    EXPECT_EQ(&objects, &LoadPeriodStatements(statements, QStringLiteral("1")));
+    EXPECT_EQ(&unit.get(), &objects);
+}
+
+// The text report of a topic builds a unit's statement objects, which hold its cash-flow statements, only
+// when a rule reads them: growth's texts read only its values, whose grid reads no cash-flow row; profit's
+// rule reads the objects.
+struct ObjectsCase {
+    const char* name;
+    TopicId topic;
+    bool group;
+    bool byIndex;
+    bool built;
+};
+
+class TextReportObjects : public DemoReportTest<::testing::TestWithParam<ObjectsCase>> {};
+
+TEST_P(TextReportObjects, AreBuiltOnlyForARuleThatReadsThem) {
+    const ObjectsCase c = GetParam();
+    if (c.group) f.testGroup();
+    p.state.ShowByIndex = c.byIndex;
+    ReportContext rc(p.ctx);
+    StatementLog log(p.db);
+    ASSERT_EQ(topicTextReport(rc, AnalysisTopics::topic(c.topic)), ReportOutcome::Completed)
+        << p.messages.texts().join('|').toStdString();
+    const QStringList cashFlowRows = log.containing(QStringLiteral("SELECT * FROM \"现金流量表\""));
+    EXPECT_EQ(!cashFlowRows.isEmpty(), c.built) << log.statements().join('\n').toStdString();
+}
+
+const ObjectsCase ObjectsCases[] = {
+    {"GrowthOneUnit", TopicId::Growth, false, false, false},
+    {"GrowthByUnit", TopicId::Growth, true, false, false},
+    {"GrowthByIndex", TopicId::Growth, true, true, false},
+    {"ProfitOneUnit", TopicId::Profit, false, false, true},
+    {"ProfitByUnit", TopicId::Profit, true, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextReportObjects, ::testing::ValuesIn(ObjectsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the rows the text reports' sheet adds to the catalogue's
