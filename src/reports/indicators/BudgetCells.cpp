@@ -39,7 +39,8 @@ int budgetCellColumn(const RunState& state, bool group) {
     return (group ? 2 : 1) + area + (state.RefTradeIndex ? 1 : 0) + 1;
 }
 
-BudgetComparison budgetComparison(StatementStore& statements, const QString& corpId, const IndicatorDef& def) {
+BudgetComparison budgetComparison(StatementStore& statements, const QString& corpId,
+                                  const IndicatorDef& def) {
     const RunState& state = statements.state();
     const AnalysisPeriod& first = state.PeriodTable[0];
     StatementKey key;
