@@ -283,52 +283,7 @@ TEST_F(BudgetCellsTest, AUnitsBudgetRowIsReadOnceForAllItsRows) {
     EXPECT_EQ(log.containing(QStringLiteral("预算数")).size(), 1) << log.statements().join('\n').toStdString();
 }
 
-// The text report of a budget topic reads a budget row only when its writer quotes the comparisons: with
-// budget analysis on, for one unit or a group written unit by unit.
-struct BudgetQueryCase {
-    const char* name;
-    bool budgetAnalysis;
-    bool group;
-    bool byIndex;
-    bool quoted;
-};
-
-class TextReportBudgetQueries : public DemoReportTest<::testing::TestWithParam<BudgetQueryCase>> {};
-
-TEST_P(TextReportBudgetQueries, ABudgetRowIsReadOnlyWhenTheConclusionsQuoteIt) {
-    const BudgetQueryCase c = GetParam();
-    if (c.group) f.testGroup();
-    p.state.BudgetAnalysis = c.budgetAnalysis;
-    p.state.ShowByIndex = c.byIndex;
-    // The demonstration unit has a budget income statement of period 1, which the test group's second unit
-    // has a copy of.
-    ReportContext rc(p.ctx);
-    StatementLog log(p.db);
-    ASSERT_EQ(topicTextReport(rc, AnalysisTopics::topic(TopicId::Profit)), ReportOutcome::Completed)
-        << p.messages.texts().join('|').toStdString();
-    const QStringList budgetQueries = log.containing(QStringLiteral("预算数"));
-    EXPECT_FALSE(log.statements().isEmpty());
-    EXPECT_EQ(budgetQueries.isEmpty(), !c.quoted) << budgetQueries.join('\n').toStdString();
-    // Each unit's budget row is read once.
-    if (c.quoted) {
-        EXPECT_EQ(budgetQueries.size(), c.group ? 2 : 1) << budgetQueries.join('\n').toStdString();
-    }
-    EXPECT_EQ(documentPlainText(rc.document).contains(QStringLiteral("，本期预算数为")), c.quoted)
-        << documentPlainText(rc.document).toStdString();
-}
-
-const BudgetQueryCase BudgetQueryCases[] = {
-    {"OneUnitOff", false, false, false, false},
-    {"OneUnitOn", true, false, false, true},
-    {"GroupByUnitOff", false, true, false, false},
-    {"GroupByUnitOn", true, true, false, true},
-    {"GroupByIndexOn", true, true, true, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cases, TextReportBudgetQueries, ::testing::ValuesIn(BudgetQueryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// ---- the statement objects the rules read
+// ---- what a text report reads beside its values
 
 TEST_F(TopicTextReport, AUnitsObjectsAreTheRunsOwnTakenWhenFirstAskedFor) {
     StatementStore statements(p.db, p.state);
@@ -343,40 +298,55 @@ TEST_F(TopicTextReport, AUnitsObjectsAreTheRunsOwnTakenWhenFirstAskedFor) {
     EXPECT_EQ(&unit.get(), &objects);
 }
 
-// The text report of a topic builds a unit's statement objects, which hold its cash-flow statements, only
-// when a rule reads them: growth's texts read only its values, whose grid reads no cash-flow row; profit's
-// rule reads the objects.
-struct ObjectsCase {
+// What the text report of a topic reads beyond its values: a unit's budget row only when its writer quotes
+// the comparisons (budget analysis on, for one unit or a group written unit by unit), and a unit's statement
+// objects, which hold its cash-flow statements, only when a rule reads them (growth's texts read only its
+// values, whose grid reads no cash-flow row; profit's rule reads the objects).
+struct ReadsCase {
     const char* name;
     TopicId topic;
+    bool budgetAnalysis;
     bool group;
     bool byIndex;
-    bool built;
+    bool readsBudget;
+    bool buildsObjects;
 };
 
-class TextReportObjects : public DemoReportTest<::testing::TestWithParam<ObjectsCase>> {};
+class TextReportReads : public DemoReportTest<::testing::TestWithParam<ReadsCase>> {};
 
-TEST_P(TextReportObjects, AreBuiltOnlyForARuleThatReadsThem) {
-    const ObjectsCase c = GetParam();
+TEST_P(TextReportReads, OnlyWhatItsConclusionsQuote) {
+    const ReadsCase c = GetParam();
+    // The demonstration unit has a budget income statement of period 1, which the test group's second unit
+    // has a copy of.
     if (c.group) f.testGroup();
+    p.state.BudgetAnalysis = c.budgetAnalysis;
     p.state.ShowByIndex = c.byIndex;
     ReportContext rc(p.ctx);
     StatementLog log(p.db);
     ASSERT_EQ(topicTextReport(rc, AnalysisTopics::topic(c.topic)), ReportOutcome::Completed)
         << p.messages.texts().join('|').toStdString();
-    const QStringList cashFlowRows = log.containing(QStringLiteral("SELECT * FROM \"现金流量表\""));
-    EXPECT_EQ(!cashFlowRows.isEmpty(), c.built) << log.statements().join('\n').toStdString();
+    const std::string all = log.statements().join('\n').toStdString();
+    const QStringList budgetQueries = log.containing(QStringLiteral("预算数"));
+    // Each unit's budget row is read once.
+    EXPECT_EQ(budgetQueries.size(), c.readsBudget ? (c.group ? 2 : 1) : 0) << all;
+    EXPECT_EQ(documentPlainText(rc.document).contains(QStringLiteral("，本期预算数为")), c.readsBudget)
+        << documentPlainText(rc.document).toStdString();
+    EXPECT_EQ(!log.containing(QStringLiteral("SELECT * FROM \"现金流量表\"")).isEmpty(), c.buildsObjects)
+        << all;
 }
 
-const ObjectsCase ObjectsCases[] = {
-    {"GrowthOneUnit", TopicId::Growth, false, false, false},
-    {"GrowthByUnit", TopicId::Growth, true, false, false},
-    {"GrowthByIndex", TopicId::Growth, true, true, false},
-    {"ProfitOneUnit", TopicId::Profit, false, false, true},
-    {"ProfitByUnit", TopicId::Profit, true, false, true},
+const ReadsCase ReadsCases[] = {
+    {"GrowthOneUnit", TopicId::Growth, false, false, false, false, false},
+    {"GrowthByUnit", TopicId::Growth, true, true, false, false, false},
+    {"GrowthByIndex", TopicId::Growth, false, true, true, false, false},
+    {"ProfitOneUnit", TopicId::Profit, false, false, false, false, true},
+    {"ProfitOneUnitBudget", TopicId::Profit, true, false, false, true, true},
+    {"ProfitByUnit", TopicId::Profit, false, true, false, false, true},
+    {"ProfitByUnitBudget", TopicId::Profit, true, true, false, true, true},
+    {"ProfitByIndexBudget", TopicId::Profit, true, true, true, false, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextReportObjects, ::testing::ValuesIn(ObjectsCases),
+INSTANTIATE_TEST_SUITE_P(Cases, TextReportReads, ::testing::ValuesIn(ReadsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the rows the text reports' sheet adds to the catalogue's
