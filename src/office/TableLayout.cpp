@@ -13,8 +13,6 @@ namespace {
 
 // A column as wide as its text asks keeps these margins (Word's, and a little more for the text's sake).
 constexpr int kNaturalCellMarginsTwips = 2 * kWordCellMarginTwips + 60;
-// Room a shrunk cell keeps beside its margins, for fonts a little wider than the estimate.
-constexpr int kSlackTwips = 30;
 constexpr int kMinimumColumnTwips = 360;
 // A column whose text wraps keeps at least this many CJK characters a line where its text is that long.
 constexpr double kComfortableEms = 3.0;
@@ -244,7 +242,7 @@ Shrunk shrink(const Table& table, const Contents& contents, int cellMargin, int 
               int marginAllowance) {
     const double fontSize = table.font().fontSize;
     const int columns = table.columnCount();
-    const int pad = 2 * cellMargin + kSlackTwips;
+    const int pad = 2 * cellMargin + kCellSlackTwips;
     QList<int> floor(columns), want(columns);
     for (int c = 0; c < columns; ++c) {
         const ColumnContents& cc = contents.columns[size_t(c)];
@@ -336,6 +334,41 @@ Shrunk shrink(const Table& table, const Contents& contents, int cellMargin, int 
         widths[bestColumn] = bestWidth;
         for (size_t r = 0; r < rows; ++r)
             lines[r * cols + size_t(bestColumn)] = cellLines(r, bestColumn, bestWidth);
+    }
+    // Width no row gains by still spares cells lines, which the columns that never wrap (the numbers) would
+    // take in what follows: it goes, step by step, where it spares the sampled cells the most lines for its
+    // width.
+    std::vector<std::vector<int>> uses(cols); // per column, the sampled cells holding each wrappable text
+    for (size_t c = 0; c < cols; ++c) {
+        uses[c].assign(texts[c].size(), 0);
+        for (size_t r = 0; r < rows; ++r)
+            if (const int i = contents.sampledRows[r][c]; i >= 0) ++uses[c][size_t(i)];
+    }
+    const auto columnLines = [&](size_t c, int width) {
+        qint64 sum = 0;
+        for (size_t i = 0; i < texts[c].size(); ++i)
+            sum += qint64(uses[c][i]) * texts[c][i].linesAt(width - pad);
+        return sum;
+    };
+    while (spare > 0) {
+        int bestColumn = -1, bestWidth = 0;
+        double bestGain = 0;
+        for (int c = 0; c < columns; ++c) {
+            const auto from = std::upper_bound(events[size_t(c)].begin(), events[size_t(c)].end(), widths[c]);
+            if (from == events[size_t(c)].end() || *from - widths[c] > spare) continue;
+            const qint64 current = columnLines(size_t(c), widths[c]);
+            for (auto e = from; e != events[size_t(c)].end() && *e - widths[c] <= spare; ++e) {
+                const double gain = double(current - columnLines(size_t(c), *e)) / (*e - widths[c]);
+                if (gain > bestGain) {
+                    bestGain = gain;
+                    bestColumn = c;
+                    bestWidth = *e;
+                }
+            }
+        }
+        if (bestColumn < 0) break;
+        spare -= bestWidth - widths[bestColumn];
+        widths[bestColumn] = bestWidth;
     }
     // The rest raises the narrowest columns first, each up to what it asks: a short column (a unit name)
     // gets its line whole before the long ones (the labels) grow further.
