@@ -36,9 +36,6 @@ class ValueMatrix {
     // Shows every value of an indicator, of every unit and period, in the format (a table that shows a
     // ratio its own way).
     void setFormat(int indicator, ValueFormat format);
-    // Shows every value of an indicator, of every unit and period, in the format (a table that shows a
-    // ratio its own way).
-    void setFormat(int indicator, ValueFormat format);
 
     // The standard; an empty text until set.
     void setStandard(int indicator, int unit, const StandardValue& standard);
