@@ -9,42 +9,77 @@
 
 namespace {
 
-// Boxes sorted into vertical strips of the chart, so a label is checked only against what lies near it: a
-// chart of 100 units has 500 columns and as many labels.
-template <typename T> class Strips {
+// Boxes sorted into the cells of a grid over the chart, so a label is checked only against what lies near it:
+// a chart of 100 units has 500 columns or markers and as many labels, a line chart 400 segments.
+template <typename T> class Grid {
   public:
-    Strips(double left, double right) : left_(left) {
-        const qsizetype count = std::clamp<qsizetype>(qsizetype((right - left) / kWidth) + 1, 1, 4096);
-        strips_.resize(count);
+    explicit Grid(const QRectF& extent) : origin_(extent.topLeft()) {
+        columns_ = std::clamp<qsizetype>(qsizetype(extent.width() / kCell) + 1, 1, 1024);
+        rows_ = std::clamp<qsizetype>(qsizetype(extent.height() / kCell) + 1, 1, 1024);
+        cells_.resize(columns_ * rows_);
     }
 
+    // Files the item in every cell the box meets, or only in those `inCell` takes.
+    template <typename F> void add(const QRectF& box, const T& item, F&& inCell) {
+        const Range r = range(box);
+        for (qsizetype row = r.top; row <= r.bottom; ++row)
+            for (qsizetype column = r.left; column <= r.right; ++column)
+                if (inCell(cell(column, row))) cells_[row * columns_ + column].append(item);
+    }
     void add(const QRectF& box, const T& item) {
-        const auto [first, last] = range(box);
-        for (qsizetype i = first; i <= last; ++i)
-            strips_[i].append(item);
+        add(box, item, [](const QRectF&) { return true; });
     }
 
     template <typename F> bool any(const QRectF& box, F&& meets) const {
-        const auto [first, last] = range(box);
-        for (qsizetype i = first; i <= last; ++i)
-            for (const T& item : strips_[i])
-                if (meets(item)) return true;
+        const Range r = range(box);
+        for (qsizetype row = r.top; row <= r.bottom; ++row)
+            for (qsizetype column = r.left; column <= r.right; ++column)
+                for (const T& item : cells_[row * columns_ + column])
+                    if (meets(item)) return true;
         return false;
     }
 
   private:
-    static constexpr double kWidth = 16;
+    static constexpr double kCell = 24;
+    struct Range {
+        qsizetype left, top, right, bottom;
+    };
 
-    std::pair<qsizetype, qsizetype> range(const QRectF& box) const {
-        const auto at = [this](double x) {
-            return std::clamp<qsizetype>(qsizetype(std::floor((x - left_) / kWidth)), 0, strips_.size() - 1);
-        };
-        return {at(box.left()), at(box.right())};
+    // The cell's rectangle; the edge cells reach on without end, holding what lies beyond the grid.
+    QRectF cell(qsizetype column, qsizetype row) const {
+        constexpr double far = 1e9;
+        const double left = column == 0 ? -far : origin_.x() + double(column) * kCell;
+        const double top = row == 0 ? -far : origin_.y() + double(row) * kCell;
+        const double right = column == columns_ - 1 ? far : origin_.x() + double(column + 1) * kCell;
+        const double bottom = row == rows_ - 1 ? far : origin_.y() + double(row + 1) * kCell;
+        return QRectF(QPointF(left, top), QPointF(right, bottom));
     }
 
-    double left_;
-    QList<QList<T>> strips_;
+    Range range(const QRectF& box) const {
+        const auto at = [](double v, double from, qsizetype count) {
+            return std::clamp<qsizetype>(qsizetype(std::floor((v - from) / kCell)), 0, count - 1);
+        };
+        return {at(box.left(), origin_.x(), columns_), at(box.top(), origin_.y(), rows_),
+                at(box.right(), origin_.x(), columns_), at(box.bottom(), origin_.y(), rows_)};
+    }
+
+    QPointF origin_;
+    qsizetype columns_ = 1, rows_ = 1;
+    QList<QList<T>> cells_;
 };
+
+// The square of the distance from a box to an anchor.
+double squaredDistance(const QRectF& box, const QRectF& a) {
+    const double dx = std::max({0.0, a.left() - box.right(), box.left() - a.right()});
+    const double dy = std::max({0.0, a.top() - box.bottom(), box.top() - a.bottom()});
+    return dx * dx + dy * dy;
+}
+
+// Whether the box lies within the rectangle (QRectF::contains, inline and for normalized rectangles).
+bool within(const QRectF& box, const QRectF& rect) {
+    return box.left() >= rect.left() && box.right() <= rect.right() && box.top() >= rect.top() &&
+           box.bottom() <= rect.bottom() && !rect.isEmpty();
+}
 
 bool overlaps(const QRectF& a, const QRectF& b) {
     return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
@@ -99,10 +134,10 @@ QList<Period> periodsOf(const QList<LabelRequest>& labels) {
 class Placing {
   public:
     Placing(const QList<LabelRequest>& labels, const QList<SeriesShape>& shapes, const LabelRules& rules,
-            const Strips<qsizetype>& shapeStrips, const Strips<qsizetype>& markStrips, qsizetype arrangement)
-        : labels_(labels), shapes_(shapes), rules_(rules), shapeStrips_(shapeStrips), markStrips_(markStrips),
-          arrangement_(arrangement), placed_(rules.area.left() - kLabelGap, rules.area.right() + kLabelGap),
-          places_(labels.size()) {}
+            const Grid<qsizetype>& shapeGrid, const Grid<qsizetype>& markGrid, const QList<int>& textIds,
+            qsizetype arrangement)
+        : labels_(labels), shapes_(shapes), rules_(rules), shapeGrid_(shapeGrid), markGrid_(markGrid),
+          textIds_(textIds), arrangement_(arrangement), placed_(rules.area), places_(labels.size()) {}
 
     void run(const QList<Period>& periods) {
         QList<bool> endsShown(periods.size(), true);
@@ -134,7 +169,7 @@ class Placing {
         if (places_[i]) return boxes;
         for (const QList<LabelPlace>& places : labels_[i].arrangements)
             for (const LabelPlace& candidate : places)
-                if (!rules_.area.contains(candidate.box) && keepsTheRules(i, candidate, false))
+                if (!within(candidate.box, rules_.area) && keepsTheRules(i, candidate, false))
                     boxes.append(candidate.box);
         return boxes;
     }
@@ -221,33 +256,36 @@ class Placing {
     bool keepsTheRules(qsizetype i, const LabelPlace& candidate, bool inArea = true) const {
         const QRectF& box = candidate.box;
         const LabelMark& mark = labels_[i].mark;
-        if ((inArea && !rules_.area.contains(box)) || !onValueSide(box, mark.value, rules_)) return false;
+        if ((inArea && !within(box, rules_.area)) || !onValueSide(box, mark.value, rules_)) return false;
         const QRectF spaced = box.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
         if (placed_.any(spaced, [&](qsizetype b) { return standing_[b] && overlaps(spaced, boxes_[b]); }))
             return false;
-        const bool blocked = shapeStrips_.any(box, [&](qsizetype s) {
+        // Nearer its own mark than any mark of another value: another mark's column or marker keeps off the
+        // box (below), which leaves its anchor.
+        const double own = markDistance(box, mark);
+        const double nearest = (own - kNearerTie) * (own - kNearerTie); // squared, as others are measured
+        const QRectF near = box.adjusted(-own, -own, own, own);
+        const bool nearer = own > kNearerTie && markGrid_.any(near, [&](qsizetype j) {
+            const LabelMark& other = labels_[j].mark;
+            return j != i && other.value != mark.value && textIds_[j] != textIds_[i] &&
+                   squaredDistance(box, other.anchor) < nearest;
+        });
+        if (nearer) return false;
+        return !shapeGrid_.any(box, [&](qsizetype s) {
             const SeriesShape& shape = shapes_[s];
             if ((shape.mark == i && !shape.ofLine) || !overlaps(box, shape.box)) return false;
             return !shape.segment || segmentMeetsRect(*shape.segment, box);
-        });
-        if (blocked) return false;
-        // Nearer its own mark than any mark of another value.
-        const double own = markDistance(box, mark);
-        if (own <= kNearerTie) return true;
-        const QRectF near = box.adjusted(-own, -own, own, own);
-        return !markStrips_.any(near, [&](qsizetype j) {
-            const LabelMark& other = labels_[j].mark;
-            return j != i && !readAlike(mark, other) && markDistance(box, other) < own - kNearerTie;
         });
     }
 
     const QList<LabelRequest>& labels_;
     const QList<SeriesShape>& shapes_;
     const LabelRules& rules_;
-    const Strips<qsizetype>& shapeStrips_;
-    const Strips<qsizetype>& markStrips_;
+    const Grid<qsizetype>& shapeGrid_;
+    const Grid<qsizetype>& markGrid_;
+    const QList<int>& textIds_; // marks of one label text share theirs
     qsizetype arrangement_;
-    Strips<qsizetype> placed_;
+    Grid<qsizetype> placed_;
     QList<QRectF> boxes_;   // the placed labels' boxes
     QList<bool> standing_;  // false for a box taken back
     QList<std::optional<LabelPlace>> places_;
@@ -278,11 +316,7 @@ bool segmentMeetsRect(const QLineF& segment, const QRectF& rect) {
 }
 
 double markDistance(const QRectF& box, const LabelMark& mark) {
-    if (mark.body.contains(box)) return 0;
-    const QRectF& a = mark.anchor;
-    const double dx = std::max({0.0, a.left() - box.right(), box.left() - a.right()});
-    const double dy = std::max({0.0, a.top() - box.bottom(), box.top() - a.bottom()});
-    return std::hypot(dx, dy);
+    return within(box, mark.body) ? 0 : std::sqrt(squaredDistance(box, mark.anchor));
 }
 
 bool readAlike(const LabelMark& a, const LabelMark& b) {
@@ -308,19 +342,28 @@ QList<bool> periodEnds(const QList<LabelRequest>& labels) {
 QList<std::optional<LabelPlace>> placeLabels(const QList<LabelRequest>& labels, const QList<SeriesShape>& shapes,
                                              const LabelRules& rules, QList<QList<QRectF>>* beyondArea) {
     const QRectF& area = rules.area;
-    Strips<qsizetype> shapeStrips(area.left(), area.right());
-    for (qsizetype s = 0; s < shapes.size(); ++s)
-        shapeStrips.add(shapes[s].box, s);
-    Strips<qsizetype> markStrips(area.left(), area.right());
+    Grid<qsizetype> shapeGrid(area);
+    for (qsizetype s = 0; s < shapes.size(); ++s) {
+        const std::optional<QLineF>& segment = shapes[s].segment;
+        shapeGrid.add(shapes[s].box, s,
+                      [&](const QRectF& cell) { return !segment || segmentMeetsRect(*segment, cell); });
+    }
+    Grid<qsizetype> markGrid(area);
     for (qsizetype i = 0; i < labels.size(); ++i)
-        markStrips.add(labels[i].mark.anchor, i);
+        markGrid.add(labels[i].mark.anchor, i);
     const QList<Period> periods = periodsOf(labels);
+    QHash<QString, int> idOfText;
+    QList<int> textIds;
+    for (const LabelRequest& label : labels) {
+        const auto found = idOfText.constFind(label.mark.text);
+        textIds.append(found != idOfText.cend() ? *found : *idOfText.insert(label.mark.text, int(idOfText.size())));
+    }
     qsizetype arrangements = 1;
     for (const LabelRequest& label : labels)
         arrangements = std::max(arrangements, label.arrangements.size());
     std::optional<Placing> best;
     for (qsizetype a = 0; a < arrangements; ++a) {
-        Placing tried(labels, shapes, rules, shapeStrips, markStrips, a);
+        Placing tried(labels, shapes, rules, shapeGrid, markGrid, textIds, a);
         tried.run(periods);
         if (!best || tried.shown > best->shown) best.emplace(std::move(tried));
         if (best->total() == labels.size()) break; // every label has its place

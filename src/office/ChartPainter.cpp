@@ -98,9 +98,15 @@ class AxisChart {
         categoryCount_ = std::max<qsizetype>(1, values_.categoryCount());
         layOut(ValueScale::enclosing(low, high));
         // The value axis reaches past every period's largest and smallest value by its label; in a chart of
-        // one or two units, as far as every label needs.
-        for (int widened = 0; widened < 6 && chart_.dataLabels; ++widened) {
-            const auto [lowSide, highSide] = labelReach();
+        // one or two units, as far as the labels placed need. The labels are placed once the axis is settled.
+        bool placed = false;
+        for (int widened = 0; widened < 8 && chart_.dataLabels; ++widened) {
+            auto [lowSide, highSide] = labelReach(false);
+            if (lowSide <= 0 && highSide <= 0 && labelRules().everyPoint) {
+                placeDataLabels();
+                placed = true;
+                std::tie(lowSide, highSide) = labelReach(true);
+            }
             if (lowSide <= 0 && highSide <= 0) break;
             const double length = horizontal_ ? plot_.width() : plot_.height();
             if (length <= 0) break;
@@ -108,7 +114,9 @@ class AxisChart {
             if (lowSide > 0) low = std::min(low, valueScale_.low - lowSide * perPixel);
             if (highSide > 0) high = std::max(high, valueScale_.high + highSide * perPixel);
             layOut(ValueScale::enclosing(low, high));
+            placed = false;
         }
+        if (!placed) placeDataLabels();
     }
 
     AxisChartLayout result() const {
@@ -160,20 +168,22 @@ class AxisChart {
         runs_.clear();
         shapes_.clear();
         labelRequests_.clear();
+        asked_.clear();
         outward_.clear();
         layout();
         if (line_)
             layOutLines();
         else
             layOutColumns();
-        placeDataLabels();
+        labelPlaces_.clear();
+        beyondArea_.clear();
     }
 
     // How far past the labels' area along the value axis the labels would need to reach, on the low values'
-    // side and on the high values' side: a period's largest or smallest value as far as its label past its
-    // mark needs; in a chart of one or two units, a label left out as far as the least of its places that
-    // only the area keeps out needs.
-    std::pair<double, double> labelReach() const {
+    // side and on the high values' side: before the labels are placed, a period's largest or smallest value
+    // as far as its label past its mark needs; once placed, in a chart of one or two units, a label left out
+    // as far as the least of its places that only the area keeps out needs.
+    std::pair<double, double> labelReach(bool placed) const {
         const LabelRules rules = labelRules();
         const QRectF& area = rules.area;
         const QList<bool> ends = periodEnds(labelRequests_);
@@ -186,8 +196,8 @@ class AxisChart {
         for (qsizetype i = 0; i < labelRequests_.size(); ++i) {
             const LabelRequest& request = labelRequests_[i];
             const bool up = isUp(request.mark.value);
-            double need = ends[i] ? past(outward_[i], up) : 0;
-            if (rules.everyPoint) {
+            double need = ends[i] && !placed ? past(outward_[i], up) : 0;
+            if (placed && rules.everyPoint) {
                 double least = std::numeric_limits<double>::max();
                 for (const QRectF& box : beyondArea_[i])
                     if (const double beyond = past(box, up); beyond > 0) least = std::min(least, beyond);
@@ -428,8 +438,13 @@ class AxisChart {
                 const double end = valuePos(*v);
                 const QRectF anchor = horizontal_ ? QRectF(end, rect.top(), 0, rect.height())
                                                   : QRectF(rect.left(), end, rect.width(), 0);
-                requestColumnLabel(LabelMark{i, int(x), *v, ChartValues::labelText(s, x), rect, anchor},
-                                   point((from + to) / 2, *v));
+                const LabelMark mark{i, int(x), *v, ChartValues::labelText(s, x), rect, anchor};
+                const QPointF p = point((from + to) / 2, *v);
+                const double width = dataLabels_.advance(mark.text);
+                const bool up = isUp(*v);
+                const LabelPlace past = horizontal_ ? levelPlace(width, p, up ? Side::Right : Side::Left, 4)
+                                                    : levelPlace(width, p, up ? Side::Above : Side::Below, up ? 5 : 3);
+                askLabel(mark, p, width, Turn::Peak, past.box);
             }
         }
     }
@@ -458,9 +473,12 @@ class AxisChart {
                 run.append(p);
                 const QRectF marker(p.x() - markerRadius, p.y() - markerRadius, 2 * markerRadius, 2 * markerRadius);
                 shapes_.append(SeriesShape{i, marker, std::nullopt, true});
-                if (chart_.dataLabels)
-                    requestPointLabel(LabelMark{i, int(x), *v, ChartValues::labelText(s, x), marker, QRectF(p, p)},
-                                      turnOf(*v, values_.plotted(s, x - 1), values_.plotted(s, x + 1)));
+                if (!chart_.dataLabels) continue;
+                const LabelMark mark{i, int(x), *v, ChartValues::labelText(s, x), marker, QRectF(p, p)};
+                const double width = dataLabels_.advance(mark.text);
+                const double clear = markerRadius + 2;
+                const LabelPlace past = levelPlace(width, p, isUp(*v) ? Side::Above : Side::Below, clear);
+                askLabel(mark, p, width, turnOf(*v, values_.plotted(s, x - 1), values_.plotted(s, x + 1)), past.box);
             }
             flush();
         }
@@ -516,11 +534,11 @@ class AxisChart {
 
     // --- data labels -----------------------------------------------------------------------------------
 
-    // A label a line high beside the point: centred 5 pixels above it or `gap` below it, or `gap` to its
-    // right or left. It is drawn in a band as wide as the chart, as it always was, so a label that keeps its
-    // place keeps its pixels; its box is the band's rows that hold ink.
-    LabelPlace levelPlace(const QString& text, const QPointF& p, Side side, double gap) const {
-        const double w = dataLabels_.advance(text), h = dataLabels_.lineHeight();
+    // A label `w` wide and a line high beside the point: centred 5 pixels above it or `gap` below it, or
+    // `gap` to its right or left. It is drawn in a band as wide as the chart, as it always was, so a label
+    // that keeps its place keeps its pixels; its box is the band's rows that hold ink.
+    LabelPlace levelPlace(double w, const QPointF& p, Side side, double gap) const {
+        const double h = dataLabels_.lineHeight();
         const double reach = size_.width(); // wider than any label
         const auto place = [&](double left, double top, const QRectF& band, Qt::Alignment alignment) {
             LabelPlace level;
@@ -546,9 +564,10 @@ class AxisChart {
                      Qt::AlignRight);
     }
 
-    // The same text turned to read upward, its ink centred on the point's column, above or below the point.
-    LabelPlace rotatedPlace(const QString& text, const QPointF& p, Side side, double gap) const {
-        const double w = dataLabels_.advance(text), h = dataLabels_.lineHeight();
+    // A label `w` long turned to read upward, its ink centred on the point's column, above or below the
+    // point.
+    LabelPlace rotatedPlace(double w, const QPointF& p, Side side, double gap) const {
+        const double h = dataLabels_.lineHeight();
         const double inkWidth = labelInk_.second - labelInk_.first;
         const double left = p.x() - inkWidth / 2; // the ink's left edge
         const double bottom = side == Side::Above ? p.y() - gap : p.y() + gap + w;
@@ -562,15 +581,15 @@ class AxisChart {
         return place;
     }
 
-    // A column's label goes past the column's end on its value's side, 5 pixels above a positive one, 3 below
-    // a negative one (4 beside a bar); moved in where it would run past the plot's side, as long as it stays
-    // over its point; where that does not fit, on the column's end if the column holds it, or, where it runs
-    // past the column's sides, leaning to either side with its edge on the column's; beside a bar, also
-    // leaning so or just off it, clear of a neighbour's end; upright on a wide column, also leaning. In a column chart the
-    // labels may also stand upright, which narrow neighbouring columns need: all that fit so (and the others
-    // level), or level where they fit and upright where only that fits, whichever shows more.
-    void requestColumnLabel(const LabelMark& mark, const QPointF& p) {
-        const QString& text = mark.text;
+    // The places of a column's label in each arrangement: past the column's end on its value's side, 5
+    // pixels above a positive one, 3 below a negative one (4 beside a bar); moved in where it would run past
+    // the plot's side, as long as it stays over its point; where that does not fit, on the column's end if
+    // the column holds it, or, where it runs past the column's sides, leaning to either side with its edge on
+    // the column's; beside a bar, also leaning so or just off it, clear of a neighbour's end. In a column
+    // chart the labels may also stand upright (on a wide column also leaning), which narrow neighbouring
+    // columns need: all that fit so (and the others level), or level where they fit and upright where only
+    // that fits.
+    QList<QList<LabelPlace>> columnLabelPlaces(const LabelMark& mark, const QPointF& p, double width) const {
         const QRectF& rect = mark.body;
         const bool up = isUp(mark.value);
         const auto onColumn = [&](LabelPlace place) {
@@ -581,15 +600,14 @@ class AxisChart {
         const QRectF inner = rect.adjusted(1, 1, -1, -1);
         QList<LabelPlace> level, upright;
         if (horizontal_) {
-            level = {levelPlace(text, p, up ? Side::Right : Side::Left, 4),
-                     onColumn(levelPlace(text, p, up ? Side::Left : Side::Right, 4))};
+            level = {levelPlace(width, p, up ? Side::Right : Side::Left, 4),
+                     onColumn(levelPlace(width, p, up ? Side::Left : Side::Right, 4))};
         } else {
-            level = {levelPlace(text, p, up ? Side::Above : Side::Below, up ? 5 : 3),
-                     onColumn(levelPlace(text, p, up ? Side::Below : Side::Above, 3))};
-            upright = {rotatedPlace(text, p, up ? Side::Above : Side::Below, up ? 5 : 3),
-                       onColumn(rotatedPlace(text, p, up ? Side::Below : Side::Above, 3))};
+            level = {levelPlace(width, p, up ? Side::Above : Side::Below, up ? 5 : 3),
+                     onColumn(levelPlace(width, p, up ? Side::Below : Side::Above, 3))};
+            upright = {rotatedPlace(width, p, up ? Side::Above : Side::Below, up ? 5 : 3),
+                       onColumn(rotatedPlace(width, p, up ? Side::Below : Side::Above, 3))};
         }
-        outward_.append(level.front().box);
         const auto keepFitting = [&](QList<LabelPlace>& places) {
             places.removeIf([&](const LabelPlace& place) {
                 return place.inside && (!fillable || !inner.contains(place.box));
@@ -625,9 +643,8 @@ class AxisChart {
             if (!upright.isEmpty() && !upright.front().inside && upright.front().box.width() < rect.width())
                 upright += leaning(upright.front());
         }
-        LabelRequest request{mark, {level}};
-        if (!horizontal_) request.arrangements.append({upright + level, level + upright});
-        labelRequests_.append(request);
+        if (horizontal_) return {level};
+        return {level, upright + level, level + upright};
     }
 
     // Whether a point of a line is a peak (no neighbour higher), a dip (no neighbour lower) or neither; a
@@ -641,9 +658,10 @@ class AxisChart {
         return Turn::Slope;
     }
 
-    // A level label whose ink's corner nearest the point lies `gap` from it on both axes, toward the side.
-    LabelPlace cornerPlace(const QString& text, const QPointF& p, bool above, bool right, double gap) const {
-        const double w = dataLabels_.advance(text), h = dataLabels_.lineHeight();
+    // A level label `w` wide whose ink's corner nearest the point lies `gap` from it on both axes, toward the
+    // side.
+    LabelPlace cornerPlace(double w, const QPointF& p, bool above, bool right, double gap) const {
+        const double h = dataLabels_.lineHeight();
         const double left = right ? p.x() + gap : p.x() - gap - w;
         const double top = above ? p.y() - gap - labelInk_.second : p.y() + gap - labelInk_.first;
         LabelPlace place;
@@ -653,27 +671,25 @@ class AxisChart {
         return place;
     }
 
-    // A point's label, clear of its marker: above a peak, below a dip, above or below a point on a slope;
+    // The places of a point's label, clear of its marker: above a peak, below a dip, above or below a point on a slope;
     // where the line or another label is in the way, to a corner beside the point, right or left of it,
     // above or below leaning to a side, or further above or below.
-    void requestPointLabel(const LabelMark& mark, Turn turn) {
-        const QString& text = mark.text;
-        const QPointF p = mark.anchor.topLeft();
+    QList<QList<LabelPlace>> pointLabelPlaces(const LabelMark& mark, const QPointF& p, double width, Turn turn) const {
         const double clear = markerRadius() + 2;
-        const LabelPlace above = levelPlace(text, p, Side::Above, clear);
-        const LabelPlace below = levelPlace(text, p, Side::Below, clear);
+        const LabelPlace above = levelPlace(width, p, Side::Above, clear);
+        const LabelPlace below = levelPlace(width, p, Side::Below, clear);
         const double corner = clear; // off the marker's square
         QList<LabelPlace> places =
             turn == Turn::Dip ? QList<LabelPlace>{below, above} : QList<LabelPlace>{above, below};
         const bool up = turn != Turn::Dip;
-        places += {cornerPlace(text, p, up, true, corner), cornerPlace(text, p, up, false, corner),
-                   cornerPlace(text, p, !up, true, corner), cornerPlace(text, p, !up, false, corner)};
+        places += {cornerPlace(width, p, up, true, corner), cornerPlace(width, p, up, false, corner),
+                   cornerPlace(width, p, !up, true, corner), cornerPlace(width, p, !up, false, corner)};
         // Beside the marker, moved along the value axis into the area and onto its value's side as far as
         // it stays beside the marker.
         const LabelRules rules = labelRules();
         const double reach = mark.body.height() / 2;
         for (Side side : {Side::Right, Side::Left}) {
-            LabelPlace beside = levelPlace(text, p, side, clear);
+            LabelPlace beside = levelPlace(width, p, side, clear);
             places.append(beside);
             double low = rules.area.top(), high = rules.area.bottom(); // where the box's edges may go
             if (mark.value > 0) high = std::min(high, rules.zero);
@@ -696,10 +712,17 @@ class AxisChart {
         // Further above and below, a line at a time, up to three.
         const double step = above.box.height() + kLabelGap;
         for (int k = 1; k <= 3; ++k)
-            places += {levelPlace(text, p, up ? Side::Above : Side::Below, clear + k * step),
-                       levelPlace(text, p, up ? Side::Below : Side::Above, clear + k * step)};
-        outward_.append(isUp(mark.value) ? above.box : below.box);
-        labelRequests_.append(LabelRequest{mark, {places}});
+            places += {levelPlace(width, p, up ? Side::Above : Side::Below, clear + k * step),
+                       levelPlace(width, p, up ? Side::Below : Side::Above, clear + k * step)};
+        return {places};
+    }
+
+    // A label asked for, its places laid out when the labels are placed: its mark, its point, its width and
+    // the place past its mark on its value's side, which the value axis makes room for.
+    void askLabel(const LabelMark& mark, const QPointF& p, double width, Turn turn, const QRectF& outward) {
+        labelRequests_.append(LabelRequest{mark, {}});
+        asked_.append({p, width, turn});
+        outward_.append(outward);
     }
 
     // Labels stand within the plot, off the gridlines at the value axis's ends; a chart of one or two units
@@ -713,7 +736,15 @@ class AxisChart {
         return rules;
     }
 
-    void placeDataLabels() { labelPlaces_ = placeLabels(labelRequests_, shapes_, labelRules(), &beyondArea_); }
+    void placeDataLabels() {
+        for (qsizetype i = 0; i < labelRequests_.size(); ++i) {
+            LabelRequest& request = labelRequests_[i];
+            const Asked& a = asked_[i];
+            request.arrangements = line_ ? pointLabelPlaces(request.mark, a.point, a.width, a.turn)
+                                         : columnLabelPlaces(request.mark, a.point, a.width);
+        }
+        labelPlaces_ = placeLabels(labelRequests_, shapes_, labelRules(), &beyondArea_);
+    }
 
     // A line series' key is its marker, outlined thin and black (a hollow one in its colour); a column
     // series' key is a square of its fill.
@@ -774,6 +805,12 @@ class AxisChart {
     QList<std::pair<int, QPolygonF>> runs_; // the unbroken runs of each line series
     QList<SeriesShape> shapes_;
     QList<LabelRequest> labelRequests_;
+    struct Asked {
+        QPointF point;
+        double width;
+        Turn turn;
+    };
+    QList<Asked> asked_;
     QList<QRectF> outward_; // each label's level place past its mark on its value's side
     bool zeroUp_ = true;    // a zero's label goes up: the chart has positive values or none below zero
     QList<std::optional<LabelPlace>> labelPlaces_;

@@ -1,6 +1,6 @@
-// The data labels' rules as properties of the painter's layout, over generated charts of every kind the painter
-// draws: 1 to 100 series, 1 to 5 periods, amounts from 0.01 to 1e13 of either sign, zeros, gaps, runs of
-// equal values and neighbours whose labels differ much in length. A failing case names its seed and data;
+// The data labels' rules as properties of the painter's layout, over generated charts of every kind the
+// painter draws: 1 to 100 series, 1 to 5 periods, amounts from 0.01 to 1e13 of either sign, zeros, gaps, runs
+// of equal values and neighbours whose labels differ much in length. A failing case names its seed and data;
 // FA_LABEL_CASE=<seed> runs that case alone.
 #include "office/CellValue.h"
 #include "office/ChartPainter.h"
@@ -28,8 +28,8 @@ ChartDefinition generatedChart(unsigned seed) {
     const int sizeKind = below(10);
     const int series = sizeKind < 4 ? 1 + below(2) : sizeKind < 7 ? 3 + below(10) : 13 + below(88);
     const int periods = 1 + below(5);
-    const int signs = below(4); // all positive, mixed, all negative, mixed with zeros
-    const int format = below(6); // mostly amounts with cents, else general numbers or percentages
+    const int signs = below(4);         // all positive, mixed, all negative, mixed with zeros
+    const int format = below(6);        // mostly amounts with cents, else general numbers or percentages
     const int topPower = below(16) - 2; // 0.01 to 1e13
     for (int k = 0; k < periods; ++k)
         chart.categories.append(QStringLiteral("%1年12月").arg(2019 + k));
@@ -43,11 +43,16 @@ ChartDefinition generatedChart(unsigned seed) {
         for (int k = 0; k < periods; ++k) {
             const int kind = below(20);
             double v = std::round(unit() * std::pow(10.0, power + 2)) / 100;
-            if (kind == 0) v = NAN;
-            else if (kind <= 2 && s > 0) v = values[s - 1][k]; // equal to the neighbour
-            else if (kind <= 4 && k > 0) v = own[k - 1];       // a run
-            else if (kind == 5 || (signs == 3 && kind <= 8)) v = 0;
-            else if (signs == 2 || ((signs == 1 || signs == 3) && below(2))) v = -v;
+            if (kind == 0)
+                v = NAN;
+            else if (kind <= 2 && s > 0)
+                v = values[s - 1][k]; // equal to the neighbour
+            else if (kind <= 4 && k > 0)
+                v = own[k - 1]; // a run
+            else if (kind == 5 || (signs == 3 && kind <= 8))
+                v = 0;
+            else if (signs == 2 || ((signs == 1 || signs == 3) && below(2)))
+                v = -v;
             own.append(std::clamp(v, -9999999999999.99, 9999999999999.99));
             if (std::isnan(v))
                 row.points.append(coerceCellText(QStringLiteral("/0")));
@@ -83,8 +88,8 @@ std::string describe(unsigned seed, const ChartDefinition& chart) {
     return text.toStdString();
 }
 
-// How far a label's box is from a mark, as a reader judges it: nothing within the mark's column, else from the
-// box to the column's end or the marker's centre.
+// How far a label's box is from a mark, as a reader judges it: nothing within the mark's column, else from
+// the box to the column's end or the marker's centre.
 double distance(const QRectF& box, const LabelMark& mark) {
     if (mark.body.contains(box)) return 0;
     const QRectF& a = mark.anchor;
@@ -106,9 +111,13 @@ QStringList brokenRules(const ChartDefinition& chart) {
     for (const ChartSeries& s : chart.series)
         for (const CellValue& v : s.points)
             points += v.isNumber();
-    if (marks.size() != points) broken << QStringLiteral("%1 marks for %2 points").arg(marks.size()).arg(points);
+    if (marks.size() != points)
+        broken << QStringLiteral("%1 marks for %2 points").arg(marks.size()).arg(points);
     const auto name = [&](const ShownDataLabel& l) {
-        return QStringLiteral("\"%1\" (series %2, period %3)").arg(l.text).arg(l.series + 1).arg(marks[l.mark].category + 1);
+        return QStringLiteral("\"%1\" (series %2, period %3)")
+            .arg(l.text)
+            .arg(l.series + 1)
+            .arg(marks[l.mark].category + 1);
     };
     QList<bool> labelled(marks.size(), false);
     for (qsizetype i = 0; i < layout.labels.size(); ++i) {
@@ -117,13 +126,16 @@ QStringList brokenRules(const ChartDefinition& chart) {
         const QRectF& box = label.place.box;
         labelled[label.mark] = true;
         const CellValue& cell = chart.series[own.series].points[own.category];
-        if (label.text != shownCellText(cell)) broken << name(label) + QStringLiteral(" is not its cell's text");
+        if (label.text != shownCellText(cell))
+            broken << name(label) + QStringLiteral(" is not its cell's text");
         // Its own mark is the nearest, or one of the same value.
         const double ownDistance = distance(box, own);
         for (const LabelMark& other : marks)
             if (other.value != own.value && other.text != own.text &&
                 distance(box, other) < ownDistance - kNearerTie)
-                broken << name(label) + QStringLiteral(" stands nearer %1 (series %2)").arg(other.text).arg(other.series + 1);
+                broken << name(label) + QStringLiteral(" stands nearer %1 (series %2)")
+                                            .arg(other.text)
+                                            .arg(other.series + 1);
         // On its value's side of zero, within the plot.
         if (!layout.plot.contains(box)) broken << name(label) + QStringLiteral(" runs out of the plot");
         const bool wrongSide = layout.horizontal ? (own.value > 0 && box.left() < layout.zero - 1e-6) ||
@@ -154,8 +166,11 @@ QStringList brokenRules(const ChartDefinition& chart) {
     };
     if (chart.series.size() <= 2)
         for (qsizetype m = 0; m < marks.size(); ++m)
-            if (!covered(m)) broken << QStringLiteral("%1 (series %2, period %3) has no label").arg(marks[m].text)
-                                            .arg(marks[m].series + 1).arg(marks[m].category + 1);
+            if (!covered(m))
+                broken << QStringLiteral("%1 (series %2, period %3) has no label")
+                              .arg(marks[m].text)
+                              .arg(marks[m].series + 1)
+                              .arg(marks[m].category + 1);
     // In each period the largest and smallest value are labelled before any other; a period that cannot hold
     // all its labels shows no text twice.
     for (qsizetype k = 0; k < chart.categories.size(); ++k) {
@@ -176,9 +191,13 @@ QStringList brokenRules(const ChartDefinition& chart) {
             other = other || (marks[m].value != highest && marks[m].value != lowest);
         }
         if (other && !(shownValues.contains(highest) && shownValues.contains(lowest)))
-            broken << QStringLiteral("period %1 labels another value before its largest and smallest").arg(k + 1);
-        if (!all && chart.series.size() > 2 && QSet<QString>(shownTexts.begin(), shownTexts.end()).size() < shownTexts.size())
-            broken << QStringLiteral("period %1 shows a text twice: %2").arg(k + 1).arg(shownTexts.join(QLatin1Char(' ')));
+            broken << QStringLiteral("period %1 labels another value before its largest and smallest")
+                          .arg(k + 1);
+        if (!all && chart.series.size() > 2 &&
+            QSet<QString>(shownTexts.begin(), shownTexts.end()).size() < shownTexts.size())
+            broken << QStringLiteral("period %1 shows a text twice: %2")
+                          .arg(k + 1)
+                          .arg(shownTexts.join(QLatin1Char(' ')));
     }
     return broken;
 }
@@ -196,7 +215,8 @@ TEST(ChartLabelRules, HoldOverGeneratedChartsOfEveryKind) {
         const QStringList broken = brokenRules(chart);
         if (broken.isEmpty()) continue;
         ++failed;
-        ADD_FAILURE() << describe(seed, chart) << "\n" << broken.mid(0, 12).join(QLatin1Char('\n')).toStdString();
+        ADD_FAILURE() << describe(seed, chart) << "\n"
+                      << broken.mid(0, 12).join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_EQ(failed, 0);
 }
