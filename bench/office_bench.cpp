@@ -98,7 +98,7 @@ void writeReport(Document& doc, const Worksheet& sheet) {
             chartDefinition.valueAxisTitle = QStringLiteral("比率");
             chartDefinition.categoryAxisTitle = QStringLiteral("时间");
             chartDefinition.dataLabels = true;
-            doc.addPicture(renderChartPng(chartDefinition), kReportChartPoints);
+            doc.addPicture(encodeChartPng(drawChart(chartDefinition)), kReportChartPoints);
             paragraphs += 2;
         }
         doc.appendText(QStringLiteral("\r"));
@@ -193,7 +193,7 @@ void BM_RenderOneChart(benchmark::State& state, ChartPath path) {
         QList<QByteArray> pngs;
         if (path == ChartPath::QtPngOneByOne)
             for (const ChartDefinition& chartDefinition : charts)
-                pngs.append(qtPng(renderChart(chartDefinition)));
+                pngs.append(qtPng(drawChart(chartDefinition).convertToFormat(QImage::Format_RGB32)));
         else {
             QList<PngBytes> pending;
             for (const ChartDefinition& chartDefinition : charts)

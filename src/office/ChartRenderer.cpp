@@ -1,7 +1,6 @@
 #include "office/ChartRenderer.h"
 
 #include "office/ChartPainter.h"
-#include "office/ChartPictures.h"
 #include "office/ChartScene.h"
 
 bool drawnByPainter(const ChartDefinition& chart) {
@@ -30,12 +29,4 @@ QImage drawChart(const ChartDefinition& chartDefinition, const QSize& frame) {
     QImage image(chartPictureSize(chartDefinition, frame), QImage::Format_ARGB32_Premultiplied);
     drawChartOn(chartDefinition, image, frame);
     return image;
-}
-
-QImage renderChart(const ChartDefinition& chartDefinition, const QSize& frame) {
-    return drawChart(chartDefinition, frame).convertToFormat(QImage::Format_RGB32);
-}
-
-QByteArray renderChartPng(const ChartDefinition& chartDefinition, const QSize& frame) {
-    return encodeChartPng(drawChart(chartDefinition, frame));
 }

@@ -31,7 +31,3 @@ QSizeF reportChartPoints(const ChartDefinition& chart);
 void drawChartOn(const ChartDefinition& chart, QImage& canvas, const QSize& frame = kReportChartPixels);
 // The same on a new image, opaque, in the painter's own format (no conversion after drawing).
 QImage drawChart(const ChartDefinition& chart, const QSize& frame = kReportChartPixels);
-// The same picture as RGB32.
-QImage renderChart(const ChartDefinition& chart, const QSize& frame = kReportChartPixels);
-// The same, as PNG bytes (see encodeChartPng).
-QByteArray renderChartPng(const ChartDefinition& chart, const QSize& frame = kReportChartPixels);

@@ -5,6 +5,7 @@
 #include "office/ChartPainter.h"
 #include "office/ChartRenderer.h"
 #include "support/QtPrinters.h"
+#include "support/RenderedChart.h"
 
 #include <QImage>
 #include <QSet>

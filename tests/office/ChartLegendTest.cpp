@@ -3,6 +3,7 @@
 #include "office/ChartPainter.h"
 #include "office/ChartRenderer.h"
 #include "office/ChartStyle.h"
+#include "support/RenderedChart.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

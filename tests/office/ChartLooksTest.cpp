@@ -7,6 +7,7 @@
 #include "office/ChartRenderer.h"
 #include "office/ChartScene.h"
 #include "office/ChartStyle.h"
+#include "support/RenderedChart.h"
 
 #include <QImage>
 #include <QPainterPath>

@@ -2,6 +2,7 @@
 #include "office/ChartRenderer.h"
 #include "office/OfficeError.h"
 #include "TestCharts.h"
+#include "support/RenderedChart.h"
 
 #include <QDir>
 #include <QFile>

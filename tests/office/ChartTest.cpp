@@ -3,6 +3,7 @@
 #include "office/ChartRenderer.h"
 #include "office/OfficeError.h"
 #include "TestCharts.h"
+#include "support/RenderedChart.h"
 
 #include <QImage>
 #include <QSet>

@@ -10,6 +10,7 @@
 #include "office/SlideDeck.h"
 #include "office/Worksheet.h"
 #include "office/XlsxWriter.h"
+#include "support/RenderedChart.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "office/CellValue.h"
 #include "reports/charts/ChartKinds.h"
 #include "support/ImageDifference.h"
+#include "support/RenderedChart.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "office/ChartPictures.h"
 #include "reports/charts/ChartPicture.h"
+#include "support/RenderedChart.h"
 
 #include <gtest/gtest.h>
 
