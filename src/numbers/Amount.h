@@ -34,7 +34,8 @@ class Amount {
     static std::optional<Amount> parse(const QString& text);
 
     // The one conversion between the database column (INTEGER ten-thousandths) and the value.
-    // Null or an unreadable value gives nullopt.
+    // Null or an unreadable value gives nullopt; an amount beyond the largest (another program's) throws
+    // StoredAmountOutOfRange, so that no sum takes it.
     static std::optional<Amount> fromDb(const QVariant& stored);
     QVariant toDb() const { return QVariant::fromValue<qlonglong>(units_); }
 

@@ -12,8 +12,8 @@
 #include <memory>
 
 // What a report routine works on: the program's context, the statements of the run, the document being
-// written, the scratch worksheet "sheet1" that carries computed values between the report's parts, the slide
-// deck of its conclusions and its progress callback. A routine (or a chain of sections) returns when the
+// written, the scratch worksheet "sheet1" that keeps the report's values typed for the workbook delivered
+// beside it (a sink: nothing reads it back), the slide deck of its conclusions and its progress callback. A routine (or a chain of sections) returns when the
 // document is complete; the handler then delivers it once.
 struct ReportContext {
     explicit ReportContext(AppContext& app, ReportProgress progress = {})
