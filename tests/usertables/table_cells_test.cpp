@@ -95,7 +95,7 @@ TEST(UserTableCells, TheSheetKeepsTheValuesToItsDecimalsAndTheComparisonAsComput
     EXPECT_EQ(sheet.cell(2, 8)->sheetCell(), numberCell(10));
     EXPECT_EQ(sheet.cell(2, 9)->sheetCell(), textCell(InvalidValueMark));
     EXPECT_EQ(sheet.cell(3, 7)->sheetCell(), textCell(InvalidValueMark));
-    EXPECT_EQ(sheet.cell(4, 3), nullptr) << "the sheet has no subtotal rows";
+    EXPECT_EQ(sheet.rowCount(), 3) << "the sheet has no subtotal rows";
 }
 
 } // namespace
