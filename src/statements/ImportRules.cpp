@@ -39,40 +39,14 @@ bool isAmountText(const QString& text) {
     return ValidateNumberText(text) == 0 && Amount::parse(text).has_value();
 }
 
-namespace {
-
-// The general text of a number ("5.55e-17") written out without its exponent ("0.0000000000000000555"),
-// so that the amount parser rounds it exactly as it rounds any other decimal text.
-QString withoutExponent(const QString& general) {
-    const qsizetype e = general.indexOf(QLatin1Char('e'));
-    if (e < 0) return general;
-    QString mantissa = general.left(e);
-    const int exponent = general.mid(e + 1).toInt();
-    const bool negative = mantissa.startsWith(QLatin1Char('-'));
-    if (negative) mantissa.remove(0, 1);
-    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
-    QString digits = mantissa;
-    digits.remove(QLatin1Char('.'));
-    const qsizetype wholeDigits = (point < 0 ? mantissa.size() : point) + exponent;
-    QString plain;
-    if (wholeDigits <= 0)
-        plain = "0." + QString(-wholeDigits, QLatin1Char('0')) + digits;
-    else if (wholeDigits >= digits.size())
-        plain = digits + QString(wholeDigits - digits.size(), QLatin1Char('0'));
-    else
-        plain = digits.left(wholeDigits) + "." + digits.mid(wholeDigits);
-    return negative ? "-" + plain : plain;
-}
-
-} // namespace
-
 CellAmount cellAmount(const WorkbookCell& cell) {
     using Reason = RowRefusal::Reason;
     if (cell.kind == WorkbookCell::Kind::Number) {
         if (!std::isfinite(cell.number)) return {std::nullopt, Reason::NotAnAmount};
         if (std::fabs(cell.number) > double(Amount::LargestUnits / Amount::Scale))
             return {std::nullopt, Reason::TooLarge};
-        const std::optional<Amount> amount = Amount::parse(withoutExponent(cell.valueText()));
+        // At 15 significant digits, rounded half away from zero to the stored decimals, as a text says it.
+        const std::optional<Amount> amount = Amount::parse(formatPlain(cell.number, 4));
         if (!amount) return {std::nullopt, Reason::NotAnAmount};
         if (!amount->isWithinLargest()) return {std::nullopt, Reason::TooLarge};
         return {amount, Reason::NotAnAmount};

@@ -1,9 +1,12 @@
 #include "ImportTestSupport.h"
+#include "statements/ImportRules.h"
 #include "statements/ImportCheck.h"
 #include "statements/ImportClick.h"
 #include "support/TestProgram.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace ImportTest;
 
@@ -74,5 +77,25 @@ TEST(NumberCells, TextsInExponentFormStayRefused) {
         ASSERT_FALSE(check.messages.isEmpty());
         EXPECT_EQ(check.messages.last().text,
                   "Excel文件的表格“利润表”第D列，第3行位置的数据不是有效的金额表示格式，导入失败！");
+    }
+}
+
+// Any number cell whose general text is a plain decimal stores what that text stores: amounts with cents
+// and more decimals over every magnitude up to the largest, with a fixed seed.
+TEST(NumberCells, StoreWhatTheirGeneralTextStores) {
+    const unsigned seed = 20261219;
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> magnitude(-4, 13);
+    std::uniform_int_distribution<int> decimals(0, 6);
+    for (int i = 0; i < 200'000; ++i) {
+        const double scale = std::pow(10.0, magnitude(random));
+        double value = std::round(scale * std::pow(10.0, decimals(random))) / std::pow(10.0, decimals(random));
+        if (i % 3 == 0) value = -value;
+        if (std::fabs(value) > 1e13) continue;
+        const QString general = WorkbookCell::fromNumber(value).valueText();
+        if (!isAmountText(general)) continue; // exponent form: no text to compare with
+        const CellAmount amount = cellAmount(WorkbookCell::fromNumber(value));
+        ASSERT_EQ(amount.amount, Amount::parse(general))
+            << "seed " << seed << ", case " << i << ": " << QString::number(value, 'g', 17).toStdString();
     }
 }
