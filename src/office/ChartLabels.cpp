@@ -68,10 +68,12 @@ template <typename T> class Grid {
     QList<QList<T>> cells_;
 };
 
-// The square of the distance from a box to an anchor.
-double squaredDistance(const QRectF& box, const QRectF& a) {
-    const double dx = std::max({0.0, a.left() - box.right(), box.left() - a.right()});
-    const double dy = std::max({0.0, a.top() - box.bottom(), box.top() - a.bottom()});
+// The square of the distance from a box to the middle of an anchor: a wide label centred on its column reads
+// as that column's even where its end reaches over the neighbour's edge.
+double squaredDistance(const QRectF& box, const QRectF& anchor) {
+    const QPointF a = anchor.center();
+    const double dx = std::max({0.0, a.x() - box.right(), box.left() - a.x()});
+    const double dy = std::max({0.0, a.y() - box.bottom(), box.top() - a.y()});
     return dx * dx + dy * dy;
 }
 

@@ -36,7 +36,7 @@ struct LabelMark {
 };
 
 // How far a label's box is from a mark: nothing for a box within the mark's column, else from the box to the
-// mark's anchor.
+// middle of the mark's anchor (the middle of a column's end, a marker's centre).
 double markDistance(const QRectF& box, const LabelMark& mark);
 // Whether two marks read alike, so a label standing nearer the other misleads no one: the same value or text.
 bool readAlike(const LabelMark& a, const LabelMark& b);

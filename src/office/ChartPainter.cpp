@@ -99,12 +99,16 @@ class AxisChart {
         layOut(ValueScale::enclosing(low, high));
         // The value axis reaches past every period's largest and smallest value by its label; in a chart of
         // one or two units, as far as the labels placed need. The labels are placed once the axis is settled.
+        // Where widening shows no more labels (they lack room across the value axis, or on both sides of
+        // zero at once), the least widened scale that shows the most is kept.
         bool placed = false;
+        std::optional<std::pair<ValueScale, qsizetype>> best;
         for (int widened = 0; widened < 8 && chart_.dataLabels; ++widened) {
             auto [lowSide, highSide] = labelReach(false);
             if (lowSide <= 0 && highSide <= 0 && labelRules().everyPoint) {
                 placeDataLabels();
                 placed = true;
+                if (!best || shownLabels() > best->second) best.emplace(valueScale_, shownLabels());
                 std::tie(lowSide, highSide) = labelReach(true);
             }
             if (lowSide <= 0 && highSide <= 0) break;
@@ -117,6 +121,14 @@ class AxisChart {
             placed = false;
         }
         if (!placed) placeDataLabels();
+        if (best && shownLabels() < best->second) {
+            layOut(best->first);
+            placeDataLabels();
+        }
+    }
+
+    qsizetype shownLabels() const {
+        return std::count_if(labelPlaces_.begin(), labelPlaces_.end(), [](const auto& p) { return p.has_value(); });
     }
 
     AxisChartLayout result() const {
@@ -631,10 +643,12 @@ class AxisChart {
         const LabelPlace past = level.front();
         const QRectF area = labelRules().area;
         const double half = past.box.width() / 2;
+        LabelPlace movedIn = past; // over its point, within the plot's sides
         if (const double in = area.left() - past.box.left(); in > 0 && in < half)
-            level.insert(1, moved(past, in, 0));
+            movedIn = moved(past, in, 0);
         else if (const double out = past.box.right() - area.right(); out > 0 && out < half)
-            level.insert(1, moved(past, -out, 0));
+            movedIn = moved(past, -out, 0);
+        if (movedIn.box != past.box) level.insert(1, movedIn);
         if (horizontal_) {
             level += {moved(past, 0, rect.top() - past.box.top()), moved(past, 0, rect.bottom() - past.box.bottom()),
                       moved(past, 0, rect.top() - past.box.bottom()), moved(past, 0, rect.bottom() - past.box.top())};
@@ -642,6 +656,13 @@ class AxisChart {
             if (past.box.width() > rect.width()) level += leaning(past);
             if (!upright.isEmpty() && !upright.front().inside && upright.front().box.width() < rect.width())
                 upright += leaning(upright.front());
+            // Further past the end, a line at a time, also leaning, where a neighbour's wide label stands at
+            // the first.
+            const double step = (past.box.height() + kLabelGap) * (up ? -1 : 1);
+            for (int k = 1; k <= 2; ++k) {
+                level.append(moved(movedIn, 0, k * step));
+                if (past.box.width() > rect.width()) level += leaning(moved(past, 0, k * step));
+            }
         }
         if (horizontal_) return {level};
         return {level, upright + level, level + upright};
@@ -673,7 +694,7 @@ class AxisChart {
 
     // The places of a point's label, clear of its marker: above a peak, below a dip, above or below a point on a slope;
     // where the line or another label is in the way, to a corner beside the point, right or left of it,
-    // above or below leaning to a side, or further above or below.
+    // above or below leaning to a side, or further above or below, centred or leaning.
     QList<QList<LabelPlace>> pointLabelPlaces(const LabelMark& mark, const QPointF& p, double width, Turn turn) const {
         const double clear = markerRadius() + 2;
         const LabelPlace above = levelPlace(width, p, Side::Above, clear);
@@ -702,18 +723,24 @@ class AxisChart {
             places.append(beside);
         }
         // Above and below leaning to either side, the label's edge on the marker's.
-        for (const LabelPlace& place : {places[0], places[1]})
+        const auto leaning = [&](const LabelPlace& place) {
+            QList<LabelPlace> out;
             for (double edge : {mark.body.left() - place.box.left(), mark.body.right() - place.box.right()}) {
                 LabelPlace leaning = place;
                 leaning.box.translate(edge, 0);
                 leaning.drawRect.translate(edge, 0);
-                places.append(leaning);
+                out.append(leaning);
             }
-        // Further above and below, a line at a time, up to three.
+            return out;
+        };
+        places += leaning(places[0]) + leaning(places[1]);
+        // Further above and below, a line at a time, up to three, and so leaning.
         const double step = above.box.height() + kLabelGap;
         for (int k = 1; k <= 3; ++k)
-            places += {levelPlace(width, p, up ? Side::Above : Side::Below, clear + k * step),
-                       levelPlace(width, p, up ? Side::Below : Side::Above, clear + k * step)};
+            for (Side side : {up ? Side::Above : Side::Below, up ? Side::Below : Side::Above}) {
+                const LabelPlace further = levelPlace(width, p, side, clear + k * step);
+                places += QList<LabelPlace>{further} + leaning(further);
+            }
         return {places};
     }
 
