@@ -257,8 +257,8 @@ Shrunk shrink(const Table& table, const Contents& contents, int cellMargin, int 
 
     Shrunk result;
     if (floorTotal > pageWidth) {
-        // Even the unbreakable pieces do not fit: a centred table may use the margins rather than break its
-        // numbers; else the width is shared in proportion to them.
+        // Even the least widths do not fit: a centred table may use the margins rather than break its
+        // numbers or wrap names a character or two a line; else the width is shared in proportion to them.
         int available = pageWidth;
         if (table.rowAlignment() == Alignment::Center)
             available = int(std::min<qint64>(floorTotal, pageWidth + 2LL * marginAllowance));

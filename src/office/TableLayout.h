@@ -25,8 +25,9 @@ inline constexpr int kCellSlackTwips = 30;
 // characters or words, so that no column takes many more lines than the others: the column of the most
 // lines widens first. A column that never wraps gets no more than its widest line needs while a wrapping
 // column could still lose a line with the width. It takes narrower cell margins when they spare a column a
-// line. Only a centred table whose unbreakable pieces alone are wider than the page reaches into the
-// margins, evenly on both sides and by no more than marginAllowanceTwips each. Readers that do not fit tables
+// line. Only a centred table whose least widths (its unbreakable pieces, and three CJK characters a line
+// in a column whose text wraps) are wider than the page reaches into the margins, evenly on both sides and
+// by no more than marginAllowanceTwips each. Readers that do not fit tables
 // themselves use these widths.
 TableGrid tableGrid(const Table& table, int pageWidthTwips, int marginAllowanceTwips = 0);
 
