@@ -160,13 +160,14 @@ class AxisChart {
         if (!chart_.transparentPlotArea) painter.fillRect(plot_, kPlotAreaFill);
         drawGrid(painter);
         drawAxes(painter);
-        painter.save();
-        painter.setClipRect(plot_); // a column's outline stops at the axis
-        if (line_)
-            drawLines(painter);
-        else
+        if (line_) {
+            drawLines(painter); // a marker on the plot's edge is drawn whole
+        } else {
+            painter.save();
+            painter.setClipRect(plot_); // a column's outline stops at the axis
             drawColumns(painter);
-        painter.restore();
+            painter.restore();
+        }
         drawLegend(painter);
         drawDataLabels(painter);
     }
