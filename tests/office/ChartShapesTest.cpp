@@ -1,5 +1,6 @@
 // The column kinds read as their shapes: a box, a cylinder with an elliptical top, a cone and a pyramid with
 // a lit and a shaded face. Each test draws one large column and measures it in the picture's pixels.
+#include "office/ChartPainter.h"
 #include "office/ChartRenderer.h"
 #include "office/ChartStyle.h"
 #include "TestCharts.h"
@@ -114,6 +115,27 @@ TEST(ChartShapes, AConeIsShadedRoundUnlikeThePyramidsFlatFaces) {
     // The light falls off steadily from the lit side to the far edge.
     EXPECT_GT(at(0.3) - at(0.55), 20);
     EXPECT_GT(at(0.55) - at(0.95), 20);
+}
+
+// A marker standing on the plot's edge, as 0 does in a chart of losses, is drawn whole, not cut at the axis.
+TEST(ChartShapes, AMarkerOnThePlotsEdgeIsDrawnWhole) {
+    ChartDefinition chart = textChart({QStringLiteral("2012年12月"), QStringLiteral("2013年12月")},
+                                      {{QStringLiteral("净利润"), QStringLiteral("0"), QStringLiteral("-8000")}});
+    chart.type = ChartType::LineMarkers;
+    chart.transparentPlotArea = true;
+    chart.dataLabels = true; // the layout names the marks it labels
+    const QSize size(480, 360);
+    const AxisChartLayout layout = layOutAxisChart(chart, size);
+    ASSERT_EQ(layout.marks.size(), 2);
+    const QRect marker = layout.marks[0].body.toAlignedRect();
+    ASSERT_NEAR(marker.center().y(), layout.plot.top(), 1.5); // the axis ends at 0
+    const QImage image = renderChart(chart, size);
+    int above = 0, below = 0;
+    for (int y = marker.top(); y <= marker.bottom(); ++y)
+        for (int x = marker.left(); x <= marker.right(); ++x)
+            if (ink(image.pixel(x, y))) (y < layout.plot.top() - 1 ? above : below) += 1;
+    EXPECT_GT(below, 20);
+    EXPECT_GT(above, below / 2) << "above the axis " << above << ", below " << below;
 }
 
 } // namespace
