@@ -132,6 +132,10 @@ QList<Period> periodsOf(const QList<LabelRequest>& labels) {
     return periods;
 }
 
+// How many places a search for every label's place tries at most: a chart of two series over five periods
+// has ten labels of some twenty places each.
+constexpr int kSearchTries = 20000;
+
 // One pass of placing the labels in one arrangement, and what it showed: period ends, other values, repeats.
 class Placing {
   public:
@@ -162,16 +166,46 @@ class Placing {
             shown[2] += placeRepeats(period);
     }
 
+    // Every label that has a place of its own, in a chart of one or two series whose arrangements left one
+    // out: each label in order of priority takes its first place in any arrangement, and where a later one
+    // then has none, the earlier ones try their next places, for at most kSearchTries tries.
+    void search(const QList<Period>& periods) {
+        QList<qsizetype> order;
+        for (const Period& period : periods)
+            for (int g = 0; g < period.ends; ++g)
+                order += period.groups[g];
+        for (const Period& period : periods)
+            for (qsizetype g = period.ends; g < period.groups.size(); ++g)
+                order += period.groups[g];
+        std::vector<QList<LabelPlace>> candidates(size_t(labels_.size()));
+        QList<qsizetype> placeable;
+        for (qsizetype i : order) {
+            QList<LabelPlace>& own = candidates[size_t(i)];
+            for (const QList<LabelPlace>& places : labels_[i].arrangements)
+                for (const LabelPlace& place : places)
+                    if (keepsTheRules(i, place) && std::none_of(own.begin(), own.end(), [&](const LabelPlace& o) {
+                            return o.box == place.box && o.rotated == place.rotated;
+                        }))
+                        own.append(place);
+            if (!own.isEmpty()) placeable.append(i);
+        }
+        int tries = kSearchTries;
+        searchFrom(placeable, 0, candidates, tries);
+    }
+    qsizetype count() const {
+        return std::count_if(places_.begin(), places_.end(), [](const auto& p) { return p.has_value(); });
+    }
+
     QList<std::optional<LabelPlace>> places() && { return std::move(places_); }
 
-    // The places of a label left out, in any arrangement, that break no rule but the area's among the labels
-    // placed.
+    // The places of a label left out, in any arrangement, that break no rule but the area's, the labels
+    // placed aside: with more room along the value axis the others may move.
     QList<QRectF> beyondArea(qsizetype i) const {
         QList<QRectF> boxes;
         if (places_[i]) return boxes;
         for (const QList<LabelPlace>& places : labels_[i].arrangements)
             for (const LabelPlace& candidate : places)
-                if (!within(candidate.box, rules_.area) && keepsTheRules(i, candidate, false))
+                if (!within(candidate.box, rules_.area) && keepsTheRules(i, candidate, false, false))
                     boxes.append(candidate.box);
         return boxes;
     }
@@ -185,12 +219,34 @@ class Placing {
         if (arrangements.isEmpty()) return false;
         for (const LabelPlace& candidate : arrangements[std::min(arrangement_, arrangements.size() - 1)])
             if (keepsTheRules(i, candidate)) {
-                places_[i] = candidate;
-                placed_.add(candidate.box, boxes_.size());
-                boxes_.append(candidate.box);
-                standing_.append(true);
+                take(i, candidate);
                 return true;
             }
+        return false;
+    }
+
+    // Puts the label in the place; gives the index of its box.
+    qsizetype take(qsizetype i, const LabelPlace& place) {
+        places_[i] = place;
+        placed_.add(place.box, boxes_.size());
+        boxes_.append(place.box);
+        standing_.append(true);
+        return boxes_.size() - 1;
+    }
+
+    bool searchFrom(const QList<qsizetype>& order, qsizetype k, const std::vector<QList<LabelPlace>>& candidates,
+                    int& tries) {
+        if (k == order.size()) return true;
+        const qsizetype i = order[k];
+        for (const LabelPlace& candidate : candidates[size_t(i)]) {
+            if (--tries < 0) return false;
+            if (!keepsTheRules(i, candidate)) continue;
+            const qsizetype box = take(i, candidate);
+            if (searchFrom(order, k + 1, candidates, tries)) return true;
+            places_[i].reset();
+            standing_[box] = false;
+            if (tries < 0) return false;
+        }
         return false;
     }
 
@@ -254,13 +310,15 @@ class Placing {
         return 0;
     }
 
-    // Whether the label may take the place; with `inArea` false, wherever it is along the area.
-    bool keepsTheRules(qsizetype i, const LabelPlace& candidate, bool inArea = true) const {
+    // Whether the label may take the place; with `inArea` false, wherever it is along the area, with
+    // `clearOfLabels` false, wherever the labels placed stand.
+    bool keepsTheRules(qsizetype i, const LabelPlace& candidate, bool inArea = true, bool clearOfLabels = true) const {
         const QRectF& box = candidate.box;
         const LabelMark& mark = labels_[i].mark;
         if ((inArea && !within(box, rules_.area)) || !onValueSide(box, mark.value, rules_)) return false;
         const QRectF spaced = box.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
-        if (placed_.any(spaced, [&](qsizetype b) { return standing_[b] && overlaps(spaced, boxes_[b]); }))
+        if (clearOfLabels &&
+            placed_.any(spaced, [&](qsizetype b) { return standing_[b] && overlaps(spaced, boxes_[b]); }))
             return false;
         // Nearer its own mark than any mark of another value: another mark's column or marker keeps off the
         // box (below), which leaves its anchor.
@@ -369,6 +427,11 @@ QList<std::optional<LabelPlace>> placeLabels(const QList<LabelRequest>& labels, 
         tried.run(periods);
         if (!best || tried.shown > best->shown) best.emplace(std::move(tried));
         if (best->total() == labels.size()) break; // every label has its place
+    }
+    if (rules.everyPoint && best->count() < labels.size()) {
+        Placing searched(labels, shapes, rules, shapeGrid, markGrid, textIds, 0);
+        searched.search(periods);
+        if (searched.count() > best->count()) best.emplace(std::move(searched));
     }
     if (beyondArea) {
         beyondArea->clear();

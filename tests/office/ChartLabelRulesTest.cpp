@@ -227,9 +227,9 @@ TEST(ChartLabelRules, HoldOverGeneratedChartsOfEveryKind) {
     EXPECT_EQ(failingCharts(1, 300, true), 0);
 }
 
-// Over ten times as many charts every rule holds but one: a crowded chart of two series (long labels in five
-// periods beside a neighbour of near the same height) may leave a point without a label where no place keeps
-// the other rules.
+// Over ten times as many charts every rule holds but one: a crowded chart of two series may leave a point
+// without a label where no combination of places keeps the other rules (9 of these 596 charts of two series
+// do, most of them lines near zero beside a steep neighbour). Every point of a single series is labelled.
 TEST(ChartLabelRules, HoldOverManyMoreChartsButForCrowdedPairs) {
     EXPECT_EQ(failingCharts(301, 3300, false), 0);
 }
