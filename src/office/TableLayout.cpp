@@ -29,11 +29,13 @@ bool isCjk(QChar ch) {
 }
 
 // Advance of one character in ems: CJK a full em; digits and Latin letters as wide as in the broadest
-// common substitutes for the named fonts (DejaVu's digits are 0.64 em), thin punctuation about a third.
+// common substitutes for the named fonts (DejaVu's digits are 0.64 em), thin punctuation about a third, a
+// minus sign half an em (宋体's half-width one; DejaVu's is 0.36 em).
 double advanceEms(QChar ch) {
     if (isCjk(ch)) return 1.0;
     if (ch == QLatin1Char(',') || ch == QLatin1Char('.') || ch == QLatin1Char(':') || ch == QLatin1Char(' '))
         return 0.34;
+    if (ch == QLatin1Char('-')) return 0.5;
     return 0.64;
 }
 
