@@ -14,8 +14,11 @@ namespace {
 // A column as wide as its text asks keeps these margins (Word's, and a little more for the text's sake).
 constexpr int kNaturalCellMarginsTwips = 2 * kWordCellMarginTwips + 60;
 constexpr int kMinimumColumnTwips = 360;
-// A column whose text wraps keeps at least this many CJK characters a line where its text is that long.
-constexpr double kComfortableEms = 3.0;
+// A column whose text wraps keeps at least this many CJK characters a line where its text is that long (a
+// twelve-character unit name two lines), a centred table reaching into the margins for it; where even they
+// are too narrow, at least kNarrowEms, then only its unbreakable pieces.
+constexpr double kComfortableEms = 6.0;
+constexpr double kNarrowEms = 3.0;
 // How much wider than the estimate Latin letters may come out in the reader's font; the estimate of digits
 // and punctuation is already the broadest.
 constexpr double kLetterAllowance = 1.15;
@@ -246,29 +249,40 @@ Shrunk shrink(const Table& table, const Contents& contents, int cellMargin, int 
     const int columns = table.columnCount();
     const int pad = 2 * cellMargin + kCellSlackTwips;
     QList<int> floor(columns), want(columns);
-    for (int c = 0; c < columns; ++c) {
-        const ColumnContents& cc = contents.columns[size_t(c)];
-        const int needed = int(cc.widestLine + 0.999) + pad;
-        const int comfortable = std::min(needed, int(kComfortableEms * fontSize * 20) + pad);
-        floor[c] = std::max({kMinimumColumnTwips, int(cc.unbreakable + 0.999) + pad, comfortable});
-        want[c] = std::max({floor[c], cc.natural, needed});
-    }
     qint64 floorTotal = 0;
-    for (int w : floor)
-        floorTotal += w;
+    // The least widths when a wrapping column keeps `ems` characters a line.
+    const auto floorsAt = [&](double ems) {
+        floorTotal = 0;
+        for (int c = 0; c < columns; ++c) {
+            const ColumnContents& cc = contents.columns[size_t(c)];
+            const int needed = int(cc.widestLine + 0.999) + pad;
+            const int least = std::min(needed, int(ems * fontSize * 20) + pad);
+            floor[c] = std::max({kMinimumColumnTwips, int(cc.unbreakable + 0.999) + pad, least});
+            floorTotal += floor[c];
+        }
+    };
+    floorsAt(kComfortableEms);
 
     Shrunk result;
-    if (floorTotal > pageWidth) {
-        // Even the least widths do not fit: a centred table may use the margins rather than break its
-        // numbers or wrap names a character or two a line; else the width is shared in proportion to them.
-        int available = pageWidth;
-        if (table.rowAlignment() == Alignment::Center)
-            available = int(std::min<qint64>(floorTotal, pageWidth + 2LL * marginAllowance));
+    // The least widths do not fit: a centred table uses the margins rather than break its numbers or wrap
+    // its names a few characters a line, and, being there, takes of them what spares its rows lines. Where
+    // they are too narrow, or a table may not use them, its wrapping columns give way further; only where
+    // its unbreakable pieces alone do not fit is the width shared in proportion to them.
+    const bool reaching = floorTotal > pageWidth;
+    const qint64 budget = reaching && table.rowAlignment() == Alignment::Center
+                              ? pageWidth + 2LL * marginAllowance
+                              : qint64(pageWidth);
+    for (double ems : {kNarrowEms, 0.0})
+        if (floorTotal > budget) floorsAt(ems);
+    if (floorTotal > budget) floorsAt(kNarrowEms); // numbers break anyway: names keep a few characters
+    for (int c = 0; c < columns; ++c) {
+        const ColumnContents& cc = contents.columns[size_t(c)];
+        want[c] = std::max({floor[c], cc.natural, int(cc.widestLine + 0.999) + pad});
+    }
+    if (floorTotal > budget) {
         result.widths = floor;
-        if (floorTotal > available)
-            for (int c = 0; c < columns; ++c)
-                result.widths[c] =
-                    std::max(kMinimumColumnTwips, int(qint64(floor[c]) * available / floorTotal));
+        for (int c = 0; c < columns; ++c)
+            result.widths[c] = std::max(kMinimumColumnTwips, int(qint64(floor[c]) * budget / floorTotal));
         result.lines = std::numeric_limits<qint64>::max();
         return result;
     }
@@ -290,7 +304,7 @@ Shrunk shrink(const Table& table, const Contents& contents, int cellMargin, int 
     }
 
     QList<int> widths = floor;
-    qint64 spare = pageWidth - floorTotal;
+    qint64 spare = budget - floorTotal;
     const auto cellLines = [&](size_t row, int c, int width) {
         const int i = contents.sampledRows[row][size_t(c)];
         return i < 0 ? contents.sampledParagraphs[row][size_t(c)]
@@ -372,8 +386,9 @@ Shrunk shrink(const Table& table, const Contents& contents, int cellMargin, int 
         spare -= bestWidth - widths[bestColumn];
         widths[bestColumn] = bestWidth;
     }
-    // The rest raises the narrowest columns first, each up to what it asks: a short column (a unit name)
-    // gets its line whole before the long ones (the labels) grow further.
+    // The rest of the page raises the narrowest columns first, each up to what it asks: a short column (a
+    // unit name) gets its line whole before the long ones (the labels) grow further. A table in the margins
+    // takes no more of them.
     const auto totalAtLevel = [&](int level) {
         qint64 sum = 0;
         for (int c = 0; c < columns; ++c)
@@ -381,7 +396,7 @@ Shrunk shrink(const Table& table, const Contents& contents, int cellMargin, int 
         return sum;
     };
     int low = 0;
-    int high = *std::max_element(want.begin(), want.end());
+    int high = reaching ? 0 : *std::max_element(want.begin(), want.end());
     while (low < high) {
         const int middle = low + (high - low + 1) / 2;
         if (totalAtLevel(middle) <= pageWidth)
@@ -392,7 +407,7 @@ Shrunk shrink(const Table& table, const Contents& contents, int cellMargin, int 
     for (int c = 0; c < columns; ++c)
         widths[c] = std::max(widths[c], std::min(want[c], low));
     result.widths = widths;
-    result.fits = true;
+    result.fits = !reaching;
     for (size_t r = 0; r < rows; ++r) {
         int m = 1;
         for (int c = 0; c < columns; ++c)

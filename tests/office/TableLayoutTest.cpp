@@ -38,7 +38,8 @@ constexpr int kMargin = 1080;
 
 } // namespace
 
-// Up to four periods of such amounts fit the page; five reach into the margins rather than break a number.
+// Up to three periods of such amounts fit the page; four and five reach into the margins rather than break a
+// number or wrap the labels under six characters a line.
 TEST(TableLayout, ShrinkingTakesWidthFromWrappableColumnsAndKeepsNumbersWhole) {
     for (int periods = 2; periods <= 5; ++periods) {
         Document doc;
@@ -47,14 +48,14 @@ TEST(TableLayout, ShrinkingTakesWidthFromWrappableColumnsAndKeepsNumbersWhole) {
         const QList<int>& widths = grid.columnWidths;
         ASSERT_EQ(widths.size(), periods + 2);
         EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0),
-                  periods <= 4 ? kPage : kPage + 2 * kMargin)
+                  periods <= 3 ? kPage : kPage + 2 * kMargin)
             << periods;
         const int number = textWidthTwips(QStringLiteral("-40,087,853.12"), 9);
         for (int k = 0; k < periods; ++k)
             EXPECT_GE(widths[k + 1] - 2 * grid.cellMarginTwips, number)
                 << "period column " << k << " of " << periods;
-        // The label column gave way but still holds a few characters a line.
-        EXPECT_GE(widths[0] - 2 * grid.cellMarginTwips, textWidthTwips(QStringLiteral("非流动"), 9))
+        // The label column gave way but still holds six characters a line.
+        EXPECT_GE(widths[0] - 2 * grid.cellMarginTwips, textWidthTwips(QStringLiteral("非流动资产周"), 9))
             << periods;
     }
 }
@@ -122,44 +123,6 @@ TEST(TableLayout, ATableThatFitsKeepsItsNaturalWidths) {
     const QList<int> widths = tableGrid(t, 8306).columnWidths;
     EXPECT_LT(widths[0] + widths[1], 8306);
     EXPECT_GT(widths[0], widths[1] / 2);
-}
-
-// A group of 42 units with twelve-character names beside three periods of large amounts and the standards:
-// the table fits the page with every amount on one line and every unit name on two, the cell margins
-// narrowed for it.
-TEST(TableLayout, AGroupTableFitsThePageWithItsUnitNamesOnTwoLines) {
-    Document doc;
-    constexpr int units = 42;
-    Table& t = doc.addTable(1 + 2 * units, 6);
-    t.setFontSize(9);
-    const QStringList head = {QStringLiteral("指标名称"),   QStringLiteral("单位名称"),
-                              QStringLiteral("2013年12月"), QStringLiteral("2012年12月"),
-                              QStringLiteral("2011年12月"), QStringLiteral("行业标准")};
-    for (int c = 0; c < head.size(); ++c)
-        t.setText(1, c + 1, head[c]);
-    for (int u = 0; u < units; ++u) {
-        for (int k = 0; k < 2; ++k) {
-            const int r = 2 + k * units + u;
-            t.setText(r, 1,
-                      k ? QStringLiteral("38、现金流动负债保障系数") : QStringLiteral("1、主营业务利润"));
-            t.setText(r, 2, QStringLiteral("华东第%1远洋运输有限公司").arg(u + 1, 2, 10, QLatin1Char('0')));
-            for (int p = 3; p <= 5; ++p)
-                t.setText(r, p, QStringLiteral("-40,087,853.12"));
-            t.setText(r, 6, QStringLiteral("0.00%"));
-        }
-    }
-    t.setRowAlignment(Alignment::Center);
-    t.autoFit();
-    const TableGrid grid = tableGrid(t, kPage, kMargin);
-    const QList<int>& widths = grid.columnWidths;
-    EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), kPage);
-    EXPECT_EQ(grid.cellMarginTwips, kNarrowCellMarginTwips);
-    const auto text = [&](int c) { return widths[c] - 2 * grid.cellMarginTwips; };
-    for (int p = 2; p <= 4; ++p)
-        EXPECT_GE(text(p), textWidthTwips(QStringLiteral("-40,087,853.12"), 9));
-    EXPECT_GE(text(1), textWidthTwips(QStringLiteral("华东第01远洋"), 9));
-    EXPECT_GE(text(1), textWidthTwips(QStringLiteral("运输有限公司"), 9));
-    EXPECT_GE(text(5), textWidthTwips(QStringLiteral("0.00%"), 9));
 }
 
 namespace {
@@ -368,9 +331,56 @@ int widestLine(const QStringList& texts) {
 
 } // namespace
 
-// Over generated group tables: the table stays within the text width, no number is broken, and no column
-// that never wraps is wider than its widest line needs while a wrapping column could lose a line with the
-// surplus. A table whose numbers alone are wider than the text width may reach into the margins.
+// A group of 42 units with twelve-character names beside three periods of amounts up to 13 digits, with and
+// without the standards: every amount stays on one line and every unit name takes two at most, the table
+// reaching into the margins where the text width cannot hold both.
+TEST(TableLayout, AGroupTableGivesItsUnitNamesTwoLinesBesideThreePeriodsOfLargeAmounts) {
+    for (const int digits : {8, 11, 13})
+        for (const bool standard : {true, false}) {
+            Document doc;
+            constexpr int units = 42;
+            const int columns = 5 + (standard ? 1 : 0);
+            Table& t = doc.addTable(1 + 2 * units, columns);
+            t.setFontSize(9);
+            QStringList head = {QStringLiteral("指标名称"), QStringLiteral("单位名称"), QStringLiteral("2013年12月"),
+                                QStringLiteral("2012年12月"), QStringLiteral("2011年12月")};
+            if (standard) head << QStringLiteral("行业标准");
+            for (int c = 0; c < head.size(); ++c)
+                t.setText(1, c + 1, head[c]);
+            qint64 whole = 1;
+            for (int d = 0; d < digits; ++d)
+                whole *= 10;
+            const QString amount = groupedAmount(-((whole - 1) * 100 + 99)); // -9,999,…,999.99
+            ASSERT_EQ(amount.count(QLatin1Char('9')), digits + 2);
+            for (int u = 0; u < units; ++u)
+                for (int k = 0; k < 2; ++k) {
+                    const int r = 2 + k * units + u;
+                    t.setText(r, 1, k ? QStringLiteral("58、应付工资及福利费用占流动负债比例")
+                                      : QStringLiteral("1、主营业务利润"));
+                    t.setText(r, 2, QStringLiteral("华东第%1远洋运输有限公司").arg(u + 1, 2, 10, QLatin1Char('0')));
+                    for (int p = 3; p <= 5; ++p)
+                        t.setText(r, p, amount);
+                    if (standard) t.setText(r, 6, QStringLiteral("12.34%"));
+                }
+            t.setRowAlignment(Alignment::Center);
+            t.autoFit();
+            const TableGrid grid = tableGrid(t, kPage, kMargin);
+            const QList<int>& widths = grid.columnWidths;
+            const std::string shown = amount.toStdString() + (standard ? " with the standards" : "");
+            EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), kPage + 2 * kMargin) << shown;
+            const auto text = [&](int c) { return widths[c] - 2 * grid.cellMarginTwips; };
+            for (int p = 2; p <= 4; ++p)
+                EXPECT_GE(text(p), textWidthTwips(amount, 9)) << shown;
+            for (int u = 0; u < units; ++u)
+                EXPECT_LE(linesIn(t.text(2 + u, 2), text(1) - kCellSlackTwips), 2)
+                    << t.text(2 + u, 2).toStdString() << ", " << shown;
+        }
+}
+
+// Over generated group tables: the table stays within the text width where its wrapping columns can keep six
+// characters a line there, no number is broken, and no column that never wraps is wider than its widest
+// line needs while a wrapping column could lose a line with the surplus. Other tables may reach into the
+// margins.
 TEST(TableLayout, GeneratedGroupTablesGiveNumbersTheirWidthAndNoMore) {
     int shrunk = 0, wide = 0;
     for (unsigned seed = 1; seed <= 300; ++seed) {
@@ -385,9 +395,10 @@ TEST(TableLayout, GeneratedGroupTablesGiveNumbersTheirWidthAndNoMore) {
         std::vector<bool> wraps(size_t(t.columnCount()));
         std::vector<int> widest(size_t(t.columnCount()));
         // The least the columns take with narrow margins: the columns that never wrap their widest line,
-        // the others their widest piece and up to three CJK characters a line.
+        // the others their widest piece and up to six CJK characters a line (`least`), or their widest piece
+        // alone (`unbroken`).
         const int pad = 2 * kNarrowCellMarginTwips + kCellSlackTwips;
-        qint64 least = 0;
+        qint64 least = 0, unbroken = 0;
         for (int col = 1; col <= t.columnCount(); ++col) {
             const QStringList texts = columnTexts(t, col);
             const bool wrapping =
@@ -395,9 +406,11 @@ TEST(TableLayout, GeneratedGroupTablesGiveNumbersTheirWidthAndNoMore) {
             wraps[size_t(col - 1)] = wrapping;
             widest[size_t(col - 1)] = widestLine(texts);
             if (wrapping) {
-                least += std::max(widestPiece(texts), std::min(widest[size_t(col - 1)], 3 * 180)) + pad;
+                least += std::max(widestPiece(texts), std::min(widest[size_t(col - 1)], 6 * 180)) + pad;
+                unbroken += std::max(widestPiece(texts) + pad, 360);
             } else {
                 least += widest[size_t(col - 1)] + pad;
+                unbroken += widest[size_t(col - 1)] + pad;
             }
         }
         if (least <= kPage) {
@@ -406,7 +419,7 @@ TEST(TableLayout, GeneratedGroupTablesGiveNumbersTheirWidthAndNoMore) {
             ++wide;
             ASSERT_LE(total, kPage + 2 * kMargin) << shown;
         }
-        if (least > kPage + 2 * kMargin) continue; // numbers that cannot all be whole
+        if (unbroken > kPage + 2 * kMargin) continue; // numbers that cannot all be whole
         // No number, date or other unbreakable line is broken.
         for (int col = 1; col <= t.columnCount(); ++col)
             if (!wraps[size_t(col - 1)]) {
