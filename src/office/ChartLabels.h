@@ -84,9 +84,8 @@ QList<bool> periodEnds(const QList<LabelRequest>& labels);
 // arrangement is tried; the one that shows the most period ends is taken, then the most other values, then
 // the most repeats, the earliest on a tie. With `everyPoint`, where no arrangement shows every label, a
 // search tries the places of all arrangements together for one that does. Labels keep a gap of kLabelGap
-// from each other. `beyondArea`, when
-// given, receives for each label left out its places in any arrangement that break no rule but the area's,
-// the other labels aside.
+// from each other. `beyondArea`, when given, receives for each label left out its places in any arrangement
+// that break no rule but the area's, the other labels aside.
 QList<std::optional<LabelPlace>> placeLabels(const QList<LabelRequest>& labels, const QList<SeriesShape>& shapes,
                                              const LabelRules& rules, QList<QList<QRectF>>* beyondArea = nullptr);
 
