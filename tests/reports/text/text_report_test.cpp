@@ -312,6 +312,10 @@ struct ReadsCase {
     bool buildsObjects;
 };
 
+void PrintTo(const ReadsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TextReportReads : public DemoReportTest<::testing::TestWithParam<ReadsCase>> {};
 
 TEST_P(TextReportReads, OnlyWhatItsConclusionsQuote) {
