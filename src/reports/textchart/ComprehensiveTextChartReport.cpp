@@ -99,9 +99,8 @@ ReportOutcome run(ReportContext& rc) {
     CheckAnalysisDataExists(app, rc.statements.presence());
     if (state.DataCheckState < 0) return ReportOutcome::Stopped;
 
-    const int periods = state.periodCount();
     NineTopicLayout layout(true);
-    QList<SelfDefIndex> selfDefs;
+    TopicIndicatorGrid rows;
     // The values the sheet keeps and the conclusions and charts read: the sheet's labels, one unit, no
     // standards.
     ConclusionValues values;
@@ -112,25 +111,15 @@ ReportOutcome run(ReportContext& rc) {
             rc.fileTitle = state.CorpName + ReportTitle;
             rc.document.appendText(ReportTitle + QStringLiteral("\r\r") + state.CorpName +
                                    QStringLiteral("\r\r综合分析：\r"));
-            selfDefs = rc.selfDefs.all();
-            values.matrix = TopicIndicatorGrid::rows(app, layout.fixed(), selfDefs).labelled(state);
+            rows = TopicIndicatorGrid::rows(app, layout.fixed(), rc.selfDefs.all());
+            values.matrix = rows.labelled(state);
             for (int n = 1; n <= layout.fixedCount(); ++n)
                 values.matrix.setLabel(n, layout.sheetLabel(n));
         }))
         return ReportOutcome::Stopped;
 
     if (!runPhase(rc, title, ValuesFailed, [&] {
-            const int fixed = layout.fixedCount();
-            for (int k = 1; k <= periods; ++k) {
-                const QList<IndicatorValue> computed =
-                    nineTopicValues(app, layout, selfDefs, state.CorpId, k, rc.statements);
-                for (int n = 1; n <= computed.size(); ++n) {
-                    const IndicatorKind kind =
-                        n <= fixed ? layout.fixed()[n - 1]->kind : IndicatorKind::Ratio;
-                    values.matrix.setValue(n, 1, k, matrixValueOf(kind, computed[n - 1]));
-                }
-                reportStep(rc.progress, k, periods + 1);
-            }
+            computeNineTopicValues(app, layout, rows, rc.statements, values.matrix, rc.progress);
 
             // The sinks: the Word table, the sheet, the conclusions and the charts.
             const ValueMatrix table = tableValues(values.matrix, layout);
@@ -153,9 +142,9 @@ ReportOutcome run(ReportContext& rc) {
                 DrawChartSet(rc.document, *rc.sheet, chartValues, chartRun, *findTopicChartSet(topic),
                              layout.firstNumber(topic), sheetCounter);
             }
-            drawSelfDefCharts(rc.document, *rc.sheet, chartValues, fixed + 1);
+            drawSelfDefCharts(rc.document, *rc.sheet, chartValues, layout.fixedCount() + 1);
             EndWordReport(rc);
-            reportStep(rc.progress, periods + 1, periods + 1);
+            reportStep(rc.progress, rows.valueSteps() + 1, rows.valueSteps() + 1);
         }))
         return ReportOutcome::Stopped;
     // The scratch workbook of this report is never shown.

@@ -71,22 +71,8 @@ ConclusionValues computeNineTopicTextValues(ReportContext& rc) {
     // The standards are read whatever the comparison option says, day standards rescaled to the period as in
     // every report.
     rows.layout.standard = true;
-    const IndicatorLayout& grid = rows.layout;
-    const int fixed = layout.fixedCount();
     ConclusionValues values{rows.frame(app), {}};
-    ValueMatrix& matrix = values.matrix;
-
-    for (int k = 1; k <= grid.periods; ++k) {
-        for (int u = 1; u <= grid.units; ++u) {
-            const QList<IndicatorValue> computed =
-                nineTopicValues(app, layout, rows.selfDefs, rows.units.units[u - 1].id, k, rc.statements);
-            for (int n = 1; n <= computed.size(); ++n) {
-                const IndicatorKind kind = n <= fixed ? layout.fixed()[n - 1]->kind : IndicatorKind::Ratio;
-                matrix.setValue(n, u, k, matrixValueOf(kind, computed[n - 1]));
-            }
-            reportStep(rc.progress, (k - 1) * grid.units + u, grid.periods * grid.units + 1);
-        }
-    }
+    computeNineTopicValues(app, layout, rows, rc.statements, values.matrix, rc.progress);
     return values;
 }
 

@@ -3,7 +3,10 @@
 #include "common/AppContext.h"
 #include "common/RunState.h"
 #include "reports/indicators/SelfDefIndex.h"
+#include "reports/indicators/TopicIndicatorGrid.h"
 #include "reports/indicators/UnitPeriodStatements.h"
+#include "reports/values/MatrixValue.h"
+#include "reports/values/ValueMatrix.h"
 #include "reports/textchart/TextChartRecipes.h"
 
 NineTopicLayout::NineTopicLayout(bool cashFlow) : cashFlow_(cashFlow) {
@@ -31,6 +34,9 @@ int NineTopicLayout::firstNumber(TopicId topic) const {
     return i < 0 ? 0 : first_[i];
 }
 
+namespace {
+
+// The values of one unit in one period in row order: the fixed indicators, then the self-defined indices.
 QList<IndicatorValue> nineTopicValues(AppContext& app, const NineTopicLayout& layout,
                                       const QList<SelfDefIndex>& selfDefs, const QString& corpId, int period,
                                       StatementStore& statements) {
@@ -47,4 +53,23 @@ QList<IndicatorValue> nineTopicValues(AppContext& app, const NineTopicLayout& la
     for (const SelfDefIndex& index : selfDefs)
         values.append(evaluateSelfDefIndex(index, source, state.DataCheckState == 0));
     return values;
+}
+
+} // namespace
+
+void computeNineTopicValues(AppContext& app, const NineTopicLayout& layout, const TopicIndicatorGrid& rows,
+                            StatementStore& statements, ValueMatrix& matrix, const ReportProgress& progress) {
+    const IndicatorLayout& grid = rows.layout;
+    const int fixed = layout.fixedCount();
+    for (int k = 1; k <= grid.periods; ++k) {
+        for (int u = 1; u <= grid.units; ++u) {
+            const QList<IndicatorValue> computed =
+                nineTopicValues(app, layout, rows.selfDefs, rows.units.units[u - 1].id, k, statements);
+            for (int n = 1; n <= computed.size(); ++n) {
+                const IndicatorKind kind = n <= fixed ? layout.fixed()[n - 1]->kind : IndicatorKind::Ratio;
+                matrix.setValue(n, u, k, matrixValueOf(kind, computed[n - 1]));
+            }
+            reportStep(progress, (k - 1) * grid.units + u, rows.valueSteps() + 1);
+        }
+    }
 }

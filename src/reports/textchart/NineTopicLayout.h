@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/AnalysisTopic.h"
+#include "reports/run/ReportProgress.h"
 #include "reports/run/SelfDefIndices.h"
 #include "reports/indicators/IndicatorEvaluator.h"
 
@@ -9,7 +10,9 @@
 #include <QStringList>
 
 class StatementStore;
+class ValueMatrix;
 struct AppContext;
+struct TopicIndicatorGrid;
 
 // The rows of the two hidden comprehensive reports (the comprehensive text-and-chart report and the
 // comprehensive text report): the sheet indicators of the text-and-chart recipes of the nine topics profit
@@ -43,7 +46,9 @@ class NineTopicLayout {
     QStringList sheetLabels_;
 };
 
-// The values of one unit in one period in row order: the fixed indicators, then the self-defined indices.
-QList<IndicatorValue> nineTopicValues(AppContext& app, const NineTopicLayout& layout,
-                                      const QList<SelfDefIndex>& selfDefs, const QString& corpId, int period,
-                                      StatementStore& statements);
+// Computes the values of the grid's units (its rows: the layout's fixed indicators, then its self-defined
+// indices) for every period into the matrix, each in its kind's format, period by period and within a period
+// unit by unit, from the run's statements. Reports each unit-period as a step of valueSteps() + 1, the last
+// step being the caller's. Throws DbError on a missing statement or an empty amount.
+void computeNineTopicValues(AppContext& app, const NineTopicLayout& layout, const TopicIndicatorGrid& rows,
+                            StatementStore& statements, ValueMatrix& matrix, const ReportProgress& progress);

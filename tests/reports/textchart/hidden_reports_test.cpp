@@ -16,6 +16,7 @@
 #include "support/GoldenFile.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -200,6 +201,38 @@ TEST_F(HiddenReportsTest, TextReportStopsWithTheSheetMessageWithoutStandardsRow)
     ASSERT_FALSE(p.messages.empty());
     EXPECT_EQ(p.messages.last().text, QStringLiteral("辅助excel表格操作失败！"));
     EXPECT_EQ(p.messages.last().title, QStringLiteral("文字综合分析"));
+}
+
+// Both reports fill their matrix by the same routine: one step per unit and period, in order, then the
+// report's last step; a cancellation at any step ends the run as cancelled.
+TEST_F(HiddenReportsTest, BothReportsCountEachUnitAndPeriodAndStopWhenCancelled) {
+    f.testGroup();
+    const int periods = p.state.periodCount();
+    struct Case {
+        const char* name;
+        ReportOutcome (*report)(ReportContext&);
+        int units; // the text-and-chart report is the logged-in unit's, whatever the group
+    };
+    for (const Case& c : {Case{"text and chart", ComprehensiveTextChartReport, 1},
+                          Case{"text", ComprehensiveTextReport, 2}}) {
+        SCOPED_TRACE(c.name);
+        const int total = periods * c.units + 1;
+        std::vector<int> steps;
+        ReportContext run(p.ctx, [&](int done, int of) {
+            EXPECT_EQ(of, total);
+            steps.push_back(done);
+            return true;
+        });
+        ASSERT_EQ(c.report(run), ReportOutcome::Completed) << p.messages.texts().join('|').toStdString();
+        std::vector<int> expected;
+        for (int step = 1; step <= total; ++step)
+            expected.push_back(step);
+        EXPECT_EQ(steps, expected);
+
+        ReportContext cancelled(p.ctx, [](int done, int) { return done < 2; });
+        EXPECT_EQ(c.report(cancelled), ReportOutcome::Cancelled);
+    }
+    EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('|').toStdString();
 }
 
 TEST_F(HiddenReportsTest, GoldenFilesOfBothReports) {
