@@ -1,11 +1,11 @@
 #include "usertables/UserTableAnalyses.h"
 
 #include "common/Database.h"
-#include "common/MessageService.h"
 #include "common/RunState.h"
 #include "office/Table.h"
 #include "reports/run/ProgressPhase.h"
 #include "reports/run/ReportContext.h"
+#include "reports/run/TopicReportHandler.h"
 #include "reports/word/TextChartFrame.h"
 #include "reports/word/WordReport.h"
 #include "reports/text/TextReport.h"
@@ -16,8 +16,6 @@
 #include "usertables/UserTableSheet.h"
 #include "usertables/UserTableTable.h"
 #include "usertables/UserTableValues.h"
-
-#include <exception>
 
 namespace {
 
@@ -193,15 +191,7 @@ QString userTableAnalysisTitle(UserTableAnalysisKind kind) {
 }
 
 ReportOutcome RunUserTableAnalysis(ReportContext& rc, const UserTableRequest& request) {
-    ReportOutcome outcome = ReportOutcome::Stopped;
-    try {
-        // One read transaction: every row of the analysis comes from one state of the database.
-        rc.app.db.transaction([&] { outcome = analysis(rc, request); });
-    } catch (const ReportCancelled&) {
-        return ReportOutcome::Cancelled;
-    } catch (const std::exception&) {
-        rc.app.messages.error(text(ReportFailed), userTableAnalysisTitle(request.kind));
-        return ReportOutcome::Stopped;
-    }
-    return outcome;
+    // As every report: one read transaction, so every row of the analysis comes from one state of the
+    // database, and the reports' own failure wording.
+    return runReadingReport(rc, userTableAnalysisTitle(request.kind), [&] { return analysis(rc, request); });
 }

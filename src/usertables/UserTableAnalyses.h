@@ -28,7 +28,9 @@ inline const char16_t* const ValuesFailed = u"生成明细分析指标失败！"
 inline const char16_t* const ScratchSheetFailed = u"辅助excel表格操作失败！";
 inline const char16_t* const ReportFailed = u"生成word格式分析报告失败！";
 
-// Runs one analysis into the context's document: the data checks, then the report. A check or stage that
-// fails shows its message and the analysis stops (nothing to deliver); Completed means the document is
+// Runs one analysis into the context's document through the reports' runReadingReport (one read
+// transaction; a cancellation gives Cancelled): the data checks, then the report. A check or stage that
+// fails shows its message and the analysis stops (nothing to deliver), as does a failure that no stage
+// caught, with the reports' failure wording under the analysis's title; Completed means the document is
 // finished. Reads only.
 ReportOutcome RunUserTableAnalysis(ReportContext& rc, const UserTableRequest& request);
