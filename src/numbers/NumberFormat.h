@@ -4,10 +4,10 @@
 
 #include <QString>
 
-// The one place numbers become shown text. "," groups thousands, "." is the decimal point, a leading zero,
-// "-" for negatives, and a value that rounds to zero never shows as "-0.00". The double is first taken at 15
-// significant digits, the way the shown values were always computed; the rounding to the decimals shown is
-// then exact on those digits. Every formatter below rounds this way, the cells of the office layer too.
+// The report figures' formats (a number's other texts: this folder's README.md). "," groups thousands, "."
+// is the decimal point, a leading zero, "-" for negatives; a value rounding to zero never shows as "-0.00".
+// The double is first taken at 15 significant digits, as the shown values always were; the rounding to the
+// decimals shown is then exact on those digits, in every formatter below and the office's fixed-format cells.
 inline const QString InvalidValueMark = QStringLiteral("/0");
 
 // How a value exactly halfway between two shown values is rounded: away from zero (2.345 -> 2.35,
