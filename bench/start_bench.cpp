@@ -15,7 +15,6 @@
 #include <chrono>
 #include <thread>
 
-#if defined(FA_PROGRAM_FILE) && defined(FA_EMPTY_WINDOW_FILE) && defined(FA_LABEL_WINDOW_FILE)
 namespace {
 
 enum class Platform { Display, Offscreen };
@@ -92,4 +91,3 @@ BENCHMARK_CAPTURE(BM_StartToLoginWindow, Offscreen, Platform::Offscreen)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-#endif
