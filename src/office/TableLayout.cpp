@@ -1,6 +1,7 @@
 #include "office/TableLayout.h"
 
 #include "office/Table.h"
+#include "office/TextPieces.h"
 
 #include <QHash>
 #include <QStringTokenizer>
@@ -13,107 +14,37 @@ namespace {
 
 // A column as wide as its text asks keeps these margins (Word's, and a little more for the text's sake).
 constexpr int kNaturalCellMarginsTwips = 2 * kWordCellMarginTwips + 60;
-constexpr int kMinimumColumnTwips = 360;
-// A column whose text wraps keeps at least this many CJK characters a line where its text is that long (a
-// twelve-character unit name two lines), a centred table reaching into the margins for it; where even they
-// are too narrow, at least kNarrowEms, then only its unbreakable pieces.
-constexpr double kComfortableEms = 6.0;
-constexpr double kNarrowEms = 3.0;
-// How much wider than the estimate Latin letters may come out in the reader's font; the estimate of digits
-// and punctuation is already the broadest.
-constexpr double kLetterAllowance = 1.15;
+// The width a column would like for its longest line is this much more than the estimate, for fonts wider
+// than it: a column that wraps its header reads badly.
+constexpr double kNaturalAllowance = 1.15;
+// The narrowest column, a quarter of an inch: within narrow cell margins it still holds a CJK character of
+// a 9-point table and the slack (2 × 57 + 180 + 30 = 324 twips), so that a column of "/" or "无" reads.
+constexpr int kTwipsPerInch = 72 * kTwipsPerPoint;
+constexpr int kMinimumColumnTwips = kTwipsPerInch / 4;
 // A shrunk table takes narrower cell margins when they spare at least one line in this many.
 constexpr int kLinesSparedForNarrowMargins = 20;
 // The rows whose line counts decide how a shrunk table shares its width: at most this many, spread over it.
 constexpr int kSampledRows = 4096;
 
-bool isCjk(QChar ch) {
-    return ch.unicode() >= 0x2E80;
+double emTwips(double fontSize) {
+    return fontSize * kTwipsPerPoint;
 }
 
-// Advance of one character in ems: CJK a full em; digits and Latin letters as wide as in the broadest
-// common substitutes for the named fonts (DejaVu's digits are 0.64 em), thin punctuation about a third, a
-// minus sign half an em (宋体's half-width one; DejaVu's is 0.36 em).
-double advanceEms(QChar ch) {
-    if (isCjk(ch)) return 1.0;
-    if (ch == QLatin1Char(',') || ch == QLatin1Char('.') || ch == QLatin1Char(':') || ch == QLatin1Char(' '))
-        return 0.34;
-    if (ch == QLatin1Char('-')) return 0.5;
-    return 0.64;
-}
-
-// The width a column would like for a line of the given advances in ems: a margin for fonts wider than the
-// estimate, as a column that wraps its header reads badly.
 int naturalTwips(double ems, double fontSize) {
-    return int(ems * fontSize * 20 * 1.15 + 0.5);
+    return int(ems * emTwips(fontSize) * kNaturalAllowance + 0.5);
 }
 
-// The width a character needs at least: CJK characters are a full em in every CJK font, digits and
-// punctuation as estimated, the percent sign its own broad width, letters with an allowance.
-double neededTwips(QChar ch, double fontSize) {
-    if (isCjk(ch)) return fontSize * 20;
-    if (ch == QLatin1Char('%')) return 0.96 * fontSize * 20;
-    return advanceEms(ch) * fontSize * 20 * (ch.isLetter() ? kLetterAllowance : 1.0);
-}
-
-// 年, 月 or 日 right after a digit belongs to a date such as "2013年12月", which reads badly when broken.
-bool continuesDate(QChar previous, QChar ch) {
-    return previous.isDigit() && (ch == QChar(0x5E74) || ch == QChar(0x6708) || ch == QChar(0x65E5));
-}
-
-// The pieces of a line that are never broken, with the width each needs: a run of non-CJK characters
-// between blanks, a date written with 年, 月 and 日, or a single CJK character. A line may break between
-// any two pieces; a blank is a piece of its own that ends a line without taking room.
-struct Piece {
-    double twips;
-    bool blank;
-};
-
-// Readers set CJK ideographs and Latin letters or digits apart by a fraction of an em (LibreOffice 0.2).
-constexpr double kAutoSpaceEms = 0.25;
-
-bool autoSpaced(QChar previous, QChar ch) {
-    return !previous.isNull() && isCjk(previous) != isCjk(ch) && previous.isLetterOrNumber() &&
-           ch.isLetterOrNumber();
-}
-
-// Calls piece(const Piece&) for each piece of the line in order; gives the sum of the line's advances.
-template <class F> double forEachPiece(QStringView line, double fontSize, F&& piece) {
-    double ems = 0;
-    Piece current{0, false};
-    bool started = false;
-    bool inRun = false;
-    QChar previous;
-    for (const QChar ch : line) {
-        ems += advanceEms(ch);
-        double w = neededTwips(ch, fontSize);
-        if (autoSpaced(previous, ch)) w += kAutoSpaceEms * fontSize * 20;
-        const bool continues = inRun && (continuesDate(previous, ch) || (!ch.isSpace() && !isCjk(ch)));
-        if (continues) {
-            current.twips += w;
-        } else {
-            if (started) piece(current);
-            current = {w, ch.isSpace()};
-            started = true;
-            inRun = !ch.isSpace() && !isCjk(ch);
-        }
-        previous = ch;
-    }
-    if (started) piece(current);
-    return ems;
-}
-
-std::vector<Piece> pieces(QStringView line, double fontSize) {
-    std::vector<Piece> out;
-    forEachPiece(line, fontSize, [&out](const Piece& p) { out.push_back(p); });
+std::vector<TextPiece> pieces(QStringView line, double fontSize) {
+    std::vector<TextPiece> out;
+    forEachTextPiece(line, fontSize, [&out](const TextPiece& p) { out.push_back(p); });
     return out;
 }
 
 // Lines a paragraph of these pieces takes in a cell whose text is `width` twips wide, filled line by line.
-int lineCount(const std::vector<Piece>& line, double width) {
+int lineCount(const std::vector<TextPiece>& line, double width) {
     int lines = 1;
     double filled = 0;
-    for (const Piece& p : line) {
+    for (const TextPiece& p : line) {
         if (filled > 0 && filled + p.twips > width) {
             ++lines;
             filled = p.blank ? 0 : p.twips;
@@ -127,7 +58,7 @@ int lineCount(const std::vector<Piece>& line, double width) {
 // A wrappable cell text: its paragraphs' pieces, and the text widths (ascending) at which it loses a line,
 // down to one line a paragraph.
 struct WrappedText {
-    std::vector<std::vector<Piece>> paragraphs;
+    std::vector<std::vector<TextPiece>> paragraphs;
     int fewestLines = 1;
     int mostLines = 1;          // at the narrowest text width
     std::vector<int> lineDrops; // lineDrops[i]: the least width with mostLines - i - 1 lines
@@ -142,25 +73,36 @@ struct WrappedText {
         const auto dropped = std::upper_bound(lineDrops.begin(), lineDrops.end(), width) - lineDrops.begin();
         return mostLines - int(dropped);
     }
-};
-
-WrappedText wrappedText(QStringView text, double fontSize, int narrowest, int widest) {
-    WrappedText t;
-    for (const QStringView line : QStringTokenizer(text, QLatin1Char('\n')))
-        t.paragraphs.push_back(pieces(line, fontSize));
-    t.fewestLines = int(t.paragraphs.size());
-    t.mostLines = t.lines(narrowest);
-    int low = narrowest;
-    for (int target = t.mostLines - 1; target >= t.fewestLines; --target) {
-        int high = widest;
-        if (t.lines(high) > target) break;
+    // The least width from `low` up to `high` at which the text takes no more than `target` lines; `high`
+    // where it takes more even there.
+    int leastWidth(int target, int low, int high) const {
         while (low < high) {
             const int middle = low + (high - low) / 2;
-            if (t.lines(middle) <= target)
+            if (lines(middle) <= target)
                 high = middle;
             else
                 low = middle + 1;
         }
+        return low;
+    }
+};
+
+std::vector<std::vector<TextPiece>> paragraphPieces(QStringView text, double fontSize) {
+    std::vector<std::vector<TextPiece>> out;
+    for (const QStringView line : QStringTokenizer(text, QLatin1Char('\n')))
+        out.push_back(pieces(line, fontSize));
+    return out;
+}
+
+WrappedText wrappedText(QStringView text, double fontSize, int narrowest, int widest) {
+    WrappedText t;
+    t.paragraphs = paragraphPieces(text, fontSize);
+    t.fewestLines = int(t.paragraphs.size());
+    t.mostLines = t.lines(narrowest);
+    int low = narrowest;
+    for (int target = t.mostLines - 1; target >= t.fewestLines; --target) {
+        if (t.lines(widest) > target) break;
+        low = t.leastWidth(target, low, widest);
         t.lineDrops.push_back(low);
     }
     return t;
@@ -206,7 +148,7 @@ Contents readContents(const Table& table) {
                 ++count;
                 double total = 0;
                 int inLine = 0;
-                const double ems = forEachPiece(line, fontSize, [&](const Piece& p) {
+                const double ems = forEachTextPiece(line, fontSize, [&](const TextPiece& p) {
                     total += p.twips;
                     ++inLine;
                     if (!p.blank) cc.unbreakable = std::max(cc.unbreakable, p.twips);
@@ -233,148 +175,59 @@ Contents readContents(const Table& table) {
     return c;
 }
 
-// A shrunk table laid out with one cell margin: its widths and the lines its sampled rows take.
-struct Shrunk {
+// How far the wrapping columns (unit names, labels) of a shrunk table give way, and whether the table may
+// reach into the margins for it: the first step whose least widths fit is taken.
+struct WrapStep {
+    double leastEms;  // a wrapping column keeps this many CJK characters a line, where its text is that long
+    bool intoMargins; // a centred table may reach into the margins for it
+};
+// Six characters a line keep a twelve-character unit name on two lines: within the text width, else in the
+// margins; where even they are too narrow, three characters, then only the unbreakable pieces.
+constexpr WrapStep kWrapSteps[] = {{6.0, false}, {6.0, true}, {3.0, true}, {0.0, true}};
+// Where even the unbreakable pieces do not fit, the numbers break anyway and the names keep a few characters.
+constexpr WrapStep kBreakingStep = {3.0, true};
+
+// The least width of every column at a step, and their sum.
+struct LeastWidths {
     QList<int> widths;
-    qint64 lines = 0;
-    bool fits = false; // within the page
+    qint64 total = 0;
 };
 
-// Shares the page among the columns with the given cell margin: every column at least as wide as its widest
-// unbreakable piece, then, step by step, the column whose widening spares the sampled rows the most lines
-// for its width; what is left goes to the columns still narrower than their text asks.
-Shrunk shrink(const Table& table, const Contents& contents, int cellMargin, int pageWidth,
-              int marginAllowance) {
-    const double fontSize = table.font().fontSize;
-    const int columns = table.columnCount();
-    const int pad = 2 * cellMargin + kCellSlackTwips;
-    QList<int> floor(columns), want(columns);
-    qint64 floorTotal = 0;
-    // The least widths when a wrapping column keeps `ems` characters a line.
-    const auto floorsAt = [&](double ems) {
-        floorTotal = 0;
-        for (int c = 0; c < columns; ++c) {
-            const ColumnContents& cc = contents.columns[size_t(c)];
-            const int needed = int(cc.widestLine + 0.999) + pad;
-            const int least = std::min(needed, int(ems * fontSize * 20) + pad);
-            floor[c] = std::max({kMinimumColumnTwips, int(cc.unbreakable + 0.999) + pad, least});
-            floorTotal += floor[c];
-        }
-    };
-    floorsAt(kComfortableEms);
-
-    Shrunk result;
-    // The least widths do not fit: a centred table uses the margins rather than break its numbers or wrap
-    // its names a few characters a line, and, being there, takes of them what spares its rows lines. Where
-    // they are too narrow, or a table may not use them, its wrapping columns give way further; only where
-    // its unbreakable pieces alone do not fit is the width shared in proportion to them.
-    const bool reaching = floorTotal > pageWidth;
-    const qint64 budget = reaching && table.rowAlignment() == Alignment::Center
-                              ? pageWidth + 2LL * marginAllowance
-                              : qint64(pageWidth);
-    for (double ems : {kNarrowEms, 0.0})
-        if (floorTotal > budget) floorsAt(ems);
-    if (floorTotal > budget) floorsAt(kNarrowEms); // numbers break anyway: names keep a few characters
-    for (int c = 0; c < columns; ++c) {
-        const ColumnContents& cc = contents.columns[size_t(c)];
-        want[c] = std::max({floor[c], cc.natural, int(cc.widestLine + 0.999) + pad});
+LeastWidths leastWidths(const Contents& contents, const WrapStep& step, double fontSize, int pad) {
+    LeastWidths least;
+    for (const ColumnContents& cc : contents.columns) {
+        const int needed = int(cc.widestLine + 0.999) + pad;
+        const int kept = std::min(needed, int(step.leastEms * emTwips(fontSize)) + pad);
+        least.widths << std::max({kMinimumColumnTwips, int(cc.unbreakable + 0.999) + pad, kept});
+        least.total += least.widths.back();
     }
-    if (floorTotal > budget) {
-        result.widths = floor;
-        for (int c = 0; c < columns; ++c)
-            result.widths[c] = std::max(kMinimumColumnTwips, int(qint64(floor[c]) * budget / floorTotal));
-        result.lines = std::numeric_limits<qint64>::max();
-        return result;
-    }
+    return least;
+}
 
-    // Every wrappable text of the sampled rows, with the widths at which it loses lines.
-    std::vector<std::vector<WrappedText>> texts(static_cast<size_t>(columns));
-    for (int c = 0; c < columns; ++c)
-        for (const QStringView t : contents.columns[size_t(c)].wrappable)
-            texts[size_t(c)].push_back(wrappedText(t, fontSize, floor[c] - pad, want[c] - pad));
-    // The widths at which a column's texts lose lines, ascending.
-    std::vector<std::vector<int>> events(static_cast<size_t>(columns));
-    for (int c = 0; c < columns; ++c) {
-        for (const WrappedText& t : texts[size_t(c)])
-            for (int d : t.lineDrops)
-                events[size_t(c)].push_back(d + pad);
-        std::sort(events[size_t(c)].begin(), events[size_t(c)].end());
-        events[size_t(c)].erase(std::unique(events[size_t(c)].begin(), events[size_t(c)].end()),
-                                events[size_t(c)].end());
-    }
+// The room a table may take at a step: the text width, or a centred table's reach into both margins.
+qint64 roomAt(const WrapStep& step, const Table& table, int pageWidth, int marginAllowance) {
+    return step.intoMargins && table.rowAlignment() == Alignment::Center ? pageWidth + 2LL * marginAllowance
+                                                                         : qint64(pageWidth);
+}
 
-    QList<int> widths = floor;
-    qint64 spare = budget - floorTotal;
-    const auto cellLines = [&](size_t row, int c, int width) {
-        const int i = contents.sampledRows[row][size_t(c)];
-        return i < 0 ? contents.sampledParagraphs[row][size_t(c)]
-                     : texts[size_t(c)][size_t(i)].linesAt(width - pad);
-    };
-    const size_t rows = contents.sampledRows.size();
-    const size_t cols = size_t(columns);
-    // The lines of every sampled cell at its column's width, kept as the widths change.
-    std::vector<int> lines(rows * cols);
-    for (size_t r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            lines[r * cols + size_t(c)] = cellLines(r, c, widths[c]);
-    std::vector<int> others(rows);
+// Spends the spare width on the columns step by step: each step widens the column, to one of the widths
+// (`events`, ascending) at which its texts lose lines, that lowers the cost the most for the width it takes;
+// it ends when no widening within the spare lowers it. costOf(c) gives the cost as a function of column c's
+// width, the other columns as they are; widened(c) follows a change of column c.
+template <class CostOf, class Widened>
+void widenGreedily(QList<int>& widths, qint64& spare, const std::vector<std::vector<int>>& events,
+                   CostOf&& costOf, Widened&& widened) {
     while (spare > 0) {
         int bestColumn = -1, bestWidth = 0;
         double bestGain = 0;
-        for (int c = 0; c < columns; ++c) {
-            if (events[size_t(c)].empty()) continue;
-            qint64 current = 0;
-            for (size_t r = 0; r < rows; ++r) {
-                int m = 1;
-                for (size_t o = 0; o < cols; ++o)
-                    if (o != size_t(c)) m = std::max(m, lines[r * cols + o]);
-                others[r] = m;
-                current += std::max(m, lines[r * cols + size_t(c)]);
-            }
-            for (int e : events[size_t(c)]) {
-                if (e <= widths[c]) continue;
-                if (e - widths[c] > spare) break;
-                qint64 total = 0;
-                for (size_t r = 0; r < rows; ++r)
-                    total += std::max(others[r], cellLines(r, c, e));
-                const double gain = double(current - total) / (e - widths[c]);
-                if (gain > bestGain) {
-                    bestGain = gain;
-                    bestColumn = c;
-                    bestWidth = e;
-                }
-            }
-        }
-        if (bestColumn < 0) break;
-        spare -= bestWidth - widths[bestColumn];
-        widths[bestColumn] = bestWidth;
-        for (size_t r = 0; r < rows; ++r)
-            lines[r * cols + size_t(bestColumn)] = cellLines(r, bestColumn, bestWidth);
-    }
-    // Width no row gains by still spares cells lines, which the columns that never wrap (the numbers) would
-    // take in what follows: it goes, step by step, where it spares the sampled cells the most lines for its
-    // width.
-    std::vector<std::vector<int>> uses(cols); // per column, the sampled cells holding each wrappable text
-    for (size_t c = 0; c < cols; ++c) {
-        uses[c].assign(texts[c].size(), 0);
-        for (size_t r = 0; r < rows; ++r)
-            if (const int i = contents.sampledRows[r][c]; i >= 0) ++uses[c][size_t(i)];
-    }
-    const auto columnLines = [&](size_t c, int width) {
-        qint64 sum = 0;
-        for (size_t i = 0; i < texts[c].size(); ++i)
-            sum += qint64(uses[c][i]) * texts[c][i].linesAt(width - pad);
-        return sum;
-    };
-    while (spare > 0) {
-        int bestColumn = -1, bestWidth = 0;
-        double bestGain = 0;
-        for (int c = 0; c < columns; ++c) {
-            const auto from = std::upper_bound(events[size_t(c)].begin(), events[size_t(c)].end(), widths[c]);
-            if (from == events[size_t(c)].end() || *from - widths[c] > spare) continue;
-            const qint64 current = columnLines(size_t(c), widths[c]);
-            for (auto e = from; e != events[size_t(c)].end() && *e - widths[c] <= spare; ++e) {
-                const double gain = double(current - columnLines(size_t(c), *e)) / (*e - widths[c]);
+        for (int c = 0; c < widths.size(); ++c) {
+            const std::vector<int>& at = events[size_t(c)];
+            const auto from = std::upper_bound(at.begin(), at.end(), widths[c]);
+            if (from == at.end() || *from - widths[c] > spare) continue;
+            const auto cost = costOf(c);
+            const qint64 current = cost(widths[c]);
+            for (auto e = from; e != at.end() && *e - widths[c] <= spare; ++e) {
+                const double gain = double(current - cost(*e)) / (*e - widths[c]);
                 if (gain > bestGain) {
                     bestGain = gain;
                     bestColumn = c;
@@ -385,43 +238,184 @@ Shrunk shrink(const Table& table, const Contents& contents, int cellMargin, int 
         if (bestColumn < 0) break;
         spare -= bestWidth - widths[bestColumn];
         widths[bestColumn] = bestWidth;
+        widened(bestColumn);
     }
+}
+
+// A shrunk table laid out with one cell margin: its widths and the lines its sampled rows take.
+struct Shrunk {
+    QList<int> widths;
+    qint64 lines = 0;
+    bool fits = false; // within the page
+};
+
+// A table too wide for the page, shrunk with the given cell margin: every column gets its least width at
+// the first wrap step that fits its room; then the spare room goes, step by step, where it spares the
+// sampled rows the most lines for its width, then where it spares cells lines; the rest of the page raises
+// the narrowest columns up to what they ask.
+class Shrinking {
+  public:
+    Shrinking(const Table& table, const Contents& contents, int cellMargin, int pageWidth, int marginAllowance)
+        : contents_(contents), fontSize_(table.font().fontSize), columns_(table.columnCount()),
+          pad_(2 * cellMargin + kCellSlackTwips), pageWidth_(pageWidth) {
+        for (const WrapStep& step : kWrapSteps) {
+            least_ = leastWidths(contents, step, fontSize_, pad_);
+            room_ = roomAt(step, table, pageWidth, marginAllowance);
+            if (least_.total <= room_) return;
+        }
+        least_ = leastWidths(contents, kBreakingStep, fontSize_, pad_);
+    }
+
+    Shrunk result() {
+        if (least_.total > room_) return shareInProportion();
+        readTexts();
+        widths_ = least_.widths;
+        spare_ = room_ - least_.total;
+        spareRowLines();
+        spareCellLines();
+        raiseNarrowest();
+        Shrunk result;
+        result.widths = widths_;
+        result.fits = !reaching();
+        for (size_t r = 0; r < rows(); ++r) {
+            int m = 1;
+            for (int c = 0; c < columns_; ++c)
+                m = std::max(m, cellLines(r, c, widths_[c]));
+            result.lines += m;
+        }
+        return result;
+    }
+
+  private:
+    bool reaching() const { return room_ > pageWidth_; }
+    size_t rows() const { return contents_.sampledRows.size(); }
+
+    // Not even the unbreakable pieces fit: the room is shared in proportion to the least widths.
+    Shrunk shareInProportion() const {
+        Shrunk result;
+        for (int c = 0; c < columns_; ++c)
+            result.widths << std::max(kMinimumColumnTwips, int(qint64(least_.widths[c]) * room_ / least_.total));
+        result.lines = std::numeric_limits<qint64>::max();
+        return result;
+    }
+
+    // Every wrappable text of the sampled rows with the widths at which it loses lines, what each column
+    // asks at most, and the widths at which a column's texts lose lines, ascending.
+    void readTexts() {
+        want_.resize(columns_);
+        texts_.assign(size_t(columns_), {});
+        events_.assign(size_t(columns_), {});
+        for (int c = 0; c < columns_; ++c) {
+            const ColumnContents& cc = contents_.columns[size_t(c)];
+            want_[c] = std::max({least_.widths[c], cc.natural, int(cc.widestLine + 0.999) + pad_});
+            std::vector<int>& at = events_[size_t(c)];
+            for (const QStringView t : cc.wrappable) {
+                texts_[size_t(c)].push_back(wrappedText(t, fontSize_, least_.widths[c] - pad_, want_[c] - pad_));
+                for (int d : texts_[size_t(c)].back().lineDrops)
+                    at.push_back(d + pad_);
+            }
+            std::sort(at.begin(), at.end());
+            at.erase(std::unique(at.begin(), at.end()), at.end());
+        }
+    }
+
+    int cellLines(size_t row, int c, int width) const {
+        const int i = contents_.sampledRows[row][size_t(c)];
+        return i < 0 ? contents_.sampledParagraphs[row][size_t(c)]
+                     : texts_[size_t(c)][size_t(i)].linesAt(width - pad_);
+    }
+
+    // The spare room goes where it spares the sampled rows the most lines for its width.
+    void spareRowLines() {
+        const size_t cols = size_t(columns_);
+        // The lines of every sampled cell at its column's width, kept as the widths change.
+        std::vector<int> lines(rows() * cols);
+        const auto measure = [&](int c) {
+            for (size_t r = 0; r < rows(); ++r)
+                lines[r * cols + size_t(c)] = cellLines(r, c, widths_[c]);
+        };
+        for (int c = 0; c < columns_; ++c)
+            measure(c);
+        const auto rowLinesWith = [&](int c) {
+            std::vector<int> others(rows()); // each row's most lines in the other columns
+            for (size_t r = 0; r < rows(); ++r) {
+                int m = 1;
+                for (size_t o = 0; o < cols; ++o)
+                    if (o != size_t(c)) m = std::max(m, lines[r * cols + o]);
+                others[r] = m;
+            }
+            return [this, c, others = std::move(others)](int width) {
+                qint64 total = 0;
+                for (size_t r = 0; r < rows(); ++r)
+                    total += std::max(others[r], cellLines(r, c, width));
+                return total;
+            };
+        };
+        widenGreedily(widths_, spare_, events_, rowLinesWith, measure);
+    }
+
+    // Width no row gains by still spares cells lines, which the columns that never wrap (the numbers) would
+    // take in what follows: it goes where it spares the sampled cells the most lines for its width.
+    void spareCellLines() {
+        std::vector<std::vector<int>> uses(static_cast<size_t>(columns_)); // per column, the sampled cells of each text
+        for (size_t c = 0; c < size_t(columns_); ++c) {
+            uses[c].assign(texts_[c].size(), 0);
+            for (size_t r = 0; r < rows(); ++r)
+                if (const int i = contents_.sampledRows[r][c]; i >= 0) ++uses[c][size_t(i)];
+        }
+        const auto cellLinesWith = [&](int c) {
+            return [&, c](int width) {
+                qint64 sum = 0;
+                for (size_t i = 0; i < texts_[size_t(c)].size(); ++i)
+                    sum += qint64(uses[size_t(c)][i]) * texts_[size_t(c)][i].linesAt(width - pad_);
+                return sum;
+            };
+        };
+        widenGreedily(widths_, spare_, events_, cellLinesWith, [](int) {});
+    }
+
     // The rest of the page raises the narrowest columns first, each up to what it asks: a short column (a
     // unit name) gets its line whole before the long ones (the labels) grow further. A table in the margins
     // takes no more of them.
-    const auto totalAtLevel = [&](int level) {
-        qint64 sum = 0;
-        for (int c = 0; c < columns; ++c)
-            sum += std::max(widths[c], std::min(want[c], level));
-        return sum;
-    };
-    int low = 0;
-    int high = reaching ? 0 : *std::max_element(want.begin(), want.end());
-    while (low < high) {
-        const int middle = low + (high - low + 1) / 2;
-        if (totalAtLevel(middle) <= pageWidth)
-            low = middle;
-        else
-            high = middle - 1;
+    void raiseNarrowest() {
+        const auto totalAtLevel = [&](int level) {
+            qint64 sum = 0;
+            for (int c = 0; c < columns_; ++c)
+                sum += std::max(widths_[c], std::min(want_[c], level));
+            return sum;
+        };
+        int low = 0;
+        int high = reaching() ? 0 : *std::max_element(want_.begin(), want_.end());
+        while (low < high) {
+            const int middle = low + (high - low + 1) / 2;
+            if (totalAtLevel(middle) <= pageWidth_)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        for (int c = 0; c < columns_; ++c)
+            widths_[c] = std::max(widths_[c], std::min(want_[c], low));
     }
-    for (int c = 0; c < columns; ++c)
-        widths[c] = std::max(widths[c], std::min(want[c], low));
-    result.widths = widths;
-    result.fits = !reaching;
-    for (size_t r = 0; r < rows; ++r) {
-        int m = 1;
-        for (int c = 0; c < columns; ++c)
-            m = std::max(m, cellLines(r, c, widths[c]));
-        result.lines += m;
-    }
-    return result;
-}
+
+    const Contents& contents_;
+    const double fontSize_;
+    const int columns_;
+    const int pad_;
+    const int pageWidth_;
+    LeastWidths least_;
+    qint64 room_ = 0;
+    QList<int> want_;
+    std::vector<std::vector<WrappedText>> texts_;
+    std::vector<std::vector<int>> events_;
+    QList<int> widths_;
+    qint64 spare_ = 0;
+};
 
 } // namespace
 
 int textWidthTwips(QStringView line, double fontSize) {
     double twips = 0;
-    forEachPiece(line, fontSize, [&twips](const Piece& p) { twips += p.twips; });
+    forEachTextPiece(line, fontSize, [&twips](const TextPiece& p) { twips += p.twips; });
     return int(std::ceil(twips));
 }
 
@@ -438,9 +432,11 @@ TableGrid tableGrid(const Table& table, int pageWidthTwips, int marginAllowanceT
     }
     if (total <= pageWidthTwips) return {natural, kWordCellMarginTwips};
 
-    const Shrunk word = shrink(table, contents, kWordCellMarginTwips, pageWidthTwips, marginAllowanceTwips);
-    const Shrunk narrow =
-        shrink(table, contents, kNarrowCellMarginTwips, pageWidthTwips, marginAllowanceTwips);
+    const auto shrunk = [&](int cellMargin) {
+        return Shrinking(table, contents, cellMargin, pageWidthTwips, marginAllowanceTwips).result();
+    };
+    const Shrunk word = shrunk(kWordCellMarginTwips);
+    const Shrunk narrow = shrunk(kNarrowCellMarginTwips);
     const bool narrowSpares =
         narrow.fits &&
         (!word.fits || (word.lines - narrow.lines) * kLinesSparedForNarrowMargins >= word.lines);
