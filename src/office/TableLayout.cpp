@@ -413,12 +413,6 @@ class Shrinking {
 
 } // namespace
 
-int textWidthTwips(QStringView line, double fontSize) {
-    double twips = 0;
-    forEachTextPiece(line, fontSize, [&twips](const TextPiece& p) { twips += p.twips; });
-    return int(std::ceil(twips));
-}
-
 TableGrid tableGrid(const Table& table, int pageWidthTwips, int marginAllowanceTwips) {
     const int columns = table.columnCount();
     if (!table.fitsContents()) return {QList<int>(columns, pageWidthTwips / columns), kWordCellMarginTwips};

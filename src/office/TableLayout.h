@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QStringView>
 
 class Table;
 
@@ -31,7 +30,3 @@ inline constexpr int kCellSlackTwips = 30;
 // that is too narrow, or the table is not centred, its wrapping columns keep three characters a line, then
 // only their unbreakable pieces. Readers that do not fit tables themselves use these widths.
 TableGrid tableGrid(const Table& table, int pageWidthTwips, int marginAllowanceTwips = 0);
-
-// Estimated width in twips one line of text at the font size (points) needs to stay on one line, without
-// cell margins.
-int textWidthTwips(QStringView line, double fontSize);

@@ -1,6 +1,7 @@
 #include "office/TableLayout.h"
 #include "office/Document.h"
 #include "office/Table.h"
+#include "support/TextWidth.h"
 
 #include <QStringList>
 #include <QStringTokenizer>

@@ -8,6 +8,7 @@
 #include "office/DocxParts.h"
 #include "office/DocxWriter.h"
 #include "office/TableLayout.h"
+#include "support/TextWidth.h"
 #include "reports/comprehensive/ComprehensiveIndicatorReport.h"
 #include "reports/run/ReportContext.h"
 #include "reports/indicators/TopicIndicatorReport.h"
