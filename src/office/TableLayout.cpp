@@ -108,11 +108,17 @@ WrappedText wrappedText(QStringView text, double fontSize, int narrowest, int wi
     return t;
 }
 
+// A wrapping column keeps its texts on two lines a paragraph up to this many ems a line: a unit name of up
+// to twenty CJK characters.
+constexpr double kTwoLineEms = 10.0;
+
 // What a fitted table's columns hold, read once from every cell.
 struct ColumnContents {
     int natural = 0;        // the generous width of its longest line, margins included
     double unbreakable = 0; // the widest piece any of its lines needs
     double widestLine = 0;  // the widest line as needed
+    int twoLines = 0;       // the least width on which its wrappable texts take two lines a paragraph, or
+                            // kTwoLineEms where that is not enough
     QHash<QStringView, int> wrappableIndex;
     std::vector<QStringView> wrappable;
 };
@@ -172,6 +178,16 @@ Contents readContents(const Table& table) {
             c.sampledParagraphs.push_back(std::move(paragraphs));
         }
     }
+    const int twoLineTwips = int(kTwoLineEms * emTwips(fontSize));
+    for (ColumnContents& cc : c.columns)
+        for (const QStringView text : cc.wrappable) {
+            WrappedText t;
+            t.paragraphs = paragraphPieces(text, fontSize);
+            const int target = 2 * int(t.paragraphs.size());
+            cc.twoLines = std::max(cc.twoLines, t.lines(twoLineTwips) > target
+                                                    ? twoLineTwips
+                                                    : t.leastWidth(target, cc.twoLines, twoLineTwips));
+        }
     return c;
 }
 
@@ -179,13 +195,16 @@ Contents readContents(const Table& table) {
 // reach into the margins for it: the first step whose least widths fit is taken.
 struct WrapStep {
     double leastEms;  // a wrapping column keeps this many CJK characters a line, where its text is that long
+    bool twoLines;    // and as many as keep its texts on two lines a paragraph, up to kTwoLineEms
     bool intoMargins; // a centred table may reach into the margins for it
 };
-// Six characters a line keep a twelve-character unit name on two lines: within the text width, else in the
-// margins; where even they are too narrow, three characters, then only the unbreakable pieces.
-constexpr WrapStep kWrapSteps[] = {{6.0, false}, {6.0, true}, {3.0, true}, {0.0, true}};
+// A unit name of up to twenty characters on two lines, and at least six characters a line: within the text
+// width, else in the margins; where even they are too narrow, six characters a line, then three, then only
+// the unbreakable pieces.
+constexpr WrapStep kWrapSteps[] = {
+    {6.0, true, false}, {6.0, true, true}, {6.0, false, true}, {3.0, false, true}, {0.0, false, true}};
 // Where even the unbreakable pieces do not fit, the numbers break anyway and the names keep a few characters.
-constexpr WrapStep kBreakingStep = {3.0, true};
+constexpr WrapStep kBreakingStep = {3.0, false, true};
 
 // The least width of every column at a step, and their sum.
 struct LeastWidths {
@@ -197,7 +216,8 @@ LeastWidths leastWidths(const Contents& contents, const WrapStep& step, double f
     LeastWidths least;
     for (const ColumnContents& cc : contents.columns) {
         const int needed = int(cc.widestLine + 0.999) + pad;
-        const int kept = std::min(needed, int(step.leastEms * emTwips(fontSize)) + pad);
+        const int lines = std::max(int(step.leastEms * emTwips(fontSize)), step.twoLines ? cc.twoLines : 0);
+        const int kept = std::min(needed, lines + pad);
         least.widths << std::max({kMinimumColumnTwips, int(cc.unbreakable + 0.999) + pad, kept});
         least.total += least.widths.back();
     }
@@ -290,11 +310,24 @@ class Shrinking {
     bool reaching() const { return room_ > pageWidth_; }
     size_t rows() const { return contents_.sampledRows.size(); }
 
-    // Not even the unbreakable pieces fit: the room is shared in proportion to the least widths.
+    // Not even the unbreakable pieces fit: the room is shared in proportion to the least widths, among the
+    // columns whose share is more than the narrowest column.
     Shrunk shareInProportion() const {
+        std::vector<bool> narrowest(size_t(columns_), false);
+        qint64 room = room_, shared = least_.total;
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int c = 0; c < columns_; ++c)
+                if (!narrowest[size_t(c)] && qint64(least_.widths[c]) * room / shared < kMinimumColumnTwips) {
+                    narrowest[size_t(c)] = changed = true;
+                    room -= kMinimumColumnTwips;
+                    shared -= least_.widths[c];
+                }
+        }
         Shrunk result;
         for (int c = 0; c < columns_; ++c)
-            result.widths << std::max(kMinimumColumnTwips, int(qint64(least_.widths[c]) * room_ / least_.total));
+            result.widths << (narrowest[size_t(c)] ? kMinimumColumnTwips
+                                                   : int(qint64(least_.widths[c]) * room / std::max<qint64>(shared, 1)));
         result.lines = std::numeric_limits<qint64>::max();
         return result;
     }
@@ -316,6 +349,12 @@ class Shrinking {
             }
             std::sort(at.begin(), at.end());
             at.erase(std::unique(at.begin(), at.end()), at.end());
+        }
+        uses_.assign(size_t(columns_), {});
+        for (size_t c = 0; c < size_t(columns_); ++c) {
+            uses_[c].assign(texts_[c].size(), 0);
+            for (size_t r = 0; r < rows(); ++r)
+                if (const int i = contents_.sampledRows[r][c]; i >= 0) ++uses_[c][size_t(i)];
         }
     }
 
@@ -357,17 +396,11 @@ class Shrinking {
     // Width no row gains by still spares cells lines, which the columns that never wrap (the numbers) would
     // take in what follows: it goes where it spares the sampled cells the most lines for its width.
     void spareCellLines() {
-        std::vector<std::vector<int>> uses(static_cast<size_t>(columns_)); // per column, the sampled cells of each text
-        for (size_t c = 0; c < size_t(columns_); ++c) {
-            uses[c].assign(texts_[c].size(), 0);
-            for (size_t r = 0; r < rows(); ++r)
-                if (const int i = contents_.sampledRows[r][c]; i >= 0) ++uses[c][size_t(i)];
-        }
         const auto cellLinesWith = [&](int c) {
             return [&, c](int width) {
                 qint64 sum = 0;
                 for (size_t i = 0; i < texts_[size_t(c)].size(); ++i)
-                    sum += qint64(uses[size_t(c)][i]) * texts_[size_t(c)][i].linesAt(width - pad_);
+                    sum += qint64(uses_[size_t(c)][i]) * texts_[size_t(c)][i].linesAt(width - pad_);
                 return sum;
             };
         };
@@ -407,6 +440,7 @@ class Shrinking {
     QList<int> want_;
     std::vector<std::vector<WrappedText>> texts_;
     std::vector<std::vector<int>> events_;
+    std::vector<std::vector<int>> uses_; // per column, the sampled cells holding each of its texts
     QList<int> widths_;
     qint64 spare_ = 0;
 };

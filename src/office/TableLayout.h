@@ -24,9 +24,10 @@ inline constexpr int kCellSlackTwips = 30;
 // characters or words, so that no column takes many more lines than the others: the column of the most
 // lines widens first. A column that never wraps gets no more than its widest line needs while a wrapping
 // column could still lose a line with the width. It takes narrower cell margins when they spare a column a
-// line. A wrapping column keeps six CJK characters a line (where its text is that long): a centred table
-// whose least widths so are wider than the page reaches into the margins, evenly on both sides and by no
-// more than marginAllowanceTwips each, and there takes as much of them as spares its rows lines. Where even
-// that is too narrow, or the table is not centred, its wrapping columns keep three characters a line, then
-// only their unbreakable pieces. Readers that do not fit tables themselves use these widths.
+// line. A wrapping column keeps its texts on two lines a paragraph, up to ten CJK characters a line (a unit
+// name of twenty), and at least six characters a line (where its text is that long): a centred table whose
+// least widths so are wider than the page reaches into the margins, evenly on both sides and by no more
+// than marginAllowanceTwips each, and there takes as much of them as spares its rows lines. Where even that
+// is too narrow, or the table is not centred, its wrapping columns keep six characters a line, then three,
+// then only their unbreakable pieces. Readers that do not fit tables themselves use these widths.
 TableGrid tableGrid(const Table& table, int pageWidthTwips, int marginAllowanceTwips = 0);

@@ -128,10 +128,12 @@ TEST(TableLayout, ATableThatFitsKeepsItsNaturalWidths) {
 
 namespace {
 
-// Generated group tables as the comprehensive and topic indicator reports make them: a label column, a
-// unit-name column, one column per period and, often, the industry standards; each label repeated for
-// every unit. The cells hold what those reports write: amounts with cents and grouping up to 13 digits
-// before the point, many "0.00", ratios, percentages and "/0".
+// Generated tables as the report families write them: a label column and a unit-name column, then per
+// period its column and, in the combined report's sections and the user-defined tables, its growth columns;
+// then, as the family has them, the industry standards, the budget comparison and the cumulative pair. Each
+// label is repeated for every unit. The cells hold what those reports write: amounts with cents and grouping
+// up to 13 digits before the point, many "0.00", ratios, percentages and "/0"; unit names of 1 to 20
+// characters.
 const char16_t* const kLabels[] = {u"3、营业利润",
                                    u"7、营业净利率",
                                    u"14、长期股权投资净利率",
@@ -144,18 +146,33 @@ const char16_t* const kLabels[] = {u"3、营业利润",
                                    u"75、净现金流量",
                                    u"86、经营活动现金流入流出比",
                                    u"97、盈亏平衡点营业收入",
-                                   u"104、成本费用规模增长率"};
+                                   u"104、成本费用规模增长率",
+                                   u"2、经营活动现金净流量"};
 const char16_t kNameCharacters[] =
-    u"华东第远洋运输有限公司集团建设工程股份商贸连锁百货城市发展投资实业控股北京上海广州深圳";
+    u"华东第远洋运输有限公司集团建设工程股份商贸连锁百货城市发展投资实业控股北京上海广州深圳临沧峡川水电站";
+
+// The columns a family's table has beside the labels, the unit names and the periods.
+struct TableFamily {
+    const char* name;
+    bool growth;     // "增长额" and "增长率" after every period but the oldest
+    bool standard;   // "行业标准"
+    bool budget;     // "本期预算", "实际-预算", "实际/预算"
+    bool cumulative; // "本年累计", "去年同期累计"
+    bool dayHeaders; // periods named to the day
+};
+const TableFamily kFamilies[] = {
+    {"indicator, comprehensive or text-and-chart", false, true, false, false, false},
+    {"indicator without the standards", false, false, false, false, false},
+    {"combined section", true, true, true, false, false},
+    {"combined section without growth", false, true, true, false, false},
+    {"user-defined", true, false, true, false, true},
+    {"user-defined, cumulative", false, false, false, true, true},
+};
 
 struct GroupTableCase {
     unsigned seed = 0;
-    int periods = 0;
-    bool standard = false;
-    QStringList labels;
-    QStringList names;
-    std::vector<QStringList> values; // per row below the header: the period cells
-    QStringList standards;           // per row below the header
+    const TableFamily* family = nullptr;
+    std::vector<QStringList> rows; // the header first
 };
 
 // "-1,234,567,890,123.45" from cents.
@@ -187,6 +204,11 @@ QString periodCell(std::mt19937& rng, int digits) {
     return groupedAmount(kind < 80 ? -cents : cents);
 }
 
+QString percentCell(std::mt19937& rng) {
+    return groupedAmount(randomCents(rng, 3) * (std::uniform_int_distribution<int>(0, 1)(rng) ? 1 : -1)) +
+           QLatin1Char('%');
+}
+
 GroupTableCase groupTableCase(unsigned seed) {
     std::mt19937 rng(seed);
     const auto between = [&rng](int low, int high) {
@@ -194,56 +216,65 @@ GroupTableCase groupTableCase(unsigned seed) {
     };
     GroupTableCase c;
     c.seed = seed;
-    c.periods = between(2, 5);
-    c.standard = between(0, 3) > 0;
+    c.family = &kFamilies[between(0, int(std::size(kFamilies)) - 1)];
+    const TableFamily& family = *c.family;
+    const int periods = between(2, 5);
     const int indicators = between(2, 6);
     const int units = between(2, 8);
     const int digits = between(1, 13);
+    QStringList header = {QStringLiteral("指标名称"), QStringLiteral("单位名称")};
+    for (int k = 0; k < periods; ++k) {
+        header << (family.dayHeaders ? QStringLiteral("%1年12月31日") : QStringLiteral("%1年12月")).arg(2013 - k);
+        if (family.growth && k + 1 < periods) header << QStringLiteral("增长额") << QStringLiteral("增长率");
+    }
+    if (family.standard) header << QStringLiteral("行业标准");
+    if (family.budget) header << QStringLiteral("本期预算") << QStringLiteral("实际-预算") << QStringLiteral("实际/预算");
+    if (family.cumulative) header << QStringLiteral("本年累计") << QStringLiteral("去年同期累计");
+    c.rows.push_back(header);
+
+    QStringList labels, names;
     for (int i = 0; i < indicators; ++i)
-        c.labels << QString::fromUtf16(kLabels[between(0, int(std::size(kLabels)) - 1)]);
+        labels << QString::fromUtf16(kLabels[between(0, int(std::size(kLabels)) - 1)]);
     const int nameCharacters = int(std::size(kNameCharacters)) - 1;
     for (int u = 0; u < units; ++u) {
         QString name;
         for (int k = between(1, 20); k > 0; --k)
             name += QChar(kNameCharacters[between(0, nameCharacters - 1)]);
-        c.names << name;
+        names << name;
     }
     const QStringList standards = {QStringLiteral("0.00%"), QStringLiteral("无"), QStringLiteral("0.00"),
                                    QStringLiteral("12.34%")};
+    const auto amount = [&] { return groupedAmount(randomCents(rng, digits) * (between(0, 3) ? 1 : -1)); };
     for (int r = 0; r < indicators * units; ++r) {
-        QStringList row;
-        for (int k = 0; k < c.periods; ++k)
+        QStringList row = {labels[r / units], names[r % units]};
+        for (int k = 0; k < periods; ++k) {
             row << periodCell(rng, digits);
-        c.values.push_back(row);
-        c.standards << standards[between(0, int(standards.size()) - 1)];
+            if (family.growth && k + 1 < periods) row << amount() << percentCell(rng);
+        }
+        if (family.standard) row << standards[between(0, int(standards.size()) - 1)];
+        if (family.budget) row << amount() << amount() << percentCell(rng);
+        if (family.cumulative) row << amount() << amount();
+        c.rows.push_back(row);
     }
     return c;
 }
 
 Table& groupTable(Document& doc, const GroupTableCase& c) {
-    const int units = int(c.names.size());
-    Table& t = doc.addTable(1 + int(c.values.size()), 2 + c.periods + (c.standard ? 1 : 0));
+    Table& t = doc.addTable(int(c.rows.size()), int(c.rows.front().size()));
     t.setFontSize(9);
-    t.setText(1, 1, QStringLiteral("指标名称"));
-    t.setText(1, 2, QStringLiteral("单位名称"));
-    for (int k = 0; k < c.periods; ++k)
-        t.setText(1, 3 + k, QStringLiteral("%1年12月").arg(2013 - k));
-    if (c.standard) t.setText(1, 3 + c.periods, QStringLiteral("行业标准"));
-    for (int r = 0; r < int(c.values.size()); ++r) {
-        t.setText(2 + r, 1, c.labels[r / units]);
-        t.setText(2 + r, 2, c.names[r % units]);
-        for (int k = 0; k < c.periods; ++k)
-            t.setText(2 + r, 3 + k, c.values[size_t(r)][k]);
-        if (c.standard) t.setText(2 + r, 3 + c.periods, c.standards[r]);
-    }
+    for (int r = 0; r < int(c.rows.size()); ++r)
+        for (int col = 0; col < c.rows[size_t(r)].size(); ++col)
+            t.setText(r + 1, col + 1, c.rows[size_t(r)][col]);
     t.setRowAlignment(Alignment::Center);
     t.autoFit();
     return t;
 }
 
 // The table and its grid as a failure shows them.
-std::string describe(const Table& t, const TableGrid& grid, unsigned seed) {
-    QString out = QStringLiteral("seed %1, cell margin %2, widths").arg(seed).arg(grid.cellMarginTwips);
+std::string describe(const Table& t, const TableGrid& grid, const GroupTableCase& c) {
+    QString out = c.family ? QStringLiteral("seed %1 (%2), ").arg(c.seed).arg(QString::fromUtf8(c.family->name))
+                           : QString();
+    out += QStringLiteral("cell margin %1, widths").arg(grid.cellMarginTwips);
     for (int w : grid.columnWidths)
         out += QLatin1Char(' ') + QString::number(w);
     for (int r = 1; r <= t.rowCount(); ++r) {
@@ -279,11 +310,17 @@ bool breakable(QStringView text) {
     return false;
 }
 
-// Lines the text takes when filled line by line into the given width, breaking where it may.
-int linesIn(QStringView text, int width) {
+// How the text fills the given width line by line, breaking where it may: its lines, and whether a
+// paragraph of more than one line leaves a character alone on its last line.
+struct Wrapping {
     int lines = 0;
+    bool oneAlone = false;
+};
+
+Wrapping wrapIn(QStringView text, int width) {
+    Wrapping w;
     for (const QStringView line : QStringTokenizer(text, QLatin1Char('\n'))) {
-        ++lines;
+        int lines = 1;
         qsizetype start = 0, last = 0; // the line's start and its last break that fitted
         for (qsizetype i = 1; i <= line.size(); ++i) {
             if (i < line.size() && !breaksBefore(line, i)) continue;
@@ -295,8 +332,15 @@ int linesIn(QStringView text, int width) {
             start = last;
             last = i;
         }
+        w.lines += lines;
+        if (lines > 1 && line.mid(start).trimmed().size() == 1) w.oneAlone = true;
     }
-    return std::max(lines, 1);
+    w.lines = std::max(w.lines, 1);
+    return w;
+}
+
+int linesIn(QStringView text, int width) {
+    return wrapIn(text, width).lines;
 }
 
 // The column's cells below and including the header.
@@ -378,73 +422,233 @@ TEST(TableLayout, AGroupTableGivesItsUnitNamesTwoLinesBesideThreePeriodsOfLargeA
         }
 }
 
-// Over generated group tables: the table stays within the text width where its wrapping columns can keep six
-// characters a line there, no number is broken, and no column that never wraps is wider than its widest
-// line needs while a wrapping column could lose a line with the surplus. Other tables may reach into the
-// margins.
-TEST(TableLayout, GeneratedGroupTablesGiveNumbersTheirWidthAndNoMore) {
-    int shrunk = 0, wide = 0;
-    for (unsigned seed = 1; seed <= 300; ++seed) {
-        const GroupTableCase c = groupTableCase(seed);
-        Document doc;
-        const Table& t = groupTable(doc, c);
-        const TableGrid grid = tableGrid(t, kPage, kMargin);
-        const QList<int>& widths = grid.columnWidths;
-        const std::string shown = describe(t, grid, seed);
-        const int margins = 2 * grid.cellMarginTwips;
-        const int total = std::accumulate(widths.begin(), widths.end(), 0);
-        std::vector<bool> wraps(size_t(t.columnCount()));
-        std::vector<int> widest(size_t(t.columnCount()));
-        // The least the columns take with narrow margins: the columns that never wrap their widest line,
-        // the others their widest piece and up to six CJK characters a line (`least`), or their widest piece
-        // alone (`unbroken`).
-        const int pad = 2 * kNarrowCellMarginTwips + kCellSlackTwips;
-        qint64 least = 0, unbroken = 0;
-        for (int col = 1; col <= t.columnCount(); ++col) {
-            const QStringList texts = columnTexts(t, col);
-            const bool wrapping =
-                std::any_of(texts.begin(), texts.end(), [](const QString& s) { return breakable(s); });
-            wraps[size_t(col - 1)] = wrapping;
-            widest[size_t(col - 1)] = widestLine(texts);
-            if (wrapping) {
-                least += std::max(widestPiece(texts), std::min(widest[size_t(col - 1)], 6 * 180)) + pad;
-                unbroken += std::max(widestPiece(texts) + pad, 360);
-            } else {
-                least += widest[size_t(col - 1)] + pad;
-                unbroken += widest[size_t(col - 1)] + pad;
-            }
+namespace {
+
+// A group table as the text-and-chart profit topic writes it: short labels, the unit names, three periods
+// of amounts of the given digits and the standards.
+Table& profitTable(Document& doc, const QStringList& names, int digits) {
+    const QStringList labels = {QStringLiteral("1、营业收入"), QStringLiteral("2、经营活动现金净流量")};
+    Table& t = doc.addTable(1 + int(labels.size() * names.size()), 6);
+    t.setFontSize(9);
+    const QStringList head = {QStringLiteral("指标名称"),   QStringLiteral("单位名称"),   QStringLiteral("2024年12月"),
+                              QStringLiteral("2023年12月"), QStringLiteral("2022年12月"), QStringLiteral("行业标准")};
+    for (int c = 0; c < head.size(); ++c)
+        t.setText(1, c + 1, head[c]);
+    qint64 whole = 1;
+    for (int d = 1; d < digits; ++d)
+        whole *= 10;
+    int r = 2;
+    for (const QString& label : labels)
+        for (const QString& name : names) {
+            t.setText(r, 1, label);
+            t.setText(r, 2, name);
+            for (int p = 3; p <= 5; ++p)
+                t.setText(r, p, groupedAmount((whole * (p + 1) + r) * 100 + 17));
+            t.setText(r, 6, QStringLiteral("12.34%"));
+            ++r;
         }
-        if (least <= kPage) {
-            ASSERT_LE(total, kPage) << shown;
+    t.setRowAlignment(Alignment::Center);
+    t.autoFit();
+    return t;
+}
+
+// How the cells of a column below the header wrap at its text width.
+std::vector<Wrapping> columnWrapping(const Table& t, const TableGrid& grid, int column) {
+    const int width = grid.columnWidths[column - 1] - 2 * grid.cellMarginTwips - kCellSlackTwips;
+    std::vector<Wrapping> out;
+    for (int r = 2; r <= t.rowCount(); ++r)
+        out.push_back(wrapIn(t.text(r, column), width));
+    return out;
+}
+
+} // namespace
+
+// Where six characters a line fit the text width but the names are longer than twelve, the table reaches
+// into the margins so that a name of up to twenty characters takes two lines, not three or four, beside
+// amounts of 9 to 12 digits
+// ("德宏杏林春中 / 成药与医疗器 / 械研发营运分 / 公司").
+TEST(TableLayout, ATableReachesIntoTheMarginsToKeepNamesOfTwentyCharactersOnTwoLines) {
+    const QStringList names = {QStringLiteral("德宏杏林春中成药与医疗器械研发营运分公司"),
+                               QStringLiteral("临沧峡川水电站有限公司"), QStringLiteral("演示公司"),
+                               QStringLiteral("云南澜沧江流域梯级水电开发公司")};
+    for (const int digits : {9, 11, 12}) {
+        Document doc;
+        const Table& t = profitTable(doc, names, digits);
+        const TableGrid grid = tableGrid(t, kPage, kMargin);
+        const int total = std::accumulate(grid.columnWidths.begin(), grid.columnWidths.end(), 0);
+        EXPECT_LE(total, kPage + 2 * kMargin) << digits;
+        for (const Wrapping& w : columnWrapping(t, grid, 2))
+            EXPECT_LE(w.lines, 2) << digits << " digits, widths " << describe(t, grid, {});
+        // No amount breaks for it.
+        const int amount = textWidthTwips(t.text(2, 3), 9);
+        for (int c = 3; c <= 5; ++c)
+            EXPECT_GE(grid.columnWidths[c - 1] - 2 * grid.cellMarginTwips, amount) << digits;
+    }
+}
+
+namespace {
+
+// What a generated table's columns need, by the test's own measure: whether the column wraps, its widest
+// line, its widest unbreakable piece, and the least text width up to ten ems on which its wrapping texts take
+// two lines a paragraph.
+struct ColumnNeeds {
+    bool wraps = false;
+    int widest = 0;
+    int piece = 0;
+    int twoLines = 0;
+};
+
+constexpr int kTwoLineTwips = 10 * 180;
+// A column is never narrower than a quarter of an inch.
+constexpr int kLeastColumn = 360;
+// The cell margins and slack of a shrunk column with narrow margins.
+constexpr int kNarrowPad = 2 * kNarrowCellMarginTwips + kCellSlackTwips;
+
+int paragraphs(QStringView text) {
+    return int(text.count(QLatin1Char('\n'))) + 1;
+}
+
+// The least text width up to ten ems on which the text takes two lines a paragraph; ten ems where even they
+// are not enough.
+int twoLineWidth(QStringView text) {
+    const int target = 2 * paragraphs(text);
+    if (linesIn(text, kTwoLineTwips) > target) return kTwoLineTwips;
+    int low = 0, high = kTwoLineTwips;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (linesIn(text, middle) <= target)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+std::vector<ColumnNeeds> columnNeeds(const Table& t) {
+    std::vector<ColumnNeeds> needs;
+    for (int col = 1; col <= t.columnCount(); ++col) {
+        const QStringList texts = columnTexts(t, col);
+        ColumnNeeds n;
+        n.widest = widestLine(texts);
+        n.piece = widestPiece(texts);
+        for (const QString& text : texts)
+            if (breakable(text)) {
+                n.wraps = true;
+                n.twoLines = std::max(n.twoLines, twoLineWidth(text));
+            }
+        needs.push_back(n);
+    }
+    return needs;
+}
+
+// The least the columns take with narrow margins where the wrapping columns keep their texts on two lines a
+// paragraph (up to ten ems) and six characters a line, the columns that never wrap their widest line.
+qint64 leastWithTwoLines(const std::vector<ColumnNeeds>& needs) {
+    qint64 total = 0;
+    for (const ColumnNeeds& n : needs)
+        total += std::max(kLeastColumn,
+                          (n.wraps ? std::max(n.piece, std::min(n.widest, std::max(6 * 180, n.twoLines)))
+                                   : n.widest) +
+                              kNarrowPad);
+    return total;
+}
+
+// The least the columns take when the wrapping columns keep only their unbreakable pieces.
+qint64 leastUnbroken(const std::vector<ColumnNeeds>& needs) {
+    qint64 total = 0;
+    for (const ColumnNeeds& n : needs)
+        total += std::max(kLeastColumn, (n.wraps ? n.piece : n.widest) + kNarrowPad);
+    return total;
+}
+
+// A generated table laid out, with what a failure shows.
+struct LaidOut {
+    GroupTableCase c;
+    Document doc;
+    const Table* table = nullptr;
+    TableGrid grid;
+    std::vector<ColumnNeeds> needs;
+    std::string shown;
+    int total = 0;
+
+    explicit LaidOut(unsigned seed) : c(groupTableCase(seed)) {
+        table = &groupTable(doc, c);
+        grid = tableGrid(*table, kPage, kMargin);
+        needs = columnNeeds(*table);
+        shown = describe(*table, grid, c);
+        total = std::accumulate(grid.columnWidths.begin(), grid.columnWidths.end(), 0);
+    }
+    // The width a column's text is laid out in.
+    int textWidth(int col) const { return grid.columnWidths[col - 1] - 2 * grid.cellMarginTwips - kCellSlackTwips; }
+};
+
+constexpr unsigned kGeneratedTables = 400;
+
+} // namespace
+
+// Over generated tables of every family: the table stays within the text width where its wrapping columns
+// can keep their texts on two lines (up to ten ems) and six characters a line there, else within the margins'
+// allowance; no number is broken, and no column that never wraps is wider than its widest line needs while a
+// wrapping column could lose a line with the surplus.
+TEST(TableLayout, GeneratedTablesGiveNumbersTheirWidthAndNoMore) {
+    int shrunk = 0, wide = 0;
+    for (unsigned seed = 1; seed <= kGeneratedTables; ++seed) {
+        const LaidOut l(seed);
+        const Table& t = *l.table;
+        const QList<int>& widths = l.grid.columnWidths;
+        const int margins = 2 * l.grid.cellMarginTwips;
+        if (leastWithTwoLines(l.needs) <= kPage) {
+            ASSERT_LE(l.total, kPage) << l.shown;
         } else {
             ++wide;
-            ASSERT_LE(total, kPage + 2 * kMargin) << shown;
+            ASSERT_LE(l.total, kPage + 2 * kMargin) << l.shown;
         }
-        if (unbroken > kPage + 2 * kMargin) continue; // numbers that cannot all be whole
+        if (leastUnbroken(l.needs) > kPage + 2 * kMargin) continue; // numbers that cannot all be whole
         // No number, date or other unbreakable line is broken.
         for (int col = 1; col <= t.columnCount(); ++col)
-            if (!wraps[size_t(col - 1)]) {
-                ASSERT_LE(widest[size_t(col - 1)], widths[col - 1] - margins) << "column " << col << "\n"
-                                                                              << shown;
+            if (!l.needs[size_t(col - 1)].wraps) {
+                ASSERT_LE(l.needs[size_t(col - 1)].widest, widths[col - 1] - margins) << "column " << col << "\n"
+                                                                                      << l.shown;
             }
-        if (grid.cellMarginTwips == kNarrowCellMarginTwips) ++shrunk;
+        if (l.grid.cellMarginTwips == kNarrowCellMarginTwips) ++shrunk;
         int surplus = 0;
         for (int col = 1; col <= t.columnCount(); ++col)
-            if (!wraps[size_t(col - 1)])
-                surplus +=
-                    std::max(0, widths[col - 1] - (widest[size_t(col - 1)] + margins + kCellSlackTwips));
+            if (!l.needs[size_t(col - 1)].wraps)
+                surplus += std::max(0, widths[col - 1] - (l.needs[size_t(col - 1)].widest + margins + kCellSlackTwips));
         if (surplus == 0) continue;
         for (int col = 1; col <= t.columnCount(); ++col) {
-            if (!wraps[size_t(col - 1)]) continue;
-            const int width = widths[col - 1] - margins - kCellSlackTwips;
+            if (!l.needs[size_t(col - 1)].wraps) continue;
+            const int width = l.textWidth(col);
             for (const QString& text : columnTexts(t, col))
                 ASSERT_EQ(linesIn(text, width), linesIn(text, width + surplus))
                     << "column " << col << " could spare a line of \"" << text.toStdString() << "\" with the "
                     << surplus << " twips its number columns have more than they need\n"
-                    << shown;
+                    << l.shown;
         }
     }
     // The generated tables are of both kinds.
     EXPECT_GT(shrunk, 100);
     EXPECT_GT(wide, 0);
+}
+
+// Over generated tables of every family: where the margins' allowance holds the wrapping columns' texts on
+// two lines a paragraph (up to ten ems a line, a unit name of 20 characters), every such text takes two at
+// most.
+TEST(TableLayout, GeneratedTablesKeepTheirNamesOnTwoLinesWhereTheAllowanceHoldsThem) {
+    int held = 0;
+    for (unsigned seed = 1; seed <= kGeneratedTables; ++seed) {
+        const LaidOut l(seed);
+        if (leastWithTwoLines(l.needs) > kPage + 2 * kMargin) continue;
+        ++held;
+        for (int col = 1; col <= l.table->columnCount(); ++col) {
+            if (!l.needs[size_t(col - 1)].wraps) continue;
+            for (const QString& text : columnTexts(*l.table, col)) {
+                if (twoLineWidth(text) >= kTwoLineTwips) continue; // longer than two lines of ten ems
+                ASSERT_LE(linesIn(text, l.textWidth(col)), 2 * paragraphs(text))
+                    << "\"" << text.toStdString() << "\" in column " << col << "\n"
+                    << l.shown;
+            }
+        }
+    }
+    EXPECT_GT(held, int(kGeneratedTables) / 4);
 }

@@ -15,8 +15,8 @@
 #include <utility>
 
 // Copies every statement row of the demonstration unit to the unit `id`, each amount column scaled by a
-// factor of its own, so that the second unit's ratios differ from the first one's.
-inline void copyDemoStatementsTo(Database& db, const QString& id) {
+// factor of its own, so that the second unit's ratios differ from the first one's, and all by `scale`.
+inline void copyDemoStatementsTo(Database& db, const QString& id, double scale = 1.0) {
     for (StatementKind kind : {StatementKind::BalanceSheet, StatementKind::Income, StatementKind::CashFlow}) {
         const StatementDefinition& def = StandardAccounts::statement(kind);
         const QStringList columns = def.allColumns();
@@ -37,7 +37,7 @@ inline void copyDemoStatementsTo(Database& db, const QString& id) {
                     values << v;
                 else
                     values << QVariant::fromValue<qlonglong>(
-                        qRound64(v.toLongLong() * (0.7 + 0.05 * (i % 9))));
+                        qRound64(double(v.toLongLong()) * (0.7 + 0.05 * (i % 9)) * scale));
             }
             db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                         .arg(Database::quoteIdentifier(def.tableName), quoted.join(','), marks.join(',')),

@@ -1,7 +1,8 @@
-// The tables of the comprehensive indicator report and of the cash-flow indicator and text-and-chart reports
-// as written to .docx: every table stays within the page's text width with its numbers whole and its unit
-// names on at most two lines, for the demonstration unit, the test group of the golden files and a group of
-// 42 units with long names. FA_OFFICE_KEEP=<folder> keeps the documents to look at them.
+// The tables of the comprehensive indicator report and of the cash-flow and profit indicator and
+// text-and-chart reports as written to .docx: every table stays within the page's text width, or a centred
+// one within the margins' allowance, with its numbers whole and its unit names on at most two lines, for the
+// demonstration unit, the test group of the golden files and groups of 42 and of 2 units with names of 4 to
+// 20 characters and amounts to 13 digits. FA_OFFICE_KEEP=<folder> keeps the documents to look at them.
 #include "office/PackageReader.h"
 #include "reports/indicators/ReportFixture.h"
 
@@ -51,9 +52,10 @@ bool fitsTwoLines(QStringView line, int width) {
 }
 
 // Checks every table of the written document: its grid, its stated width and the widths its cells state
-// stay within the text width; within its cell margins every number, date and Latin word fits its column on
-// one line and every unit name on at most two.
+// stay within the text width (a centred table within the margins' allowance); within its cell margins every
+// number, date and Latin word fits its column on one line and every unit name on at most two.
 void expectTablesWithinTextWidth(const QString& docx) {
+    const int widest = docx::kTextWidthTwips + 2 * docx::kMarginAllowanceTwips;
     const pugi::xml_document xml = PackageReader(docx).xml(QStringLiteral("word/document.xml"));
     const pugi::xpath_node_set tables = xml.select_nodes("//w:tbl");
     ASSERT_GT(tables.size(), 0u);
@@ -64,7 +66,7 @@ void expectTablesWithinTextWidth(const QString& docx) {
             grid << twips(col.node());
             total += grid.back();
         }
-        EXPECT_LE(total, docx::kTextWidthTwips);
+        EXPECT_LE(total, widest);
         const pugi::xml_node tblW = tbl.node().select_node("w:tblPr/w:tblW").node();
         EXPECT_STREQ(tblW.attribute("w:type").value(), "dxa");
         EXPECT_EQ(twips(tblW), total);
@@ -77,7 +79,7 @@ void expectTablesWithinTextWidth(const QString& docx) {
             int stated = 0;
             for (const pugi::xpath_node& tc : cells)
                 stated += twips(tc.node().select_node("w:tcPr/w:tcW").node());
-            EXPECT_LE(stated, docx::kTextWidthTwips);
+            EXPECT_LE(stated, widest);
             if (int(cells.size()) != grid.size()) continue; // a merged row
             for (int c = 0; c < grid.size(); ++c) {
                 const QString text = cellText(cells[size_t(c)].node());
@@ -89,7 +91,7 @@ void expectTablesWithinTextWidth(const QString& docx) {
                         EXPECT_LE(textWidthTwips(line, 9), width) << shown;
                     }
                     if (r > 0 && c == unitColumn) {
-                        EXPECT_TRUE(fitsTwoLines(line, width)) << shown;
+                        EXPECT_TRUE(fitsTwoLines(line, width - kCellSlackTwips)) << shown;
                     }
                 }
             }
@@ -98,31 +100,42 @@ void expectTablesWithinTextWidth(const QString& docx) {
     }
 }
 
-// The units of a case: the demonstration unit, the golden files' test group, or a group of 42 units.
-enum class Units { Demo, GoldenGroup, FortyTwo };
+// The units of a case: the demonstration unit, the golden files' test group, or a group of 42 or of 2 units.
+enum class Units { Demo, GoldenGroup, FortyTwo, Two };
 
-const char* const kReports[] = {"综合分析", "现金流量指标", "现金流量图文"};
+// The reports of the families that write a table of a group's units.
+struct GroupReport {
+    const char* name;
+    ReportOutcome (*run)(ReportContext&);
+};
+const GroupReport kReports[] = {
+    {"综合分析", [](ReportContext& rc) { return ComprehensiveIndicatorReport(rc); }},
+    {"现金流量指标", [](ReportContext& rc) { return TopicIndicatorReport(rc, TopicId::CashFlow); }},
+    {"利润指标", [](ReportContext& rc) { return TopicIndicatorReport(rc, TopicId::Profit); }},
+    {"现金流量图文", [](ReportContext& rc) { return TextChartReport(rc, TopicId::CashFlow); }},
+    {"利润图文", [](ReportContext& rc) { return TextChartReport(rc, TopicId::Profit); }},
+};
 
-ReportOutcome runReport(ReportContext& rc, const QString& report) {
-    if (report == QStringLiteral("综合分析")) return ComprehensiveIndicatorReport(rc);
-    if (report == QStringLiteral("现金流量指标")) return TopicIndicatorReport(rc, TopicId::CashFlow);
-    return TextChartReport(rc, TopicId::CashFlow);
+// Unit names of 4 to 20 characters, as a power utility's or a pharmaceutical maker's subsidiaries are named.
+QString unitName(int u) {
+    const QString characters = QStringLiteral("德宏杏林春中成药与医疗器械研发营运分公司临沧峡川水电站有限");
+    return characters.mid(u % 7, (u * 5) % 17) + QStringLiteral("%1公司").arg(u, 2, 10, QLatin1Char('0'));
 }
 
 class GroupTableWidth : public DemoReportTest<::testing::TestWithParam<Units>> {
   protected:
-    // The group of the given number of units, each other than the demonstration unit named with twelve
-    // characters, with scaled copies of its statements; compared with the industry standards.
+    // The group of the given number of units, each other than the demonstration unit named with 4 to 20
+    // characters, with scaled copies of its statements, every third a thousand times as large; compared
+    // with the industry standards.
     void largeGroup(int units) {
         QList<GroupCorp> corps{{"1", QStringLiteral("演示公司"), QStringLiteral("制造业"), {}}};
         p.db.transaction([&] {
             for (int u = 2; u <= units; ++u) {
                 const QString id = QString::number(u);
-                const QString name =
-                    QStringLiteral("华东第%1远洋运输有限公司").arg(u, 2, 10, QLatin1Char('0'));
+                const QString name = unitName(u);
                 const QString trade = u % 2 ? QStringLiteral("制造业") : QStringLiteral("建筑业");
                 f.unit(id, name, trade);
-                copyDemoStatementsTo(p.db, id);
+                copyDemoStatementsTo(p.db, id, u % 3 ? 1.0 : 1e3);
                 corps.append({id, name, trade, {}});
             }
         });
@@ -133,16 +146,17 @@ class GroupTableWidth : public DemoReportTest<::testing::TestWithParam<Units>> {
     QTemporaryDir dir;
 };
 
-TEST_P(GroupTableWidth, EveryTableStaysWithinTheTextWidth) {
+TEST_P(GroupTableWidth, EveryTableKeepsItsNumbersWholeAndItsNamesOnTwoLines) {
     const Units units = GetParam();
     if (units == Units::GoldenGroup) f.goldenTestGroup({QStringLiteral("现金流量分析")});
     if (units == Units::FortyTwo) largeGroup(42);
+    if (units == Units::Two) largeGroup(2);
     const QString keep = qEnvironmentVariable("FA_OFFICE_KEEP");
-    for (const char* name : kReports) {
-        const QString report = QString::fromUtf8(name);
-        SCOPED_TRACE(name);
+    for (const GroupReport& r : kReports) {
+        const QString report = QString::fromUtf8(r.name);
+        SCOPED_TRACE(r.name);
         ReportContext rc(p.ctx);
-        ASSERT_EQ(runReport(rc, report), ReportOutcome::Completed)
+        ASSERT_EQ(r.run(rc), ReportOutcome::Completed)
             << p.messages.texts().join('|').toStdString();
         const QString path = QDir(keep.isEmpty() ? dir.path() : keep)
                                  .filePath(QStringLiteral("%1-%2.docx").arg(report).arg(int(units)));
@@ -152,7 +166,7 @@ TEST_P(GroupTableWidth, EveryTableStaysWithinTheTextWidth) {
 }
 
 const char* unitsText(Units units) {
-    const char* const names[] = {"Demo", "GoldenGroup", "FortyTwo"};
+    const char* const names[] = {"Demo", "GoldenGroup", "FortyTwo", "Two"};
     return names[int(units)];
 }
 
@@ -161,6 +175,7 @@ void PrintTo(Units units, std::ostream* os) { *os << unitsText(units); }
 std::string unitsName(const ::testing::TestParamInfo<Units>& info) { return unitsText(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(ReportsAndGroups, GroupTableWidth,
-                         ::testing::Values(Units::Demo, Units::GoldenGroup, Units::FortyTwo), unitsName);
+                         ::testing::Values(Units::Demo, Units::GoldenGroup, Units::FortyTwo, Units::Two),
+                         unitsName);
 
 } // namespace
