@@ -652,3 +652,44 @@ TEST(TableLayout, GeneratedTablesKeepTheirNamesOnTwoLinesWhereTheAllowanceHoldsT
     }
     EXPECT_GT(held, int(kGeneratedTables) / 4);
 }
+
+// Over generated tables of every family: a column that leaves a character alone on a text's last line
+// ("…有限公 / 司") could not leave fewer so with the width its number columns have more than they need: the
+// width a column could take without costing another column lines goes to the columns that lose lines by it
+// before any number column gets more than it needs.
+TEST(TableLayout, GeneratedTablesLeaveNoCharacterAloneWhereTheNumbersCanSpareTheWidth) {
+    for (unsigned seed = 1; seed <= kGeneratedTables; ++seed) {
+        const LaidOut l(seed);
+        const Table& t = *l.table;
+        const int margins = 2 * l.grid.cellMarginTwips;
+        int surplus = 0;
+        for (int col = 1; col <= t.columnCount(); ++col)
+            if (!l.needs[size_t(col - 1)].wraps)
+                surplus += std::max(0, l.grid.columnWidths[col - 1] -
+                                           std::max(kLeastColumn, l.needs[size_t(col - 1)].widest + margins +
+                                                                      kCellSlackTwips));
+        for (int col = 1; col <= t.columnCount(); ++col) {
+            if (!l.needs[size_t(col - 1)].wraps) continue;
+            const QStringList texts = columnTexts(t, col);
+            const auto aloneAt = [&texts](int width) {
+                return int(std::count_if(texts.begin(), texts.end(),
+                                         [width](const QString& s) { return wrapIn(s, width).oneAlone; }));
+            };
+            const int width = l.textWidth(col);
+            const int now = aloneAt(width);
+            for (const QString& text : texts) {
+                if (!wrapIn(text, width).oneAlone) continue;
+                for (int wider = width + 1; wider <= width + surplus; ++wider) {
+                    if (wrapIn(text, wider).oneAlone) continue;
+                    ASSERT_GE(aloneAt(wider), now)
+                        << "column " << col << " leaves a character of \"" << text.toStdString()
+                        << "\" alone where " << wider - width << " of the " << surplus
+                        << " twips its number columns have more than they need would leave fewer so\n"
+                        << l.shown;
+                    break;
+                }
+            }
+        }
+    }
+}
+
