@@ -100,8 +100,9 @@ void expectTablesWithinTextWidth(const QString& docx) {
     }
 }
 
-// The units of a case: the demonstration unit, the golden files' test group, or a group of 42 or of 2 units.
-enum class Units { Demo, GoldenGroup, FortyTwo, Two };
+// The units of a case: the demonstration unit, the golden files' test group, or a group of 42 or of 2 units,
+// of 42 also with amounts no larger than the demonstration unit's.
+enum class Units { Demo, GoldenGroup, FortyTwo, Two, FortyTwoSmall };
 
 // The reports of the families that write a table of a group's units.
 struct GroupReport {
@@ -125,9 +126,9 @@ QString unitName(int u) {
 class GroupTableWidth : public DemoReportTest<::testing::TestWithParam<Units>> {
   protected:
     // The group of the given number of units, each other than the demonstration unit named with 4 to 20
-    // characters, with scaled copies of its statements, every third a thousand times as large; compared
-    // with the industry standards.
-    void largeGroup(int units) {
+    // characters, with scaled copies of its statements, every third a thousand times as large unless the
+    // amounts stay small; compared with the industry standards.
+    void largeGroup(int units, bool small = false) {
         QList<GroupCorp> corps{{"1", QStringLiteral("演示公司"), QStringLiteral("制造业"), {}}};
         p.db.transaction([&] {
             for (int u = 2; u <= units; ++u) {
@@ -135,7 +136,7 @@ class GroupTableWidth : public DemoReportTest<::testing::TestWithParam<Units>> {
                 const QString name = unitName(u);
                 const QString trade = u % 2 ? QStringLiteral("制造业") : QStringLiteral("建筑业");
                 f.unit(id, name, trade);
-                copyDemoStatementsTo(p.db, id, u % 3 ? 1.0 : 1e3);
+                copyDemoStatementsTo(p.db, id, u % 3 || small ? 1.0 : 1e3);
                 corps.append({id, name, trade, {}});
             }
         });
@@ -151,6 +152,7 @@ TEST_P(GroupTableWidth, EveryTableKeepsItsNumbersWholeAndItsNamesOnTwoLines) {
     if (units == Units::GoldenGroup) f.goldenTestGroup({QStringLiteral("现金流量分析")});
     if (units == Units::FortyTwo) largeGroup(42);
     if (units == Units::Two) largeGroup(2);
+    if (units == Units::FortyTwoSmall) largeGroup(42, true);
     const QString keep = qEnvironmentVariable("FA_OFFICE_KEEP");
     for (const GroupReport& r : kReports) {
         const QString report = QString::fromUtf8(r.name);
@@ -166,7 +168,7 @@ TEST_P(GroupTableWidth, EveryTableKeepsItsNumbersWholeAndItsNamesOnTwoLines) {
 }
 
 const char* unitsText(Units units) {
-    const char* const names[] = {"Demo", "GoldenGroup", "FortyTwo", "Two"};
+    const char* const names[] = {"Demo", "GoldenGroup", "FortyTwo", "Two", "FortyTwoSmall"};
     return names[int(units)];
 }
 
@@ -175,7 +177,8 @@ void PrintTo(Units units, std::ostream* os) { *os << unitsText(units); }
 std::string unitsName(const ::testing::TestParamInfo<Units>& info) { return unitsText(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(ReportsAndGroups, GroupTableWidth,
-                         ::testing::Values(Units::Demo, Units::GoldenGroup, Units::FortyTwo, Units::Two),
+                         ::testing::Values(Units::Demo, Units::GoldenGroup, Units::FortyTwo, Units::Two,
+                                           Units::FortyTwoSmall),
                          unitsName);
 
 } // namespace
