@@ -7,7 +7,7 @@
 #include "common/RunState.h"
 #include "common/StandardAccounts.h"
 #include "common/StatementSelection.h"
-#include "numbers/StoredAmountOutOfRange.h"
+#include "numbers/UnreadableStoredAmount.h"
 
 #include <QList>
 #include <algorithm>
@@ -134,8 +134,9 @@ int keptCheck(AppContext& ctx, const std::function<int()>& check) {
     int state = DataCheck::Incomplete;
     try {
         state = check();
-    } catch (const StoredAmountOutOfRange& e) {
-        // Another program's amount that no sum can take: said where it is, so that it can be mended.
+    } catch (const UnreadableStoredAmount& e) {
+        // Another program's amount that no sum can take or no reader can read: said where it is, so that it
+        // can be mended.
         ctx.messages.error(e.message(), Title);
         state = DataCheck::Incomplete;
     } catch (const std::exception&) {

@@ -215,6 +215,14 @@ QStringList StatementDefinition::accountCaptions() const {
     return list;
 }
 
+QString StatementDefinition::storedPlace(const QStringList& keyValues, int account) const {
+    QStringList key;
+    for (qsizetype i = 0; i < keyColumns.size() && i < keyValues.size(); ++i)
+        key << keyColumns[i] + QLatin1Char('=') + keyValues[i];
+    return QStringLiteral("数据库表“%1”中%2的行的“%3”")
+        .arg(tableName, key.join(QStringLiteral("，")), accounts.value(account).caption);
+}
+
 namespace StandardAccounts {
 
 const QList<StatementDefinition>& all() {

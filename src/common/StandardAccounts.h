@@ -38,6 +38,10 @@ struct StatementDefinition {
     QStringList accountCaptions() const;
     // Every column of the table in order: the key columns, then the amounts.
     QStringList allColumns() const { return keyColumns + accountColumns(); }
+    // Where an amount is stored, enough to find it in any tool: the table, the row by its key columns as
+    // stored (keyValues in keyColumns order) and the account (from 0): "数据库表“利润表”中corp_id=1，…的行的
+    // “一、营业收入”".
+    QString storedPlace(const QStringList& keyValues, int account) const;
 };
 
 namespace StandardAccounts {

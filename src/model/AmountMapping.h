@@ -11,7 +11,8 @@ template <class T> struct AmountColumn {
     const char16_t* column;
 };
 
-// Copies the mapped columns of a row into the members; throws DbError when a mapped column holds no value.
+// Copies the mapped columns of a row into the members; throws UnreadableStoredAmount, naming where it is
+// stored, when a mapped column holds no value.
 template <class T>
 void loadAmounts(T& target, const StatementRow& row, std::span<const AmountColumn<T>> map) {
     for (const AmountColumn<T>& c : map)

@@ -41,7 +41,8 @@ template <class T> class StatementObject {
 
   protected:
     // Loads the one row stored under the key. With no row or several, or when the query fails or a loaded
-    // column holds no value, the object is reset; failures are rethrown as DbError.
+    // column holds no value, the object is reset; failures are rethrown (a failed query as DbError, an empty
+    // loaded column as UnreadableStoredAmount naming it).
     void load(Database& db, const StatementKey& key);
     // The same through the report run's statements, which read each row once per run.
     void load(StatementStore& statements, const StatementKey& key);

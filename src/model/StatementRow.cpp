@@ -2,7 +2,7 @@
 
 #include "common/Database.h"
 #include "common/DbError.h"
-#include "numbers/StoredAmountOutOfRange.h"
+#include "numbers/UnreadableStoredAmount.h"
 
 #include <QHash>
 #include <algorithm>
@@ -26,6 +26,20 @@ const QHash<QString, int>& positionsOf(StatementKind kind) {
 
 } // namespace
 
+namespace {
+
+// What a key holds for one of its statement's key columns.
+const QString& keyValue(const StatementDefinition& def, const QString& column, const StatementKey& key) {
+    if (column == QLatin1String("corp_id")) return key.corpId;
+    if (column == def.yearColumn) return key.year;
+    if (column == def.monthColumn) return key.month;
+    if (column == def.dayColumn) return key.day;
+    if (column == QLatin1String("period")) return key.period;
+    return key.ysorsj;
+}
+
+} // namespace
+
 StatementKeyFilter statementKeyFilter(StatementKind kind, const StatementKey& key) {
     const StatementDefinition& def = StandardAccounts::statement(kind);
     StatementKeyFilter f;
@@ -34,16 +48,8 @@ StatementKeyFilter statementKeyFilter(StatementKind kind, const StatementKey& ke
         terms << Database::quoteIdentifier(column) + QStringLiteral(" = ?");
         if (column == QLatin1String("corp_id"))
             f.params << corpIdParameter(key.corpId);
-        else if (column == def.yearColumn)
-            f.params << key.year;
-        else if (column == def.monthColumn)
-            f.params << key.month;
-        else if (column == def.dayColumn)
-            f.params << key.day;
-        else if (column == QLatin1String("period"))
-            f.params << key.period;
         else
-            f.params << key.ysorsj;
+            f.params << keyValue(def, column, key);
     }
     f.where = terms.join(QStringLiteral(" AND "));
     return f;
@@ -64,16 +70,25 @@ std::size_t accountCount(StatementKind kind) {
 
 namespace {
 
-// Where an amount is stored: the table, the row by its key columns as stored, and the account, enough to
-// find it in any tool.
+// Where an amount is stored, by the key columns of the row as the query returned them.
 QString storedPlace(StatementKind kind, const DbCursor& cursor, std::size_t account) {
     const StatementDefinition& def = StandardAccounts::statement(kind);
     QStringList key;
+    for (const QString& column : def.keyColumns) {
+        const int position = cursor.column(column);
+        key << (position >= 0 ? cursor.value(position).toString() : QString());
+    }
+    return def.storedPlace(key, int(account));
+}
+
+// Where an amount of a row read under a key is stored: the key's values are those stored, as the read
+// compared them.
+QString storedPlace(StatementKind kind, const StatementKey& k, int account) {
+    const StatementDefinition& def = StandardAccounts::statement(kind);
+    QStringList key;
     for (const QString& column : def.keyColumns)
-        if (const int position = cursor.column(column); position >= 0)
-            key << column + "=" + cursor.value(position).toString();
-    return QStringLiteral("数据库表“%1”中%2的行的“%3”")
-        .arg(def.tableName, key.join(QStringLiteral("，")), def.accounts[qsizetype(account)].caption);
+        key << keyValue(def, column, k);
+    return def.storedPlace(key, account);
 }
 
 } // namespace
@@ -106,15 +121,18 @@ void StatementRowReader::readInto(std::int64_t* slot) const {
         const int position = positions_[i];
         std::optional<Amount> amount;
         if (position >= 0) {
-            // An amount beyond the largest, written by another program, could make a sum overflow.
+            // An amount beyond the largest, or a value that is no amount, written by another program, is
+            // refused with where it is; Null is kept as no amount.
             if (cursor_.isInteger(position)) { // as stored by the program: no conversion on the way
                 amount = Amount::fromUnits(cursor_.integer(position));
-                if (!amount->isWithinLargest()) throw StoredAmountOutOfRange(storedPlace(kind_, cursor_, i));
+                if (!amount->isWithinLargest())
+                    throw UnreadableStoredAmount(UnreadableStoredAmount::Reason::BeyondLargest,
+                                                 storedPlace(kind_, cursor_, i));
             } else {
                 try {
                     amount = Amount::fromDb(cursor_.value(position));
-                } catch (const StoredAmountOutOfRange&) {
-                    throw StoredAmountOutOfRange(storedPlace(kind_, cursor_, i));
+                } catch (const UnreadableStoredAmount& e) {
+                    throw e.at(storedPlace(kind_, cursor_, i));
                 }
             }
         }
@@ -174,8 +192,8 @@ Amount StatementRow::required(int i, const QString& column) const {
         throw DbError(
             QStringLiteral("%1 has no column %2").arg(StandardAccounts::statement(kind_).tableName, column));
     const std::optional<Amount> amount = at(i);
-    if (!amount)
-        throw DbError(
-            QStringLiteral("%1.%2 holds no value").arg(StandardAccounts::statement(kind_).tableName, column));
+    // Nothing the program writes leaves an amount empty (an unmatched account is stored as 0): another
+    // program's empty amount is named where an amount must be read.
+    if (!amount) throw UnreadableStoredAmount(UnreadableStoredAmount::Reason::Empty, storedPlace(kind_, key_, i));
     return *amount;
 }

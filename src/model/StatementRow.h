@@ -42,7 +42,8 @@ class StatementRow {
 
     // The amount of a column: nullopt when the column holds Null or the statement has no such column.
     std::optional<Amount> value(const QString& column) const;
-    // The amount of a column that must hold one; throws DbError for Null or an unknown column, naming it.
+    // The amount of a column that must hold one; throws UnreadableStoredAmount (Empty, naming the table, row
+    // and account) for Null, DbError for an unknown column.
     Amount required(const QString& column) const;
 
     // Where an amount column lies in the rows of a statement, -1 for none. A caller reading the same column

@@ -1,6 +1,6 @@
 #include "numbers/Amount.h"
 #include "numbers/NumberFormat.h"
-#include "numbers/StoredAmountOutOfRange.h"
+#include "numbers/UnreadableStoredAmount.h"
 
 #include <cmath>
 
@@ -55,21 +55,87 @@ std::optional<Amount> Amount::parse(const QString& text) {
     return fromUnits(negative ? -units : units);
 }
 
-std::optional<Amount> Amount::fromDb(const QVariant& stored) {
-    if (!stored.isValid() || stored.isNull()) return std::nullopt;
-    bool ok = false;
-    const qlonglong v = stored.toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    const Amount amount = fromUnits(v);
-    if (!amount.isWithinLargest()) throw StoredAmountOutOfRange({}); // no sum may take it
+namespace {
+
+using Reason = UnreadableStoredAmount::Reason;
+
+// A stored count of ten-thousandths, taken only within the largest amount.
+Amount storedUnits(qlonglong units) {
+    const Amount amount = Amount::fromUnits(units);
+    if (!amount.isWithinLargest()) throw UnreadableStoredAmount(Reason::BeyondLargest); // no sum may take it
     return amount;
 }
 
-StoredAmountOutOfRange::StoredAmountOutOfRange(const QString& where)
-    : std::runtime_error("a stored amount is beyond the largest amount"),
-      message_((where.isEmpty() ? QStringLiteral("数据库中保存的一个金额") : where + QStringLiteral("的金额")) +
-               QStringLiteral("超出了系统能够汇总计算的范围（绝对值不能大于") + formatAmount(Amount::largest()) +
-               QStringLiteral("），请检查并改正该数据！")) {}
+// A stored number that is not a whole one (another program's REAL, or its text): a number of ten-thousandths
+// rounded half away from zero, as the import takes more decimals; beyond the largest it is refused.
+Amount storedNumber(double units) {
+    if (!std::isfinite(units)) throw UnreadableStoredAmount(Reason::NotAnAmount);
+    if (std::fabs(units) > double(Amount::LargestUnits)) throw UnreadableStoredAmount(Reason::BeyondLargest);
+    return Amount::fromUnits(std::llround(units));
+}
+
+} // namespace
+
+std::optional<Amount> Amount::fromDb(const QVariant& stored) {
+    if (!stored.isValid() || stored.isNull()) return std::nullopt;
+    switch (stored.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        return storedUnits(stored.toLongLong());
+    case QMetaType::ULongLong: {
+        const qulonglong units = stored.toULongLong();
+        if (units > qulonglong(LargestUnits)) throw UnreadableStoredAmount(Reason::BeyondLargest);
+        return fromUnits(qlonglong(units));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return storedNumber(stored.toDouble());
+    case QMetaType::QString: {
+        // A text an outside tool stored: a whole number as the program stores it, or another number.
+        const QString text = stored.toString().trimmed();
+        bool ok = false;
+        if (const qlonglong units = text.toLongLong(&ok, 10); ok) return storedUnits(units);
+        if (const double units = text.toDouble(&ok); ok) return storedNumber(units);
+        throw UnreadableStoredAmount(Reason::NotAnAmount);
+    }
+    default: // bytes, or anything else no number
+        throw UnreadableStoredAmount(Reason::NotAnAmount);
+    }
+}
+
+namespace {
+
+QString unreadableMessage(UnreadableStoredAmount::Reason reason, const QString& where) {
+    const QString what = where.isEmpty() ? QStringLiteral("数据库中保存的一个金额") : where + QStringLiteral("的金额");
+    switch (reason) {
+    case Reason::BeyondLargest:
+        return what + QStringLiteral("超出了系统能够汇总计算的范围（绝对值不能大于") +
+               formatAmount(Amount::largest()) + QStringLiteral("），请检查并改正该数据！");
+    case Reason::NotAnAmount:
+        return what + QStringLiteral("不是有效的金额数据，请检查并改正该数据！");
+    case Reason::Empty:
+        return what + QStringLiteral("为空，请检查并改正该数据！");
+    }
+    return {};
+}
+
+const char* unreadableWhat(UnreadableStoredAmount::Reason reason) {
+    switch (reason) {
+    case Reason::BeyondLargest:
+        return "a stored amount is beyond the largest amount";
+    case Reason::NotAnAmount:
+        return "a stored value is not an amount";
+    case Reason::Empty:
+        return "a stored amount is empty";
+    }
+    return "a stored amount cannot be read";
+}
+
+} // namespace
+
+UnreadableStoredAmount::UnreadableStoredAmount(Reason reason, const QString& where)
+    : std::runtime_error(unreadableWhat(reason)), reason_(reason), message_(unreadableMessage(reason, where)) {}
 
 QString Amount::toPlainString() const {
     const std::int64_t a = units_ < 0 ? -units_ : units_;

@@ -33,9 +33,11 @@ class Amount {
     // from zero. Blanks, grouping commas, exponents and texts without a digit are refused.
     static std::optional<Amount> parse(const QString& text);
 
-    // The one conversion between the database column (INTEGER ten-thousandths) and the value.
-    // Null or an unreadable value gives nullopt; an amount beyond the largest (another program's) throws
-    // StoredAmountOutOfRange, so that no sum takes it.
+    // The one conversion between the database column (INTEGER ten-thousandths) and the value. Null gives
+    // nullopt: the reader decides whether an amount must be there. What another program may have stored
+    // instead is refused with UnreadableStoredAmount, so that no sum takes it: an amount beyond the largest
+    // (as a whole number, a REAL or a text such as "1e20"), and a value that is no amount ("abc", bytes). A
+    // number with a fraction of a ten-thousandth is rounded half away from zero.
     static std::optional<Amount> fromDb(const QVariant& stored);
     QVariant toDb() const { return QVariant::fromValue<qlonglong>(units_); }
 

@@ -4,6 +4,7 @@
 #include "common/Database.h"
 #include "numbers/NumberFormat.h"
 #include "common/StandardAccounts.h"
+#include "numbers/UnreadableStoredAmount.h"
 
 #include <QSqlRecord>
 #include <exception>
@@ -30,14 +31,39 @@ qint64 countOf(Database& db, const QString& table, const Selection& s) {
     return db.count("SELECT count(*) FROM " + Database::quoteIdentifier(table) + s.where, s.params);
 }
 
+// The amount of the one selected row; an amount no check can take (empty, no amount, beyond the largest)
+// throws UnreadableStoredAmount naming where it is stored.
 Amount amountOf(Database& db, const QString& table, const QString& column, const Selection& s) {
-    const DbRows rows = db.query("SELECT " + db.checkedColumn(table, column) + " FROM " +
-                                     Database::quoteIdentifier(table) + s.where + " LIMIT 1",
+    const StatementDefinition* def = StandardAccounts::byTableName(table);
+    if (!def) throw DbError("no statement " + table);
+    QStringList columns;
+    for (const QString& key : def->keyColumns)
+        columns << Database::quoteIdentifier(key);
+    columns << db.checkedColumn(table, column);
+    const DbRows rows = db.query("SELECT " + columns.join(", ") + " FROM " + Database::quoteIdentifier(table) +
+                                     s.where + " LIMIT 1",
                                  s.params);
     if (rows.isEmpty()) throw DbError("no row");
-    const std::optional<Amount> value = Amount::fromDb(rows.first().value(0));
-    if (!value) throw DbError("no amount in " + column);
-    return *value;
+    const QSqlRecord& row = rows.first();
+    const auto place = [&] {
+        QStringList key;
+        for (int i = 0; i < def->keyColumns.size(); ++i)
+            key << row.value(i).toString();
+        return def->storedPlace(key, def->numberOfColumn(column) - 1);
+    };
+    try {
+        const std::optional<Amount> value = Amount::fromDb(row.value(int(def->keyColumns.size())));
+        if (!value) throw UnreadableStoredAmount(UnreadableStoredAmount::Reason::Empty);
+        return *value;
+    } catch (const UnreadableStoredAmount& e) {
+        throw e.at(place());
+    }
+}
+
+// A check's failure: a stored amount it cannot take is named, anything else is the check's own message.
+Outcome failed(const std::exception& e, const char16_t* checkFailed) {
+    if (const auto* stored = dynamic_cast<const UnreadableStoredAmount*>(&e)) return {Icon::Error, stored->message()};
+    return {Icon::Error, QString::fromUtf16(checkFailed)};
 }
 
 const QString BalanceSheet = QStringLiteral("资产负债表");
@@ -69,8 +95,8 @@ Outcome checkBalanceSheet(Database& db, const QString& unitId, const QString& ye
         if (assets == equity) return {Icon::Information, QStringLiteral("资产负债表数据检查通过！")};
         return {Icon::Error, QStringLiteral("资产负债表数据检查未通过！\n资产总计＝") + formatAmount(assets) +
                                  QStringLiteral("\n负债及股东权益总计＝") + formatAmount(equity)};
-    } catch (const std::exception&) {
-        return {Icon::Error, QStringLiteral("检查资产负债表数据失败！")};
+    } catch (const std::exception& e) {
+        return failed(e, u"检查资产负债表数据失败！");
     }
 }
 
@@ -94,8 +120,8 @@ Outcome checkIncomeStatement(Database& db, const QString& unitId, const QString&
         return {Icon::Error, QStringLiteral("利润表数据检查未通过！\n利润表未分配利润＝") +
                                  formatAmount(profit) + QStringLiteral("\n资产负债表未分配利润＝") +
                                  formatAmount(balance)};
-    } catch (const std::exception&) {
-        return {Icon::Error, QStringLiteral("检查利润表数据失败！")};
+    } catch (const std::exception& e) {
+        return failed(e, u"检查利润表数据失败！");
     }
 }
 
@@ -125,8 +151,8 @@ Outcome checkCashFlow(Database& db, const QString& unitId, const QString& year, 
                     formatAmount(increase) +
                     QStringLiteral("\n当期资产负债表货币资金－上期资产负债表货币资金＝") +
                     formatAmount(change)};
-    } catch (const std::exception&) {
-        return {Icon::Error, QStringLiteral("检查现金流量表数据失败！")};
+    } catch (const std::exception& e) {
+        return failed(e, u"检查现金流量表数据失败！");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "statements/StoredRows.h"
 
 #include "numbers/Amount.h"
+#include "numbers/UnreadableStoredAmount.h"
 #include "common/Database.h"
 
 #include <QStringList>
@@ -74,11 +75,36 @@ int fieldIndex(const QSqlRecord& row, const QString& column) {
     return -1;
 }
 
+namespace {
+
+// An amount column's value that no sum may take, as it is stored, so that the user sees what to mend: a
+// whole number as the amount of its ten-thousandths, anything else as its text.
+QString unreadableText(const QVariant& stored) {
+    if (stored.typeId() != QMetaType::LongLong) return stored.toString();
+    const qlonglong units = stored.toLongLong();
+    const qulonglong magnitude = units < 0 ? 0 - qulonglong(units) : qulonglong(units);
+    const qulonglong scale = qulonglong(Amount::Scale);
+    QString text = QString::number(magnitude / scale);
+    if (const qulonglong rest = magnitude % scale; rest != 0) {
+        text += QStringLiteral(".%1").arg(rest, 4, 10, QChar('0'));
+        while (text.endsWith('0'))
+            text.chop(1);
+    }
+    return units < 0 ? QStringLiteral("-") + text : text;
+}
+
+} // namespace
+
 QString scratchText(const DataTable& table, const QVariant& stored) {
     if (stored.isNull()) return {};
     if (!table.holdsAmounts()) return stored.toString();
-    const auto amount = Amount::fromDb(stored);
-    return amount ? amount->toShortString() : stored.toString();
+    try {
+        const auto amount = Amount::fromDb(stored);
+        return amount ? amount->toShortString() : QString();
+    } catch (const UnreadableStoredAmount&) {
+        // The modify and query windows show it, and a save refuses it as the entry does.
+        return unreadableText(stored);
+    }
 }
 
 } // namespace StoredRows

@@ -37,7 +37,7 @@ int remove(Database& db, const StatementData::DataTable& table, const StatementD
 int fieldIndex(const QSqlRecord& row, const QString& column);
 
 // A stored value as the grids' scratch text: an amount as its plain number ("1234.5"), a text as it is,
-// Null as the empty text.
+// Null as the empty text. An amount no sum may take (another program's) is shown as stored, to be mended.
 QString scratchText(const StatementData::DataTable& table, const QVariant& stored);
 
 } // namespace StoredRows

@@ -3,6 +3,7 @@
 #include "model/clsBS.h"
 #include "model/clsCashflow.h"
 #include "model/clsIncome.h"
+#include "numbers/UnreadableStoredAmount.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +171,8 @@ TYPED_TEST(StatementLoader, ALoadedColumnWithoutValueFailsAndLeavesTheObjectRese
     values.insert(TypeParam::loaded().back().second, QVariant());
     insertStatement(this->p.db, TypeParam::kind, this->key, values);
     typename TypeParam::T o;
-    EXPECT_THROW(TypeParam::load(o, this->p.db, this->key), DbError);
+    // Named where it is stored: another program's empty amount.
+    EXPECT_THROW(TypeParam::load(o, this->p.db, this->key), UnreadableStoredAmount);
     this->expectReset(o);
 }
 
@@ -193,7 +195,7 @@ TYPED_TEST(StatementLoader, AnotherLineWithoutValueLoadsAndReadsAsNothing) {
     TypeParam::load(o, this->p.db, this->key);
     EXPECT_TRUE(o.isLoaded());
     EXPECT_EQ(o.value(TypeParam::otherColumn()), std::nullopt);
-    EXPECT_THROW(o.row()->required(TypeParam::otherColumn()), DbError);
+    EXPECT_THROW(o.row()->required(TypeParam::otherColumn()), UnreadableStoredAmount);
 }
 
 TEST(StatementLoaderBalanceSheet, TheDayIsPartOfTheKey) {

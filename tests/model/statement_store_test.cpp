@@ -7,7 +7,7 @@
 #include "model/PeriodStatements.h"
 #include "model/StatementStore.h"
 #include "numbers/Amount.h"
-#include "numbers/StoredAmountOutOfRange.h"
+#include "numbers/UnreadableStoredAmount.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -150,8 +150,9 @@ TEST(StatementStore, EveryAmountOfEveryRowReadsBackAsStored) {
                     EXPECT_EQ(grouped->required(columns[c - 1]), *expected(kind, u, c));
                     EXPECT_EQ(grouped->required(place, columns[c - 1]), *expected(kind, u, c));
                 } else {
-                    EXPECT_THROW(grouped->required(columns[c - 1]), DbError);
-                    EXPECT_THROW(grouped->required(place, columns[c - 1]), DbError);
+                    // An empty amount where one must be read is named where it is stored.
+                    EXPECT_THROW(grouped->required(columns[c - 1]), UnreadableStoredAmount);
+                    EXPECT_THROW(grouped->required(place, columns[c - 1]), UnreadableStoredAmount);
                 }
             }
             EXPECT_FALSE(grouped->value("no such column"));
@@ -234,14 +235,56 @@ TEST(StatementStore, AStoredAmountBeyondTheLargestIsRefusedNamingWhereItIs) {
         try {
             store.find(K::Income, "7", 1);
             ADD_FAILURE() << "the store took it";
-        } catch (const StoredAmountOutOfRange& e) {
+        } catch (const UnreadableStoredAmount& e) {
             EXPECT_TRUE(e.message().startsWith(where) && e.message().contains(what)) << e.message().toStdString();
         }
         try {
             StatementRow::load(p.db, K::Income, StatementStore::keyOf(p.state, K::Income, "7", 1));
             ADD_FAILURE() << "the look-up took it";
-        } catch (const StoredAmountOutOfRange& e) {
+        } catch (const UnreadableStoredAmount& e) {
             EXPECT_TRUE(e.message().startsWith(where) && e.message().contains(what)) << e.message().toStdString();
+        }
+    }
+}
+
+// What another program stored that is no amount, or an amount beyond the largest as a REAL or a text: the
+// read is refused naming the table, the row and the account. An empty amount is read as none and named
+// where an amount must be read.
+TEST(StatementStore, AStoredValueThatIsNoAmountIsRefusedNamingWhereItIs) {
+    const StatementDefinition& income = StandardAccounts::statement(K::Income);
+    const QString place = "数据库表“利润表”中corp_id=7，sy_year=2013，sy_month=12，period=年，ysorsj=实际数的行的“" +
+                          income.accounts[1].caption + "”的金额";
+    const struct {
+        const char* name;
+        QVariant stored;
+        QString says; // empty: read as no amount
+    } cases[] = {
+        {"the text 1e20", QStringLiteral("1e20"), "超出了系统能够汇总计算的范围"},
+        {"the text 99999999999999999999", QStringLiteral("99999999999999999999"), "超出了系统能够汇总计算的范围"},
+        {"a REAL beyond 64 bits", QVariant(-1e19), "超出了系统能够汇总计算的范围"},
+        {"the text abc", QStringLiteral("abc"), "不是有效的金额数据，请检查并改正该数据！"},
+        {"bytes", QVariant(QByteArray("\x01")), "不是有效的金额数据，请检查并改正该数据！"},
+        {"NULL", QVariant(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgram p;
+        insertStatement(p.db, K::Income, key("7", "2013"), {{income.accounts[1].column, c.stored}});
+        setGroup(p.state, {"7", "7"});
+        setPeriods(p.state, {{"2013", "实际数"}});
+        StatementStore store(p.db, p.state);
+        try {
+            const std::optional<StatementRow> row = store.find(K::Income, "7", 1);
+            ASSERT_TRUE(c.says.isEmpty()) << "the store took it";
+            ASSERT_TRUE(row);
+            EXPECT_FALSE(row->value(income.accounts[1].column).has_value());
+            // Where an amount must be read, the empty one is named.
+            row->required(income.accounts[1].column);
+            ADD_FAILURE() << "an empty amount was required";
+        } catch (const UnreadableStoredAmount& e) {
+            const QString says = c.says.isEmpty() ? QStringLiteral("为空，请检查并改正该数据！") : c.says;
+            EXPECT_TRUE(e.message().startsWith(place)) << e.message().toStdString();
+            EXPECT_EQ(e.message().mid(place.size()).left(says.size()), says);
         }
     }
 }

@@ -1,10 +1,12 @@
 #include "numbers/Amount.h"
-#include "numbers/StoredAmountOutOfRange.h"
+#include "numbers/UnreadableStoredAmount.h"
 #include "numbers/NumberFormat.h"
 
 #include <QList>
 #include <QPair>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -154,7 +156,67 @@ TEST(Amount, FromDbRefusesAStoredAmountBeyondTheLargest) {
     EXPECT_FALSE(Amount::fromDb(QVariant()).has_value());
     for (const qlonglong units : {qlonglong(Amount::LargestUnits + 1), qlonglong(-Amount::LargestUnits - 1), qlonglong(INT64_MAX)}) {
         SCOPED_TRACE(units);
-        EXPECT_THROW(Amount::fromDb(QVariant(units)), StoredAmountOutOfRange);
-        EXPECT_THROW(Amount::fromDb(QVariant(QString::number(units))), StoredAmountOutOfRange);
+        EXPECT_THROW(Amount::fromDb(QVariant(units)), UnreadableStoredAmount);
+        EXPECT_THROW(Amount::fromDb(QVariant(QString::number(units))), UnreadableStoredAmount);
     }
+}
+
+// What another program may store in an amount column instead of a whole number of ten-thousandths: each is
+// taken as the amount it is, or refused for the reason the user is told.
+TEST(Amount, FromDbTakesANumberAndRefusesWhatIsNoAmount) {
+    using Reason = UnreadableStoredAmount::Reason;
+    const struct {
+        const char* name;
+        QVariant stored;
+        std::optional<qint64> units; // taken
+        Reason refused;              // else; Empty: read as no amount, for the reader to decide
+    } cases[] = {
+        {"Null", QVariant(), std::nullopt, Reason::Empty},
+        {"a whole number", QVariant(qlonglong(-123456)), -123456, {}},
+        {"a REAL that is whole", QVariant(1e17), Amount::LargestUnits, {}},
+        {"a REAL with a fraction rounds half away from zero", QVariant(-12.5), -13, {}},
+        {"the text of a whole number", QStringLiteral(" 42 "), 42, {}},
+        {"the text of a number", QStringLiteral("2.5"), 3, {}},
+        {"the text 1e20", QStringLiteral("1e20"), std::nullopt, Reason::BeyondLargest},
+        {"the text 99999999999999999999", QStringLiteral("99999999999999999999"), std::nullopt, Reason::BeyondLargest},
+        {"the text -99999999999999999999", QStringLiteral("-99999999999999999999"), std::nullopt, Reason::BeyondLargest},
+        {"a REAL beyond 64 bits", QVariant(-1e19), std::nullopt, Reason::BeyondLargest},
+        {"a REAL just beyond the largest", QVariant(1e17 + 16), std::nullopt, Reason::BeyondLargest},
+        {"an unsigned number beyond 64 bits signed", QVariant(qulonglong(UINT64_MAX)), std::nullopt, Reason::BeyondLargest},
+        {"the text abc", QStringLiteral("abc"), std::nullopt, Reason::NotAnAmount},
+        {"an empty text", QString(""), std::nullopt, Reason::NotAnAmount},
+        {"the text nan", QStringLiteral("nan"), std::nullopt, Reason::NotAnAmount},
+        {"the text inf", QStringLiteral("inf"), std::nullopt, Reason::NotAnAmount},
+        {"a REAL that is no number", QVariant(std::nan("")), std::nullopt, Reason::NotAnAmount},
+        {"bytes", QVariant(QByteArray("12")), std::nullopt, Reason::NotAnAmount},
+        {"a text with grouping", QStringLiteral("1,000"), std::nullopt, Reason::NotAnAmount},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.units) {
+            EXPECT_EQ(Amount::fromDb(c.stored), Amount::fromUnits(*c.units));
+        } else if (c.refused == Reason::Empty) {
+            EXPECT_FALSE(Amount::fromDb(c.stored).has_value());
+        } else {
+            try {
+                Amount::fromDb(c.stored);
+                ADD_FAILURE() << "taken";
+            } catch (const UnreadableStoredAmount& e) {
+                EXPECT_EQ(e.reason(), c.refused);
+            }
+        }
+    }
+}
+
+// The user's message says what is wrong and, where the reader knows it, where the amount is stored.
+TEST(Amount, AnUnreadableStoredAmountSaysWhatIsWrongAndWhere) {
+    using Reason = UnreadableStoredAmount::Reason;
+    const QString where = QStringLiteral("数据库表“利润表”中corp_id=1的行的“一、营业收入”");
+    EXPECT_EQ(UnreadableStoredAmount(Reason::BeyondLargest).at(where).message(),
+              where + "的金额超出了系统能够汇总计算的范围（绝对值不能大于10,000,000,000,000.00），请检查并改正该数据！");
+    EXPECT_EQ(UnreadableStoredAmount(Reason::NotAnAmount, where).message(),
+              where + "的金额不是有效的金额数据，请检查并改正该数据！");
+    EXPECT_EQ(UnreadableStoredAmount(Reason::Empty, where).message(), where + "的金额为空，请检查并改正该数据！");
+    EXPECT_EQ(UnreadableStoredAmount(Reason::NotAnAmount).message(),
+              "数据库中保存的一个金额不是有效的金额数据，请检查并改正该数据！");
 }

@@ -1,5 +1,6 @@
 #include "DataDialogDriver.h"
 
+#include "numbers/Amount.h"
 #include "statements/frmCheckData.h"
 #include "support/TestProgram.h"
 
@@ -58,6 +59,38 @@ TEST_F(StatementCheck, UnbalancedBalanceSheetShowsBothSides) {
     EXPECT_EQ(
         p.messages.last().text,
         QStringLiteral("资产负债表数据检查未通过！\n资产总计＝-1.50\n负债及股东权益总计＝601,255,737.30"));
+}
+
+// An amount another program stored that the check cannot take is named where it is stored, as every report
+// names it, and the check changes nothing.
+TEST_F(StatementCheck, AStoredAmountTheCheckCannotTakeIsNamed) {
+    const QString place = QStringLiteral("数据库表“资产负债表”中corp_id=1，zcfz_year=2012，zcfz_month=12，zcfz_date=31，"
+                                         "period=年，ysorsj=实际数的行的“资产总计”的金额");
+    const struct {
+        const char* name;
+        QVariant stored;
+        QString says;
+    } cases[] = {
+        {"the text 1e20", QStringLiteral("1e20"), "超出了系统能够汇总计算的范围（绝对值不能大于10,000,000,000,000.00），请检查并改正该数据！"},
+        {"the text 99999999999999999999", QStringLiteral("99999999999999999999"),
+         "超出了系统能够汇总计算的范围（绝对值不能大于10,000,000,000,000.00），请检查并改正该数据！"},
+        {"a whole number beyond the largest", QVariant(qlonglong(Amount::LargestUnits + 1)),
+         "超出了系统能够汇总计算的范围（绝对值不能大于10,000,000,000,000.00），请检查并改正该数据！"},
+        {"the text abc", QStringLiteral("abc"), "不是有效的金额数据，请检查并改正该数据！"},
+        {"NULL", QVariant(), "为空，请检查并改正该数据！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.db.exec("UPDATE 资产负债表 SET 资产总计 = ? WHERE zcfz_year = '2012'", {c.stored});
+        const DbRows before = p.db.query("SELECT quote(资产总计) FROM 资产负债表 ORDER BY rowid");
+        check(QStringLiteral("资产负债表"), "2012", "12", "31");
+        EXPECT_EQ(p.messages.last().icon, Icon::Error);
+        EXPECT_EQ(p.messages.last().text, place + c.says);
+        const DbRows after = p.db.query("SELECT quote(资产总计) FROM 资产负债表 ORDER BY rowid");
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype i = 0; i < after.size(); ++i)
+            EXPECT_EQ(after[i].value(0), before[i].value(0));
+    }
 }
 
 TEST_F(StatementCheck, RepeatedOrMissingBalanceSheetIsRefused) {

@@ -1,5 +1,5 @@
 #include "numbers/Amount.h"
-#include "numbers/StoredAmountOutOfRange.h"
+#include "numbers/UnreadableStoredAmount.h"
 #include "statements/FinancingNeed.h"
 #include "statements/frmDeleteData.h"
 #include "statements/frmQueryData.h"
@@ -64,7 +64,7 @@ TEST(FinancingNeed, ARecomputeOverAStoredFigureBeyondTheLargestWritesNothing) {
     p.db.exec("INSERT INTO rze (corp_id, qcxj, xjxssr, fxcb, fxgxfy, fxcqtze, fxgdzctze, zdxjcyl, rze) "
               "VALUES (1, ?, 0, 0, 0, 0, 0, 0, 42)",
               {qlonglong(Amount::LargestUnits + 1)});
-    EXPECT_THROW(RecomputeFinancingNeed(p.db, 1), StoredAmountOutOfRange);
+    EXPECT_THROW(RecomputeFinancingNeed(p.db, 1), UnreadableStoredAmount);
     const QSqlRecord r = p.db.query("SELECT rze, xjsrxj FROM rze WHERE corp_id = 1").first();
     EXPECT_EQ(r.value("rze").toLongLong(), 42);
     EXPECT_EQ(r.value("xjsrxj").toLongLong(), 0);

@@ -80,6 +80,38 @@ TEST_F(Modification, BadValueLeavesTheRowUnchanged) {
     EXPECT_EQ(values(p.db.query(BsOf2011).first()), before);
 }
 
+// An amount another program stored that no sum may take is shown as it is stored, so that the user can
+// mend it here; saving it unchanged is refused as any entry of it would be.
+TEST_F(Modification, AStoredAmountNoSumMayTakeIsShownAsStoredToBeMended) {
+    const struct {
+        const char* name;
+        QVariant stored;
+        QString shown;
+        QString refusal; // of saving it unchanged
+    } cases[] = {
+        {"a whole number beyond the largest", QVariant(qlonglong(Amount::LargestUnits + 15)), "10000000000000.0015",
+         "录入的金额超出了系统能够汇总计算的范围（绝对值不能大于10,000,000,000,000.00），不能录入"},
+        {"the least whole number", QVariant(qlonglong(INT64_MIN)), "-922337203685477.5808",
+         "录入的数据不是有效的金额表示格式，不能录入"},
+        {"the text abc", QStringLiteral("abc"), "abc", "录入的数据不是有效的金额表示格式，不能录入"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.db.exec("UPDATE 资产负债表 SET 资产总计 = ? WHERE corp_id = 1 AND zcfz_year = '2011'", {c.stored});
+        const QList<QVariant> before = values(p.db.query(BsOf2011).first());
+        modify(QStringLiteral("资产负债表"), "2011", "12", "31", [&](DataGridWindow& grid) {
+            const int total = gridRowOf(grid.model(), QStringLiteral("资产总计"));
+            EXPECT_EQ(cellText(grid.model(), total), c.shown);
+            p.messages.answerNext(true);
+            click(grid, "cmdSave");
+            EXPECT_EQ(p.messages.last().text, c.refusal);
+            click(grid, "cmdQuit");
+        });
+        ASSERT_TRUE(gridShown) << p.messages.texts().join('|').toStdString();
+        EXPECT_EQ(values(p.db.query(BsOf2011).first()), before);
+    }
+}
+
 TEST_F(Modification, AnsweringNoWritesNothing) {
     const QList<QVariant> before = values(p.db.query(BsOf2011).first());
     modify(QStringLiteral("资产负债表"), "2011", "12", "31", [&](DataGridWindow& grid) {

@@ -5,6 +5,7 @@
 #include "common/MessageService.h"
 #include "common/RunState.h"
 #include "reports/comprehensive/ComprehensiveSections.h"
+#include "reports/run/FailureMessage.h"
 
 #include <exception>
 
@@ -20,8 +21,9 @@ std::optional<ComprehensiveValues> computeComprehensiveValues(AppContext& app, S
             writeComprehensiveValues(app, plan, ComprehensiveTarget::Sheet, write, {}, 0, statements);
             values = ComprehensiveValues{std::move(plan), std::move(matrix)};
         });
-    } catch (const std::exception&) {
-        app.messages.error(QStringLiteral("辅助excel表格操作失败！"), QStringLiteral("辅助分析"));
+    } catch (const std::exception& e) {
+        app.messages.error(reportFailureMessage(e, QStringLiteral("辅助excel表格操作失败！")),
+                           QStringLiteral("辅助分析"));
         return std::nullopt;
     }
     return values;

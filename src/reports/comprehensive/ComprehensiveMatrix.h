@@ -18,7 +18,7 @@ struct ComprehensiveValues {
 };
 
 // Computes them after a successful data check, following its state: without cash-flow statements the
-// cash-flow rows are left out. A failure shows "辅助excel表格操作失败！" (title "辅助分析") and gives none:
-// values partly computed are never judged. The statements are the report run's when given.
+// cash-flow rows are left out. A failure shows "辅助excel表格操作失败！" (title "辅助分析"; a stored amount it cannot
+// take is named instead) and gives none: values partly computed are never judged. The statements are the report run's when given.
 std::optional<ComprehensiveValues> computeComprehensiveValues(AppContext& app,
                                                               StatementStore* statements = nullptr);

@@ -2,7 +2,7 @@
 #include "reports/run/FailureMessage.h"
 
 #include "common/MessageService.h"
-#include "numbers/StoredAmountOutOfRange.h"
+#include "numbers/UnreadableStoredAmount.h"
 #include "reports/run/ReportContext.h"
 #include "reports/run/ReportProgress.h"
 
@@ -22,6 +22,6 @@ bool runPhase(ReportContext& rc, const QString& title, const QString& failureMes
 }
 
 QString reportFailureMessage(const std::exception& failure, const QString& stepMessage) {
-    if (const auto* stored = dynamic_cast<const StoredAmountOutOfRange*>(&failure)) return stored->message();
+    if (const auto* stored = dynamic_cast<const UnreadableStoredAmount*>(&failure)) return stored->message();
     return stepMessage;
 }

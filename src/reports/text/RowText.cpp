@@ -27,8 +27,9 @@ const clsBS& balanceOf(const PeriodStatements& s, int k) {
     throw ConclusionError(QStringLiteral("no single balance sheet for period %1").arg(k));
 }
 
+// An empty amount is named where it is stored, as every reader that needs one names it.
 Amount columnOf(const clsIncome& ic, const QString& column) {
-    if (const std::optional<Amount> a = ic.value(column)) return *a;
+    if (const std::optional<StatementRow>& row = ic.row()) return row->required(column);
     throw ConclusionError(QStringLiteral("the income statement has no value in %1").arg(column));
 }
 

@@ -159,7 +159,9 @@ TEST_F(ComprehensiveReportTest, AnEmptyAmountEndsTheValuePhase) {
     ReportContext rc(p.ctx);
     EXPECT_EQ(ComprehensiveIndicatorReport(rc), ReportOutcome::Stopped);
     ASSERT_EQ(p.messages.messages.size(), 1);
-    EXPECT_EQ(p.messages.last().text, "生成明细分析指标失败！");
+    // Named where it is stored, so that it can be mended.
+    EXPECT_EQ(p.messages.last().text, "数据库表“利润表”中corp_id=1，sy_year=2012，sy_month=12，period=年，ysorsj=实际数"
+                                      "的行的“财务费用”的金额为空，请检查并改正该数据！");
     EXPECT_EQ(p.messages.last().title, reportTitle);
 }
 
@@ -269,7 +271,16 @@ TEST_F(ComprehensiveReportTest, TheTableShowsTheDebtRatioWithoutGrouping) {
 }
 
 TEST_F(ComprehensiveReportTest, TheValuesReportTheirFailure) {
+    // A failure of its own, and an empty amount named where it is stored.
     p.db.exec("UPDATE 资产负债表 SET 存货 = NULL WHERE zcfz_year = '2011'");
+    EXPECT_FALSE(computeComprehensiveValues(p.ctx).has_value());
+    ASSERT_EQ(p.messages.messages.size(), 1);
+    EXPECT_EQ(p.messages.last().text, "数据库表“资产负债表”中corp_id=1，zcfz_year=2011，zcfz_month=12，zcfz_date=31，"
+                                      "period=年，ysorsj=实际数的行的“存货”的金额为空，请检查并改正该数据！");
+    EXPECT_EQ(p.messages.last().title, "辅助分析");
+    p.messages.clear();
+    p.db.exec("UPDATE 资产负债表 SET 存货 = 0");
+    p.db.exec("ALTER TABLE 利润表 RENAME TO 利润表_away");
     EXPECT_FALSE(computeComprehensiveValues(p.ctx).has_value());
     ASSERT_EQ(p.messages.messages.size(), 1);
     EXPECT_EQ(p.messages.last().text, "辅助excel表格操作失败！");

@@ -233,7 +233,9 @@ TEST_F(TopicReport, AnEmptyAmountFailsTheValuePhase) {
     p.db.exec("UPDATE 资产负债表 SET 资产总计 = NULL WHERE zcfz_year = '2012'");
     EXPECT_EQ(run(TopicId::AssetStructure), ReportOutcome::Stopped);
     ASSERT_EQ(p.messages.messages.size(), 1);
-    EXPECT_EQ(p.messages.last().text, "生成明细分析指标失败！");
+    // Named where it is stored, so that it can be mended.
+    EXPECT_EQ(p.messages.last().text, "数据库表“资产负债表”中corp_id=1，zcfz_year=2012，zcfz_month=12，zcfz_date=31，"
+                                      "period=年，ysorsj=实际数的行的“资产总计”的金额为空，请检查并改正该数据！");
     EXPECT_EQ(p.messages.last().title, "指标资产结构分析");
     // The frame written before the failure stays; the values go into the table only once all are computed,
     // so none is there; the closing did not happen.
