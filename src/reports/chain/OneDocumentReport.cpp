@@ -13,11 +13,12 @@ namespace {
 
 ReportOutcome writeClosing(ReportContext& rc, const OneDocumentRequest& request, bool group) {
     const bool text = request.family == OneDocumentFamily::Text;
-    // The financing-need section shows its own failure; the evaluation follows either way.
-    if (!text && request.financingNeed) AppendTwFinancingNeedSection(rc, request.choices);
-    // The evaluation's values, computed once for the run from its statements; none after a failure, which
-    // has shown its message.
+    // Each step of the closing shows its own failure, which ends the run with nothing delivered.
+    if (!text && request.financingNeed && !AppendTwFinancingNeedSection(rc, request.choices))
+        return ReportOutcome::Stopped;
+    // The evaluation's values, computed once for the run from its statements.
     const std::optional<ComprehensiveValues> values = computeComprehensiveValues(rc.app, &rc.statements);
+    if (!values) return ReportOutcome::Stopped;
     if (!text) {
         CloseTwCombinedReport(rc, group, request.choices, values);
         return ReportOutcome::Completed;

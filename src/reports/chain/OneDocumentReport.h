@@ -28,17 +28,17 @@ struct OneDocumentRequest {
 };
 
 // The section of a topic in the family's document, written into rc. The profit section comes first: it runs
-// the data check and opens the document; it returns Stopped when the check stopped the run or the document
-// could not be opened (after its one message), and then nothing is open for the later sections. A later
-// section that fails shows its message and leaves the document open for the next one (Stopped); Cancelled
-// when the user cancelled at the progress.
+// the data check and opens the document. A section returns Stopped when the check stopped the run, the
+// document could not be opened or the section failed (after its one message); Cancelled when the user
+// cancelled at the progress.
 ReportOutcome WriteOneDocumentSection(ReportContext& rc, OneDocumentFamily family, const AnalysisTopic& topic,
                                       const CombinedChoices& choices);
 
 // The whole run into rc: the profit section, then in topic order every chosen topic (cash flow only when
 // every period has its cash-flow statement), then the overall evaluation (the group's for a group of more
 // than one unit), which ends the document. Completed when rc holds the finished document, ready for its one
-// delivery; Stopped when the profit section stopped the run; Cancelled when the user cancelled.
+// delivery; Stopped when any section or the closing stopped the run (after its one message: no later
+// section runs and nothing is delivered); Cancelled when the user cancelled.
 ReportOutcome OneDocumentReport(ReportContext& rc, const OneDocumentRequest& request);
 
 // The label of the run's progress dialog: "正在生成文字综合分析报告……" or "正在生成图文综合分析报告……".

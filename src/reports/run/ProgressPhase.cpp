@@ -16,9 +16,15 @@ bool runPhase(ReportContext& rc, const QString& title, const QString& failureMes
     } catch (const ReportCancelled&) {
         throw;
     } catch (const std::exception& e) {
-        rc.app.messages.error(reportFailureMessage(e, failureMessage), title);
+        showStepFailure(rc, e, failureMessage, title);
         return false;
     }
+}
+
+void showStepFailure(ReportContext& rc, const std::exception& failure, const QString& stepMessage,
+                     const QString& title) {
+    rc.failureShown = true;
+    rc.app.messages.error(reportFailureMessage(failure, stepMessage), title);
 }
 
 QString reportFailureMessage(const std::exception& failure, const QString& stepMessage) {

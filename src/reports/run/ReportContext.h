@@ -13,8 +13,9 @@
 
 // What a report routine works on: the program's context, the statements of the run, the document being
 // written, the scratch worksheet "sheet1" that keeps the report's values typed for the workbook delivered
-// beside it (a sink: nothing reads it back), the slide deck of its conclusions and its progress callback. A routine (or a chain of sections) returns when the
-// document is complete; the handler then delivers it once.
+// beside it (a sink: nothing reads it back), the slide deck of its conclusions and its progress callback. A
+// routine (or a chain of sections) returns when the document is complete; the handler then delivers it once,
+// unless a step of the run failed.
 struct ReportContext {
     explicit ReportContext(AppContext& app, ReportProgress progress = {})
         : app(app), statements(app.db, app.state), selfDefs(app.db), sheet(std::make_unique<Worksheet>()),
@@ -38,4 +39,7 @@ struct ReportContext {
     // The name the delivered file starts with, set by the frame from the title and heading.
     QString fileTitle;
     ReportProgress progress;
+    // Set when a step of the run showed its failure (showStepFailure): whatever the routine returns, such a
+    // run is not delivered, and a chain of sections ends after the step.
+    bool failureShown = false;
 };

@@ -17,8 +17,10 @@ void deliverReport(const ReportContext& rc, ReportDelivery& delivery) {
 ReportOutcome runReport(AppContext& app, ReportDelivery& delivery, const ReportRoutine& routine,
                         const ReportProgress& progress, const std::function<void()>& finished) {
     ReportContext rc(app, progress);
-    const ReportOutcome outcome = routine(rc);
+    ReportOutcome outcome = routine(rc);
     if (finished) finished();
+    // A run whose step failed has shown its one message and holds a half-made document: none is delivered.
+    if (outcome == ReportOutcome::Completed && rc.failureShown) outcome = ReportOutcome::Stopped;
     if (outcome == ReportOutcome::Completed) deliverReport(rc, delivery);
     return outcome;
 }

@@ -19,10 +19,11 @@ using ReportRoutine = std::function<ReportOutcome(ReportContext&)>;
 void deliverReport(const ReportContext& rc, ReportDelivery& delivery);
 
 // Runs a report routine on a fresh context and hands a completed document to the delivery, which saves and
-// opens it. Returns the routine's outcome. The program and the tests run every report through here; the
-// window side passes a progress callback that shows a cancellable progress dialog, and closes the dialog in
-// finished, which is called once the routine returned and before the delivery, so that the delivery's own
-// notices are not behind it.
+// opens it. Returns the routine's outcome; Stopped, with nothing delivered, when a step of the run showed its
+// failure (ReportContext::failureShown), whatever the routine returned. The program and the tests run every
+// report through here; the window side passes a progress callback that shows a cancellable progress dialog,
+// and closes the dialog in finished, which is called once the routine returned and before the delivery, so
+// that the delivery's own notices are not behind it.
 ReportOutcome runReport(AppContext& app, ReportDelivery& delivery, const ReportRoutine& routine,
                         const ReportProgress& progress = {}, const std::function<void()>& finished = {});
 

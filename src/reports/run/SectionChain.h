@@ -8,15 +8,17 @@
 struct RunState;
 struct ReportContext;
 
-// The one-document reports of all topics (the toolbar's text chain and text-and-chart chain, and the
-// comprehensive runs): every topic's section is written, in topic order, into one report context, then the
-// closing, and the handler delivers once.
+// The reports of all topics run one after the other, in topic order.
 //
-// The order: the first topic's section runs the data check and opens the document; when the check set a
-// negative DataCheckState nothing else runs. Then the other topics in order, cash flow only when
-// DataCheckState is 0 (every period has its cash-flow statement); a section that stopped after showing its
-// message does not stop the chain, a cancelled one does. Last the closing (the overall evaluation, the group
-// version for a group of more than one unit).
+// The order: the first topic's step runs the data check; when the check set a negative DataCheckState
+// nothing else runs. Then the other topics in order, cash flow only when DataCheckState is 0 (every period
+// has its cash-flow statement). Last the closing (the overall evaluation, the group version for a group of
+// more than one unit).
+//
+// ChainSteps are whole reports, each delivering a document of its own (the comprehensive analysis per
+// topic): a report that stopped after showing its message delivered nothing and lets the next one run; a
+// cancelled one ends the chain. The sections of one document are a SectionChain below, which any failure
+// ends.
 struct ChainSteps {
     std::function<ReportOutcome(const AnalysisTopic& topic)> section;
     // Gets true for a group of more than one unit.
@@ -39,8 +41,10 @@ struct SectionChain {
     std::function<ReportOutcome(ReportContext& rc, bool group)> close;
 };
 
-// Runs the chain into rc in the order of ChainSteps, except that a first section that did not complete (the
-// data check stopped the run, or the document could not be opened after its one message, or the user
-// cancelled) ends the run with its outcome: nothing is open for the later sections. Completed means rc holds
-// one finished document, with its scratch sheet and slide deck, ready for the handler's single delivery.
+// Runs the chain into rc in the order of ChainSteps, except that any section that did not complete (the data
+// check stopped the run, a step failed after its one message, or the user cancelled) ends the run with its
+// outcome, and so does a closing that did not: no later section runs, and the handler delivers nothing of a
+// half-made document. A section or closing that showed its failure (ReportContext::failureShown) did not
+// complete, whatever it returned. Completed means rc holds one finished document, with its scratch sheet and
+// slide deck, ready for the handler's single delivery.
 ReportOutcome runSectionChain(ReportContext& rc, const SectionChain& chain);

@@ -38,7 +38,7 @@ ReportOutcome runReadingReport(ReportContext& rc, const QString& title,
     } catch (const ReportCancelled&) {
         return ReportOutcome::Cancelled;
     } catch (const std::exception& e) {
-        rc.app.messages.error(reportFailureMessage(e, QString::fromUtf16(DocumentFailedMessage)), title);
+        showStepFailure(rc, e, QString::fromUtf16(DocumentFailedMessage), title);
         return ReportOutcome::Stopped;
     }
     return outcome;

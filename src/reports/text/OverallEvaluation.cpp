@@ -9,7 +9,7 @@
 #include "numbers/Amount.h"
 #include "office/Document.h"
 #include "reports/comprehensive/ComprehensivePlan.h"
-#include "reports/run/FailureMessage.h"
+#include "reports/run/ProgressPhase.h"
 #include "reports/run/ReportContext.h"
 #include "reports/run/ReportUnits.h"
 #include "reports/word/WordReport.h"
@@ -130,8 +130,8 @@ void writeEvaluation(ReportContext& rc, const std::optional<ComprehensiveValues>
             }
         });
     } catch (const std::exception& e) {
-        app.messages.error(reportFailureMessage(e, QString::fromUtf16(OverallEvaluationFailedMessage)),
-                           QString::fromUtf16(OverallEvaluationTitle));
+        showStepFailure(rc, e, QString::fromUtf16(OverallEvaluationFailedMessage),
+                        QString::fromUtf16(OverallEvaluationTitle));
         return;
     }
     EndWordReport(rc);

@@ -19,7 +19,8 @@ struct ReportContext;
 // fontName is the body font the layout dialog chose ("宋体", "楷体_GB2312", "隶书"), empty for none.
 // Without values (their computation failed and showed its own message) the evaluation writes nothing:
 // unfinished values are never judged. A failure while writing shows "生成企业整体评价Word分析报告失败！"
-// (title "企业整体评价") and leaves the document as it is, for the caller to deliver.
+// (title "企业整体评价"; a stored amount it cannot take is named instead) and marks the run failed: the
+// half-made document is not delivered.
 void WriteOverallEvaluation(ReportContext& rc, const std::optional<ComprehensiveValues>& values,
                             const QString& fontName);
 // The same for a group of more than one unit.

@@ -53,13 +53,6 @@ void writeSectionHeading(Document& document, const QString& topic, const TextCha
     document.lastParagraph().toggleBold();
 }
 
-// What a section does after a failure while writing: the paragraph is ended and its bold toggled, so the
-// next section starts on a line of its own.
-void closeFailedSection(Document& document) {
-    document.appendText(QStringLiteral("\r\n"));
-    document.lastParagraph().toggleBold();
-}
-
 // The section body: the values, then (the first section) the opening, the heading and the conclusions.
 ReportOutcome sectionBody(ReportContext& rc, const AnalysisTopic& topic, const TextChartLayout& layout,
                           bool first) {
@@ -81,7 +74,7 @@ ReportOutcome sectionBody(ReportContext& rc, const AnalysisTopic& topic, const T
             writeSectionHeading(document, topic.text, layout);
             writeConclusions(rc, values, topic.id, layout);
         }))
-        closeFailedSection(document);
+        return ReportOutcome::Stopped;
     return ReportOutcome::Completed;
 }
 

@@ -44,10 +44,9 @@ ReportOutcome TopicTextBody(ReportContext& rc, const AnalysisTopic& topic, const
 
 // A section of the report of all topics in one document, written into rc. The profit section comes first:
 // it runs the data check, computes its values and opens the document (title "…财务分析报告", line spacing
-// and font of the layout); it returns Stopped when the check stops the report or the values fail, so nothing
-// is open for the later sections. A later section computes its values (a failure leaves its topic out and the
-// document as it was), appends its heading and its conclusions. A failure while writing shows its message,
-// ends the paragraph and leaves the document open for the next section.
+// and font of the layout). A later section computes its values (a failure leaves the document as it was),
+// appends its heading and its conclusions. A failure of either phase shows its message and returns Stopped,
+// which ends the run with nothing delivered.
 ReportOutcome TextReportSection(ReportContext& rc, const AnalysisTopic& topic, const TextChartLayout& layout);
 
 // The title of the one-document text report: "集团财务分析报告" for a group, else the unit name and

@@ -32,8 +32,7 @@ ReportOutcome startReport(ReportContext& rc, const CombinedChoices& choices) {
         return ReportOutcome::Stopped;
     rc.sheet = std::make_unique<Worksheet>();
     rc.deliverSheet = false;
-    runSectionBody(rc, profit, choices);
-    return ReportOutcome::Completed;
+    return runSectionBody(rc, profit, choices);
 }
 
 } // namespace

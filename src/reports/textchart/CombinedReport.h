@@ -14,9 +14,9 @@ struct ReportContext;
 
 // The first section: the data check (nothing more when it sets a negative DataCheckState), the opening of
 // the report (title, period line, group units, heading "利润分析") and the profit section. Completed once
-// the document is open, whatever the profit section's own failure; Stopped when the check stopped the run
-// or the document could not be opened (after the one message "生成word格式分析报告失败！" under
-// "图文利润分析"): then no later section may run. Cancelled when the user cancelled at the progress.
+// the profit section is written; Stopped when the check stopped the run, the document could not be opened
+// (after the one message "生成word格式分析报告失败！" under "图文利润分析") or the profit section failed
+// (after its one message): then no later section may run. Cancelled when the user cancelled at the progress.
 ReportOutcome StartTwReportProfitSection(ReportContext& rc, const CombinedChoices& choices);
 
 // Ends the report after its last section: the overall evaluation (the group's for a group) of the

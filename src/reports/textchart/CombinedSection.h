@@ -20,9 +20,9 @@ void writeCombinedSectionBody(ReportContext& rc, const CombinedSectionRecipe& re
 
 // Appends the topic's section to the open combined report: heading and fresh sheet, then the body. A
 // failure of the heading shows "生成word格式分析报告失败！", a later one "辅助excel表格操作失败！" (both
-// under "图文" and the topic text), after which the document gets an empty paragraph and the run goes on; the
-// outcome is then Stopped (Cancelled when the user cancelled at the progress). The profit section is written
-// by StartTwReportProfitSection instead.
+// under "图文" and the topic text; a stored amount the section cannot take is named instead), after which the
+// document gets an empty paragraph; the outcome is then Stopped, which ends the run (Cancelled when the user
+// cancelled at the progress). The profit section is written by StartTwReportProfitSection instead.
 ReportOutcome AppendTwSection(ReportContext& rc, TopicId topic, const CombinedChoices& choices);
 
 // Runs the body of a section under its second-phase rule: on failure the message, the empty paragraph with

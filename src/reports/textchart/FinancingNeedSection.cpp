@@ -7,6 +7,7 @@
 #include "model/StatementRow.h"
 #include "office/Document.h"
 #include "reports/values/MatrixValue.h"
+#include "reports/run/ProgressPhase.h"
 #include "reports/run/ReportContext.h"
 #include "reports/run/ReportUnits.h"
 #include "reports/word/WordReport.h"
@@ -108,9 +109,8 @@ bool AppendTwFinancingNeedSection(ReportContext& rc, const CombinedChoices& choi
         }
         document.lastParagraph().toggleBold();
         return true;
-    } catch (const std::exception&) {
-        app.messages.error(QString::fromUtf16(FinancingNeedFailedMessage),
-                           QString::fromUtf16(FinancingNeedTitle));
+    } catch (const std::exception& e) {
+        showStepFailure(rc, e, QString::fromUtf16(FinancingNeedFailedMessage), QString::fromUtf16(FinancingNeedTitle));
         return false;
     }
 }

@@ -26,6 +26,6 @@ CellTable financingNeedTable(const QString& unitName, const QList<Amount>& amoun
 // Appends the future financing-need section to the open report: the numbered heading ("十二、未来融资额分析"
 // when every period has its cash-flow statement, else "十一、未来融资额分析") and per analysed unit a table
 // of its financing items as stored, each read before its table is written. On a failure (a unit without a
-// financing row among them) it shows "融资额分析失败！" and stops; what was written stays. Returns whether it
-// completed.
+// financing row among them) it shows "融资额分析失败！" (a stored amount it cannot take named instead) and
+// stops, the run marked failed. Returns whether it completed.
 bool AppendTwFinancingNeedSection(ReportContext& rc, const CombinedChoices& choices);

@@ -1,6 +1,7 @@
 // The one routine that writes the reports of all topics in one document, for both families, on the
 // demonstration data: the sections it writes and their order, the closing, the chosen topics, the
-// financing-need section of its hidden item, and what stops it. Each run is delivered once.
+// financing-need section of its hidden item, and what stops it (a failing section among them, after which
+// nothing is delivered). Each run is delivered once.
 #include "office/Document.h"
 #include "office/RecordingReportDelivery.h"
 #include "reports/chain/OneDocumentReport.h"
@@ -108,6 +109,42 @@ TEST_P(OneDocument, AStoppingDataCheckEndsTheRunAfterItsMessageWithNothingDelive
     EXPECT_TRUE(delivery.delivered.isEmpty());
 }
 
+// Another program stored, in the 2013 cash-flow statement, an amount no report can take: the section that
+// reads it fails, and the run ends after its one message with nothing delivered; no section after it runs
+// into the same failure.
+TEST_P(OneDocument, ASectionThatFailsEndsTheRunAfterItsOneMessageWithNothingDelivered) {
+    const QString place = QStringLiteral(
+        "数据库表“现金流量表”中corp_id=1，xjll_year=2013，xjll_month=12，period=年，ysorsj=实际数的行的“经营活动现金流入小计”");
+    const struct {
+        const char* name;
+        QVariant stored;
+        QString says;
+        bool later; // only a later section reads it
+    } cases[] = {
+        {"an amount beyond the largest, which every section's statements refuse", QVariant(qlonglong(200000000000000000)),
+         "的金额超出了系统能够汇总计算的范围（绝对值不能大于10,000,000,000,000.00），请检查并改正该数据！", false},
+        {"an empty amount, which only the cash-flow section reads", QVariant(), "的金额为空，请检查并改正该数据！", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.db.exec(QStringLiteral("UPDATE 现金流量表 SET 经营活动现金流入小计 = ? WHERE corp_id = 1 AND xjll_year = '2013'"),
+                  {c.stored});
+        p.messages.clear();
+        headings.clear();
+        EXPECT_EQ(run({}), ReportOutcome::Stopped);
+        ASSERT_EQ(p.messages.messages.size(), 1) << p.messages.texts().join('|').toStdString();
+        EXPECT_EQ(p.messages.last().text, place + c.says);
+        EXPECT_EQ(p.messages.last().icon, MessageService::Icon::Error);
+        if (c.later) {
+            // The sections before the cash-flow section were written when it failed.
+            EXPECT_GE(headings.size(), 8) << headings.join(' ').toStdString();
+            EXPECT_FALSE(headings.contains(QStringLiteral("风险分析"))) << headings.join(' ').toStdString();
+        }
+        EXPECT_FALSE(headings.contains(Evaluation));
+        EXPECT_TRUE(delivery.delivered.isEmpty());
+    }
+}
+
 TEST_P(OneDocument, CancellingEndsTheRunWithNothingDelivered) {
     OneDocumentRequest request;
     int steps = 0;
@@ -150,6 +187,19 @@ TEST_F(CombinedFinancingNeed, ItsSectionFollowsTheLastTopicBeforeTheEvaluation) 
     }
     EXPECT_EQ(order, (QStringList{"利润分析", "成长分析", "十二、未来融资额分析", "企业整体评价"}));
     EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('|').toStdString();
+}
+
+TEST_F(CombinedFinancingNeed, AUnitWithoutItsFinancingRowEndsTheRunWithNothingDelivered) {
+    OneDocumentRequest request;
+    request.chosen = QSet<TopicId>{};
+    request.financingNeed = true;
+    RecordingReportDelivery delivery;
+    EXPECT_EQ(runReport(p.ctx, delivery, [&](ReportContext& rc) { return OneDocumentReport(rc, request); }),
+              ReportOutcome::Stopped);
+    ASSERT_EQ(p.messages.messages.size(), 1) << p.messages.texts().join('|').toStdString();
+    EXPECT_EQ(p.messages.last().text, QStringLiteral("融资额分析失败！"));
+    EXPECT_EQ(p.messages.last().title, QStringLiteral("融资额分析"));
+    EXPECT_TRUE(delivery.delivered.isEmpty());
 }
 
 } // namespace

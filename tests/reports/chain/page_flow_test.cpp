@@ -49,6 +49,9 @@ class LongGroupReport : public DemoReportTest<::testing::TestWithParam<LongRepor
     void SetUp() override {
         DemoReportTest::SetUp();
         QList<GroupCorp> units{{"1", QStringLiteral("演示公司"), QStringLiteral("制造业"), {}}};
+        // Every unit's financing row, for the combined report's financing-need section.
+        for (int u = 1; u <= kGroupUnits; ++u)
+            p.db.exec("INSERT INTO rze (corp_id, qcxj, xjxssr, xjsrxj, rze, zdxjcyl) VALUES (?, 0, 0, 0, 0, 0)", {u});
         for (int u = 2; u <= kGroupUnits; ++u) {
             const QString id = QString::number(u);
             const QString name = QStringLiteral("第%1分公司").arg(u);

@@ -1,10 +1,12 @@
 // The one-document chain of all topics on the demonstration data: the sections in topic order, cash flow
-// only with cash-flow statements, the closing by unit or group, one delivery read back from one .docx, and
-// the slide deck delivered beside it when "不生成PPT" is off.
+// only with cash-flow statements, the closing by unit or group, one delivery read back from one .docx, the
+// slide deck delivered beside it when "不生成PPT" is off, and a failing step that ends the run undelivered.
 #include "common/AnalysisDataCheck.h"
 #include "common/RunState.h"
 #include "office/DocxWriter.h"
 #include "office/RecordingReportDelivery.h"
+#include "common/DbError.h"
+#include "reports/run/ProgressPhase.h"
 #include "reports/run/ReportContext.h"
 #include "reports/run/ReportRunner.h"
 #include "reports/run/SectionChain.h"
@@ -159,6 +161,51 @@ TEST_F(SectionChainTest, AFirstSectionThatCouldNotOpenTheDocumentEndsTheRun) {
     EXPECT_GE(p.state.DataCheckState, 0);
     EXPECT_EQ(ran, QStringList{"lr"});
     EXPECT_TRUE(delivery.delivered.isEmpty());
+}
+
+// A section or closing that fails, after the first one opened the document: the run ends there with the one
+// message of the failing step, no later section runs and nothing of the half-made document is delivered,
+// whether the step says it stopped or only showed its failure.
+TEST_F(SectionChainTest, AFailingLaterStepEndsTheRunAndNothingIsDelivered) {
+    struct Case {
+        const char* failing; // a topic's suffix, or "evaluation" for the closing
+        bool saysStopped;    // else it shows its failure through its phase and returns Completed
+        const char* ran;
+    };
+    const Case cases[] = {
+        {"hl", true, "lr hl"},
+        {"cz", false, "lr hl cz"},
+        {"chengz", true, "lr hl cz yy zcjg zbjg sr cbfy xjll fx chengz"},
+        {"evaluation", false, "lr hl cz yy zcjg zbjg sr cbfy xjll fx chengz evaluation"},
+        {"evaluation", true, "lr hl cz yy zcjg zbjg sr cbfy xjll fx chengz evaluation"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.failing) + (c.saysStopped ? " says it stopped" : " shows its failure"));
+        ran.clear();
+        p.messages.clear();
+        delivery.delivered.clear();
+        SectionChain chain = headingChain(ran);
+        const auto fail = [&](ReportContext& rc, ReportOutcome written) {
+            runPhase(rc, "图文", "辅助excel表格操作失败！", [] { throw DbError("the step failed"); });
+            return c.saysStopped ? ReportOutcome::Stopped : written;
+        };
+        const auto section = chain.section;
+        chain.section = [&](ReportContext& rc, const AnalysisTopic& topic) {
+            const ReportOutcome written = section(rc, topic);
+            return topic.suffix == c.failing ? fail(rc, written) : written;
+        };
+        const auto close = chain.close;
+        chain.close = [&](ReportContext& rc, bool group) {
+            const ReportOutcome written = close(rc, group);
+            return QLatin1String(c.failing) == "evaluation" ? fail(rc, written) : written;
+        };
+        EXPECT_EQ(runReport(p.ctx, delivery, [&](ReportContext& rc) { return runSectionChain(rc, chain); }),
+                  ReportOutcome::Stopped);
+        EXPECT_EQ(ran.join(' '), c.ran);
+        ASSERT_EQ(p.messages.messages.size(), 1) << p.messages.texts().join('|').toStdString();
+        EXPECT_EQ(p.messages.last().text, "辅助excel表格操作失败！");
+        EXPECT_TRUE(delivery.delivered.isEmpty());
+    }
 }
 
 TEST(SectionChainSteps, ACancelledSectionEndsTheChain) {

@@ -1,6 +1,6 @@
 // The combined text-and-chart report on the demonstration data: the order of its sections, the opening, the
-// section tables with their growth, standard and budget columns, the failures that let the run go on and
-// the one that stops it, the self-chosen topics, and the golden files of the whole report.
+// section tables with their growth, standard and budget columns, the values that let the run go on and the
+// failure that stops it, the self-chosen topics, and the golden files of the whole report.
 #include "CombinedFixture.h"
 #include "numbers/NumberFormat.h"
 #include "reports/textchart/CombinedOpening.h"
@@ -230,21 +230,18 @@ TEST_F(CombinedFixture, GrowthAndStandardColumnsOfTheHeadlineTables) {
     EXPECT_EQ(growth->text(2, 7), "/0");
 }
 
-TEST_F(CombinedFixture, AnIndustryWithoutStandardsFailsTheSectionsThatShowThemAndTheRunGoesOn) {
+TEST_F(CombinedFixture, AnIndustryWithoutStandardsFailsTheFirstSectionThatShowsThemAndStopsTheRun) {
     p.state.RefTradeIndex = true;
     p.db.exec("UPDATE corporation SET corp_trade = '无此行业' WHERE corp_id = 1");
     p.state.CorpTrade = QStringLiteral("无此行业");
     ReportContext rc(p.ctx);
-    ASSERT_EQ(run(rc), ReportOutcome::Completed);
-    // Every section shows a standard in its table: each fails once, in topic order, and the next one runs.
-    ASSERT_GE(p.messages.messages.size(), 11);
-    for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(p.messages.messages[i].text, "辅助excel表格操作失败！");
-        EXPECT_EQ(p.messages.messages[i].title, "图文" + AnalysisTopics::all()[i].text);
-    }
-    // Every section still has its heading, the report its closing.
-    EXPECT_EQ(topicHeadings(rc.document), allTopicTexts(true));
-    EXPECT_TRUE(rc.document.headerPageNumber().has_value());
+    // Every section shows a standard in its table: the first one fails, once, and no other runs.
+    ASSERT_EQ(run(rc), ReportOutcome::Stopped);
+    ASSERT_EQ(p.messages.messages.size(), 1) << p.messages.texts().join('|').toStdString();
+    EXPECT_EQ(p.messages.last().text, "辅助excel表格操作失败！");
+    EXPECT_EQ(p.messages.last().title, "图文利润分析");
+    EXPECT_EQ(topicHeadings(rc.document), QStringList{"利润分析"});
+    EXPECT_FALSE(rc.document.headerPageNumber().has_value());
 }
 
 TEST_F(CombinedFixture, BreakEvenWithoutContributionMarginIsInvalidAndTheRiskSectionGoesOn) {
