@@ -21,6 +21,7 @@ const char PeriodLetters[] = "ABCDE";
 QLabel* valueLabel(const QString& name, const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText); // the stored field as it was typed
     label->setProperty("designCaption", caption);
     return label;
 }
@@ -51,6 +52,7 @@ frmQueryACTime::frmQueryACTime(AppContext& ctx, QWidget* parent) : QDialog(paren
         // The figure kind of the period; never shown.
         auto* kind = new QLabel(frame);
         kind->setObjectName("Label" + QString::number(k));
+        kind->setTextFormat(Qt::PlainText);
         kind->setVisible(false);
 
         auto* form = new QGridLayout(frame);

@@ -82,6 +82,7 @@ frmMain::frmMain(AppContext& ctx, QWidget* parent)
     setCentralWidget(background);
     lblUserAndCorp_ = new QLabel(background);
     lblUserAndCorp_->setObjectName("lblUserAndCorp");
+    lblUserAndCorp_->setTextFormat(Qt::PlainText); // names as typed, never markup
     lblUserAndCorp_->setText(QStringLiteral("当前公司：") + ctx_.state.CorpName +
                              QStringLiteral("    当前用户：") + ctx_.state.UserName);
     lblUserAndCorp_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -85,6 +85,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QWidget* buddy) {
 QLabel* addStatementHeading(QWidget* window, const QString& text) {
     auto* label = new QLabel(text, window);
     label->setObjectName("lblStatementName");
+    label->setTextFormat(Qt::PlainText); // a user-defined table's name as typed, never markup
     label->setFont(QFont(QStringLiteral("宋体"), 12));
     label->setAlignment(Qt::AlignCenter);
     if (auto* box = qobject_cast<QVBoxLayout*>(window->layout())) box->insertWidget(0, label);

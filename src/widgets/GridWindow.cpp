@@ -148,6 +148,9 @@ GridWindow::GridWindow(AppContext& ctx, GridSetup gridSetup, QWidget* parent)
 
     caption_ = new QLabel(setup_.gridCaption, this);
     caption_->setObjectName(setup_.gridName + "Caption");
+    // A caption may hold a unit's name: shown as typed, neither as markup nor with "&" taken for a
+    // shortcut key (which a buddy would do); the grid takes the caption as its accessible name instead.
+    caption_->setTextFormat(Qt::PlainText);
     grid_ = new QTableView(this);
     grid_->setObjectName(setup_.gridName);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -156,7 +159,7 @@ GridWindow::GridWindow(AppContext& ctx, GridSetup gridSetup, QWidget* parent)
                                            : QAbstractItemView::NoEditTriggers);
     grid_->setItemDelegate(new FormatDelegate(grid_));
     grid_->viewport()->installEventFilter(this);
-    caption_->setBuddy(grid_);
+    grid_->setAccessibleName(setup_.gridCaption);
 
     buttons_ = new QHBoxLayout;
     buttons_->addStretch();

@@ -2,12 +2,21 @@
 
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTextDocument>
+
+QString NameList::toolTipFor(const QString& name) {
+    // A tooltip takes a text that looks like markup for rich text; such a name is escaped, with its
+    // blanks kept, so that it reads as typed.
+    if (!Qt::mightBeRichText(name)) return name;
+    return QStringLiteral("<p style=\"white-space:pre\">") + name.toHtmlEscaped() + QStringLiteral("</p>");
+}
 
 NameList::NameList(QWidget* parent) : QComboBox(parent) {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(VisibleCharacters);
-    setToolTip(currentText());
-    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) { setToolTip(text); });
+    setToolTip(toolTipFor(currentText()));
+    connect(this, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { setToolTip(toolTipFor(text)); });
 }
 
 QString NameList::elided(const QString& text) const {

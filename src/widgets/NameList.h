@@ -17,6 +17,9 @@ class NameList : public QComboBox {
     // The text the box shows for its current entry at its present width.
     QString shownText() const;
 
+    // The tooltip that shows a name whole and as typed.
+    static QString toolTipFor(const QString& name);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -22,6 +22,7 @@ QMessageBox::Icon toQt(MessageService::Icon icon) {
 
 void QtMessageService::show(Icon icon, const QString& text, const QString& title) {
     QMessageBox box(toQt(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
@@ -29,6 +30,7 @@ void QtMessageService::show(Icon icon, const QString& text, const QString& title
 bool QtMessageService::ask(const QString& text, const QString& title, bool defaultYes) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
