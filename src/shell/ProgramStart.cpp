@@ -123,7 +123,8 @@ StartResult lockSingleInstance(QLockFile& lock, MessageService& messages) {
             return inTheWay(lock.fileName(), QStringLiteral("它没有记录所属的程序，无法判断本程序是否正在运行"),
                             messages);
         }
-        QThread::msleep(LookAgainMs); // the inspection is closed by now: the writing start may lock its file
+        // The look took no lock on a file in its write window, so the writing start can lock it meanwhile.
+        QThread::msleep(LookAgainMs);
     }
     return alreadyRunning(messages);
 }
