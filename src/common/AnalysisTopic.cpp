@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+bool AnalysisTopic::opensReport() const {
+    return id == AnalysisTopics::opening().id;
+}
+
 QString AnalysisTopic::menuItem(ReportFamily f) const {
     return AnalysisTopics::family(f).menu + QLatin1Char('_') + suffix;
 }

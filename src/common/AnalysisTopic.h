@@ -61,7 +61,7 @@ struct AnalysisTopic {
     int order() const { return static_cast<int>(id) + 1; }
     // The first topic in report order opens every one-document report: its section runs the data check and
     // opens the document, so it is written whatever topics were chosen.
-    bool opensReport() const { return order() == 1; }
+    bool opensReport() const;
     QString textChartAuxiliaryCaption() const {
         return auxiliaryTextChartCaption.isEmpty() ? text : auxiliaryTextChartCaption;
     }

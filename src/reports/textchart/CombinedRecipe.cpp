@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // A headline row that shows fixed sheet row n.
@@ -21,35 +24,47 @@ int sheetRowOf(const TextChartRecipe& r, const QString& name) {
     return 0;
 }
 
+// What a topic's combined section shows beyond its text-and-chart recipe: a sheet row added to its table
+// and compared with the budget there (profit: 净利润, in the table only; cost and expense: 财务费用, on the
+// sheet as well), and a growth left blank under a rate that cannot be computed (growth).
+struct CombinedExtras {
+    TopicId topic;
+    const char16_t* budgetRow = nullptr;
+    bool budgetRowOnSheet = false;
+    bool growthEmptyWhenInvalid = false;
+};
+
+const CombinedExtras kExtras[] = {
+    {.topic = TopicId::Profit, .budgetRow = u"净利润"},
+    {.topic = TopicId::CostExpense, .budgetRow = u"财务费用", .budgetRowOnSheet = true},
+    {.topic = TopicId::Growth, .growthEmptyWhenInvalid = true},
+};
+
+const CombinedExtras& extrasOf(TopicId topic) {
+    static const CombinedExtras none{};
+    const auto* found = std::find_if(std::begin(kExtras), std::end(kExtras),
+                                     [topic](const CombinedExtras& e) { return e.topic == topic; });
+    return found == std::end(kExtras) ? none : *found;
+}
+
 CombinedSectionRecipe build(const TextChartRecipe& r) {
+    const CombinedExtras& extras = extrasOf(r.topic);
     CombinedSectionRecipe c;
     c.topic = r.topic;
     c.sheet = &r;
     c.headlines = headlineRows(r);
     // The rows the section's table shows beyond the topic report's.
-    const auto addSheetHeadline = [&](const char16_t* name) {
-        c.headlines.append(sheetHeadline(r, sheetRowOf(r, QString::fromUtf16(name))));
-    };
-    switch (r.topic) {
-    case TopicId::Profit:
-        addSheetHeadline(u"净利润");
-        break;
-    case TopicId::CostExpense:
-        addSheetHeadline(u"财务费用");
-        break;
-    default:
-        break;
-    }
+    const int extraRow = extras.budgetRow ? sheetRowOf(r, QString::fromUtf16(extras.budgetRow)) : 0;
+    if (extraRow) c.headlines.append(sheetHeadline(r, extraRow));
     // Then the topic's indicators beyond its rows (成本费用净利率, 资本保值增值率).
     for (const IndicatorDef* def : IndicatorCatalogue::beyondRows(r.topic))
         c.headlines.append({def->name, def, 0, false});
-    // The growth of a growth rate is left blank under a rate that cannot be computed.
-    if (r.topic == TopicId::Growth)
+    if (extras.growthEmptyWhenInvalid)
         for (HeadlineRow& h : c.headlines)
             h.growthEmptyWhenInvalid = true;
 
-    // The budget figures: the topic report's budget rows, each also on its headline row, then the amounts
-    // the section compares in its table only (净利润) or on the sheet as well (财务费用).
+    // The budget figures: the topic report's budget rows, each also on its headline row, then the extra
+    // row's.
     const auto headlineOf = [&](int n) {
         for (int h = 1; h <= c.headlines.size(); ++h)
             if (c.headlines[h - 1].sheetRow == n) return h;
@@ -57,14 +72,8 @@ CombinedSectionRecipe build(const TextChartRecipe& r) {
     };
     for (int n : r.budgetRows)
         c.budget.append({r.fixed[n - 1], headlineOf(n), n});
-    if (r.topic == TopicId::Profit) {
-        const int n = sheetRowOf(r, QStringLiteral("净利润"));
-        c.budget.append({r.fixed[n - 1], headlineOf(n), 0});
-    }
-    if (r.topic == TopicId::CostExpense) {
-        const int n = sheetRowOf(r, QStringLiteral("财务费用"));
-        c.budget.append({r.fixed[n - 1], headlineOf(n), n});
-    }
+    if (extraRow)
+        c.budget.append({r.fixed[extraRow - 1], headlineOf(extraRow), extras.budgetRowOnSheet ? extraRow : 0});
     return c;
 }
 
