@@ -63,8 +63,9 @@ def identity(toks, exempt):
                 (i == 0 or toks[i - 1].text not in ("*", "&") and toks[i - 1].kind != "id" or toks[i - 1].text == "return"):
             if not exempt(i):
                 yield i, "a topic found by its text"
-        elif t.text == "order" and _is(toks, i + 1, "(", ")") and i + 4 < len(toks) and \
-                toks[i + 3].text in COMPARISONS | {"<", ">"} and toks[i + 4].kind == "num":
+        elif t.text == "order" and _is(toks, i + 1, "(", ")") and (
+                i + 4 < len(toks) and toks[i + 3].text in COMPARISONS | {"<", ">"} and toks[i + 4].kind == "num"
+                or _number_compared_before(toks, i)):
             if not exempt(i):
                 yield i, "a topic picked by its place in report order"
         elif t.text == "using" and _is(toks, i + 1, "enum") and any(
@@ -79,6 +80,25 @@ def identity(toks, exempt):
                     _is(toks, k, ".") and k + 3 < len(toks) and toks[k + 1].text in INDEXING and \
                     (toks[k + 3].kind == "num" or toks[k + 3].text == ")" and _is(toks, k + 4, "+")):
                 yield i, "a topic picked by its place in the list of topics"
+
+
+def _number_compared_before(toks, i):
+    """`1 == topic.order()`: a number and a comparison before the object whose member is at i."""
+    k = i - 1
+    while k >= 1 and toks[k].text in (".", "->", "::"):
+        k -= 1
+        if toks[k].text == ")":  # a call's result: AnalysisTopics::topic(t).order()
+            depth = 0
+            while k >= 0:
+                depth += toks[k].text == ")"
+                depth -= toks[k].text == "("
+                if depth == 0:
+                    break
+                k -= 1
+            k -= 1
+        if k >= 0 and toks[k].kind == "id":
+            k -= 1
+    return k >= 1 and toks[k].text in COMPARISONS | {"<", ">"} and toks[k - 1].kind == "num"
 
 
 def _default_member(toks, i):

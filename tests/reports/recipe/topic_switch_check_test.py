@@ -48,6 +48,7 @@ PLANTED = [
     'using enum TopicId;',
     'using Topic = TopicId;',
     'if (topic.order() > 1) return 6;',
+    'if (9 == AnalysisTopics::topic(t).order()) return 6;',
     'const AnalysisTopic& cash = AnalysisTopics::all().at(8);',
     'const auto& topics = AnalysisTopics::all();\n    if (topics[8].text == title) return 6;',
     'if (AnalysisTopics::texts().value(8) == title) return 6;',
@@ -85,6 +86,7 @@ INNOCENT = [
     'const auto& topics = AnalysisTopics::all();\n    for (qsizetype i = 0; i < topics.size(); ++i) n += topics.at(i).order();',
     'if (const AnalysisTopic* t = AnalysisTopics::bySuffix(suffix)) return t->order();',
     'if (title.compare(other, Qt::CaseInsensitive) == 0) return 0;',
+    'if (topic.order() == other.order()) return 0;',
 ]
 
 
