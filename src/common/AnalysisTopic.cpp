@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 bool AnalysisTopic::opensReport() const {
     return id == AnalysisTopics::opening().id;
 }
@@ -82,7 +84,8 @@ const QList<AnalysisTopic>& all() {
 }
 
 const AnalysisTopic& topic(TopicId id) {
-    return all()[static_cast<int>(id)];
+    const QList<AnalysisTopic>& topics = all();
+    return *std::find_if(topics.begin(), topics.end(), [id](const AnalysisTopic& t) { return t.id == id; });
 }
 
 const AnalysisTopic& opening() {

@@ -1,22 +1,45 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 
 // The eleven analysis topics in report order. Every report family runs them in this order.
-enum class TopicId {
-    Profit,
-    Profitability,
-    Solvency,
-    Operations,
-    AssetStructure,
-    CapitalStructure,
-    Income,
-    CostExpense,
-    CashFlow,
-    Risk,
-    Growth,
+// A topic is named by its constant (TopicId::CashFlow) in the recipe tables' entries only
+// (scripts/check-topic-switches). It converts to no number and from none, and is no enumeration: outside
+// the topic table nothing picks a topic by its number, makes one from a number or switches over it.
+class TopicId {
+  public:
+    static const TopicId Profit, Profitability, Solvency, Operations, AssetStructure, CapitalStructure,
+        Income, CostExpense, CashFlow, Risk, Growth;
+
+    // The first topic, as a value-initialized enumeration was.
+    constexpr TopicId() = default;
+
+    friend constexpr bool operator==(TopicId, TopicId) = default;
+    // Report order.
+    friend constexpr auto operator<=>(TopicId, TopicId) = default;
+    friend size_t qHash(TopicId id, size_t seed = 0) noexcept { return ::qHash(id.place_, seed); }
+
+  private:
+    constexpr explicit TopicId(int place) : place_(place) {}
+
+    int place_ = 0;
+    // The topic table turns a topic into its place in report order.
+    friend struct AnalysisTopic;
 };
+
+inline constexpr TopicId TopicId::Profit{0};
+inline constexpr TopicId TopicId::Profitability{1};
+inline constexpr TopicId TopicId::Solvency{2};
+inline constexpr TopicId TopicId::Operations{3};
+inline constexpr TopicId TopicId::AssetStructure{4};
+inline constexpr TopicId TopicId::CapitalStructure{5};
+inline constexpr TopicId TopicId::Income{6};
+inline constexpr TopicId TopicId::CostExpense{7};
+inline constexpr TopicId TopicId::CashFlow{8};
+inline constexpr TopicId TopicId::Risk{9};
+inline constexpr TopicId TopicId::Growth{10};
 
 // The four report families that have one report per topic, each under its own analysis menu.
 enum class ReportFamily {
@@ -58,7 +81,7 @@ struct AnalysisTopic {
     QString auxiliaryTextChartCaption = {};
 
     // 1 for the profit topic, ..., 11 for growth.
-    int order() const { return static_cast<int>(id) + 1; }
+    int order() const { return id.place_ + 1; }
     // The first topic in report order opens every one-document report: its section runs the data check and
     // opens the document, so it is written whatever topics were chosen.
     bool opensReport() const;

@@ -47,7 +47,7 @@ class ComprehensiveLayout {
     int selfDefRow(int j, int unit = 1) const { return grid_.row(selfDefNumber(j), unit); }
 
   private:
-    static int index(TopicId topic) { return int(topic); }
+    static int index(TopicId topic) { return AnalysisTopics::topic(topic).order() - 1; }
 
     bool cashFlow_;
     int selfDefs_;

@@ -50,7 +50,7 @@ const QList<TopicRecipe>& all() {
 }
 
 const TopicRecipe& of(TopicId topic) {
-    return all()[static_cast<int>(topic)];
+    return all()[AnalysisTopics::topic(topic).order() - 1];
 }
 
 } // namespace TopicRecipes

@@ -170,7 +170,7 @@ TextSubject topicTextSubject(TopicId topic) {
     const AnalysisTopic& t = AnalysisTopics::topic(topic);
     TextSubject s;
     s.kind = SubjectKind::Topic;
-    s.recipe = &topicTextRecipes()[static_cast<int>(topic)];
+    s.recipe = &topicTextRecipes()[t.order() - 1];
     s.name = t.text;
     s.fixedRows = IndicatorCatalogue::countOfTopic(topic);
     s.budgetRows = t.budgetRows;

@@ -73,7 +73,8 @@ CombinedSectionRecipe build(const TextChartRecipe& r) {
     for (int n : r.budgetRows)
         c.budget.append({r.fixed[n - 1], headlineOf(n), n});
     if (extraRow)
-        c.budget.append({r.fixed[extraRow - 1], headlineOf(extraRow), extras.budgetRowOnSheet ? extraRow : 0});
+        c.budget.append(
+            {r.fixed[extraRow - 1], headlineOf(extraRow), extras.budgetRowOnSheet ? extraRow : 0});
     return c;
 }
 
@@ -94,11 +95,11 @@ QList<BudgetItem> budgetItems(const TextChartRecipe& recipe) {
 }
 
 const CombinedSectionRecipe& combinedSectionRecipe(TopicId topic) {
-    static const QHash<int, CombinedSectionRecipe> recipes = [] {
-        QHash<int, CombinedSectionRecipe> all;
+    static const QHash<TopicId, CombinedSectionRecipe> recipes = [] {
+        QHash<TopicId, CombinedSectionRecipe> all;
         for (const TextChartRecipe& r : TextChartRecipes::all())
-            all.insert(int(r.topic), build(r));
+            all.insert(r.topic, build(r));
         return all;
     }();
-    return *recipes.find(int(topic));
+    return *recipes.find(topic);
 }

@@ -14,7 +14,7 @@ TEST(IndicatorCatalogue, HoldsTheIndicatorsOfEveryTopicInOrder) {
     int number = 0;
     for (const AnalysisTopic& topic : AnalysisTopics::all()) {
         const QList<const IndicatorDef*> defs = IndicatorCatalogue::ofTopic(topic.id);
-        ASSERT_EQ(defs.size(), perTopic[int(topic.id)]) << topic.text.toStdString();
+        ASSERT_EQ(defs.size(), perTopic[topic.order() - 1]) << topic.text.toStdString();
         for (int i = 0; i < defs.size(); ++i) {
             EXPECT_EQ(defs[i]->number, ++number);
             EXPECT_EQ(defs[i]->numberInTopic, i + 1);

@@ -503,7 +503,7 @@ TEST(TopicValuesReads, ProfitAndIncomeReadOnlyTheIncomeStatement) {
         FixtureSource source;
         source.ic({{u"一、营业收入", 10}});
         evaluateTopic(topic, source, 365);
-        EXPECT_EQ(source.reads, QSet<int>{int(StatementKind::Income)}) << int(topic);
+        EXPECT_EQ(source.reads, QSet<int>{int(StatementKind::Income)}) << AnalysisTopics::topic(topic).text.toStdString();
     }
 }
 

@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTopic, TopicRecipeWalk, ::testing::ValuesIn(allTop
 TEST(TopicRecipes, HoldTheElevenTopicsInReportOrder) {
     ASSERT_EQ(TopicRecipes::all().size(), 11);
     for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(int(TopicRecipes::all()[i].id()), i);
+        EXPECT_EQ(TopicRecipes::all()[i].id(), AnalysisTopics::all()[i].id);
 }
 
 // Which topics compare with the budget is one fact: the text reports' budget clause, the scratch sheet's
