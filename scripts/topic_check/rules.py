@@ -53,10 +53,14 @@ def identity(toks, exempt):
         if t.kind == "id" and _is(toks, i + 1, "=") and any(
                 _is(toks, i + 2 + k, name, "(", ")") for k in (0, 2) for name in TOPIC_LISTS):
             aliases.add(t.text)
+    held = _topic_constants(toks)
     for i, t in enumerate(toks):
         if t.kind != "id" and t.kind != "punct":
             continue
-        if t.text == "TopicId" and _is(toks, i + 1, "::") and i + 2 < len(toks) and toks[i + 2].kind == "id":
+        if t.kind == "id" and t.text in held and held[t.text] != i and not exempt(i) and \
+                (i == 0 or toks[i - 1].text not in (".", "->", "::")):
+            yield i, "a topic named through a constant"
+        elif t.text == "TopicId" and _is(toks, i + 1, "::") and i + 2 < len(toks) and toks[i + 2].kind == "id":
             if not exempt(i) and not _default_member(toks, i):
                 yield i, "a topic named by its enumerator"
         elif t.text in ("isTopic", "byText") and _is(toks, i + 1, "(") and \
@@ -82,6 +86,18 @@ def identity(toks, exempt):
                 yield i, "a topic picked by its place in the list of topics"
 
 
+def _topic_constants(toks):
+    """The names given a topic's constant: `constexpr TopicId cash = TopicId::CashFlow;`, `const auto
+    cash{TopicId::CashFlow}` (by name, with the index of the name's own token)."""
+    held = {}
+    for i, t in enumerate(toks):
+        if t.text == "TopicId" and _is(toks, i + 1, "::") and i >= 3 and toks[i - 1].text in ("=", "{", "(") \
+                and toks[i - 2].kind == "id" and any(x.text in ("const", "constexpr", "static", "auto")
+                                                     for x in toks[max(0, i - 6):i - 2]):
+            held[toks[i - 2].text] = i - 2
+    return held
+
+
 def _number_compared_before(toks, i):
     """`1 == topic.order()`: a number and a comparison before the object whose member is at i."""
     k = i - 1
@@ -104,7 +120,7 @@ def _number_compared_before(toks, i):
 def _default_member(toks, i):
     """`TopicId topic = TopicId::Profit;` in a struct: a default that every table row sets."""
     return i >= 3 and toks[i - 1].text == "=" and toks[i - 2].kind == "id" and toks[i - 3].text == "TopicId" \
-        and _is(toks, i + 3, ";")
+        and _is(toks, i + 3, ";") and (i < 4 or toks[i - 4].text not in ("const", "constexpr", "static", "inline"))
 
 
 def _regex_picks(pattern, names):
