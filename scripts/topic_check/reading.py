@@ -11,6 +11,7 @@ WRAPPERS = {"QStringLiteral", "QLatin1String", "QLatin1StringView", "QStringView
 COMPARISONS = {"==", "!=", "<=>", "<=", ">="}
 REGEX_CALLS = {"QRegularExpression", "QRegExp", "setPattern", "anchoredPattern", "regex", "wregex",
                "wildcardToRegularExpression", "fromWildcard"}
+NOT_TYPES = {"return", "else", "case", "co_return", "throw", "new", "delete", "sizeof", "typeid"}
 OPENERS = {"(": ")", "[": "]", "{": "}"}
 CLOSERS = {v: k for k, v in OPENERS.items()}
 
@@ -28,31 +29,21 @@ def constants(toks):
     """The names given a string value once: `const QString part = QStringLiteral("现金流量");`,
     `constexpr auto part = u"现金流量";`, `static const char* part("...")`, `QString part{"..."}`."""
     found = {}
-    for i, t in enumerate(toks[:-2]):
-        if t.kind != "id" or toks[i + 1].text not in ("=", "(", "{") or (i and toks[i - 1].text in (".", "->")):
+    for i, t in enumerate(toks[1:-2], 1):
+        opener = toks[i + 1].text
+        if t.kind != "id" or opener not in ("=", "(", "{") or toks[i - 1].text in (".", "->"):
             continue
-        j = i + 1 if toks[i + 1].text == "=" else i
-        expr = chain(toks, j + 1, {})
+        # `name(...)` and `name{...}` declare only after a type: not a call (foo("x"), return f("x")).
+        if opener != "=" and not (toks[i - 1].kind == "id" and toks[i - 1].text not in NOT_TYPES or
+                                  toks[i - 1].text in ("*", "&", ">")):
+            continue
+        expr = chain(toks, i + 2, {})
         if expr is None:
             continue
         close = toks[expr.end].text if expr.end < len(toks) else ";"
-        if toks[i + 1].text == "=" and close in (";", ",") or \
-                toks[i + 1].text != "=" and close == OPENERS[toks[i + 1].text]:
+        if close in ((";", ",") if opener == "=" else (OPENERS[opener],)):
             found[t.text] = expr.value
     return found
-
-
-def _close(toks, i):
-    """The index of the bracket that closes toks[i]."""
-    depth = 0
-    for j in range(i, len(toks)):
-        if toks[j].text in OPENERS:
-            depth += 1
-        elif toks[j].text in CLOSERS:
-            depth -= 1
-            if depth == 0:
-                return j
-    return len(toks) - 1
 
 
 def _atom(toks, i, known):

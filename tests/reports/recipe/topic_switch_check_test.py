@@ -26,6 +26,7 @@ PLANTED = [
     # topic texts, whole, split, held in a constant, parts, regular expressions
     'if (title == QStringLiteral("现金流量" "分析")) return 2;',
     'const QString part = QStringLiteral("现金流量");\n    if (title == part + u"分析") return 2;',
+    'const QString head(QStringLiteral("现金流量"));\n    if (title.startsWith(head)) return 2;',
     'if (topic.text.startsWith(QStringLiteral("现金流量"))) return 2;',
     'if (title.contains(u"偿债")) return 2;',
     'if (title.right(4) == u"流量分析") return 2;',
@@ -87,6 +88,7 @@ INNOCENT = [
     'const auto& topics = AnalysisTopics::all();\n    for (qsizetype i = 0; i < topics.size(); ++i) n += topics.at(i).order();',
     'if (const AnalysisTopic* t = AnalysisTopics::bySuffix(suffix)) return t->order();',
     'if (title.compare(other, Qt::CaseInsensitive) == 0) return 0;',
+    'const QString head = title.left(2);\n    if (head == other) return 0;',
     'if (topic.order() == other.order()) return 0;',
 ]
 
