@@ -60,6 +60,9 @@ def identity(toks, exempt):
         if t.kind == "id" and t.text in held and held[t.text] != i and not exempt(i) and \
                 (i == 0 or toks[i - 1].text not in (".", "->", "::")):
             yield i, "a topic named through a constant"
+        elif t.text == "TopicId" and (_is(toks, i + 1, "{", "}") or _is(toks, i + 1, "(", ")")) and \
+                not _is(toks, i + 3, "=") and not exempt(i):
+            yield i, "the first topic by the type's default"
         elif t.text == "TopicId" and _is(toks, i + 1, "::") and i + 2 < len(toks) and toks[i + 2].kind == "id":
             if not exempt(i) and not _default_member(toks, i):
                 yield i, "a topic named by its enumerator"

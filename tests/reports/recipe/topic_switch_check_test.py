@@ -45,6 +45,7 @@ PLANTED = [
     'if (name.contains(QRegularExpression(QStringLiteral("周转率$")))) return 4;',
     # enumerators, places, look-ups by text
     'if (id == TopicId::CashFlow) return 5;',
+    'if (id == TopicId{}) return 5;',
     'constexpr TopicId cash = TopicId::CashFlow;\n    if (id == cash) return 5;',
     'switch (recipe.topic) {\n    case TopicId::CashFlow: return 5;\n    default: return 0;\n    }',
     'using enum TopicId;',
