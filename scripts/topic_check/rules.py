@@ -150,7 +150,20 @@ def _tested(toks, expr, around):
     for at, names in around:
         if toks[at].text == "{" and any(n in LOOKUPS for n in names):
             return "looked up in a set or a map"
+        if toks[at].text in "{(" and _tested_after(toks, at):
+            return "tested as a member of a list"
     return None
+
+
+def _tested_after(toks, at):
+    """`QStringList{u"现金比率", ...}.contains(name)`: a list tested as soon as it is written."""
+    depth = 0
+    for k in range(at, len(toks)):
+        depth += toks[k].text in ("{", "(")
+        depth -= toks[k].text in ("}", ")")
+        if depth == 0:
+            return _is(toks, k + 1, ".") and k + 2 < len(toks) and toks[k + 2].text in TESTS
+    return False
 
 
 def texts(toks, names, known, exempt):

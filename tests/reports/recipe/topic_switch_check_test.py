@@ -42,6 +42,8 @@ PLANTED = [
     'if (name.endsWith(u"现金比率")) return 4;',
     'if (name.compare(u"现金比率") == 0) return 4;',
     'if (name.endsWith(u"比率")) return 4;',
+    'if (QStringList{u"现金比率", u"速动比率"}.contains(name)) return 4;',
+    'if (QStringList({QStringLiteral("xjll")}).contains(suffix)) return 4;',
     'if (name.contains(QRegularExpression(QStringLiteral("周转率$")))) return 4;',
     # enumerators, places, look-ups by text
     'if (id == TopicId::CashFlow) return 5;',
@@ -91,6 +93,7 @@ INNOCENT = [
     'if (title.compare(other, Qt::CaseInsensitive) == 0) return 0;',
     'const QString head = title.left(2);\n    if (head == other) return 0;',
     'if (topic.order() == other.order()) return 0;',
+    'if (QStringList{u"sheet1", u"sheet2"}.contains(name)) return 0;',
 ]
 
 
