@@ -1,4 +1,5 @@
 #include "statements/WorkbookBiff.h"
+#include "statements/WorkbookDates.h"
 #include "statements/WorkbookSheets.h"
 
 #include <QFile>
@@ -297,7 +298,8 @@ constexpr quint16 CellRecords[] = {FormulaRecord, MulRkRecord, 0x00D6 /* RSTRING
                                    0x027E /* RK */};
 
 constexpr quint16 SstRecord = 0x00FC, ContinueRecord = 0x003C, LabelSstRecord = 0x00FD, LabelRecord = 0x0204,
-                  RStringRecord = 0x00D6, DimensionsRecord = 0x0200;
+                  RStringRecord = 0x00D6, DimensionsRecord = 0x0200, XfRecord = 0x00E0, FormatRecord = 0x041E,
+                  DateModeRecord = 0x0022;
 
 // Walks the shared strings of an SST record and its CONTINUE records where they lie in the stream, for
 // their lengths alone. A string's characters may run on into the next record, which then begins with a
@@ -441,8 +443,16 @@ struct SheetsBudget {
     qint64 textChars; // of formula results
 };
 
+// How the workbook shows numbers: which cell styles (XF records, by index) show a date, and its date
+// system. A formula's number result is a date when its cell's style shows one, as a constant is.
+struct NumberStyles {
+    QVector<bool> dateStyles;
+    bool date1904 = false;
+};
+
 // The cells of the sheet whose substream begins at pos, drawn from the budget.
-QHash<qint64, WorkbookCell> sheetCells(const BiffStream& stream, qsizetype pos, SheetsBudget& budget) {
+QHash<qint64, WorkbookCell> sheetCells(const BiffStream& stream, qsizetype pos, const NumberStyles& styles,
+                                       SheetsBudget& budget) {
     QHash<qint64, WorkbookCell> cells;
     int depth = 0;
     qint64 pendingString = -1; // the cell whose text result the next STRING record carries
@@ -470,7 +480,7 @@ QHash<qint64, WorkbookCell> sheetCells(const BiffStream& stream, qsizetype pos, 
             if (u16(result, 6) != 0xFFFF) {
                 double v;
                 std::memcpy(&v, result.constData(), sizeof v); // little-endian IEEE double
-                cells.insert(key, WorkbookCell::fromNumber(v));
+                cells.insert(key, styledNumberCell(v, styles.dateStyles, u16(r.data, 4), styles.date1904));
             } else {
                 switch (static_cast<quint8>(result[0])) {
                 case 0:
@@ -519,18 +529,41 @@ BiffExtras readBiffExtras(const QString& path, const WorkbookQuota& quota) {
     BiffExtras extras;
     if (stream.isEmpty()) return extras; // an Excel 5 workbook ("Book"): FreeXL's cells are all there are
     checkCounts(stream, quota);
-    QHash<qsizetype, QHash<qint64, WorkbookCell>> read; // sheets that point at one place are read once
-    SheetsBudget budget{2 * stream.size(), quota.textChars};
+    // The workbook globals: the number formats and cell styles, the date system and the sheets. Formats
+    // may be listed after the styles that use them, so the sheets are read after the globals' end.
+    struct SheetEntry {
+        QString name;
+        qsizetype at;
+    };
+    QList<SheetEntry> worksheets;
+    QList<int> styleFormats;
+    QHash<int, bool> customIsDate;
+    NumberStyles styles;
     qsizetype pos = 0;
     while (pos + 4 <= stream.size()) {
         const RecordHeader h = recordHeader(stream, pos);
         if (h.type == 0x000A) break; // end of the workbook globals
-        if (h.type != 0x0085) {
+        if (h.type != 0x0085 && h.type != XfRecord && h.type != FormatRecord && h.type != DateModeRecord) {
             pos += 4 + h.length;
             continue;
         }
         const Record r = nextRecord(stream, pos);
-        if (r.data.size() < 8) continue;
+        if (r.type == XfRecord && r.data.size() >= 4) {
+            if (styleFormats.size() >= quota.cells) throw WorkbookError("too many cell styles");
+            styleFormats.append(u16(r.data, 2));
+            continue;
+        }
+        if (r.type == FormatRecord && r.data.size() >= 5) {
+            if (customIsDate.size() >= quota.cells) throw WorkbookError("too many number formats");
+            customIsDate.insert(u16(r.data, 0), isDateFormatCode(biffChars(r.data, 5, u16(r.data, 2),
+                                                                           static_cast<quint8>(r.data[4]) & 1)));
+            continue;
+        }
+        if (r.type == DateModeRecord && r.data.size() >= 2) {
+            styles.date1904 = u16(r.data, 0) == 1;
+            continue;
+        }
+        if (r.type != 0x0085 || r.data.size() < 8) continue;
         const QString name =
             biffChars(r.data, 8, static_cast<quint8>(r.data[6]), static_cast<quint8>(r.data[7]) & 1);
         if (r.data[5] != 0) { // not a worksheet
@@ -539,9 +572,15 @@ BiffExtras readBiffExtras(const QString& path, const WorkbookQuota& quota) {
         }
         const qsizetype at = u32(r.data, 0);
         if (at <= 0 || at >= stream.size()) throw WorkbookError("a sheet lies outside the workbook");
-        auto cells = read.find(at);
-        if (cells == read.end()) cells = read.insert(at, sheetCells(stream, at, budget));
-        extras.cells.insert(name, *cells);
+        worksheets.append({name, at});
+    }
+    styles.dateStyles = workbookDateStyles(styleFormats, customIsDate);
+    QHash<qsizetype, QHash<qint64, WorkbookCell>> read; // sheets that point at one place are read once
+    SheetsBudget budget{2 * stream.size(), quota.textChars};
+    for (const SheetEntry& sheet : worksheets) {
+        auto cells = read.find(sheet.at);
+        if (cells == read.end()) cells = read.insert(sheet.at, sheetCells(stream, sheet.at, styles, budget));
+        extras.cells.insert(sheet.name, *cells);
     }
     return extras;
 }

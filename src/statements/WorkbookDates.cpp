@@ -72,3 +72,17 @@ bool isDateFormatCode(const QString& code) {
     }
     return false;
 }
+
+QVector<bool> workbookDateStyles(const QList<int>& styleFormats, const QHash<int, bool>& customIsDate) {
+    QVector<bool> out;
+    out.reserve(styleFormats.size());
+    for (int id : styleFormats)
+        out.append(customIsDate.contains(id) ? customIsDate.value(id) : isBuiltInDateFormat(id));
+    return out;
+}
+
+WorkbookCell styledNumberCell(double number, const QVector<bool>& dateStyles, qint64 style, bool date1904) {
+    if (style >= 0 && style < dateStyles.size() && dateStyles[style] && isWorkbookDateSerial(number))
+        return WorkbookCell::fromDate(number, workbookDateText(number, date1904));
+    return WorkbookCell::fromNumber(number);
+}

@@ -485,8 +485,7 @@ class XlsxReader {
                 formats.append(attribute(xml.attributes(), u"numFmtId").toInt());
             }
         }
-        for (int id : formats) // formats may be listed after the styles that use them
-            styleIsDate_.append(customIsDate.contains(id) ? customIsDate.value(id) : isBuiltInDateFormat(id));
+        styleIsDate_ = workbookDateStyles(formats, customIsDate);
     }
 
     SheetCells readSheet(const QString& part) {
@@ -561,10 +560,7 @@ class XlsxReader {
         bool ok = false;
         const double number = value->toDouble(&ok);
         if (!ok) throw WorkbookError("bad number " + *value);
-        const int style = attribute(a, u"s").toInt();
-        if (style >= 0 && style < styleIsDate_.size() && styleIsDate_[style] && isWorkbookDateSerial(number))
-            return WorkbookCell::fromDate(number, workbookDateText(number, date1904_));
-        return WorkbookCell::fromNumber(number);
+        return styledNumberCell(number, styleIsDate_, attribute(a, u"s").toInt(), date1904_);
     }
 
     ZipArchive zip_;

@@ -40,6 +40,11 @@ QByteArray cell(int row, int col) {
 QByteArray formula(int row, int col, const QByteArray& result) {
     return record(0x0006, cell(row, col) + result + QByteArray(6, 0));
 }
+// A formula at row, col (0-based) in the cell style of the given XF record.
+QByteArray styledFormula(int row, int col, quint16 xf, const QByteArray& result) {
+    return record(0x0006, le16(static_cast<quint16>(row)) + le16(static_cast<quint16>(col)) + le16(xf) + result +
+                              QByteArray(6, 0));
+}
 QByteArray special(quint8 kind, quint8 value) {
     QByteArray r(8, 0);
     r[0] = static_cast<char>(kind);
@@ -83,9 +88,9 @@ QByteArray workbookStream() {
     return globals + sheet;
 }
 
-// A workbook stream of one worksheet "表" holding the given records.
-QByteArray oneSheetStream(const QByteArray& records) {
-    const QByteArray bof = record(0x0809, le16(0x0600) + le16(0x0005) + QByteArray(12, 0));
+// A workbook stream of one worksheet "表" holding the given records, its globals with the given records.
+QByteArray oneSheetStream(const QByteArray& records, const QByteArray& globals = {}) {
+    const QByteArray bof = record(0x0809, le16(0x0600) + le16(0x0005) + QByteArray(12, 0)) + globals;
     const auto boundsheet = [](quint32 at) {
         return record(0x0085, le32(at) + QByteArray(2, 0) + QByteArray(1, 1) + QByteArray(1, 1) + wide("表"));
     };
@@ -166,6 +171,48 @@ TEST(BiffExtras, ReadsEveryKindOfCachedResultOfTheWorksheets) {
     EXPECT_EQ(cells.value(key(4, 2)).text, "#DIV/0!");
     EXPECT_EQ(cells.value(key(5, 2)).text, "#N/A");
     EXPECT_FALSE(cells.contains(key(10, 10)));
+}
+
+// A formula's number result is a date where its cell's style shows one, by the workbook's own format
+// codes or the built-in formats, in the workbook's date system; any other number stays a number.
+TEST(BiffExtras, ANumberResultIsADateWhereItsStyleShowsOne) {
+    const auto format = [](quint16 id, const QByteArray& code) {
+        return record(0x041E, le16(id) + le16(static_cast<quint16>(code.size())) + QByteArray(1, 0) + code);
+    };
+    const auto xf = [](quint16 formatId) { return record(0x00E0, le16(0) + le16(formatId) + QByteArray(16, 0)); };
+    // Styles: 0 general, 1 the built-in date 14, 2 a custom date, 3 a custom code whose "d" is quoted text,
+    // 4 a time of day; the custom formats are listed after the styles that use them.
+    const QByteArray styles = xf(0) + xf(14) + xf(164) + xf(165) + xf(166) + format(164, "yyyy\\-mm\\-dd") +
+                              format(165, "0.00\"d\"") + format(166, "hh:mm");
+    const QByteArray cells = styledFormula(0, 0, 0, number(45291)) + styledFormula(1, 0, 1, number(45291)) +
+                             styledFormula(2, 0, 2, number(45291.5)) + styledFormula(3, 0, 3, number(45291)) +
+                             styledFormula(4, 0, 4, number(0.5)) + styledFormula(5, 0, 1, number(1e300)) +
+                             styledFormula(6, 0, 9, number(45291)); // a style the workbook lacks
+    struct Case {
+        int row;
+        WorkbookCell::Kind kind;
+        QString text1900, text1904;
+    };
+    using K = WorkbookCell::Kind;
+    const QList<Case> cases = {
+        {1, K::Number, "45291", "45291"},
+        {2, K::Date, "2023-12-31", "2028-01-01"},
+        {3, K::Date, "2023-12-31 12:00:00", "2028-01-01 12:00:00"},
+        {4, K::Number, "45291", "45291"},
+        {5, K::Date, "12:00:00", "1904-01-01 12:00:00"},
+        {6, K::Number, "1e+300", "1e+300"},
+        {7, K::Number, "45291", "45291"},
+    };
+    for (const bool date1904 : {false, true}) {
+        QTemporaryDir dir;
+        const QByteArray globals = styles + (date1904 ? record(0x0022, le16(1)) : QByteArray());
+        const auto sheet = readBiffExtras(writeFile(dir, compoundFile(oneSheetStream(cells, globals)))).cells.value("表");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "row " << c.row << (date1904 ? ", 1904" : ", 1900"));
+            EXPECT_EQ(sheet.value(key(c.row, 1)).kind, c.kind);
+            EXPECT_EQ(sheet.value(key(c.row, 1)).valueText(), date1904 ? c.text1904 : c.text1900);
+        }
+    }
 }
 
 TEST(BiffExtras, ABrokenCompoundFileIsRefused) {
