@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QHash>
 #include <QList>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QVector>
 #include <QXmlStreamReader>
+#include <cctype>
 #include <iterator>
 #include <optional>
 #include <zip.h>
@@ -164,19 +164,46 @@ class ZipArchive {
     zip_t* zip_ = nullptr;
 };
 
+bool isXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The encoding the XML declaration at the start of a part names (in its first 512 bytes), as the pattern
+// <?xml\s[^>]*?\bencoding\s*=\s*["']([^"']*)["'] finds it; nothing without one. Scanned by hand: a
+// regular expression compiled again for each of thousands of parts took a tenth of reading them.
+std::optional<QByteArray> declaredEncoding(const QByteArray& head) {
+    const QByteArray start = head.first(std::min<qsizetype>(head.size(), 512));
+    if (!start.startsWith("<?xml") || start.size() < 6 || !isXmlSpace(start[5])) return std::nullopt;
+    const qsizetype end = start.indexOf('>');
+    const QByteArray declaration = end < 0 ? start : start.first(end);
+    const auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (qsizetype at = declaration.indexOf("encoding"); at >= 0; at = declaration.indexOf("encoding", at + 1)) {
+        if (isWordChar(declaration[at - 1])) continue; // "<?xml" stands before it, so at > 0
+        qsizetype i = at + 8;
+        while (i < declaration.size() && isXmlSpace(declaration[i]))
+            ++i;
+        if (i >= declaration.size() || declaration[i] != '=') continue;
+        ++i;
+        while (i < declaration.size() && isXmlSpace(declaration[i]))
+            ++i;
+        if (i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\'')) continue;
+        qsizetype close = i + 1;
+        while (close < declaration.size() && declaration[close] != '"' && declaration[close] != '\'')
+            ++close;
+        if (close < declaration.size()) return declaration.mid(i + 1, close - i - 1);
+    }
+    return std::nullopt;
+}
+
 // The decoder of a part, chosen from its first bytes as an XML reader chooses: a byte order mark or the
 // pattern of "<" in UTF-16 or UTF-32, else the encoding its declaration names, else UTF-8.
 QStringDecoder partDecoder(const QByteArray& head, const QString& part) {
     if (const auto evident = QStringConverter::encodingForData(head, u'<')) return QStringDecoder(*evident);
-    // Not a static: a read abandoned by the import window may still run while the program's statics are
-    // destroyed at its end.
-    const QRegularExpression declaration(
-        QStringLiteral(R"(^<\?xml\s[^>]*?\bencoding\s*=\s*["']([^"']*)["'])"));
-    const QRegularExpressionMatch declared =
-        declaration.match(QString::fromLatin1(head.first(std::min<qsizetype>(head.size(), 512))));
-    if (!declared.hasMatch()) return QStringDecoder(QStringConverter::Utf8);
-    QStringDecoder named(declared.captured(1).toLatin1().constData());
-    if (!named.isValid()) throw WorkbookError("unknown encoding " + declared.captured(1) + " of " + part);
+    const std::optional<QByteArray> declared = declaredEncoding(head);
+    if (!declared) return QStringDecoder(QStringConverter::Utf8);
+    QStringDecoder named(declared->constData());
+    if (!named.isValid())
+        throw WorkbookError("unknown encoding " + QString::fromLatin1(*declared) + " of " + part);
     return named;
 }
 

@@ -526,12 +526,26 @@ TEST(XlsxParts, AreReadInTheirEncodingAcrossPieces) {
             if (wb->cell(0, r, 1).valueText() != text(r)) FAIL() << "row " << r;
     }
 
-    // An encoding the part declares, and a prefix no one declared.
-    Parts latin1 = templatePackage();
-    latin1.last()
-        .second.replace("应收账款", "d\xE9j\xE0")
-        .prepend(R"(<?xml version="1.0" encoding="ISO-8859-1"?>)");
-    EXPECT_EQ(openPackage(dir, latin1)->cell(0, 1, 4).valueText(), "déjà");
+    // An encoding the part declares, in every spelling of a declaration; what only looks like one
+    // declares nothing, so that the part is read as UTF-8, which its Latin-1 bytes are not.
+    const QList<QPair<QByteArray, bool>> declarations = {
+        {R"(<?xml version="1.0" encoding="ISO-8859-1"?>)", true},
+        {R"(<?xml version='1.0' encoding = 'ISO-8859-1' standalone='yes'?>)", true},
+        {"<?xml\nversion=\"1.0\"\tencoding=\n\"ISO-8859-1\"?>", true},
+        {R"(<?xml version="1.0" xencoding="ISO-8859-1"?>)", false},
+        {R"(<?xml version="1.0"?><a encoding="ISO-8859-1"/>)", false}, // after the declaration's end
+        {R"(<?xmlencoding="ISO-8859-1"?>)", false},
+        {R"(<?xml version="1.0" encoding=ISO-8859-1?>)", false},
+    };
+    for (const auto& [declaration, declared] : declarations) {
+        SCOPED_TRACE(declaration.toStdString());
+        Parts latin1 = templatePackage();
+        latin1.last().second.replace("应收账款", "d\xE9j\xE0").prepend(declaration);
+        if (declared)
+            EXPECT_EQ(openPackage(dir, latin1)->cell(0, 1, 4).valueText(), "déjà");
+        else
+            EXPECT_TRUE(refusedFor([&] { openPackage(dir, latin1); }, "wrongly encoded"));
+    }
     Parts prefix = templatePackage();
     prefix.last().second.replace("<row ", R"(<row x14ac:dyDescent="0.25" )");
     expectTemplateCells(*openPackage(dir, prefix));
