@@ -1,4 +1,5 @@
 #include "statements/WorkbookBiff.h"
+#include "statements/BiffFormula.h"
 #include "statements/WorkbookDates.h"
 #include "statements/WorkbookSheets.h"
 
@@ -245,25 +246,6 @@ QString biffChars(const QByteArray& b, qsizetype at, int count, bool wide) {
     return QString::fromLatin1(b.constData() + at, count);
 }
 
-QString errorText(quint8 code) {
-    switch (code) {
-    case 0x00:
-        return "#NULL!";
-    case 0x07:
-        return "#DIV/0!";
-    case 0x0F:
-        return "#VALUE!";
-    case 0x17:
-        return "#REF!";
-    case 0x1D:
-        return "#NAME?";
-    case 0x24:
-        return "#NUM!";
-    default:
-        return "#N/A";
-    }
-}
-
 qint64 cellKey(int row, int column) {
     return (static_cast<qint64>(row) << 16) | column;
 }
@@ -450,6 +432,14 @@ struct NumberStyles {
     bool date1904 = false;
 };
 
+// The value of a FORMULA record's formula where it refers to nothing (constantFormulaValue).
+std::optional<WorkbookCell> formulaValue(const QByteArray& record) {
+    if (record.size() < 22) return std::nullopt;
+    const int length = u16(record, 20);
+    if (record.size() < 22 + length) return std::nullopt;
+    return constantFormulaValue(record.mid(22, length));
+}
+
 // The cells of the sheet whose substream begins at pos, drawn from the budget.
 QHash<qint64, WorkbookCell> sheetCells(const BiffStream& stream, qsizetype pos, const NumberStyles& styles,
                                        SheetsBudget& budget) {
@@ -480,6 +470,14 @@ QHash<qint64, WorkbookCell> sheetCells(const BiffStream& stream, qsizetype pos, 
             if (u16(result, 6) != 0xFFFF) {
                 double v;
                 std::memcpy(&v, result.constData(), sizeof v); // little-endian IEEE double
+                // A text result written as a number by a writer that never calculated the formula.
+                const std::optional<WorkbookCell> value = formulaValue(r.data);
+                if (value && value->kind != WorkbookCell::Kind::Number) {
+                    if ((budget.textChars -= value->text.size()) < 0)
+                        throw WorkbookError("the workbook has too much text");
+                    cells.insert(key, *value);
+                    continue;
+                }
                 cells.insert(key, styledNumberCell(v, styles.dateStyles, u16(r.data, 4), styles.date1904));
             } else {
                 switch (static_cast<quint8>(result[0])) {
@@ -490,7 +488,7 @@ QHash<qint64, WorkbookCell> sheetCells(const BiffStream& stream, qsizetype pos, 
                     cells.insert(key, WorkbookCell::fromBoolean(result[2] != 0));
                     break;
                 case 2:
-                    cells.insert(key, WorkbookCell::fromError(errorText(static_cast<quint8>(result[2]))));
+                    cells.insert(key, WorkbookCell::fromError(biffErrorText(static_cast<quint8>(result[2]))));
                     break;
                 default:
                     cells.insert(key, WorkbookCell::fromText({}));
@@ -507,7 +505,7 @@ QHash<qint64, WorkbookCell> sheetCells(const BiffStream& stream, qsizetype pos, 
         } else if (depth == 1 && r.type == 0x0205 && r.data.size() >= 8) {
             const qint64 key = cellKey(u16(r.data, 0) + 1, u16(r.data, 2) + 1);
             const auto value = static_cast<quint8>(r.data[6]);
-            cells.insert(key, r.data[7] ? WorkbookCell::fromError(errorText(value))
+            cells.insert(key, r.data[7] ? WorkbookCell::fromError(biffErrorText(value))
                                         : WorkbookCell::fromBoolean(value != 0));
         }
     }

@@ -47,7 +47,9 @@ Answer importBalanceSheet(const QString& file, const QString& sheet) {
 // A formula's result in an Excel 97-2003 workbook is read with its kind and its cell's number format, so
 // that each gets the answer its twin in an .xlsx gets. Both files were written by a spreadsheet program
 // from one source (tests/fixtures/make_formula_results.py); each sheet holds one formula at B1, the
-// first amount of the balance sheet.
+// first amount of the balance sheet. An .xls saved without a calculation, where the writer put 0 for a
+// text result, gets the same answers: its formulas of constants are calculated as a spreadsheet program
+// calculates them on opening.
 TEST(FormulaResults, AnXlsGetsTheAnswerOfItsXlsxTwin) {
     const QString notAnAmount = "Excel文件的表格“%1”第B列，第1行位置的数据不是有效的金额表示格式，导入失败！";
     const QString tooLarge = "Excel文件的表格“%1”第B列，第1行位置的金额超出了系统能够汇总计算的范围"
@@ -79,7 +81,9 @@ TEST(FormulaResults, AnXlsGetsTheAnswerOfItsXlsxTwin) {
                                                                                               : c.refusal};
         const Answer xlsx = importBalanceSheet(FA_FIXTURES_DIR "/formula_results.xlsx", c.sheet);
         const Answer xls = importBalanceSheet(FA_FIXTURES_DIR "/formula_results.xls", c.sheet);
+        const Answer uncalculated = importBalanceSheet(FA_FIXTURES_DIR "/formula_results_uncalculated.xls", c.sheet);
         EXPECT_EQ(xlsx, expected);
         EXPECT_EQ(xls, xlsx);
+        EXPECT_EQ(uncalculated, xlsx);
     }
 }
