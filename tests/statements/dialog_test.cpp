@@ -644,3 +644,48 @@ TEST(ImportDialog, StaysUsableWhileAWorkbookIsReadAndEveryWayOfStoppingLeavesNot
         EXPECT_TRUE(control<QPushButton>(d, "cmdCheckData")->isEnabled());
     }
 }
+
+// Formula results of an .xls saved by a spreadsheet program, through the window: a date is refused as no
+// amount, a formula's text is read as its text, whether the program calculated the formulas before it
+// saved them or not; a refusal stores nothing.
+TEST(ImportDialog, FormulaResultsOfAnXlsGetTheirKindAndFormat) {
+    struct Case {
+        const char* file;
+        QString sheet;
+        std::optional<qint64> storedUnits; // nothing: refused
+    };
+    const QList<Case> cases = {
+        {"formula_results.xls", "日期", std::nullopt},
+        {"formula_results_uncalculated.xls", "日期", std::nullopt},
+        {"formula_results_uncalculated.xls", "文字数字", 1230000},
+        {"formula_results_uncalculated.xls", "文字指数", std::nullopt},
+        {"formula_results_uncalculated.xls", "条件文字", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.file + (" " + c.sheet)).toStdString());
+        TestProgram p;
+        addUnit(p.db);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("报表.xls");
+        ASSERT_TRUE(QFile::copy(QString(FA_FIXTURES_DIR "/") + c.file, path));
+        frmLoadInfo2 d(p.ctx);
+        d.chooseFile = [&] { return path; };
+        openChosenFile(d);
+        ImportConditions conditions = threeStatements();
+        conditions.targets[static_cast<int>(ImportTarget::BalanceSheet)].sheet = c.sheet;
+        fill(d, conditions);
+        click(d, "cmdCheckData");
+        if (!c.storedUnits) {
+            EXPECT_EQ(p.messages.last().text,
+                      "Excel文件的表格“" + c.sheet + "”第B列，第1行位置的数据不是有效的金额表示格式，导入失败！");
+            EXPECT_FALSE(d.importReady());
+            for (const char* table : {"资产负债表", "利润表", "现金流量表"})
+                EXPECT_EQ(rowsOfUnit(p.db, table), 0);
+            continue;
+        }
+        ASSERT_TRUE(d.importReady()) << p.messages.last().text.toStdString();
+        click(d, "cmdOk");
+        EXPECT_EQ(p.messages.last().text, "导入完毕!");
+        EXPECT_EQ(stored(p.db, StatementKind::BalanceSheet, 1, "2005"), Amount::fromUnits(*c.storedUnits));
+    }
+}
