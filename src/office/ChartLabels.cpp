@@ -156,7 +156,7 @@ class Placing {
             bool more = false;
             for (qsizetype p = 0; p < periods.size(); ++p) {
                 const qsizetype g = periods[p].ends + rank;
-                if (g >= periods[p].groups.size() || (!endsShown[p] && !rules_.everyPoint)) continue;
+                if (g >= periods[p].groups.size() || (!endsShown[p] && rules_.sharing.othersNeedEnds)) continue;
                 more = true;
                 shown[1] += placeGroup(periods[p].groups[g]);
             }
@@ -292,7 +292,7 @@ class Placing {
         QList<qsizetype> repeats;
         for (const QList<qsizetype>& group : period.groups) {
             const bool shownOnce = std::any_of(group.begin(), group.end(), [&](qsizetype i) { return places_[i]; });
-            if (!shownOnce && !rules_.everyPoint) return 0; // the period cannot hold all its labels
+            if (!shownOnce && rules_.sharing.repeatsAllOrNone) return 0; // the period cannot hold all its labels
             if (!shownOnce) continue;
             for (qsizetype i : group)
                 if (!places_[i]) repeats.append(i);
@@ -302,10 +302,10 @@ class Placing {
         for (qsizetype i : repeats) {
             if (place(i))
                 placed.append(i);
-            else if (!rules_.everyPoint)
+            else if (rules_.sharing.repeatsAllOrNone)
                 break;
         }
-        if (rules_.everyPoint || placed.size() == repeats.size()) return int(placed.size());
+        if (!rules_.sharing.repeatsAllOrNone || placed.size() == repeats.size()) return int(placed.size());
         takeBack(placed, firstBox);
         return 0;
     }
@@ -379,10 +379,6 @@ double markDistance(const QRectF& box, const LabelMark& mark) {
     return within(box, mark.body) ? 0 : std::sqrt(squaredDistance(box, mark.anchor));
 }
 
-bool readAlike(const LabelMark& a, const LabelMark& b) {
-    return a.value == b.value || a.text == b.text;
-}
-
 bool onValueSide(const QRectF& box, double value, const LabelRules& rules) {
     constexpr double kEdge = 1e-6;
     if (value == 0) return true;
@@ -428,7 +424,7 @@ QList<std::optional<LabelPlace>> placeLabels(const QList<LabelRequest>& labels, 
         if (!best || tried.shown > best->shown) best.emplace(std::move(tried));
         if (best->total() == labels.size()) break; // every label has its place
     }
-    if (rules.everyPoint && best->count() < labels.size()) {
+    if (rules.sharing.searchTogether && best->count() < labels.size()) {
         Placing searched(labels, shapes, rules, shapeGrid, markGrid, textIds, 0);
         searched.search(periods);
         if (searched.count() > best->count()) best.emplace(std::move(searched));

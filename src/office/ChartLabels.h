@@ -38,8 +38,6 @@ struct LabelMark {
 // How far a label's box is from a mark: nothing for a box within the mark's column, else from the box to the
 // middle of the mark's anchor (the middle of a column's end, a marker's centre).
 double markDistance(const QRectF& box, const LabelMark& mark);
-// Whether two marks read alike, so a label standing nearer the other misleads no one: the same value or text.
-bool readAlike(const LabelMark& a, const LabelMark& b);
 // How much nearer another mark may be before a label reads as its: less than a pixel's half is a tie.
 inline constexpr double kNearerTie = 0.5;
 
@@ -60,14 +58,34 @@ struct SeriesShape {
     qsizetype mark = -1;
 };
 
+// How a chart's labels share the room where not all of them fit. A crowded chart (of many series) keeps
+// each period legible as a whole: a period whose largest or smallest value finds no place shows no other
+// value, and the marks that repeat a value shown get a label all of a period's or none. A chart of one or
+// two series labels every point it can: each label that finds a place, equal values too; where no
+// arrangement shows every label, a search tries the places of all arrangements together, and a label that
+// only the area keeps out widens the value axis.
+struct LabelSharing {
+    bool othersNeedEnds = true;
+    bool repeatsAllOrNone = true;
+    bool searchTogether = false;
+    bool widenForLeftOut = false;
+};
+inline constexpr LabelSharing kCrowdedSharing{true, true, false, false};
+inline constexpr LabelSharing kEveryPointSharing{false, false, true, true};
+// The most series a chart may have and still label every point.
+inline constexpr qsizetype kMostSeriesLabelledEverywhere = 2;
+inline constexpr LabelSharing labelSharingFor(qsizetype seriesCount) {
+    return seriesCount <= kMostSeriesLabelledEverywhere ? kEveryPointSharing : kCrowdedSharing;
+}
+
 // Where labels may stand: within `area`, each on its value's side of the zero line, at `zero` along the value
-// axis (which runs up, or right when `horizontal`); a zero value may stand on either side. With
-// `everyPoint` (a chart of one or two series) every point is labelled where it can be, equal values too.
+// axis (which runs up, or right when `horizontal`); a zero value may stand on either side; and how they
+// share the room.
 struct LabelRules {
     QRectF area;
     double zero = 0;
     bool horizontal = false;
-    bool everyPoint = false;
+    LabelSharing sharing = kCrowdedSharing;
 };
 
 // Whether a box stands on the side of the zero line of a value.
@@ -79,11 +97,10 @@ QList<bool> periodEnds(const QList<LabelRequest>& labels);
 // The place each label takes, in the order asked, or nothing for a label left out. The labels are placed by
 // priority: every period's largest and smallest value (a label of a value several marks share on whichever
 // of them first has a place), then the period's other values, rank by rank across the periods, then the
-// marks that repeat a value shown in their period: all of a period's or none (every one that finds a place
-// with `everyPoint`). A period whose largest or smallest value finds no place shows no other value. Each
-// arrangement is tried; the one that shows the most period ends is taken, then the most other values, then
-// the most repeats, the earliest on a tie. With `everyPoint`, where no arrangement shows every label, a
-// search tries the places of all arrangements together for one that does. Labels keep a gap of kLabelGap
+// marks that repeat a value shown in their period, as the rules' sharing says. Each arrangement is tried;
+// the one that shows the most period ends is taken, then the most other values, then the most repeats, the
+// earliest on a tie; then, where the sharing asks and a label is left out, the search over the places of all
+// arrangements together. Labels keep a gap of kLabelGap
 // from each other. `beyondArea`, when given, receives for each label left out its places in any arrangement
 // that break no rule but the area's, the other labels aside.
 QList<std::optional<LabelPlace>> placeLabels(const QList<LabelRequest>& labels, const QList<SeriesShape>& shapes,

@@ -1,6 +1,7 @@
 #include "office/ChartPainter.h"
 
 #include "office/ChartColumns.h"
+#include "office/ChartLabelPlaces.h"
 #include "office/ChartLabels.h"
 #include "office/ChartLegend.h"
 #include "office/ChartStyle.h"
@@ -77,8 +78,12 @@ struct Column {
     bool positive;
 };
 
-// Where a label may go around its value's point, and how it then reads.
-enum class Side { Above, Below, Right, Left };
+// How many times the value axis is widened for its labels at most. A round lays the axis out anew on bounds
+// that meet every reach it measured, but the new scale's rounded ticks and the labels' new places may ask
+// for more: of the label rules' 3,300 generated charts, one in four takes a second round and none that
+// settles takes more than four. The bound stops a chart whose labels lack room across the value axis, not
+// along it, from widening on.
+constexpr int kMostWidenings = 8;
 
 class AxisChart {
   public:
@@ -97,34 +102,10 @@ class AxisChart {
         zeroUp_ = high > 0 || low == 0;
         categoryCount_ = std::max<qsizetype>(1, values_.categoryCount());
         layOut(ValueScale::enclosing(low, high));
-        // The value axis reaches past every period's largest and smallest value by its label; in a chart of
-        // one or two units, as far as the labels placed need. The labels are placed once the axis is settled.
-        // Where widening shows no more labels (they lack room across the value axis, or on both sides of
-        // zero at once), the least widened scale that shows the most is kept.
-        bool placed = false;
-        std::optional<std::pair<ValueScale, qsizetype>> best;
-        for (int widened = 0; widened < 8 && chart_.dataLabels; ++widened) {
-            auto [lowSide, highSide] = labelReach(false);
-            if (lowSide <= 0 && highSide <= 0 && labelRules().everyPoint) {
-                placeDataLabels();
-                placed = true;
-                if (!best || shownLabels() > best->second) best.emplace(valueScale_, shownLabels());
-                std::tie(lowSide, highSide) = labelReach(true);
-            }
-            if (lowSide <= 0 && highSide <= 0) break;
-            const double length = horizontal_ ? plot_.width() : plot_.height();
-            if (length <= 0) break;
-            const double perPixel = (valueScale_.high - valueScale_.low) / length;
-            if (lowSide > 0) low = std::min(low, valueScale_.low - lowSide * perPixel);
-            if (highSide > 0) high = std::max(high, valueScale_.high + highSide * perPixel);
-            layOut(ValueScale::enclosing(low, high));
-            placed = false;
-        }
-        if (!placed) placeDataLabels();
-        if (best && shownLabels() < best->second) {
-            layOut(best->first);
+        if (chart_.dataLabels)
+            widenForLabels(low, high);
+        else
             placeDataLabels();
-        }
     }
 
     qsizetype shownLabels() const {
@@ -175,14 +156,58 @@ class AxisChart {
   private:
     // --- layout ---------------------------------------------------------------------------------------
 
+    // The value axis widened from the data's bounds until its labels have their room along it, and the
+    // labels placed: past every period's largest and smallest value by the label past its mark and, where
+    // the chart's sharing widens for a label left out, as far as the least of its places that only the area
+    // keeps out needs (once the labels are placed). Where widening shows no more labels (they lack room
+    // across the value axis, or on both sides of zero at once), the least widened scale that shows the most
+    // is kept.
+    void widenForLabels(double low, double high) {
+        const bool forLeftOut = labelRules().sharing.widenForLeftOut;
+        bool placed = false;
+        std::optional<std::pair<ValueScale, qsizetype>> best;
+        for (int widened = 0; widened < kMostWidenings; ++widened) {
+            auto [lowSide, highSide] = labelReach(outwardRoom());
+            if (lowSide <= 0 && highSide <= 0 && forLeftOut) {
+                placeDataLabels();
+                placed = true;
+                if (!best || shownLabels() > best->second) best.emplace(valueScale_, shownLabels());
+                std::tie(lowSide, highSide) = labelReach(beyondArea_);
+            }
+            if (lowSide <= 0 && highSide <= 0) break;
+            const double length = horizontal_ ? plot_.width() : plot_.height();
+            if (length <= 0) break;
+            const double perPixel = (valueScale_.high - valueScale_.low) / length;
+            if (lowSide > 0) low = std::min(low, valueScale_.low - lowSide * perPixel);
+            if (highSide > 0) high = std::max(high, valueScale_.high + highSide * perPixel);
+            layOut(ValueScale::enclosing(low, high));
+            placed = false;
+        }
+        if (!placed) placeDataLabels();
+        if (best && shownLabels() < best->second) {
+            layOut(best->first);
+            placeDataLabels();
+        }
+    }
+
+    // The room each label asks of the value axis before the labels are placed: a period's largest or
+    // smallest value, the place past its mark on its value's side.
+    QList<QList<QRectF>> outwardRoom() const {
+        const QList<bool> ends = periodEnds(labelRequests_);
+        const LabelFrame frame = labelFrame();
+        QList<QList<QRectF>> room(labelRequests_.size());
+        for (qsizetype i = 0; i < labelRequests_.size(); ++i)
+            if (ends[i]) room[i].append(outwardPlace(markKind(), spots_[i], frame).box);
+        return room;
+    }
+
     void layOut(const ValueScale& scale) {
         valueScale_ = scale;
         columns_.clear();
         runs_.clear();
         shapes_.clear();
         labelRequests_.clear();
-        asked_.clear();
-        outward_.clear();
+        spots_.clear();
         layout();
         if (line_)
             layOutLines();
@@ -192,14 +217,11 @@ class AxisChart {
         beyondArea_.clear();
     }
 
-    // How far past the labels' area along the value axis the labels would need to reach, on the low values'
-    // side and on the high values' side: before the labels are placed, a period's largest or smallest value
-    // as far as its label past its mark needs; once placed, in a chart of one or two units, a label left out
-    // as far as the least of its places that only the area keeps out needs.
-    std::pair<double, double> labelReach(bool placed) const {
-        const LabelRules rules = labelRules();
-        const QRectF& area = rules.area;
-        const QList<bool> ends = periodEnds(labelRequests_);
+    // How far past the labels' area along the value axis the labels need to reach, on the low values' side
+    // and on the high values' side, for the boxes each asks room for: as far as the least of a label's
+    // boxes that runs past the area's end on its value's side.
+    std::pair<double, double> labelReach(const QList<QList<QRectF>>& room) const {
+        const QRectF& area = labelRules().area;
         double lowSide = 0, highSide = 0;
         // How far a box runs past the area's end on its value's side (negative within it).
         const auto past = [&](const QRectF& b, bool up) {
@@ -207,16 +229,11 @@ class AxisChart {
             return up ? area.top() - b.top() : b.bottom() - area.bottom();
         };
         for (qsizetype i = 0; i < labelRequests_.size(); ++i) {
-            const LabelRequest& request = labelRequests_[i];
-            const bool up = isUp(request.mark.value);
-            double need = ends[i] && !placed ? past(outward_[i], up) : 0;
-            if (placed && rules.everyPoint) {
-                double least = std::numeric_limits<double>::max();
-                for (const QRectF& box : beyondArea_[i])
-                    if (const double beyond = past(box, up); beyond > 0) least = std::min(least, beyond);
-                if (least < std::numeric_limits<double>::max()) need = std::max(need, least);
-            }
-            if (need <= 0) continue;
+            const bool up = isUp(labelRequests_[i].mark.value);
+            double need = std::numeric_limits<double>::max();
+            for (const QRectF& box : room[i])
+                if (const double beyond = past(box, up); beyond > 0) need = std::min(need, beyond);
+            if (need == std::numeric_limits<double>::max()) continue;
             (up ? highSide : lowSide) = std::max(up ? highSide : lowSide, need + kReachSlack);
         }
         return {lowSide, highSide};
@@ -452,12 +469,7 @@ class AxisChart {
                 const QRectF anchor = horizontal_ ? QRectF(end, rect.top(), 0, rect.height())
                                                   : QRectF(rect.left(), end, rect.width(), 0);
                 const LabelMark mark{i, int(x), *v, ChartValues::labelText(s, x), rect, anchor};
-                const QPointF p = point((from + to) / 2, *v);
-                const double width = dataLabels_.advance(mark.text);
-                const bool up = isUp(*v);
-                const LabelPlace past = horizontal_ ? levelPlace(width, p, up ? Side::Right : Side::Left, 4)
-                                                    : levelPlace(width, p, up ? Side::Above : Side::Below, up ? 5 : 3);
-                askLabel(mark, p, width, Turn::Peak, past.box);
+                askLabel(mark, point((from + to) / 2, *v), Turn::Peak);
             }
         }
     }
@@ -488,10 +500,7 @@ class AxisChart {
                 shapes_.append(SeriesShape{i, marker, std::nullopt, true});
                 if (!chart_.dataLabels) continue;
                 const LabelMark mark{i, int(x), *v, ChartValues::labelText(s, x), marker, QRectF(p, p)};
-                const double width = dataLabels_.advance(mark.text);
-                const double clear = markerRadius + 2;
-                const LabelPlace past = levelPlace(width, p, isUp(*v) ? Side::Above : Side::Below, clear);
-                askLabel(mark, p, width, turnOf(*v, values_.plotted(s, x - 1), values_.plotted(s, x + 1)), past.box);
+                askLabel(mark, p, turnOf(*v, values_.plotted(s, x - 1), values_.plotted(s, x + 1)));
             }
             flush();
         }
@@ -547,131 +556,8 @@ class AxisChart {
 
     // --- data labels -----------------------------------------------------------------------------------
 
-    // A label `w` wide and a line high beside the point: centred 5 pixels above it or `gap` below it, or
-    // `gap` to its right or left. It is drawn in a band as wide as the chart, as it always was, so a label
-    // that keeps its place keeps its pixels; its box is the band's rows that hold ink.
-    LabelPlace levelPlace(double w, const QPointF& p, Side side, double gap) const {
-        const double h = dataLabels_.lineHeight();
-        const double reach = size_.width(); // wider than any label
-        const auto place = [&](double left, double top, const QRectF& band, Qt::Alignment alignment) {
-            LabelPlace level;
-            level.box = QRectF(left, top + labelInk_.first, w, labelInk_.second - labelInk_.first);
-            level.drawRect = band;
-            level.alignment = int(alignment | Qt::AlignTop);
-            return level;
-        };
-        switch (side) {
-        case Side::Above: {
-            const double top = p.y() - gap - h;
-            return place(p.x() - w / 2, top, QRectF(p.x() - reach, top, 2 * reach, h), Qt::AlignHCenter);
-        }
-        case Side::Below:
-            return place(p.x() - w / 2, p.y() + gap, QRectF(p.x() - reach, p.y() + gap, 2 * reach, h),
-                         Qt::AlignHCenter);
-        case Side::Right:
-            return place(p.x() + gap, p.y() - h / 2, QRectF(p.x() + gap, p.y() - h / 2, reach, h), Qt::AlignLeft);
-        case Side::Left:
-            break;
-        }
-        return place(p.x() - gap - w, p.y() - h / 2, QRectF(p.x() - gap - reach, p.y() - h / 2, reach, h),
-                     Qt::AlignRight);
-    }
-
-    // A label `w` long turned to read upward, its ink centred on the point's column, above or below the
-    // point.
-    LabelPlace rotatedPlace(double w, const QPointF& p, Side side, double gap) const {
-        const double h = dataLabels_.lineHeight();
-        const double inkWidth = labelInk_.second - labelInk_.first;
-        const double left = p.x() - inkWidth / 2; // the ink's left edge
-        const double bottom = side == Side::Above ? p.y() - gap : p.y() + gap + w;
-        LabelPlace place;
-        place.box = QRectF(left, bottom - w, inkWidth, w);
-        place.drawRect = QRectF(0, 0, w, h);
-        place.alignment = Qt::AlignLeft | Qt::AlignTop;
-        place.rotated = true;
-        // Turned, the band's top edge runs up the left: the ink starts labelInk_.first right of it.
-        place.origin = QPointF(left - labelInk_.first, bottom);
-        return place;
-    }
-
-    // The places of a column's label in each arrangement: past the column's end on its value's side, 5
-    // pixels above a positive one, 3 below a negative one (4 beside a bar); moved in where it would run past
-    // the plot's side, as long as it stays over its point; where that does not fit, on the column's end if
-    // the column holds it, or, where it runs past the column's sides, leaning to either side with its edge on
-    // the column's; beside a bar, also leaning so or just off it, clear of a neighbour's end. In a column
-    // chart the labels may also stand upright (on a wide column also leaning), which narrow neighbouring
-    // columns need: all that fit so (and the others level), or level where they fit and upright where only
-    // that fits.
-    QList<QList<LabelPlace>> columnLabelPlaces(const LabelMark& mark, const QPointF& p, double width) const {
-        const QRectF& rect = mark.body;
-        const bool up = isUp(mark.value);
-        const auto onColumn = [&](LabelPlace place) {
-            place.inside = true;
-            return place;
-        };
-        const bool fillable = horizontal_ || shape_ == ColumnShape::Box || shape_ == ColumnShape::Cylinder;
-        const QRectF inner = rect.adjusted(1, 1, -1, -1);
-        QList<LabelPlace> level, upright;
-        if (horizontal_) {
-            level = {levelPlace(width, p, up ? Side::Right : Side::Left, 4),
-                     onColumn(levelPlace(width, p, up ? Side::Left : Side::Right, 4))};
-        } else {
-            level = {levelPlace(width, p, up ? Side::Above : Side::Below, up ? 5 : 3),
-                     onColumn(levelPlace(width, p, up ? Side::Below : Side::Above, 3))};
-            upright = {rotatedPlace(width, p, up ? Side::Above : Side::Below, up ? 5 : 3),
-                       onColumn(rotatedPlace(width, p, up ? Side::Below : Side::Above, 3))};
-        }
-        const auto keepFitting = [&](QList<LabelPlace>& places) {
-            places.removeIf([&](const LabelPlace& place) {
-                return place.inside && (!fillable || !inner.contains(place.box));
-            });
-        };
-        keepFitting(level);
-        keepFitting(upright);
-        const auto moved = [](LabelPlace place, double dx, double dy) {
-            place.box.translate(dx, dy);
-            if (place.rotated)
-                place.origin += QPointF(dx, dy);
-            else
-                place.drawRect.translate(dx, dy);
-            return place;
-        };
-        // The place leaning to either side of the column, its edge on the column's.
-        const auto leaning = [&](const LabelPlace& place) {
-            return QList<LabelPlace>{moved(place, rect.right() - place.box.right(), 0),
-                                     moved(place, rect.left() - place.box.left(), 0)};
-        };
-        const LabelPlace past = level.front();
-        const QRectF area = labelRules().area;
-        const double half = past.box.width() / 2;
-        LabelPlace movedIn = past; // over its point, within the plot's sides
-        if (const double in = area.left() - past.box.left(); in > 0 && in < half)
-            movedIn = moved(past, in, 0);
-        else if (const double out = past.box.right() - area.right(); out > 0 && out < half)
-            movedIn = moved(past, -out, 0);
-        if (movedIn.box != past.box) level.insert(1, movedIn);
-        if (horizontal_) {
-            level += {moved(past, 0, rect.top() - past.box.top()), moved(past, 0, rect.bottom() - past.box.bottom()),
-                      moved(past, 0, rect.top() - past.box.bottom()), moved(past, 0, rect.bottom() - past.box.top())};
-        } else {
-            if (past.box.width() > rect.width()) level += leaning(past);
-            if (!upright.isEmpty() && !upright.front().inside && upright.front().box.width() < rect.width())
-                upright += leaning(upright.front());
-            // Further past the end, a line at a time, also leaning, where a neighbour's wide label stands at
-            // the first.
-            const double step = (past.box.height() + kLabelGap) * (up ? -1 : 1);
-            for (int k = 1; k <= 2; ++k) {
-                level.append(moved(movedIn, 0, k * step));
-                if (past.box.width() > rect.width()) level += leaning(moved(past, 0, k * step));
-            }
-        }
-        if (horizontal_) return {level};
-        return {level, upright + level, level + upright};
-    }
-
     // Whether a point of a line is a peak (no neighbour higher), a dip (no neighbour lower) or neither; a
     // point without neighbours counts as a peak.
-    enum class Turn { Peak, Dip, Slope };
     static Turn turnOf(double v, std::optional<double> before, std::optional<double> after) {
         const bool higherNeighbour = (before && *before > v) || (after && *after > v);
         const bool lowerNeighbour = (before && *before < v) || (after && *after < v);
@@ -680,97 +566,43 @@ class AxisChart {
         return Turn::Slope;
     }
 
-    // A level label `w` wide whose ink's corner nearest the point lies `gap` from it on both axes, toward the
-    // side.
-    LabelPlace cornerPlace(double w, const QPointF& p, bool above, bool right, double gap) const {
-        const double h = dataLabels_.lineHeight();
-        const double left = right ? p.x() + gap : p.x() - gap - w;
-        const double top = above ? p.y() - gap - labelInk_.second : p.y() + gap - labelInk_.first;
-        LabelPlace place;
-        place.box = QRectF(left, top + labelInk_.first, w, labelInk_.second - labelInk_.first);
-        place.drawRect = QRectF(left, top, w + size_.width(), h);
-        place.alignment = int(Qt::AlignLeft | Qt::AlignTop);
-        return place;
-    }
-
-    // The places of a point's label, clear of its marker: above a peak, below a dip, above or below a point on a slope;
-    // where the line or another label is in the way, to a corner beside the point, right or left of it,
-    // above or below leaning to a side, or further above or below, centred or leaning.
-    QList<QList<LabelPlace>> pointLabelPlaces(const LabelMark& mark, const QPointF& p, double width, Turn turn) const {
-        const double clear = markerRadius() + 2;
-        const LabelPlace above = levelPlace(width, p, Side::Above, clear);
-        const LabelPlace below = levelPlace(width, p, Side::Below, clear);
-        const double corner = clear; // off the marker's square
-        QList<LabelPlace> places =
-            turn == Turn::Dip ? QList<LabelPlace>{below, above} : QList<LabelPlace>{above, below};
-        const bool up = turn != Turn::Dip;
-        places += {cornerPlace(width, p, up, true, corner), cornerPlace(width, p, up, false, corner),
-                   cornerPlace(width, p, !up, true, corner), cornerPlace(width, p, !up, false, corner)};
-        // Beside the marker, moved along the value axis into the area and onto its value's side as far as
-        // it stays beside the marker.
-        const LabelRules rules = labelRules();
-        const double reach = mark.body.height() / 2;
-        for (Side side : {Side::Right, Side::Left}) {
-            LabelPlace beside = levelPlace(width, p, side, clear);
-            places.append(beside);
-            double low = rules.area.top(), high = rules.area.bottom(); // where the box's edges may go
-            if (mark.value > 0) high = std::min(high, rules.zero);
-            if (mark.value < 0) low = std::max(low, rules.zero);
-            const double shift = beside.box.top() < low ? low - beside.box.top()
-                                 : beside.box.bottom() > high ? high - beside.box.bottom() : 0;
-            if (shift == 0 || std::abs(shift) >= reach + beside.box.height() / 2) continue;
-            beside.box.translate(0, shift);
-            beside.drawRect.translate(0, shift);
-            places.append(beside);
-        }
-        // Above and below leaning to either side, the label's edge on the marker's.
-        const auto leaning = [&](const LabelPlace& place) {
-            QList<LabelPlace> out;
-            for (double edge : {mark.body.left() - place.box.left(), mark.body.right() - place.box.right()}) {
-                LabelPlace leaning = place;
-                leaning.box.translate(edge, 0);
-                leaning.drawRect.translate(edge, 0);
-                out.append(leaning);
-            }
-            return out;
-        };
-        places += leaning(places[0]) + leaning(places[1]);
-        // Further above and below, a line at a time, up to three, and so leaning.
-        const double step = above.box.height() + kLabelGap;
-        for (int k = 1; k <= 3; ++k)
-            for (Side side : {up ? Side::Above : Side::Below, up ? Side::Below : Side::Above}) {
-                const LabelPlace further = levelPlace(width, p, side, clear + k * step);
-                places += QList<LabelPlace>{further} + leaning(further);
-            }
-        return {places};
-    }
-
-    // A label asked for, its places laid out when the labels are placed: its mark, its point, its width and
-    // the place past its mark on its value's side, which the value axis makes room for.
-    void askLabel(const LabelMark& mark, const QPointF& p, double width, Turn turn, const QRectF& outward) {
+    // A label asked for, its places laid out when the labels are placed: its mark, its point and its line's
+    // turn there.
+    void askLabel(const LabelMark& mark, const QPointF& p, Turn turn) {
         labelRequests_.append(LabelRequest{mark, {}});
-        asked_.append({p, width, turn});
-        outward_.append(outward);
+        spots_.append(LabelSpot{mark, p, dataLabels_.advance(mark.text), isUp(mark.value), turn});
     }
 
-    // Labels stand within the plot, off the gridlines at the value axis's ends; a chart of one or two units
-    // labels every point.
+    MarkKind markKind() const { return line_ ? MarkKind::Marker : horizontal_ ? MarkKind::Bar : MarkKind::Column; }
+
+    LabelFrame labelFrame() const {
+        const LabelRules rules = labelRules();
+        LabelFrame frame;
+        frame.lineHeight = dataLabels_.lineHeight();
+        frame.ink = labelInk_;
+        frame.bandReach = size_.width();
+        frame.area = rules.area;
+        frame.zero = rules.zero;
+        frame.markerRadius = markerRadius();
+        frame.columnsHoldLabels = shape_ == ColumnShape::Box || shape_ == ColumnShape::Cylinder;
+        return frame;
+    }
+
+    // Labels stand within the plot, off the gridlines at the value axis's ends, sharing the room as a chart
+    // of so many series does.
     LabelRules labelRules() const {
         LabelRules rules;
         rules.area = horizontal_ ? plot_.adjusted(kLabelGap, 0, -kLabelGap, 0) : plot_.adjusted(0, kLabelGap, 0, -kLabelGap);
         rules.zero = valuePos(0);
         rules.horizontal = horizontal_;
-        rules.everyPoint = chart_.series.size() <= 2;
+        rules.sharing = labelSharingFor(chart_.series.size());
         return rules;
     }
 
     void placeDataLabels() {
-        for (qsizetype i = 0; i < labelRequests_.size(); ++i) {
-            LabelRequest& request = labelRequests_[i];
-            const Asked& a = asked_[i];
-            request.arrangements = line_ ? pointLabelPlaces(request.mark, a.point, a.width, a.turn)
-                                         : columnLabelPlaces(request.mark, a.point, a.width);
-        }
+        const LabelFrame frame = labelFrame();
+        for (qsizetype i = 0; i < labelRequests_.size(); ++i)
+            labelRequests_[i].arrangements = labelPlaces(markKind(), spots_[i], frame);
         labelPlaces_ = placeLabels(labelRequests_, shapes_, labelRules(), &beyondArea_);
     }
 
@@ -833,13 +665,7 @@ class AxisChart {
     QList<std::pair<int, QPolygonF>> runs_; // the unbroken runs of each line series
     QList<SeriesShape> shapes_;
     QList<LabelRequest> labelRequests_;
-    struct Asked {
-        QPointF point;
-        double width;
-        Turn turn;
-    };
-    QList<Asked> asked_;
-    QList<QRectF> outward_; // each label's level place past its mark on its value's side
+    QList<LabelSpot> spots_; // each label's point, width and turn
     bool zeroUp_ = true;    // a zero's label goes up: the chart has positive values or none below zero
     QList<std::optional<LabelPlace>> labelPlaces_;
     QList<QList<QRectF>> beyondArea_; // the places of each label left out that only the area keeps out

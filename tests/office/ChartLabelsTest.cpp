@@ -30,7 +30,7 @@ LabelRequest column(int series, int category, double value, double x, double end
 }
 
 LabelRules rules(bool everyPoint = true) {
-    return LabelRules{QRectF(0, 0, 400, 400), 300, false, everyPoint};
+    return LabelRules{QRectF(0, 0, 400, 400), 300, false, everyPoint ? kEveryPointSharing : kCrowdedSharing};
 }
 
 TEST(PlaceLabels, ALabelTakesItsFirstPlaceThatKeepsTheRulesAndIsLeftOutWhenNoneDoes) {
