@@ -7,6 +7,7 @@
 #include "office/CellValue.h"
 #include "office/ChartPictures.h"
 #include "office/ChartRenderer.h"
+#include "support/RenderedChart.h"
 #include "office/Document.h"
 #include "office/DocxWriter.h"
 #include "office/Worksheet.h"

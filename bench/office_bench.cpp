@@ -3,6 +3,7 @@
 #include "GroupProgram.h"
 #include "office/ChartPictures.h"
 #include "office/ChartRenderer.h"
+#include "support/RenderedChart.h"
 #include "office/Document.h"
 #include "office/DocxWriter.h"
 #include "office/Worksheet.h"

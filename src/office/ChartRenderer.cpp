@@ -24,9 +24,3 @@ void drawChartOn(const ChartDefinition& chart, QImage& canvas, const QSize& fram
     else
         drawChartScene(chart, canvas);
 }
-
-QImage drawChart(const ChartDefinition& chartDefinition, const QSize& frame) {
-    QImage image(chartPictureSize(chartDefinition, frame), QImage::Format_ARGB32_Premultiplied);
-    drawChartOn(chartDefinition, image, frame);
-    return image;
-}

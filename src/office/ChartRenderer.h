@@ -29,5 +29,3 @@ QSizeF reportChartPoints(const ChartDefinition& chart);
 // (ARGB32_Premultiplied), on a white ground with a CJK font. Reusing a canvas spares a fresh image's memory,
 // whose first filling costs as much as the drawing. A scene-drawn chart needs a QApplication and its thread.
 void drawChartOn(const ChartDefinition& chart, QImage& canvas, const QSize& frame = kReportChartPixels);
-// The same on a new image, opaque, in the painter's own format (no conversion after drawing).
-QImage drawChart(const ChartDefinition& chart, const QSize& frame = kReportChartPixels);
