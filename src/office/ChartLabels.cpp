@@ -143,7 +143,10 @@ class Placing {
             const Grid<qsizetype>& shapeGrid, const Grid<qsizetype>& markGrid, const QList<int>& textIds,
             qsizetype arrangement)
         : labels_(labels), shapes_(shapes), rules_(rules), shapeGrid_(shapeGrid), markGrid_(markGrid),
-          textIds_(textIds), arrangement_(arrangement), placed_(rules.area), places_(labels.size()) {}
+          textIds_(textIds), arrangement_(arrangement), placed_(rules.area), places_(labels.size()) {
+        for (const QRectF& text : rules.axisTexts)
+            standBox(text, false);
+    }
 
     void run(const QList<Period>& periods) {
         QList<bool> endsShown(periods.size(), true);
@@ -228,8 +231,13 @@ class Placing {
     // Puts the label in the place; gives the index of its box.
     qsizetype take(qsizetype i, const LabelPlace& place) {
         places_[i] = place;
-        placed_.add(place.box, boxes_.size());
-        boxes_.append(place.box);
+        return standBox(place.box, place.rotated);
+    }
+
+    qsizetype standBox(const QRectF& box, bool rotated) {
+        placed_.add(box, boxes_.size());
+        boxes_.append(box);
+        rotated_.append(rotated);
         standing_.append(true);
         return boxes_.size() - 1;
     }
@@ -316,9 +324,10 @@ class Placing {
         const QRectF& box = candidate.box;
         const LabelMark& mark = labels_[i].mark;
         if ((inArea && !within(box, rules_.area)) || !onValueSide(box, mark.value, rules_)) return false;
-        const QRectF spaced = box.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
-        if (clearOfLabels &&
-            placed_.any(spaced, [&](qsizetype b) { return standing_[b] && overlaps(spaced, boxes_[b]); }))
+        const double reach = std::max(kLabelGap, rules_.lineGap);
+        if (clearOfLabels && placed_.any(box.adjusted(-reach, -reach, reach, reach), [&](qsizetype b) {
+                return standing_[b] && labelsTooNear(box, candidate.rotated, boxes_[b], rotated_[b], rules_);
+            }))
             return false;
         // Nearer its own mark than any mark of another value: another mark's column or marker keeps off the
         // box (below), which leaves its anchor.
@@ -346,8 +355,9 @@ class Placing {
     const QList<int>& textIds_; // marks of one label text share theirs
     qsizetype arrangement_;
     Grid<qsizetype> placed_;
-    QList<QRectF> boxes_;   // the placed labels' boxes
-    QList<bool> standing_;  // false for a box taken back
+    QList<QRectF> boxes_;  // the placed labels' boxes, after the axes' texts
+    QList<bool> rotated_;  // each box's label reads upward
+    QList<bool> standing_; // false for a box taken back
     QList<std::optional<LabelPlace>> places_;
 };
 
@@ -373,6 +383,18 @@ bool segmentMeetsRect(const QLineF& segment, const QRectF& rect) {
         if (from > to) return false;
     }
     return true;
+}
+
+bool labelsTooNear(const QRectF& a, bool aRotated, const QRectF& b, bool bRotated, const LabelRules& rules) {
+    if (overlaps(a.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap), b)) return true;
+    if (aRotated != bRotated) return false;
+    // On one line: across the reading the two share rows; along it they stand less than a line's gap apart.
+    const bool sideBySide = aRotated ? a.left() < b.right() && b.left() < a.right()
+                                     : a.top() < b.bottom() && b.top() < a.bottom();
+    if (!sideBySide) return false;
+    const double apart = aRotated ? std::max(b.top() - a.bottom(), a.top() - b.bottom())
+                                  : std::max(b.left() - a.right(), a.left() - b.right());
+    return apart < rules.lineGap;
 }
 
 double markDistance(const QRectF& box, const LabelMark& mark) {

@@ -40,6 +40,8 @@ struct LabelMark {
 double markDistance(const QRectF& box, const LabelMark& mark);
 // How much nearer another mark may be before a label reads as its: less than a pixel's half is a tie.
 inline constexpr double kNearerTie = 0.5;
+// The least gap between two labels, or a label and an axis's text, on different lines.
+inline constexpr double kLabelGap = 2;
 
 // A label's mark and its candidate places in each arrangement the chart offers (level past the columns,
 // upright past them, or either), each list best first.
@@ -81,11 +83,16 @@ inline constexpr LabelSharing labelSharingFor(qsizetype seriesCount) {
 // Where labels may stand: within `area`, each on its value's side of the zero line, at `zero` along the value
 // axis (which runs up, or right when `horizontal`); a zero value may stand on either side; and how they
 // share the room.
+// Between two labels on one line, and between a label and an axis's text beside it, `lineGap` (a digit's
+// width): nearer, a reader takes the two numbers for one, a digit group's space being narrower. Labels on
+// different lines keep kLabelGap. `axisTexts` are the boxes of the axes' texts as drawn.
 struct LabelRules {
     QRectF area;
     double zero = 0;
     bool horizontal = false;
     LabelSharing sharing = kCrowdedSharing;
+    double lineGap = kLabelGap;
+    QList<QRectF> axisTexts;
 };
 
 // Whether a box stands on the side of the zero line of a value.
@@ -106,7 +113,9 @@ QList<bool> periodEnds(const QList<LabelRequest>& labels);
 QList<std::optional<LabelPlace>> placeLabels(const QList<LabelRequest>& labels, const QList<SeriesShape>& shapes,
                                              const LabelRules& rules, QList<QList<QRectF>>* beyondArea = nullptr);
 
-inline constexpr double kLabelGap = 2;
+// Whether two labels' boxes stand too near to read apart under the rules' gaps: nearer than kLabelGap, or on
+// one line (level labels side by side, upright ones one above the other) nearer than the rules' lineGap.
+bool labelsTooNear(const QRectF& a, bool aRotated, const QRectF& b, bool bRotated, const LabelRules& rules);
 
 // Whether a segment crosses or lies in a rectangle.
 bool segmentMeetsRect(const QLineF& segment, const QRectF& rect);

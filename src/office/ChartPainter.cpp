@@ -209,6 +209,10 @@ class AxisChart {
         labelRequests_.clear();
         spots_.clear();
         layout();
+        axisTexts_ = axisTexts();
+        axisInk_.clear();
+        for (const AxisText& text : axisTexts_)
+            axisInk_.append(labels_.inkInBox(text.at, text.text));
         if (line_)
             layOutLines();
         else
@@ -371,13 +375,12 @@ class AxisChart {
             painter.drawLine(QPointF(axisX, plot_.top()), QPointF(axisX, plot_.bottom()));
         if (horizontal_ || hasCategories())
             painter.drawLine(QPointF(plot_.left(), axisY), QPointF(plot_.right(), axisY));
-        if (horizontal_) {
-            drawLeftLabels(painter, categoryTicks(), categoryLabels_, true);
-            drawBottomLabels(painter, valueTicks(), valueLabels_, false);
-        } else {
-            drawLeftLabels(painter, valueTicks(), valueLabels_, false);
-            drawBottomLabels(painter, categoryTicks(), categoryLabels_, true);
-        }
+        for (double y : horizontal_ ? categoryTicks() : valueTicks())
+            painter.drawLine(QPointF(leftAxis_.right() - kLabelPadding, y), QPointF(leftAxis_.right(), y));
+        for (double x : horizontal_ ? valueTicks() : categoryTicks())
+            painter.drawLine(QPointF(x, bottomAxis_.top()), QPointF(x, bottomAxis_.top() + kLabelPadding));
+        for (const AxisText& text : axisTexts_)
+            labels_.drawInBox(painter, text.at, text.text, kTextColor);
         const QString& verticalTitle = horizontal_ ? chart_.categoryAxisTitle : chart_.valueAxisTitle;
         const QString& horizontalTitle = horizontal_ ? chart_.valueAxisTitle : chart_.categoryAxisTitle;
         if (!verticalTitle.isEmpty()) {
@@ -412,13 +415,16 @@ class AxisChart {
         return at;
     }
 
-    // The vertical axis's ticks and labels, right-aligned beside it from the bottom up; a label that would
-    // overlap the one below it is left out.
-    void drawLeftLabels(QPainter& painter, const QList<double>& ticks, const QStringList& texts,
-                        bool between) const {
-        painter.setPen(QPen(kAxisColor, 1));
-        for (double y : ticks)
-            painter.drawLine(QPointF(leftAxis_.right() - kLabelPadding, y), QPointF(leftAxis_.right(), y));
+    // An axis's text as drawn: its item's top left corner and its text.
+    struct AxisText {
+        QPoint at;
+        QString text;
+    };
+
+    // The vertical axis's labels, right-aligned beside it from the bottom up; a label that would overlap the
+    // one below it is left out.
+    QList<AxisText> leftTexts(const QList<double>& ticks, const QStringList& texts, bool between) const {
+        QList<AxisText> out;
         double lowestTop = std::numeric_limits<double>::max();
         for (qsizetype i = 0; i < texts.size(); ++i) {
             if (between && i + 1 >= ticks.size()) break;
@@ -428,26 +434,35 @@ class AxisChart {
                 QPointF(leftAxis_.right() - box.width() - kLabelPadding, y - box.height() / 2).toPoint();
             if (at.y() + box.height() > lowestTop) continue;
             lowestTop = at.y();
-            labels_.drawInBox(painter, at, texts[i], kTextColor);
+            out.append({at, texts[i]});
         }
+        return out;
     }
 
-    void drawBottomLabels(QPainter& painter, const QList<double>& ticks, const QStringList& texts,
-                          bool between) const {
-        painter.setPen(QPen(kAxisColor, 1));
-        for (double x : ticks)
-            painter.drawLine(QPointF(x, bottomAxis_.top()), QPointF(x, bottomAxis_.top() + kLabelPadding));
+    // The horizontal axis's labels, centred below it; value ticks' texts that would run into the one before
+    // are left out, as beside the vertical axis.
+    QList<AxisText> bottomTexts(const QList<double>& ticks, const QStringList& texts, bool between) const {
+        QList<AxisText> out;
         double rightmost = std::numeric_limits<double>::lowest();
         for (qsizetype i = 0; i < texts.size(); ++i) {
             if (between && i + 1 >= ticks.size()) break;
             const QSizeF box = labels_.box(texts[i]);
             const double x = between ? (ticks[i] + ticks[i + 1]) / 2 : ticks[i];
             const QPoint at = QPointF(x - box.width() / 2, bottomAxis_.top() + kLabelPadding).toPoint();
-            // Value ticks' texts that would run into the one before are left out, as beside the vertical axis.
             if (!between && at.x() < rightmost) continue;
             rightmost = at.x() + box.width();
-            labels_.drawInBox(painter, at, texts[i], kTextColor);
+            out.append({at, texts[i]});
         }
+        return out;
+    }
+
+    // Both axes' texts: the value ticks' and the categories'.
+    QList<AxisText> axisTexts() const {
+        if (horizontal_)
+            return leftTexts(categoryTicks(), categoryLabels_, true) +
+                   bottomTexts(valueTicks(), valueLabels_, false);
+        return leftTexts(valueTicks(), valueLabels_, false) +
+               bottomTexts(categoryTicks(), categoryLabels_, true);
     }
 
     // --- series ----------------------------------------------------------------------------------------
@@ -596,6 +611,8 @@ class AxisChart {
         rules.zero = valuePos(0);
         rules.horizontal = horizontal_;
         rules.sharing = labelSharingFor(chart_.series.size());
+        rules.lineGap = dataLabels_.advance(QStringLiteral("0"));
+        rules.axisTexts = axisInk_;
         return rules;
     }
 
@@ -660,6 +677,8 @@ class AxisChart {
     ValueScale valueScale_;
     qsizetype categoryCount_ = 1;
     QStringList categoryLabels_, valueLabels_;
+    QList<AxisText> axisTexts_;
+    QList<QRectF> axisInk_; // where each of them has its ink
     QRectF plot_, leftAxis_, bottomAxis_, legendRect_;
     QList<Column> columns_;
     QList<std::pair<int, QPolygonF>> runs_; // the unbroken runs of each line series

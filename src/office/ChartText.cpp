@@ -83,6 +83,10 @@ std::pair<double, double> ChartText::inkRows(const QString& characters) const {
     return {lineAscent_ + ink.top(), lineAscent_ + ink.bottom()};
 }
 
+QRectF ChartText::inkInBox(const QPointF& topLeft, const QString& text) const {
+    return metrics_.tightBoundingRect(text).translated(topLeft.x() + 1, topLeft.y() + 1 + metrics_.ascent());
+}
+
 double ChartText::advance(const QString& text) const {
     QHash<QString, double>& texts = measuredTexts(fontKey_);
     const auto known = texts.constFind(text);

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <utility>
@@ -23,6 +24,8 @@ class ChartText {
     QSizeF box(const QString& text) const;
     // The text in an item of box()'s size, from the item's top left corner.
     void drawInBox(QPainter& painter, const QPointF& topLeft, const QString& text, const QColor& color) const;
+    // Where the text's ink lies, drawn in an item whose top left corner is at the point.
+    QRectF inkInBox(const QPointF& topLeft, const QString& text) const;
     // Where the ink of such characters lies in a line of text: from how far below the line's top to how far.
     std::pair<double, double> inkRows(const QString& characters) const;
     // How far the text runs, without the item's margin.

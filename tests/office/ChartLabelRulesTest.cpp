@@ -1,9 +1,14 @@
 // The data labels' rules as properties of the painter's layout, over generated charts of every kind the
 // painter draws: 1 to 100 series, 1 to 5 periods, amounts from 0.01 to 1e13 of either sign, zeros, gaps, runs
-// of equal values and neighbours whose labels differ much in length. A failing case names its seed and data.
+// of equal values and neighbours whose labels differ much in length; and over the forms real groups take:
+// many marks coinciding at the zero line in a crowded cluster beside large values, a zero beside a large
+// amount, and long labels beside the value axis's texts. A failing case names its seed and data.
 #include "office/CellValue.h"
 #include "office/ChartPainter.h"
 #include "office/ChartRenderer.h"
+#include "office/ChartStyle.h"
+#include "office/ChartText.h"
+#include "support/RenderedChart.h"
 
 #include <QSet>
 #include <QStringList>
@@ -72,12 +77,72 @@ ChartDefinition generatedChart(unsigned seed) {
     return chart;
 }
 
+// A chart of a form real groups take, drawn from a seed: 0, copies of a small and a large company in a
+// group of 13 to 60 (the small one's values lying at the zero line beside the large one's, some of them
+// zero); 1, two series, one of zeros or small values beside large amounts ("0" beside "21,870.55"); 2, one or
+// two series of long labels whose first period's values reach the value axis's ends, beside its texts.
+ChartDefinition generatedFormChart(unsigned seed) {
+    std::mt19937 rng(seed);
+    const auto below = [&](int n) { return int(rng() % unsigned(n)); };
+    const auto unit = [&] { return std::uniform_real_distribution<double>(0, 1)(rng); };
+    ChartDefinition chart;
+    chart.type = kKinds[below(7)];
+    const int form = below(3);
+    const int periods = 2 + below(4);
+    for (int k = 0; k < periods; ++k)
+        chart.categories.append(QStringLiteral("%1年12月").arg(2020 + k));
+    const int sign = below(3) - 1; // negative, mixed, positive
+    const auto signed_ = [&](double v) { return sign < 0 || (sign == 0 && below(2)) ? -v : v; };
+    const auto amount = [&](int power) { return std::round(unit() * std::pow(10.0, power + 2)) / 100; };
+    QList<QList<double>> values;
+    if (form == 0) {
+        const int units = 13 + below(48);
+        const int largePower = 6 + below(7), smallPower = 1 + below(4);
+        QList<double> small, large;
+        for (int k = 0; k < periods; ++k) {
+            small.append(below(4) == 0 ? 0 : signed_(amount(smallPower)));
+            large.append(signed_(amount(largePower)));
+        }
+        for (int u = 0; u < units; ++u)
+            values.append((u % 2 == 0) == (below(4) != 0) ? small : large);
+    } else if (form == 1) {
+        const int power = 3 + below(10);
+        QList<double> zeros, large;
+        for (int k = 0; k < periods; ++k) {
+            zeros.append(below(3) == 0 ? signed_(amount(below(2))) : 0);
+            large.append(signed_(amount(power)));
+        }
+        values = below(2) ? QList<QList<double>>{zeros, large} : QList<QList<double>>{large, zeros};
+    } else {
+        const int power = 9 + below(4);
+        for (int s = 0, n = 1 + below(2); s < n; ++s) {
+            QList<double> own;
+            for (int k = 0; k < periods; ++k)
+                own.append(signed_(k == 0 ? std::pow(10.0, power) * (1 + unit() * 0.3) : amount(power)));
+            values.append(own);
+        }
+    }
+    for (qsizetype s = 0; s < values.size(); ++s) {
+        ChartSeries row;
+        row.name = QStringLiteral("单位%1").arg(s + 1);
+        for (double v : values[s])
+            row.points.append(groupedNumberCell(v, 2));
+        chart.series.append(row);
+    }
+    chart.valueAxisTitle = QStringLiteral("金额");
+    chart.categoryAxisTitle = QStringLiteral("时间");
+    chart.dataLabels = true;
+    chart.transparentPlotArea = below(2);
+    return chart;
+}
+
 std::string describe(unsigned seed, const ChartDefinition& chart) {
-    QString text = QStringLiteral("seed %1 (FA_LABEL_CASE=%1), kind %2, %3 series x %4 periods:")
-                       .arg(seed)
-                       .arg(int(chart.effectiveType()))
-                       .arg(chart.series.size())
-                       .arg(chart.categories.size());
+    QString text =
+        QStringLiteral("seed %1 (FA_LABEL_CASE=%1 with the test's filter), kind %2, %3 series x %4 periods:")
+            .arg(seed)
+            .arg(int(chart.effectiveType()))
+            .arg(chart.series.size())
+            .arg(chart.categories.size());
     for (const ChartSeries& s : chart.series) {
         QStringList points;
         for (const CellValue& v : s.points)
@@ -101,6 +166,46 @@ bool strictlyMeet(const QRectF& a, const QRectF& b) {
     return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
 }
 
+// A digit's width in the data labels' font: the least gap between two numbers on one line that no reader
+// takes for one number.
+double digitWidth() {
+    static const double width =
+        ChartText(chartFont(11, chartScale(kReportChartPixels))).advance(QStringLiteral("0"));
+    return width;
+}
+
+// How far apart two labels stand along their line, where they share one (level labels side by side, upright
+// ones one above the other); nothing where they stand on different lines.
+std::optional<double> apartOnOneLine(const LabelPlace& a, const LabelPlace& b) {
+    if (a.rotated != b.rotated) return std::nullopt;
+    const QRectF &p = a.box, &q = b.box;
+    if (a.rotated) {
+        if (!(p.left() < q.right() && q.left() < p.right())) return std::nullopt;
+        return std::max(q.top() - p.bottom(), p.top() - q.bottom());
+    }
+    if (!(p.top() < q.bottom() && q.top() < p.bottom())) return std::nullopt;
+    return std::max(q.left() - p.right(), p.left() - q.right());
+}
+
+// How far a level label stands right of the nearest ink of the axis's texts left of the plot in its rows, as
+// drawn; nothing where no text shares its rows. The rows of the axis's tick marks, which end at the axis
+// and would read as ink, are passed over.
+std::optional<double> apartFromAxisTexts(const QImage& picture, const QRectF& plot, const QRectF& box) {
+    const int edge = int(std::floor(plot.left()));
+    const auto inked = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 224; }; // past a faint edge
+    std::optional<double> apart;
+    for (int y = std::max(0, int(std::ceil(box.top()))); y + 1 <= box.bottom() && y < picture.height(); ++y) {
+        if (inked(edge - 2, y) && inked(edge - 3, y)) continue; // a tick mark's row
+        for (int x = edge - 5; x >= 0; --x)
+            if (inked(x, y)) {
+                const double gap = box.left() - (x + 1);
+                apart = apart ? std::min(*apart, gap) : gap;
+                break;
+            }
+    }
+    return apart;
+}
+
 // Every broken rule of a chart's layout, one line each; at two series a point left out counts only with
 // `everyPointOfTwo`.
 QStringList brokenRules(const ChartDefinition& chart, bool everyPointOfTwo = true) {
@@ -120,6 +225,7 @@ QStringList brokenRules(const ChartDefinition& chart, bool everyPointOfTwo = tru
             .arg(marks[l.mark].category + 1);
     };
     QList<bool> labelled(marks.size(), false);
+    QImage picture; // drawn only where a label stands near the axis's texts
     for (qsizetype i = 0; i < layout.labels.size(); ++i) {
         const ShownDataLabel& label = layout.labels[i];
         const LabelMark& own = marks[label.mark];
@@ -144,9 +250,22 @@ QStringList brokenRules(const ChartDefinition& chart, bool everyPointOfTwo = tru
                                                        (own.value < 0 && box.top() < layout.zero - 1e-6);
         if (wrongSide) broken << name(label) + QStringLiteral(" is across the zero line");
         // Clear of the other labels, the segments, the markers, the other columns and the legend.
-        for (qsizetype j = i + 1; j < layout.labels.size(); ++j)
+        for (qsizetype j = i + 1; j < layout.labels.size(); ++j) {
             if (strictlyMeet(box, layout.labels[j].place.box))
                 broken << name(label) + QStringLiteral(" meets ") + name(layout.labels[j]);
+            else if (const auto apart = apartOnOneLine(label.place, layout.labels[j].place);
+                     apart && *apart < digitWidth() - 1e-6)
+                broken << name(label) + QStringLiteral(" stands %1 px from ").arg(*apart, 0, 'f', 1) +
+                              name(layout.labels[j]) + QStringLiteral(" on one line");
+        }
+        // A digit's width from the axis's texts: only a label near the plot's left edge can come so near.
+        if (!label.place.rotated && box.left() - layout.plot.left() < 2 * digitWidth()) {
+            if (picture.isNull()) picture = renderChart(chart);
+            if (const auto apart = apartFromAxisTexts(picture, layout.plot, box);
+                apart && *apart < digitWidth() - 1)
+                broken << name(label) +
+                              QStringLiteral(" stands %1 px from an axis's text").arg(*apart, 0, 'f', 1);
+        }
         for (const SeriesShape& shape : layout.shapes) {
             if (!shape.ofLine && shape.mark == label.mark) continue; // on its own column
             if (shape.segment ? segmentMeetsRect(*shape.segment, box) : strictlyMeet(shape.box, box))
@@ -204,7 +323,8 @@ QStringList brokenRules(const ChartDefinition& chart, bool everyPointOfTwo = tru
 
 // How many of the seeds' charts break a rule; each failure names its seed and data. FA_LABEL_CASE=<seed>
 // runs that case alone.
-int failingCharts(unsigned first, unsigned last, bool everyPointOfTwo) {
+int failingCharts(unsigned first, unsigned last, bool everyPointOfTwo,
+                  ChartDefinition (*generated)(unsigned) = generatedChart) {
     QList<unsigned> seeds;
     if (const QByteArray only = qgetenv("FA_LABEL_CASE"); !only.isEmpty())
         seeds.append(only.toUInt());
@@ -213,7 +333,9 @@ int failingCharts(unsigned first, unsigned last, bool everyPointOfTwo) {
             seeds.append(seed);
     int failed = 0;
     for (unsigned seed : seeds) {
-        const ChartDefinition chart = generatedChart(seed);
+        const ChartDefinition chart = generated(seed);
+        if (const QString png = qEnvironmentVariable("FA_LABEL_PNG"); !png.isEmpty() && seeds.size() == 1)
+            renderChart(chart).save(png); // to look at the case
         const QStringList broken = brokenRules(chart, everyPointOfTwo);
         if (broken.isEmpty()) continue;
         ++failed;
@@ -232,6 +354,10 @@ TEST(ChartLabelRules, HoldOverGeneratedChartsOfEveryKind) {
 // do, most of them lines near zero beside a steep neighbour). Every point of a single series is labelled.
 TEST(ChartLabelRules, HoldOverManyMoreChartsButForCrowdedPairs) {
     EXPECT_EQ(failingCharts(301, 3300, false), 0);
+}
+
+TEST(ChartLabelRules, HoldOverTheFormsOfRealGroups) {
+    EXPECT_EQ(failingCharts(1, 600, false, generatedFormChart), 0);
 }
 
 } // namespace

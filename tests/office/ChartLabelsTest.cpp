@@ -30,7 +30,11 @@ LabelRequest column(int series, int category, double value, double x, double end
 }
 
 LabelRules rules(bool everyPoint = true) {
-    return LabelRules{QRectF(0, 0, 400, 400), 300, false, everyPoint ? kEveryPointSharing : kCrowdedSharing};
+    LabelRules out;
+    out.area = QRectF(0, 0, 400, 400);
+    out.zero = 300;
+    out.sharing = everyPoint ? kEveryPointSharing : kCrowdedSharing;
+    return out;
 }
 
 TEST(PlaceLabels, ALabelTakesItsFirstPlaceThatKeepsTheRulesAndIsLeftOutWhenNoneDoes) {
@@ -55,6 +59,36 @@ TEST(PlaceLabels, LabelsKeepAGapFromEachOther) {
                                         column(0, 1, 6, 160, 112, {at(141, 100), at(100 + 40 + kLabelGap, 100)})};
     const auto places = placeLabels(labels, {}, rules());
     EXPECT_EQ(places[1]->box.left(), 100 + 40 + kLabelGap);
+}
+
+// On one line, two labels keep the rules' line gap (a digit's width), so "0" beside "21,870.55" does not read
+// as one number; on different lines, or one level and one upright, the small gap is enough. A label keeps the
+// line gap from an axis's text beside it too.
+TEST(PlaceLabels, LabelsOnOneLineKeepTheLineGap) {
+    LabelRules spaced = rules();
+    spaced.lineGap = 7;
+    struct Case {
+        const char* what;
+        LabelPlace second;
+        bool kept;
+    };
+    LabelPlace upright = at(143, 80, 10, 40);
+    upright.rotated = true;
+    const Case cases[] = {
+        {"beside, a small gap", at(142, 100), false},  {"beside, a line gap", at(147, 100), true},
+        {"one row in common", at(142, 109.5), false},  {"on the next line", at(142, 110 + kLabelGap), true},
+        {"upright beside a level one", upright, true},
+    };
+    for (const Case& c : cases) {
+        const QList<LabelRequest> labels = {column(0, 0, 5, 115, 112, {at(100, 100)}),
+                                            column(0, 1, 6, 160, 112, {c.second})};
+        EXPECT_EQ(placeLabels(labels, {}, spaced)[1].has_value(), c.kept) << c.what;
+    }
+    LabelRules besideAxis = spaced;
+    besideAxis.axisTexts = {QRectF(40, 100, 50, 10)};
+    EXPECT_FALSE(placeLabels({column(0, 0, 5, 115, 112, {at(95, 100)})}, {}, besideAxis)[0]);
+    EXPECT_TRUE(placeLabels({column(0, 0, 5, 115, 112, {at(97, 100)})}, {}, besideAxis)[0]);
+    EXPECT_TRUE(placeLabels({column(0, 0, 5, 115, 112, {at(95, 112)})}, {}, besideAxis)[0]);
 }
 
 TEST(PlaceLabels, ShapesOtherThanItsOwnColumnStandInTheWay) {
