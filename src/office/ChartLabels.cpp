@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -91,7 +92,8 @@ bool overlaps(const QRectF& a, const QRectF& b) {
 // the period's largest and smallest value first.
 struct Period {
     QList<QList<qsizetype>> groups;
-    int ends = 0; // how many of the first groups hold the largest or smallest value
+    int ends = 0;   // how many of the first groups hold the largest or smallest value
+    QRectF cluster; // the period's marks' bodies together
 };
 
 QList<Period> periodsOf(const QList<LabelRequest>& labels) {
@@ -106,6 +108,8 @@ QList<Period> periodsOf(const QList<LabelRequest>& labels) {
             if (labels[i].mark.value < labels[lowest].mark.value) lowest = i;
         }
         Period period;
+        for (qsizetype i : marks)
+            period.cluster |= labels[i].mark.body;
         QHash<QString, qsizetype> groupOf;
         for (qsizetype i : marks) {
             const QString& text = labels[i].mark.text;
@@ -141,9 +145,10 @@ class Placing {
   public:
     Placing(const QList<LabelRequest>& labels, const QList<SeriesShape>& shapes, const LabelRules& rules,
             const Grid<qsizetype>& shapeGrid, const Grid<qsizetype>& markGrid, const QList<int>& textIds,
-            qsizetype arrangement)
+            qsizetype arrangement, bool endsAnywhere = false)
         : labels_(labels), shapes_(shapes), rules_(rules), shapeGrid_(shapeGrid), markGrid_(markGrid),
-          textIds_(textIds), arrangement_(arrangement), placed_(rules.area), places_(labels.size()) {
+          textIds_(textIds), arrangement_(arrangement), endsAnywhere_(endsAnywhere), placed_(rules.area),
+          places_(labels.size()) {
         for (const QRectF& text : rules.axisTexts)
             standBox(text, false);
     }
@@ -195,6 +200,7 @@ class Placing {
         int tries = kSearchTries;
         searchFrom(placeable, 0, candidates, tries);
     }
+    bool has(qsizetype i) const { return places_[i].has_value(); }
     qsizetype count() const {
         return std::count_if(places_.begin(), places_.end(), [](const auto& p) { return p.has_value(); });
     }
@@ -283,7 +289,94 @@ class Placing {
         places_ = before;
         for (qsizetype b = firstBox; b < boxes; ++b)
             standing_[b] = true;
+        return shown + (endsAnywhere_ ? placeEndsAnywhere(period) : 0);
+    }
+
+  public:
+    // The period's largest and smallest value left out of their marks' places in this arrangement, each at
+    // the first place that keeps the rules anywhere beside its marks.
+    int placeEndsAnywhere(const Period& period) {
+        int shown = 0;
+        for (int g = 0; g < period.ends; ++g) {
+            const QList<qsizetype>& group = period.groups[g];
+            if (std::any_of(group.begin(), group.end(), [&](qsizetype i) { return places_[i]; })) continue;
+            shown += placeAnywhere(group, period.cluster);
+        }
         return shown;
+    }
+
+  private:
+    // A value's label on the first place that keeps the rules in any arrangement of its marks, or else at
+    // the free pixel nearest them in the band beside its period's cluster of marks: along the category axis
+    // over the cluster and past its sides by the label and kEndReachDigits digits, along the value axis as
+    // far as kEndReachLines lines past the label's line through the mark's end. A place on its own column
+    // that is not within it reads as neither.
+    bool placeAnywhere(const QList<qsizetype>& group, const QRectF& cluster) {
+        for (qsizetype i : group)
+            for (const QList<LabelPlace>& places : labels_[i].arrangements)
+                for (const LabelPlace& candidate : places)
+                    if (keepsTheRules(i, candidate)) {
+                        take(i, candidate);
+                        return true;
+                    }
+        const QList<QList<LabelPlace>>& arrangements = labels_[group.front()].arrangements;
+        if (arrangements.isEmpty() || arrangements.front().isEmpty() || arrangements.front().front().rotated)
+            return false;
+        const LabelPlace& level = arrangements.front().front();
+        struct Spot {
+            double distance;
+            qsizetype mark;
+            QPointF at;
+            double offCentre = 0; // on a tie, the place centred on its mark's anchor first
+        };
+        QList<Spot> spots;
+        for (const QPointF& at : endBand(level.box.size(), labels_[group.front()].mark.anchor.center(), cluster)) {
+            const QRectF box(at, level.box.size());
+            Spot nearest{std::numeric_limits<double>::max(), -1, at};
+            for (qsizetype i : group)
+                if (const double d = squaredDistance(box, labels_[i].mark.anchor); d < nearest.distance)
+                    nearest = {d, i, at};
+            const QPointF off = box.center() - labels_[nearest.mark].mark.anchor.center();
+            nearest.offCentre = off.x() * off.x() + off.y() * off.y();
+            spots.append(nearest);
+        }
+        std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) {
+            return a.distance < b.distance || (a.distance == b.distance && a.offCentre < b.offCentre);
+        });
+        for (const Spot& spot : spots) {
+            const LabelPlace candidate = moved(level, spot.at - level.box.topLeft());
+            if (overlaps(candidate.box, labels_[spot.mark].mark.body)) continue;
+            if (keepsTheRules(spot.mark, candidate)) {
+                take(spot.mark, candidate);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The top left corners, a pixel apart, of a box of the size in the band beside a cluster of marks whose
+    // value's end is at the point.
+    QList<QPointF> endBand(const QSizeF& size, const QPointF& end, const QRectF& cluster) const {
+        const double across = kEndReachDigits * rules_.lineGap;
+        const double along = kEndReachLines * (size.height() + kLabelGap);
+        QRectF band; // where the corners go
+        if (rules_.horizontal)
+            band = QRectF(QPointF(end.x() - size.width() - along, cluster.top() - size.height() - across),
+                          QPointF(end.x() + along, cluster.bottom() + across));
+        else
+            band = QRectF(QPointF(cluster.left() - size.width() - across, end.y() - size.height() - along),
+                          QPointF(cluster.right() + across, end.y() + along));
+        QList<QPointF> corners;
+        for (double y = std::floor(band.top()); y <= band.bottom(); ++y)
+            for (double x = std::floor(band.left()); x <= band.right(); ++x)
+                corners.append(QPointF(x, y));
+        return corners;
+    }
+
+    static LabelPlace moved(LabelPlace place, const QPointF& by) {
+        place.box.translate(by);
+        place.drawRect.translate(by);
+        return place;
     }
 
     // Takes back the labels of the marks and the boxes from the one given on.
@@ -329,21 +422,21 @@ class Placing {
                 return standing_[b] && labelsTooNear(box, candidate.rotated, boxes_[b], rotated_[b], rules_);
             }))
             return false;
-        // Nearer its own mark than any mark of another value: another mark's column or marker keeps off the
-        // box (below), which leaves its anchor.
-        const double own = markDistance(box, mark);
-        const double nearest = (own - kNearerTie) * (own - kNearerTie); // squared, as others are measured
-        const QRectF near = box.adjusted(-own, -own, own, own);
-        const bool nearer = own > kNearerTie && markGrid_.any(near, [&](qsizetype j) {
-            const LabelMark& other = labels_[j].mark;
-            return j != i && other.value != mark.value && textIds_[j] != textIds_[i] &&
-                   squaredDistance(box, other.anchor) < nearest;
-        });
-        if (nearer) return false;
-        return !shapeGrid_.any(box, [&](qsizetype s) {
+        const bool meetsShape = shapeGrid_.any(box, [&](qsizetype s) {
             const SeriesShape& shape = shapes_[s];
             if ((shape.mark == i && !shape.ofLine) || !overlaps(box, shape.box)) return false;
             return !shape.segment || segmentMeetsRect(*shape.segment, box);
+        });
+        if (meetsShape) return false;
+        // Nearer its own mark than any mark of another value: another mark's column or marker keeps off the
+        // box (above), which leaves its anchor.
+        const double own = markDistance(box, mark);
+        const double nearest = (own - kNearerTie) * (own - kNearerTie); // squared, as others are measured
+        const QRectF near = box.adjusted(-own, -own, own, own);
+        return own <= kNearerTie || !markGrid_.any(near, [&](qsizetype j) {
+            const LabelMark& other = labels_[j].mark;
+            return j != i && other.value != mark.value && textIds_[j] != textIds_[i] &&
+                   squaredDistance(box, other.anchor) < nearest;
         });
     }
 
@@ -354,6 +447,7 @@ class Placing {
     const Grid<qsizetype>& markGrid_;
     const QList<int>& textIds_; // marks of one label text share theirs
     qsizetype arrangement_;
+    bool endsAnywhere_; // a period end left out of its marks' places looks beside them
     Grid<qsizetype> placed_;
     QList<QRectF> boxes_;  // the placed labels' boxes, after the axes' texts
     QList<bool> rotated_;  // each box's label reads upward
@@ -440,16 +534,39 @@ QList<std::optional<LabelPlace>> placeLabels(const QList<LabelRequest>& labels, 
     for (const LabelRequest& label : labels)
         arrangements = std::max(arrangements, label.arrangements.size());
     std::optional<Placing> best;
+    qsizetype bestArrangement = 0;
     for (qsizetype a = 0; a < arrangements; ++a) {
         Placing tried(labels, shapes, rules, shapeGrid, markGrid, textIds, a);
         tried.run(periods);
-        if (!best || tried.shown > best->shown) best.emplace(std::move(tried));
+        if (!best || tried.shown > best->shown) {
+            best.emplace(std::move(tried));
+            bestArrangement = a;
+        }
         if (best->total() == labels.size()) break; // every label has its place
+    }
+    // The arrangement taken, again, its period ends left out looking beside their marks (once: the look
+    // costs as much as all the arrangements together).
+    const auto endLeftOut = [&](const Placing& placing) {
+        for (const Period& period : periods)
+            for (int g = 0; g < period.ends; ++g)
+                if (std::none_of(period.groups[g].begin(), period.groups[g].end(),
+                                 [&](qsizetype i) { return placing.has(i); }))
+                    return true;
+        return false;
+    };
+    if (endLeftOut(*best)) {
+        Placing anywhere(labels, shapes, rules, shapeGrid, markGrid, textIds, bestArrangement, true);
+        anywhere.run(periods);
+        if (anywhere.shown >= best->shown) best.emplace(std::move(anywhere));
     }
     if (rules.sharing.searchTogether && best->count() < labels.size()) {
         Placing searched(labels, shapes, rules, shapeGrid, markGrid, textIds, 0);
         searched.search(periods);
-        if (searched.count() > best->count()) best.emplace(std::move(searched));
+        if (searched.count() > best->count()) {
+            best.emplace(std::move(searched));
+            for (const Period& period : periods)
+                best->placeEndsAnywhere(period);
+        }
     }
     if (beyondArea) {
         beyondArea->clear();

@@ -40,6 +40,11 @@ struct LabelMark {
 double markDistance(const QRectF& box, const LabelMark& mark);
 // How much nearer another mark may be before a label reads as its: less than a pixel's half is a tie.
 inline constexpr double kNearerTie = 0.5;
+// How far beside its marks a period's largest or smallest value may stand where none of its marks' places
+// keeps the rules: along the value axis, lines past the label's line through its mark's end; along the
+// category axis, digits past its period's cluster of marks. So far a reader still takes it for the mark's.
+inline constexpr double kEndReachLines = 3;
+inline constexpr double kEndReachDigits = 3;
 // The least gap between two labels, or a label and an axis's text, on different lines.
 inline constexpr double kLabelGap = 2;
 
@@ -107,9 +112,11 @@ QList<bool> periodEnds(const QList<LabelRequest>& labels);
 // marks that repeat a value shown in their period, as the rules' sharing says. Each arrangement is tried;
 // the one that shows the most period ends is taken, then the most other values, then the most repeats, the
 // earliest on a tie; then, where the sharing asks and a label is left out, the search over the places of all
-// arrangements together. Labels keep a gap of kLabelGap
-// from each other. `beyondArea`, when given, receives for each label left out its places in any arrangement
-// that break no rule but the area's, the other labels aside.
+// arrangements together. A period's largest or smallest value that none of its marks' places holds takes,
+// before the period's other values, the first place that keeps the rules in any arrangement, or else the
+// free place nearest its marks beside its period's cluster (kEndReachLines, kEndReachDigits). Labels keep
+// the rules' gaps from each other and from the axes' texts. `beyondArea`, when given, receives for each
+// label left out its places in any arrangement that break no rule but the area's, the other labels aside.
 QList<std::optional<LabelPlace>> placeLabels(const QList<LabelRequest>& labels, const QList<SeriesShape>& shapes,
                                              const LabelRules& rules, QList<QList<QRectF>>* beyondArea = nullptr);
 

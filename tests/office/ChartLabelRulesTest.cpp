@@ -206,6 +206,84 @@ std::optional<double> apartFromAxisTexts(const QImage& picture, const QRectF& pl
     return apart;
 }
 
+// A free place for a period's largest or smallest value that was left out: a corner, two pixels apart, of a
+// box of its label's size in the band beside its period's cluster of marks (kEndReachLines lines along the
+// value axis past the label's line through the value's end, kEndReachDigits digits past the cluster's sides)
+// where the label keeps every rule: within the labels' area and on its value's side, off its own column
+// and every other shape, a line gap from the labels shown but the period's other values, and nearer one
+// of the value's marks than any mark of another value. Places within two digits of the plot's left edge,
+// where the axis's texts stand, are not looked at.
+std::optional<QPointF> freePlaceForEnd(const AxisChartLayout& layout, const QList<qsizetype>& own,
+                                       const QList<qsizetype>& periodOthers) {
+    const QList<LabelMark>& marks = layout.marks;
+    const LabelMark& first = marks[own.front()];
+    const ChartText font(chartFont(11, chartScale(kReportChartPixels)));
+    const auto [inkTop, inkBottom] = font.inkRows(QStringLiteral("-0123456789,.%"));
+    const QSizeF size(font.advance(first.text), inkBottom - inkTop);
+    QRectF cluster;
+    for (const LabelMark& m : marks)
+        if (m.category == first.category) cluster |= m.body;
+    const QPointF end = first.anchor.center();
+    const double across = kEndReachDigits * digitWidth(), along = kEndReachLines * (size.height() + kLabelGap);
+    const QRectF band = layout.horizontal
+                            ? QRectF(QPointF(end.x() - size.width() - along, cluster.top() - size.height() - across),
+                                     QPointF(end.x() + along, cluster.bottom() + across))
+                            : QRectF(QPointF(cluster.left() - size.width() - across, end.y() - size.height() - along),
+                                     QPointF(cluster.right() + across, end.y() + along));
+    const QRectF area = layout.horizontal ? layout.plot.adjusted(kLabelGap, 0, -kLabelGap, 0)
+                                          : layout.plot.adjusted(0, kLabelGap, 0, -kLabelGap);
+    // What could stand in the way: only what lies near the band.
+    const QRectF near = band.adjusted(-size.width() - 300, -size.width() - 300, size.width() + 300, size.width() + 300);
+    // (A level segment's box has no height: it is near where its edges are.)
+    const auto isNear = [&](const QRectF& b) {
+        return near.left() <= b.right() && b.left() <= near.right() && near.top() <= b.bottom() &&
+               b.top() <= near.bottom();
+    };
+    QList<const SeriesShape*> shapes;
+    for (const SeriesShape& shape : layout.shapes)
+        if (isNear(shape.box)) shapes.append(&shape);
+    QList<const ShownDataLabel*> labels;
+    for (const ShownDataLabel& label : layout.labels)
+        if (!periodOthers.contains(label.mark) && isNear(label.place.box)) labels.append(&label);
+    QList<qsizetype> others;
+    for (qsizetype m = 0; m < marks.size(); ++m)
+        if (marks[m].value != first.value && marks[m].text != first.text && near.contains(marks[m].anchor.center()))
+            others.append(m);
+    for (double y = std::floor(band.top()); y <= band.bottom(); y += 2)
+        for (double x = std::floor(band.left()); x <= band.right(); x += 2) {
+            const QRectF box(QPointF(x, y), size);
+            if (!(area.contains(box)) || (!layout.horizontal && box.left() - layout.plot.left() < 2 * digitWidth()))
+                continue;
+            const bool wrongSide = layout.horizontal ? (first.value > 0 && box.left() < layout.zero) ||
+                                                           (first.value < 0 && box.right() > layout.zero)
+                                                     : (first.value > 0 && box.bottom() > layout.zero) ||
+                                                           (first.value < 0 && box.top() < layout.zero);
+            if (wrongSide) continue;
+            qsizetype mine = own.front();
+            for (qsizetype m : own)
+                if (distance(box, marks[m]) < distance(box, marks[mine])) mine = m;
+            if (std::any_of(shapes.begin(), shapes.end(), [&](const SeriesShape* shape) {
+                    if (!shape->ofLine && shape->mark == mine) return strictlyMeet(shape->box, box);
+                    return shape->segment ? segmentMeetsRect(*shape->segment, box) : strictlyMeet(shape->box, box);
+                }))
+                continue;
+            LabelPlace place;
+            place.box = box;
+            if (std::any_of(labels.begin(), labels.end(), [&](const ShownDataLabel* label) {
+                    const auto apart = apartOnOneLine(place, label->place);
+                    return strictlyMeet(box.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap), label->place.box) ||
+                           (apart && *apart < digitWidth());
+                }))
+                continue;
+            const double ownDistance = distance(box, marks[mine]);
+            if (std::any_of(others.begin(), others.end(),
+                            [&](qsizetype m) { return distance(box, marks[m]) < ownDistance - kNearerTie; }))
+                continue;
+            return box.topLeft();
+        }
+    return std::nullopt;
+}
+
 // Every broken rule of a chart's layout, one line each; at two series a point left out counts only with
 // `everyPointOfTwo`.
 QStringList brokenRules(const ChartDefinition& chart, bool everyPointOfTwo = true) {
@@ -317,6 +395,23 @@ QStringList brokenRules(const ChartDefinition& chart, bool everyPointOfTwo = tru
             broken << QStringLiteral("period %1 shows a text twice: %2")
                           .arg(k + 1)
                           .arg(shownTexts.join(QLatin1Char(' ')));
+        // Its largest or smallest value is left out only where no place beside its marks keeps the rules.
+        for (const double end : {highest, lowest}) {
+            if (shownValues.contains(end) || !std::isfinite(end)) continue;
+            QList<qsizetype> own, periodOthers;
+            for (qsizetype m = 0; m < marks.size(); ++m) {
+                if (marks[m].category != k) continue;
+                if (marks[m].value == end) own.append(m);
+                else if (marks[m].value != highest && marks[m].value != lowest) periodOthers.append(m);
+            }
+            if (const auto free = freePlaceForEnd(layout, own, periodOthers))
+                broken << QStringLiteral("period %1's %2 %3 is left out, though its label keeps the rules at (%4, %5)")
+                              .arg(k + 1)
+                              .arg(end == highest ? QStringLiteral("largest") : QStringLiteral("smallest"))
+                              .arg(marks[own.front()].text)
+                              .arg(free->x())
+                              .arg(free->y());
+        }
     }
     return broken;
 }

@@ -161,13 +161,32 @@ TEST(PlaceLabels, APeriodsLargestAndSmallestValueHaveTheRoomFirstAndATextIsNotSh
 
 TEST(PlaceLabels, APeriodWhoseLargestValueHasNoPlaceShowsOnlyItsSmallest) {
     const QList<LabelRequest> labels = {
+        column(0, 0, 9, 100, 50, {at(100, -20)}), // out of the area, and a line's marker fills the rest
+        column(1, 0, 5, 110, 150, {at(90, 100)}),
+        column(2, 0, 1, 120, 250, {at(110, 200)}),
+    };
+    const QList<SeriesShape> marker = {SeriesShape{3, QRectF(0, -100, 400, 200), std::nullopt, true}};
+    const auto places = placeLabels(labels, marker, rules(false));
+    EXPECT_FALSE(places[0]);
+    EXPECT_FALSE(places[1]);
+    EXPECT_TRUE(places[2]);
+}
+
+// Where none of its places keeps the rules, a period's largest value takes the free place nearest its mark
+// beside its cluster, before the period's other values: here just above its column's end, centred on it.
+TEST(PlaceLabels, APeriodsLargestValueWithoutAPlaceOfItsOwnStandsBesideItsCluster) {
+    const QList<LabelRequest> labels = {
         column(0, 0, 9, 100, 50, {at(100, -20)}), // out of the area
         column(1, 0, 5, 110, 150, {at(90, 100)}),
         column(2, 0, 1, 120, 250, {at(110, 200)}),
     };
     const auto places = placeLabels(labels, {}, rules(false));
-    EXPECT_FALSE(places[0]);
-    EXPECT_FALSE(places[1]);
+    ASSERT_TRUE(places[0]);
+    const QRectF& box = places[0]->box;
+    EXPECT_EQ(box.center().x(), 105);
+    EXPECT_LE(box.bottom(), 50);
+    EXPECT_GT(box.bottom(), 50 - 1);
+    EXPECT_TRUE(places[1]);
     EXPECT_TRUE(places[2]);
 }
 
