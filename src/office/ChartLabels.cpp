@@ -307,7 +307,7 @@ class Placing {
 
   private:
     // A value's label on the first place that keeps the rules in any arrangement of its marks, or else at
-    // the free pixel nearest them in the band beside its period's cluster of marks: along the category axis
+    // the free place nearest them in the band beside its period's cluster of marks: along the category axis
     // over the cluster and past its sides by the label and kEndReachDigits digits, along the value axis as
     // far as kEndReachLines lines past the label's line through the mark's end. A place on its own column
     // that is not within it reads as neither.
@@ -329,13 +329,34 @@ class Placing {
             QPointF at;
             double offCentre = 0; // on a tie, the place centred on its mark's anchor first
         };
-        QList<Spot> spots;
-        for (const QPointF& at : endBand(level.box.size(), labels_[group.front()].mark.anchor.center(), cluster)) {
-            const QRectF box(at, level.box.size());
-            Spot nearest{std::numeric_limits<double>::max(), -1, at};
+        // The marks of one value stand on one line across the category axis: a box's nearest is then the
+        // nearest along it, the same for every box of a row (a column in a bar chart).
+        const bool oneLine = std::all_of(group.begin(), group.end(), [&](qsizetype i) {
+            const QPointF a = labels_[i].mark.anchor.center(), b = labels_[group.front()].mark.anchor.center();
+            return rules_.horizontal ? a.x() == b.x() : a.y() == b.y();
+        });
+        QHash<double, qsizetype> nearestAt; // by the box's place across the category axis
+        const auto nearestOf = [&](const QRectF& box) {
+            const double across = rules_.horizontal ? box.top() : box.left();
+            if (oneLine)
+                if (const auto found = nearestAt.constFind(across); found != nearestAt.cend()) return *found;
+            qsizetype nearest = group.front();
+            double least = std::numeric_limits<double>::max();
             for (qsizetype i : group)
-                if (const double d = squaredDistance(box, labels_[i].mark.anchor); d < nearest.distance)
-                    nearest = {d, i, at};
+                if (const double d = squaredDistance(box, labels_[i].mark.anchor); d < least) {
+                    least = d;
+                    nearest = i;
+                }
+            if (oneLine) nearestAt.insert(across, nearest);
+            return nearest;
+        };
+        const LabelMark& first = labels_[group.front()].mark;
+        QList<Spot> spots;
+        for (const QPointF& at : endBand(level.box.size(), first.anchor.center(), cluster)) {
+            const QRectF box(at, level.box.size());
+            if (!within(box, rules_.area) || !onValueSide(box, first.value, rules_)) continue;
+            const qsizetype mark = nearestOf(box);
+            Spot nearest{squaredDistance(box, labels_[mark].mark.anchor), mark, at};
             const QPointF off = box.center() - labels_[nearest.mark].mark.anchor.center();
             nearest.offCentre = off.x() * off.x() + off.y() * off.y();
             spots.append(nearest);
@@ -354,7 +375,7 @@ class Placing {
         return false;
     }
 
-    // The top left corners, a pixel apart, of a box of the size in the band beside a cluster of marks whose
+    // The top left corners, kEndStep apart, of a box of the size in the band beside a cluster of marks whose
     // value's end is at the point.
     QList<QPointF> endBand(const QSizeF& size, const QPointF& end, const QRectF& cluster) const {
         const double across = kEndReachDigits * rules_.lineGap;
@@ -367,8 +388,8 @@ class Placing {
             band = QRectF(QPointF(cluster.left() - size.width() - across, end.y() - size.height() - along),
                           QPointF(cluster.right() + across, end.y() + along));
         QList<QPointF> corners;
-        for (double y = std::floor(band.top()); y <= band.bottom(); ++y)
-            for (double x = std::floor(band.left()); x <= band.right(); ++x)
+        for (double y = std::floor(band.top()); y <= band.bottom(); y += kEndStep)
+            for (double x = std::floor(band.left()); x <= band.right(); x += kEndStep)
                 corners.append(QPointF(x, y));
         return corners;
     }

@@ -45,6 +45,8 @@ inline constexpr double kNearerTie = 0.5;
 // category axis, digits past its period's cluster of marks. So far a reader still takes it for the mark's.
 inline constexpr double kEndReachLines = 3;
 inline constexpr double kEndReachDigits = 3;
+// The places looked at there stand two pixels apart: a pixel more or less reads the same.
+inline constexpr double kEndStep = 2;
 // The least gap between two labels, or a label and an axis's text, on different lines.
 inline constexpr double kLabelGap = 2;
 

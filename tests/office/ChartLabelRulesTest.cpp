@@ -206,7 +206,7 @@ std::optional<double> apartFromAxisTexts(const QImage& picture, const QRectF& pl
     return apart;
 }
 
-// A free place for a period's largest or smallest value that was left out: a corner, two pixels apart, of a
+// A free place for a period's largest or smallest value that was left out: a corner, kEndStep apart, of a
 // box of its label's size in the band beside its period's cluster of marks (kEndReachLines lines along the
 // value axis past the label's line through the value's end, kEndReachDigits digits past the cluster's sides)
 // where the label keeps every rule: within the labels' area and on its value's side, off its own column
@@ -249,8 +249,8 @@ std::optional<QPointF> freePlaceForEnd(const AxisChartLayout& layout, const QLis
     for (qsizetype m = 0; m < marks.size(); ++m)
         if (marks[m].value != first.value && marks[m].text != first.text && near.contains(marks[m].anchor.center()))
             others.append(m);
-    for (double y = std::floor(band.top()); y <= band.bottom(); y += 2)
-        for (double x = std::floor(band.left()); x <= band.right(); x += 2) {
+    for (double y = std::floor(band.top()); y <= band.bottom(); y += kEndStep)
+        for (double x = std::floor(band.left()); x <= band.right(); x += kEndStep) {
             const QRectF box(QPointF(x, y), size);
             if (!(area.contains(box)) || (!layout.horizontal && box.left() - layout.plot.left() < 2 * digitWidth()))
                 continue;

@@ -183,9 +183,9 @@ TEST(PlaceLabels, APeriodsLargestValueWithoutAPlaceOfItsOwnStandsBesideItsCluste
     const auto places = placeLabels(labels, {}, rules(false));
     ASSERT_TRUE(places[0]);
     const QRectF& box = places[0]->box;
-    EXPECT_EQ(box.center().x(), 105);
+    EXPECT_NEAR(box.center().x(), 105, kEndStep / 2);
     EXPECT_LE(box.bottom(), 50);
-    EXPECT_GT(box.bottom(), 50 - 1);
+    EXPECT_GT(box.bottom(), 50 - kEndStep);
     EXPECT_TRUE(places[1]);
     EXPECT_TRUE(places[2]);
 }
