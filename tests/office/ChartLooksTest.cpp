@@ -9,8 +9,13 @@
 #include "office/ChartStyle.h"
 #include "support/RenderedChart.h"
 
+#include <QAreaSeries>
+#include <QChart>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QPainterPath>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -121,11 +126,38 @@ QColor fillColor(const QBrush& brush) {
     return brush.color();
 }
 
+// How the scene fills and outlines each area of an area chart (by its series, found by name) or each slice of
+// a pie or doughnut (by its category), as the items of the scene laid out for a report picture hold them.
+struct SceneFill {
+    int index = 0;
+    QBrush brush;
+    QPen pen;
+};
+QList<SceneFill> chartSceneFills(const ChartDefinition& chart) {
+    QList<SceneFill> fills;
+    const std::unique_ptr<QGraphicsScene> scene = layOutChartScene(chart, kReportChartPixels);
+    QStringList names;
+    for (const ChartSeries& s : chart.series)
+        names.append(s.name);
+    for (QGraphicsItem* item : scene->items()) {
+        const auto* drawn = dynamic_cast<QChart*>(item);
+        if (!drawn) continue;
+        for (QAbstractSeries* series : drawn->series()) {
+            if (const auto* area = qobject_cast<QAreaSeries*>(series))
+                fills.append({int(names.indexOf(area->name())), area->brush(), area->pen()});
+            if (const auto* pie = qobject_cast<QPieSeries*>(series))
+                for (const QPieSlice* slice : pie->slices())
+                    fills.append({int(chart.categories.indexOf(slice->label())), slice->brush(), slice->pen()});
+        }
+    }
+    return fills;
+}
+
 // The looks of the scene's series or slices as its items hold them, by index: the fill's colour, or a white
 // fill's outline colour (hollow). Every area of a series split at gaps takes the same.
 QList<SeriesLook> sceneLooks(const ChartDefinition& chart) {
     QList<SeriesLook> looks;
-    for (const SceneFill& f : chartSceneFills(chart, kReportChartPixels)) {
+    for (const SceneFill& f : chartSceneFills(chart)) {
         const bool hollow = f.brush.style() == Qt::SolidPattern && f.brush.color() == QColor(Qt::white) &&
                             f.pen.color() != QColor(Qt::white);
         const SeriesLook look{hollow ? f.pen.color() : fillColor(f.brush), MarkerShape::Circle, hollow};
@@ -350,7 +382,7 @@ TEST(ChartLooks, TheSceneTakesThePaintersLookOfTheSeriesAtTheSamePlace) {
             for (int count : {1, 5, 12, 13, 42, 100, 150}) {
                 const ChartDefinition chart = chartOf(type, count, reportFill);
                 const ChartDefinition columns = chartOf(ChartType::ColumnClustered, count, reportFill);
-                for (const SceneFill& f : chartSceneFills(chart, kReportChartPixels)) {
+                for (const SceneFill& f : chartSceneFills(chart)) {
                     const SeriesLook look = seriesLookOf(columns, f.index);
                     const QBrush expected = look.hollow ? QBrush(Qt::white)
                                             : isPie(type)

@@ -84,16 +84,6 @@ class ChartBuilder {
         }
     }
 
-    // How each series or slice is filled and outlined, as its scene item has it.
-    QList<SceneFill> fills() const {
-        QList<SceneFill> out;
-        for (const auto& [index, area] : areas_)
-            out.append({index, area->brush(), area->pen()});
-        for (const auto& [index, slice] : slices_)
-            out.append({index, slice->brush(), slice->pen()});
-        return out;
-    }
-
   private:
     std::optional<double> plotted(const ChartSeries& s, qsizetype x) const { return values_.plotted(s, x); }
 
@@ -210,7 +200,6 @@ class ChartBuilder {
                 const SeriesLook look = lookOf(i);
                 area->setBrush(lookFill(look, s, false));
                 area->setPen(outlineOf(look));
-                areas_.append({i, area});
                 attach(area, x, y);
                 if (k > 0) hideFromLegend(area);
                 for (const QPointF& p : runs[k])
@@ -242,7 +231,6 @@ class ChartBuilder {
             const SeriesLook look = seriesLook(definition_.effectiveType(), int(x));
             slice->setBrush(look.hollow ? QBrush(Qt::white) : QBrush(look.color));
             slice->setPen(look.hollow ? QPen(look.color, 1.5 * scale_) : QPen(Qt::white, 1));
-            slices_.append({int(x), slice});
             if (definition_.dataLabels) {
                 slice->setLabel(ChartValues::labelText(s, x));
                 slice->setLabelVisible(true);
@@ -270,54 +258,37 @@ class ChartBuilder {
     QChart* chart_;
     double scale_;
     QList<Label> labels_;
-    QList<std::pair<int, QAreaSeries*>> areas_; // each area and the series it shows
-    QList<std::pair<int, QPieSlice*>> slices_;  // each slice and its category
-};
-
-// A chart laid out in a scene of the size, its labels placed.
-class SceneChart {
-  public:
-    SceneChart(const ChartDefinition& chartDefinition, const QSize& size)
-        : chart_(new QChart), builder_(chartDefinition, chart_, chartScale(size)) {
-        scene_.addItem(chart_);
-        chart_->setAnimationOptions(QChart::NoAnimation);
-        chart_->setBackgroundBrush(Qt::white);
-        chart_->setBackgroundRoundness(0);
-        chart_->setDropShadowEnabled(false);
-        chart_->setPlotAreaBackgroundVisible(!chartDefinition.transparentPlotArea);
-        chart_->setPlotAreaBackgroundBrush(QColor(0xC0, 0xC0, 0xC0));
-        chart_->legend()->setFont(chartFont(12, chartScale(size)));
-        chart_->legend()->setAlignment(Qt::AlignBottom); // leaves the width to the categories
-        builder_.build();
-        chart_->resize(QSizeF(size));
-        chart_->layout()->activate();
-        builder_.placeLabels();
-    }
-
-    void render(QPainter& painter, const QSize& size) {
-        scene_.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), QSizeF(size)));
-    }
-    QList<SceneFill> fills() const { return builder_.fills(); }
-
-  private:
-    QGraphicsScene scene_; // owns the chart
-    QChart* chart_;
-    ChartBuilder builder_;
 };
 
 } // namespace
 
+std::unique_ptr<QGraphicsScene> layOutChartScene(const ChartDefinition& chartDefinition, const QSize& size) {
+    auto scene = std::make_unique<QGraphicsScene>();
+    auto* chart = new QChart; // the scene owns it
+    ChartBuilder builder(chartDefinition, chart, chartScale(size));
+    scene->addItem(chart);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundBrush(Qt::white);
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false);
+    chart->setPlotAreaBackgroundVisible(!chartDefinition.transparentPlotArea);
+    chart->setPlotAreaBackgroundBrush(QColor(0xC0, 0xC0, 0xC0));
+    chart->legend()->setFont(chartFont(12, chartScale(size)));
+    chart->legend()->setAlignment(Qt::AlignBottom); // leaves the width to the categories
+    builder.build();
+    chart->resize(QSizeF(size));
+    chart->layout()->activate();
+    builder.placeLabels();
+    return scene;
+}
+
 void drawChartScene(const ChartDefinition& chartDefinition, QImage& canvas) {
     const QSize size = canvas.size();
-    SceneChart chart(chartDefinition, size);
+    const std::unique_ptr<QGraphicsScene> scene = layOutChartScene(chartDefinition, size);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    chart.render(painter, size);
+    scene->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
-}
-
-QList<SceneFill> chartSceneFills(const ChartDefinition& chartDefinition, const QSize& size) {
-    return SceneChart(chartDefinition, size).fills();
 }
