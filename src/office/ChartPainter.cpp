@@ -71,13 +71,6 @@ QSize grownFrame(const QSize& frame, ChartLegend& legend) {
     return QSize(frame.width(), frame.height() + int(std::ceil(growth)));
 }
 
-// A drawn column, kept from the layout to the painting.
-struct Column {
-    int series;
-    QRectF rect;
-    bool positive;
-};
-
 // How many times the value axis is widened for its labels at most. A round lays the axis out anew on bounds
 // that meet every reach it measured, but the new scale's rounded ticks and the labels' new places may ask
 // for more: of the label rules' 3,300 generated charts, one in four takes a second round and none that
@@ -88,19 +81,18 @@ constexpr int kMostWidenings = 8;
 class AxisChart {
   public:
     AxisChart(const ChartDefinition& chart, const QSize& frame)
-        : chart_(chart), values_(chart), size_(frame),
-          horizontal_(chart.effectiveType() == ChartType::BarClustered),
-          line_(chart.effectiveType() == ChartType::LineMarkers),
+        : chart_(chart), values_(chart), size_(frame), line_(chart.effectiveType() == ChartType::LineMarkers),
           shape_(columnShapeOf(chart.effectiveType())), scale_(chartScale(frame)),
           labels_(chartFont(12, scale_)), titles_(chartFont(13, scale_)), dataLabels_(chartFont(11, scale_)),
           labelInk_(dataLabels_.inkRows(QStringLiteral("-0123456789,.%"))),
-          legend_(chartLegend(chart, scale_)) {
-        for (int i = 0; i < chart.series.size(); ++i)
-            looks_.append(seriesLookOf(chart, i));
+          out_(chartLegend(chart, scale_)) {
+        out_.horizontal = chart.effectiveType() == ChartType::BarClustered;
+        out_.categoryAxis = !chart.categories.isEmpty();
+        out_.markerRadius = markerRadius();
         double low = 0, high = 0;
         values_.bounds(low, high);
         zeroUp_ = high > 0 || low == 0;
-        categoryCount_ = std::max<qsizetype>(1, values_.categoryCount());
+        out_.categoryCount = std::max<qsizetype>(1, values_.categoryCount());
         layOut(ValueScale::enclosing(low, high));
         if (chart_.dataLabels)
             widenForLabels(low, high);
@@ -108,53 +100,22 @@ class AxisChart {
             placeDataLabels();
     }
 
-    qsizetype shownLabels() const {
-        return std::count_if(labelPlaces_.begin(), labelPlaces_.end(), [](const auto& p) { return p.has_value(); });
-    }
-
-    AxisChartLayout result() const {
-        AxisChartLayout out;
-        out.picture = pictureSize();
-        out.plot = plot_;
-        out.valueTicks = valueLabels_;
-        out.shapes = shapes_;
-        out.zero = valuePos(0);
-        out.horizontal = horizontal_;
-        for (qsizetype i = 0; i < labelRequests_.size(); ++i) {
-            const LabelMark& mark = labelRequests_[i].mark;
-            out.marks.append(mark);
-            if (labelPlaces_[i]) out.labels.append({mark.text, mark.series, *labelPlaces_[i], i});
-        }
-        const QList<ChartLegend::Entry> entries = legend_.entries(legendRect_);
-        for (qsizetype i = 0; i < entries.size(); ++i)
-            out.legend.append({int(i), entries[i].shown, entries[i].key, entries[i].text});
-        return out;
-    }
-
-    QSize pictureSize() const { return picture_; }
-
-    void paint(QImage& canvas) const {
-        canvas.fill(Qt::white);
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        if (!chart_.transparentPlotArea) painter.fillRect(plot_, kPlotAreaFill);
-        drawGrid(painter);
-        drawAxes(painter);
-        if (line_) {
-            drawLines(painter); // a marker on the plot's edge is drawn whole
-        } else {
-            painter.save();
-            painter.setClipRect(plot_); // a column's outline stops at the axis
-            drawColumns(painter);
-            painter.restore();
-        }
-        drawLegend(painter);
-        drawDataLabels(painter);
+    // The layout, with every mark and where its label went.
+    AxisChartLayout result() && {
+        for (const LabelRequest& request : labelRequests_)
+            out_.marks.append(request.mark);
+        out_.places = labelPlaces_;
+        return std::move(out_);
     }
 
   private:
     // --- layout ---------------------------------------------------------------------------------------
+
+    QSize pictureSize() const { return picture_; }
+
+    qsizetype shownLabels() const {
+        return std::count_if(labelPlaces_.begin(), labelPlaces_.end(), [](const auto& p) { return p.has_value(); });
+    }
 
     // The value axis widened from the data's bounds until its labels have their room along it, and the
     // labels placed: past every period's largest and smallest value by the label past its mark and, where
@@ -171,15 +132,15 @@ class AxisChart {
             if (lowSide <= 0 && highSide <= 0 && forLeftOut) {
                 placeDataLabels();
                 placed = true;
-                if (!best || shownLabels() > best->second) best.emplace(valueScale_, shownLabels());
+                if (!best || shownLabels() > best->second) best.emplace(out_.scale, shownLabels());
                 std::tie(lowSide, highSide) = labelReach(beyondArea_);
             }
             if (lowSide <= 0 && highSide <= 0) break;
-            const double length = horizontal_ ? plot_.width() : plot_.height();
+            const double length = out_.horizontal ? out_.plot.width() : out_.plot.height();
             if (length <= 0) break;
-            const double perPixel = (valueScale_.high - valueScale_.low) / length;
-            if (lowSide > 0) low = std::min(low, valueScale_.low - lowSide * perPixel);
-            if (highSide > 0) high = std::max(high, valueScale_.high + highSide * perPixel);
+            const double perPixel = (out_.scale.high - out_.scale.low) / length;
+            if (lowSide > 0) low = std::min(low, out_.scale.low - lowSide * perPixel);
+            if (highSide > 0) high = std::max(high, out_.scale.high + highSide * perPixel);
             layOut(ValueScale::enclosing(low, high));
             placed = false;
         }
@@ -202,16 +163,16 @@ class AxisChart {
     }
 
     void layOut(const ValueScale& scale) {
-        valueScale_ = scale;
-        columns_.clear();
-        runs_.clear();
+        out_.scale = scale;
+        out_.columns.clear();
+        out_.runs.clear();
         shapes_.clear();
         labelRequests_.clear();
         spots_.clear();
         layout();
-        axisTexts_ = axisTexts();
+        out_.axisTexts = axisTexts();
         axisInk_.clear();
-        for (const AxisText& text : axisTexts_)
+        for (const AxisText& text : out_.axisTexts)
             axisInk_.append(labels_.inkInBox(text.at, text.text));
         if (line_)
             layOutLines();
@@ -229,7 +190,7 @@ class AxisChart {
         double lowSide = 0, highSide = 0;
         // How far a box runs past the area's end on its value's side (negative within it).
         const auto past = [&](const QRectF& b, bool up) {
-            if (horizontal_) return up ? b.right() - area.right() : area.left() - b.left();
+            if (out_.horizontal) return up ? b.right() - area.right() : area.left() - b.left();
             return up ? area.top() - b.top() : b.bottom() - area.bottom();
         };
         for (qsizetype i = 0; i < labelRequests_.size(); ++i) {
@@ -249,8 +210,8 @@ class AxisChart {
 
     QStringList valueLabels() const {
         QStringList list;
-        for (int i = 0; i < valueScale_.ticks; ++i)
-            list.append(valueScale_.label(i, values_.percent()));
+        for (int i = 0; i < out_.scale.ticks; ++i)
+            list.append(out_.scale.label(i, values_.percent()));
         return list;
     }
 
@@ -261,28 +222,18 @@ class AxisChart {
         return w;
     }
 
-    const SeriesLook& lookOf(int index) const { return looks_[index]; }
-    QColor colorOf(int index) const { return lookOf(index).color; }
-    QBrush brushOf(int index) const { return lookFill(lookOf(index), chart_.series[index], horizontal_); }
-
-    // A column's outline: a shade of its colour, or the colour itself, thicker, round a hollow column.
-    QPen columnPen(int index) const {
-        return lookOf(index).hollow ? QPen(colorOf(index), 1.5 * scale_)
-                                    : QPen(colorOf(index).darker(130), 0.8);
-    }
-
     void layout() {
-        picture_ = grownFrame(size_, legend_);
-        const double legendHeight = legend_.height(size_.width() - 2 * kOuterMargin);
+        picture_ = grownFrame(size_, out_.legend);
+        const double legendHeight = out_.legend.height(size_.width() - 2 * kOuterMargin);
         QRectF content = QRectF(QPointF(0, 0), QSizeF(pictureSize()))
                              .adjusted(kOuterMargin, kOuterMargin, -kOuterMargin, -kOuterMargin);
-        legendRect_ = QRectF(content.left(), content.bottom() - legendHeight, content.width(), legendHeight);
+        out_.legendRect = QRectF(content.left(), content.bottom() - legendHeight, content.width(), legendHeight);
         content.setBottom(content.bottom() - legendHeight);
 
         categoryLabels_ = chart_.categories;
         valueLabels_ = valueLabels();
-        const QString& verticalTitle = horizontal_ ? chart_.categoryAxisTitle : chart_.valueAxisTitle;
-        const QString& horizontalTitle = horizontal_ ? chart_.valueAxisTitle : chart_.categoryAxisTitle;
+        const QString& verticalTitle = out_.horizontal ? chart_.categoryAxisTitle : chart_.valueAxisTitle;
+        const QString& horizontalTitle = out_.horizontal ? chart_.valueAxisTitle : chart_.categoryAxisTitle;
         const double titleHeight = titles_.box(QString()).height();
         const double labelHeight = labels_.box(QString()).height();
         const double verticalTitleBlock = verticalTitle.isEmpty() ? 0 : titleHeight + 2 * kTitlePadding;
@@ -292,7 +243,7 @@ class AxisChart {
         // Preferred and least sizes of the two axes; the height of the vertical one and the width of the
         // horizontal one are how far their end labels reach past the plot.
         double left = 0, leftReach = 0, leftLeastReach = 0, bottom = 0, bottomReach = 0, bottomLeastReach = 0;
-        if (horizontal_) {
+        if (out_.horizontal) {
             left = widest(categoryLabels_) + kLabelPadding + verticalTitleBlock + 1 +
                    (verticalTitleBlock > 0 ? kLabelPadding : 0);
             bottom = labelHeight + kLabelPadding + horizontalTitleBlock + 1;
@@ -314,112 +265,14 @@ class AxisChart {
         const double right = bottomReach;
         const double top = leftReach;
         bottom = std::max(bottom, leftReach);
-        plot_ = content.adjusted(std::max(left, leastWidth / 2), std::max(top, leastHeight / 2),
+        out_.plot = content.adjusted(std::max(left, leastWidth / 2), std::max(top, leastHeight / 2),
                                  -std::max(right, leastWidth / 2), -std::max(bottom, leastHeight / 2));
         // The axes' own rectangles, in whole pixels as the scene places them.
-        leftAxis_ = QRectF(int(plot_.left() - left), int(content.top()), int(left), int(content.bottom()));
-        bottomAxis_ = QRectF(int(content.left()), int(plot_.bottom()), int(content.width()), int(bottom));
-    }
-
-    // --- mapping --------------------------------------------------------------------------------------
-
-    // A place along the category axis: category k's middle is k; the axis runs from -0.5 to n - 0.5.
-    double categoryPos(double x) const {
-        const double share = (x + 0.5) / double(categoryCount_);
-        return horizontal_ ? plot_.bottom() - share * plot_.height() : plot_.left() + share * plot_.width();
-    }
-    double valuePos(double v) const {
-        const double share = (v - valueScale_.low) / (valueScale_.high - valueScale_.low);
-        return horizontal_ ? plot_.left() + share * plot_.width() : plot_.bottom() - share * plot_.height();
-    }
-    QPointF point(double category, double value) const {
-        return horizontal_ ? QPointF(valuePos(value), categoryPos(category))
-                           : QPointF(categoryPos(category), valuePos(value));
+        out_.leftAxis = QRectF(int(out_.plot.left() - left), int(content.top()), int(left), int(content.bottom()));
+        out_.bottomAxis = QRectF(int(content.left()), int(out_.plot.bottom()), int(content.width()), int(bottom));
     }
 
     // --- axes ------------------------------------------------------------------------------------------
-
-    // An axis without categories shows no line, ticks or boundaries.
-    bool hasCategories() const { return !chart_.categories.isEmpty(); }
-
-    void drawGrid(QPainter& painter) const {
-        painter.setPen(QPen(kGridColor, 1));
-        const qsizetype n = hasCategories() ? categoryCount_ : -1;
-        // Category boundaries, the plot's two edges among them.
-        for (qsizetype i = 0; i <= n; ++i) {
-            const double at = categoryPos(double(i) - 0.5);
-            if (horizontal_)
-                painter.drawLine(QPointF(plot_.left(), at), QPointF(plot_.right(), at));
-            else
-                painter.drawLine(QPointF(at, plot_.top()), QPointF(at, plot_.bottom()));
-        }
-        for (int i = 0; i < valueScale_.ticks; ++i) {
-            const double at = tickPos(i);
-            if (horizontal_)
-                painter.drawLine(QPointF(at, plot_.top()), QPointF(at, plot_.bottom()));
-            else
-                painter.drawLine(QPointF(plot_.left(), at), QPointF(plot_.right(), at));
-        }
-    }
-
-    double tickPos(int i) const {
-        const double share = double(i) / double(valueScale_.ticks - 1);
-        return horizontal_ ? plot_.left() + share * plot_.width() : plot_.bottom() - share * plot_.height();
-    }
-
-    void drawAxes(QPainter& painter) const {
-        painter.setPen(QPen(kAxisColor, 1));
-        const double axisX = leftAxis_.right();
-        const double axisY = bottomAxis_.top();
-        if (!horizontal_ || hasCategories())
-            painter.drawLine(QPointF(axisX, plot_.top()), QPointF(axisX, plot_.bottom()));
-        if (horizontal_ || hasCategories())
-            painter.drawLine(QPointF(plot_.left(), axisY), QPointF(plot_.right(), axisY));
-        for (double y : horizontal_ ? categoryTicks() : valueTicks())
-            painter.drawLine(QPointF(leftAxis_.right() - kLabelPadding, y), QPointF(leftAxis_.right(), y));
-        for (double x : horizontal_ ? valueTicks() : categoryTicks())
-            painter.drawLine(QPointF(x, bottomAxis_.top()), QPointF(x, bottomAxis_.top() + kLabelPadding));
-        for (const AxisText& text : axisTexts_)
-            labels_.drawInBox(painter, text.at, text.text, kTextColor);
-        const QString& verticalTitle = horizontal_ ? chart_.categoryAxisTitle : chart_.valueAxisTitle;
-        const QString& horizontalTitle = horizontal_ ? chart_.valueAxisTitle : chart_.categoryAxisTitle;
-        if (!verticalTitle.isEmpty()) {
-            const QSizeF box = titles_.box(verticalTitle);
-            painter.save();
-            painter.translate(leftAxis_.left() + kTitlePadding + box.height() / 2, plot_.center().y());
-            painter.rotate(-90);
-            titles_.drawInBox(painter, QPointF(-box.width() / 2, -box.height() / 2), verticalTitle,
-                              kTextColor);
-            painter.restore();
-        }
-        if (!horizontalTitle.isEmpty()) {
-            const QSizeF box = titles_.box(horizontalTitle);
-            titles_.drawInBox(painter,
-                              QPointF(plot_.center().x() - box.width() / 2,
-                                      bottomAxis_.bottom() - box.height() - kTitlePadding),
-                              horizontalTitle, kTextColor);
-        }
-    }
-
-    // Places of the ticks along the axis: the value ticks, or the category boundaries (labels between).
-    QList<double> valueTicks() const {
-        QList<double> at;
-        for (int i = 0; i < valueScale_.ticks; ++i)
-            at.append(tickPos(i));
-        return at;
-    }
-    QList<double> categoryTicks() const {
-        QList<double> at;
-        for (qsizetype i = 0; hasCategories() && i <= categoryCount_; ++i)
-            at.append(categoryPos(double(i) - 0.5));
-        return at;
-    }
-
-    // An axis's text as drawn: its item's top left corner and its text.
-    struct AxisText {
-        QPoint at;
-        QString text;
-    };
 
     // The vertical axis's labels, right-aligned beside it from the bottom up; a label that would overlap the
     // one below it is left out.
@@ -431,7 +284,7 @@ class AxisChart {
             const QSizeF box = labels_.box(texts[i]);
             const double y = between ? (ticks[i] + ticks[i + 1]) / 2 : ticks[i];
             const QPoint at =
-                QPointF(leftAxis_.right() - box.width() - kLabelPadding, y - box.height() / 2).toPoint();
+                QPointF(out_.leftAxis.right() - box.width() - kLabelPadding, y - box.height() / 2).toPoint();
             if (at.y() + box.height() > lowestTop) continue;
             lowestTop = at.y();
             out.append({at, texts[i]});
@@ -448,7 +301,7 @@ class AxisChart {
             if (between && i + 1 >= ticks.size()) break;
             const QSizeF box = labels_.box(texts[i]);
             const double x = between ? (ticks[i] + ticks[i + 1]) / 2 : ticks[i];
-            const QPoint at = QPointF(x - box.width() / 2, bottomAxis_.top() + kLabelPadding).toPoint();
+            const QPoint at = QPointF(x - box.width() / 2, out_.bottomAxis.top() + kLabelPadding).toPoint();
             if (!between && at.x() < rightmost) continue;
             rightmost = at.x() + box.width();
             out.append({at, texts[i]});
@@ -458,11 +311,11 @@ class AxisChart {
 
     // Both axes' texts: the value ticks' and the categories'.
     QList<AxisText> axisTexts() const {
-        if (horizontal_)
-            return leftTexts(categoryTicks(), categoryLabels_, true) +
-                   bottomTexts(valueTicks(), valueLabels_, false);
-        return leftTexts(valueTicks(), valueLabels_, false) +
-               bottomTexts(categoryTicks(), categoryLabels_, true);
+        if (out_.horizontal)
+            return leftTexts(out_.categoryTicks(), categoryLabels_, true) +
+                   bottomTexts(out_.valueTicks(), valueLabels_, false);
+        return leftTexts(out_.valueTicks(), valueLabels_, false) +
+               bottomTexts(out_.categoryTicks(), categoryLabels_, true);
     }
 
     // --- series ----------------------------------------------------------------------------------------
@@ -476,15 +329,15 @@ class AxisChart {
                 if (!v) continue; // a gap draws no column and no label
                 const double from = double(x) - kBarWidth / 2 + double(i) * kBarWidth / n;
                 const double to = double(x) - kBarWidth / 2 + double(i + 1) * kBarWidth / n;
-                const QRectF rect = QRectF(point(from, *v), point(to, 0)).normalized();
-                columns_.append(Column{i, rect, *v >= 0});
+                const QRectF rect = QRectF(out_.point(from, *v), out_.point(to, 0)).normalized();
+                out_.columns.append(DrawnColumn{i, rect, *v >= 0});
                 shapes_.append(SeriesShape{i, rect, std::nullopt, false, chart_.dataLabels ? labelRequests_.size() : -1});
                 if (!chart_.dataLabels) continue;
-                const double end = valuePos(*v);
-                const QRectF anchor = horizontal_ ? QRectF(end, rect.top(), 0, rect.height())
+                const double end = out_.valuePos(*v);
+                const QRectF anchor = out_.horizontal ? QRectF(end, rect.top(), 0, rect.height())
                                                   : QRectF(rect.left(), end, rect.width(), 0);
                 const LabelMark mark{i, int(x), *v, ChartValues::labelText(s, x), rect, anchor};
-                askLabel(mark, point((from + to) / 2, *v), Turn::Peak);
+                askLabel(mark, out_.point((from + to) / 2, *v), Turn::Peak);
             }
         }
     }
@@ -500,7 +353,7 @@ class AxisChart {
                     const QLineF segment(run[k - 1], run[k]);
                     shapes_.append(SeriesShape{i, QRectF(segment.p1(), segment.p2()).normalized(), segment, true});
                 }
-                if (!run.isEmpty()) runs_.append({i, run});
+                if (!run.isEmpty()) out_.runs.append({i, run});
                 run.clear();
             };
             for (qsizetype x = 0; x < values_.categoryCount(); ++x) {
@@ -509,7 +362,7 @@ class AxisChart {
                     flush();
                     continue;
                 }
-                const QPointF p = point(double(x), *v);
+                const QPointF p = out_.point(double(x), *v);
                 run.append(p);
                 const QRectF marker(p.x() - markerRadius, p.y() - markerRadius, 2 * markerRadius, 2 * markerRadius);
                 shapes_.append(SeriesShape{i, marker, std::nullopt, true});
@@ -523,18 +376,191 @@ class AxisChart {
 
     double markerRadius() const { return 7 * scale_; }
 
+    // --- data labels -----------------------------------------------------------------------------------
+
+    // Whether a point of a line is a peak (no neighbour higher), a dip (no neighbour lower) or neither; a
+    // point without neighbours counts as a peak.
+    static Turn turnOf(double v, std::optional<double> before, std::optional<double> after) {
+        const bool higherNeighbour = (before && *before > v) || (after && *after > v);
+        const bool lowerNeighbour = (before && *before < v) || (after && *after < v);
+        if (!higherNeighbour) return Turn::Peak;
+        if (!lowerNeighbour) return Turn::Dip;
+        return Turn::Slope;
+    }
+
+    // A label asked for, its places laid out when the labels are placed: its mark, its point and its line's
+    // turn there.
+    void askLabel(const LabelMark& mark, const QPointF& p, Turn turn) {
+        labelRequests_.append(LabelRequest{mark, {}});
+        spots_.append(LabelSpot{mark, p, dataLabels_.advance(mark.text), isUp(mark.value), turn});
+    }
+
+    MarkKind markKind() const { return line_ ? MarkKind::Marker : out_.horizontal ? MarkKind::Bar : MarkKind::Column; }
+
+    LabelFrame labelFrame() const {
+        const LabelRules rules = labelRules();
+        LabelFrame frame;
+        frame.lineHeight = dataLabels_.lineHeight();
+        frame.ink = labelInk_;
+        frame.bandReach = size_.width();
+        frame.area = rules.area;
+        frame.zero = rules.zero;
+        frame.markerRadius = markerRadius();
+        frame.columnsHoldLabels = shape_ == ColumnShape::Box || shape_ == ColumnShape::Cylinder;
+        return frame;
+    }
+
+    // Labels stand within the plot, off the gridlines at the value axis's ends, sharing the room as a chart
+    // of so many series does.
+    LabelRules labelRules() const {
+        LabelRules rules;
+        rules.area = out_.horizontal ? out_.plot.adjusted(kLabelGap, 0, -kLabelGap, 0) : out_.plot.adjusted(0, kLabelGap, 0, -kLabelGap);
+        rules.zero = out_.valuePos(0);
+        rules.horizontal = out_.horizontal;
+        rules.sharing = labelSharingFor(chart_.series.size());
+        rules.lineGap = dataLabels_.advance(QStringLiteral("0"));
+        rules.axisTexts = axisInk_;
+        return rules;
+    }
+
+    void placeDataLabels() {
+        const LabelFrame frame = labelFrame();
+        for (qsizetype i = 0; i < labelRequests_.size(); ++i)
+            labelRequests_[i].arrangements = labelPlaces(markKind(), spots_[i], frame);
+        labelPlaces_ = placeLabels(labelRequests_, shapes_, labelRules(), &beyondArea_);
+    }
+
+    const ChartDefinition& chart_;
+    ChartValues values_;
+    QSize size_;
+    bool line_;
+    ColumnShape shape_;
+    double scale_;
+    ChartText labels_, titles_, dataLabels_;
+    std::pair<double, double> labelInk_; // the rows of a data label's line that hold ink
+    AxisChartLayout out_; // what the drawing reads, as far as laid out
+    QSize picture_; // the frame grown by the legend's rows past its first
+    QStringList categoryLabels_, valueLabels_;
+    QList<QRectF> axisInk_; // where each of the axes' texts has its ink
+    QList<SeriesShape> shapes_;
+    QList<LabelRequest> labelRequests_;
+    QList<LabelSpot> spots_; // each label's point, width and turn
+    bool zeroUp_ = true;    // a zero's label goes up: the chart has positive values or none below zero
+    QList<std::optional<LabelPlace>> labelPlaces_;
+    QList<QList<QRectF>> beyondArea_; // the places of each label left out that only the area keeps out
+};
+
+// Draws a chart from its layout: the plot area, the grid and the axes, the series, the legend, and the data
+// labels over everything.
+class AxisChartPainting {
+  public:
+    AxisChartPainting(const ChartDefinition& chart, const AxisChartLayout& layout, double scale)
+        : chart_(chart), l_(layout), line_(chart.effectiveType() == ChartType::LineMarkers),
+          shape_(columnShapeOf(chart.effectiveType())), scale_(scale), labels_(chartFont(12, scale_)),
+          titles_(chartFont(13, scale_)), dataLabels_(chartFont(11, scale_)) {
+        for (int i = 0; i < chart.series.size(); ++i)
+            looks_.append(seriesLookOf(chart, i));
+    }
+
+    void paint(QImage& canvas) const {
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        if (!chart_.transparentPlotArea) painter.fillRect(l_.plot, kPlotAreaFill);
+        drawGrid(painter);
+        drawAxes(painter);
+        if (line_) {
+            drawLines(painter); // a marker on the plot's edge is drawn whole
+        } else {
+            painter.save();
+            painter.setClipRect(l_.plot); // a column's outline stops at the axis
+            drawColumns(painter);
+            painter.restore();
+        }
+        drawLegend(painter);
+        drawDataLabels(painter);
+    }
+
+  private:
+    const SeriesLook& lookOf(int index) const { return looks_[index]; }
+
+    QColor colorOf(int index) const { return lookOf(index).color; }
+
+    QBrush brushOf(int index) const { return lookFill(lookOf(index), chart_.series[index], l_.horizontal); }
+
+    // A column's outline: a shade of its colour, or the colour itself, thicker, round a hollow column.
+    QPen columnPen(int index) const {
+        return lookOf(index).hollow ? QPen(colorOf(index), 1.5 * scale_)
+                                    : QPen(colorOf(index).darker(130), 0.8);
+    }
+
+    void drawGrid(QPainter& painter) const {
+        painter.setPen(QPen(kGridColor, 1));
+        const qsizetype n = l_.categoryAxis ? l_.categoryCount : -1;
+        // Category boundaries, the plot's two edges among them.
+        for (qsizetype i = 0; i <= n; ++i) {
+            const double at = l_.categoryPos(double(i) - 0.5);
+            if (l_.horizontal)
+                painter.drawLine(QPointF(l_.plot.left(), at), QPointF(l_.plot.right(), at));
+            else
+                painter.drawLine(QPointF(at, l_.plot.top()), QPointF(at, l_.plot.bottom()));
+        }
+        for (int i = 0; i < l_.scale.ticks; ++i) {
+            const double at = l_.tickPos(i);
+            if (l_.horizontal)
+                painter.drawLine(QPointF(at, l_.plot.top()), QPointF(at, l_.plot.bottom()));
+            else
+                painter.drawLine(QPointF(l_.plot.left(), at), QPointF(l_.plot.right(), at));
+        }
+    }
+
+    void drawAxes(QPainter& painter) const {
+        painter.setPen(QPen(kAxisColor, 1));
+        const double axisX = l_.leftAxis.right();
+        const double axisY = l_.bottomAxis.top();
+        if (!l_.horizontal || l_.categoryAxis)
+            painter.drawLine(QPointF(axisX, l_.plot.top()), QPointF(axisX, l_.plot.bottom()));
+        if (l_.horizontal || l_.categoryAxis)
+            painter.drawLine(QPointF(l_.plot.left(), axisY), QPointF(l_.plot.right(), axisY));
+        for (double y : l_.horizontal ? l_.categoryTicks() : l_.valueTicks())
+            painter.drawLine(QPointF(l_.leftAxis.right() - kLabelPadding, y), QPointF(l_.leftAxis.right(), y));
+        for (double x : l_.horizontal ? l_.valueTicks() : l_.categoryTicks())
+            painter.drawLine(QPointF(x, l_.bottomAxis.top()), QPointF(x, l_.bottomAxis.top() + kLabelPadding));
+        for (const AxisText& text : l_.axisTexts)
+            labels_.drawInBox(painter, text.at, text.text, kTextColor);
+        const QString& verticalTitle = l_.horizontal ? chart_.categoryAxisTitle : chart_.valueAxisTitle;
+        const QString& horizontalTitle = l_.horizontal ? chart_.valueAxisTitle : chart_.categoryAxisTitle;
+        if (!verticalTitle.isEmpty()) {
+            const QSizeF box = titles_.box(verticalTitle);
+            painter.save();
+            painter.translate(l_.leftAxis.left() + kTitlePadding + box.height() / 2, l_.plot.center().y());
+            painter.rotate(-90);
+            titles_.drawInBox(painter, QPointF(-box.width() / 2, -box.height() / 2), verticalTitle,
+                              kTextColor);
+            painter.restore();
+        }
+        if (!horizontalTitle.isEmpty()) {
+            const QSizeF box = titles_.box(horizontalTitle);
+            titles_.drawInBox(painter,
+                              QPointF(l_.plot.center().x() - box.width() / 2,
+                                      l_.bottomAxis.bottom() - box.height() - kTitlePadding),
+                              horizontalTitle, kTextColor);
+        }
+    }
+
     void drawColumns(QPainter& painter) const {
-        for (const Column& c : columns_) {
+        for (const DrawnColumn& c : l_.columns) {
             // A hollow column's shaped body is shaded white.
             const QColor shading = lookOf(c.series).hollow ? QColor(Qt::white) : colorOf(c.series);
             const ColumnLook look{brushOf(c.series), columnPen(c.series), shading};
-            drawColumn(painter, c.rect, c.positive, horizontal_ ? ColumnShape::Box : shape_, look);
+            drawColumn(painter, c.rect, c.positive, l_.horizontal ? ColumnShape::Box : shape_, look);
         }
     }
 
     void drawLines(QPainter& painter) const {
-        const double markerRadius = this->markerRadius();
-        for (const auto& [series, run] : runs_) {
+        const double markerRadius = l_.markerRadius;
+        for (const auto& [series, run] : l_.runs) {
             const QColor color = colorOf(series);
             if (run.size() > 1) {
                 // Separate segments rather than one polyline: the raster engine draws wide straight
@@ -569,65 +595,11 @@ class AxisChart {
             painter.drawPath(markerPath(look.marker, p, radius));
     }
 
-    // --- data labels -----------------------------------------------------------------------------------
-
-    // Whether a point of a line is a peak (no neighbour higher), a dip (no neighbour lower) or neither; a
-    // point without neighbours counts as a peak.
-    static Turn turnOf(double v, std::optional<double> before, std::optional<double> after) {
-        const bool higherNeighbour = (before && *before > v) || (after && *after > v);
-        const bool lowerNeighbour = (before && *before < v) || (after && *after < v);
-        if (!higherNeighbour) return Turn::Peak;
-        if (!lowerNeighbour) return Turn::Dip;
-        return Turn::Slope;
-    }
-
-    // A label asked for, its places laid out when the labels are placed: its mark, its point and its line's
-    // turn there.
-    void askLabel(const LabelMark& mark, const QPointF& p, Turn turn) {
-        labelRequests_.append(LabelRequest{mark, {}});
-        spots_.append(LabelSpot{mark, p, dataLabels_.advance(mark.text), isUp(mark.value), turn});
-    }
-
-    MarkKind markKind() const { return line_ ? MarkKind::Marker : horizontal_ ? MarkKind::Bar : MarkKind::Column; }
-
-    LabelFrame labelFrame() const {
-        const LabelRules rules = labelRules();
-        LabelFrame frame;
-        frame.lineHeight = dataLabels_.lineHeight();
-        frame.ink = labelInk_;
-        frame.bandReach = size_.width();
-        frame.area = rules.area;
-        frame.zero = rules.zero;
-        frame.markerRadius = markerRadius();
-        frame.columnsHoldLabels = shape_ == ColumnShape::Box || shape_ == ColumnShape::Cylinder;
-        return frame;
-    }
-
-    // Labels stand within the plot, off the gridlines at the value axis's ends, sharing the room as a chart
-    // of so many series does.
-    LabelRules labelRules() const {
-        LabelRules rules;
-        rules.area = horizontal_ ? plot_.adjusted(kLabelGap, 0, -kLabelGap, 0) : plot_.adjusted(0, kLabelGap, 0, -kLabelGap);
-        rules.zero = valuePos(0);
-        rules.horizontal = horizontal_;
-        rules.sharing = labelSharingFor(chart_.series.size());
-        rules.lineGap = dataLabels_.advance(QStringLiteral("0"));
-        rules.axisTexts = axisInk_;
-        return rules;
-    }
-
-    void placeDataLabels() {
-        const LabelFrame frame = labelFrame();
-        for (qsizetype i = 0; i < labelRequests_.size(); ++i)
-            labelRequests_[i].arrangements = labelPlaces(markKind(), spots_[i], frame);
-        labelPlaces_ = placeLabels(labelRequests_, shapes_, labelRules(), &beyondArea_);
-    }
-
     // A line series' key is its marker, outlined thin and black (a hollow one in its colour); a column
     // series' key is a square of its fill.
     void drawLegend(QPainter& painter) const {
-        legend_.draw(
-            painter, legendRect_,
+        l_.legend.draw(
+            painter, l_.legendRect,
             [this](QPainter& p, int i, const QRectF& key) {
                 if (line_) {
                     drawMarker(p, lookOf(i), key.center(), key.width() / 2 + 1, QPen(Qt::black, 0),
@@ -644,56 +616,38 @@ class AxisChart {
     // Data labels over everything, each laid out once within its band; a label on a dark column is white.
     void drawDataLabels(QPainter& painter) const {
         painter.setFont(dataLabels_.font());
-        for (qsizetype i = 0; i < labelPlaces_.size(); ++i) {
-            if (!labelPlaces_[i]) continue;
-            const LabelPlace& place = *labelPlaces_[i];
-            const QColor fill = colorOf(labelRequests_[i].mark.series);
+        for (qsizetype i = 0; i < l_.places.size(); ++i) {
+            if (!l_.places[i]) continue;
+            const LabelPlace& place = *l_.places[i];
+            const QColor fill = colorOf(l_.marks[i].series);
             const bool dark = 0.299 * fill.red() + 0.587 * fill.green() + 0.114 * fill.blue() < 140;
             painter.setPen(place.inside && dark ? QColor(Qt::white) : kDataLabelColor);
             if (place.rotated) {
                 painter.save();
                 painter.translate(place.origin);
                 painter.rotate(-90);
-                painter.drawText(place.drawRect, place.alignment, labelRequests_[i].mark.text);
+                painter.drawText(place.drawRect, place.alignment, l_.marks[i].text);
                 painter.restore();
             } else {
-                painter.drawText(place.drawRect, place.alignment, labelRequests_[i].mark.text);
+                painter.drawText(place.drawRect, place.alignment, l_.marks[i].text);
             }
         }
     }
 
     const ChartDefinition& chart_;
-    ChartValues values_;
-    QSize size_;
-    bool horizontal_;
+    const AxisChartLayout& l_;
     bool line_;
     ColumnShape shape_;
     double scale_;
     ChartText labels_, titles_, dataLabels_;
-    std::pair<double, double> labelInk_; // the rows of a data label's line that hold ink
-    ChartLegend legend_;
-    QSize picture_; // the frame grown by the legend's rows past its first
     QList<SeriesLook> looks_;
-    ValueScale valueScale_;
-    qsizetype categoryCount_ = 1;
-    QStringList categoryLabels_, valueLabels_;
-    QList<AxisText> axisTexts_;
-    QList<QRectF> axisInk_; // where each of them has its ink
-    QRectF plot_, leftAxis_, bottomAxis_, legendRect_;
-    QList<Column> columns_;
-    QList<std::pair<int, QPolygonF>> runs_; // the unbroken runs of each line series
-    QList<SeriesShape> shapes_;
-    QList<LabelRequest> labelRequests_;
-    QList<LabelSpot> spots_; // each label's point, width and turn
-    bool zeroUp_ = true;    // a zero's label goes up: the chart has positive values or none below zero
-    QList<std::optional<LabelPlace>> labelPlaces_;
-    QList<QList<QRectF>> beyondArea_; // the places of each label left out that only the area keeps out
 };
 
 } // namespace
 
 void paintAxisChart(const ChartDefinition& chart, QImage& canvas, const QSize& frame) {
-    AxisChart(chart, frame).paint(canvas);
+    const AxisChartLayout layout = layOutAxisChart(chart, frame);
+    AxisChartPainting(chart, layout, chartScale(frame)).paint(canvas);
 }
 
 QSize axisChartPictureSize(const ChartDefinition& chart, const QSize& frame) {
@@ -703,4 +657,37 @@ QSize axisChartPictureSize(const ChartDefinition& chart, const QSize& frame) {
 
 AxisChartLayout layOutAxisChart(const ChartDefinition& chart, const QSize& frame) {
     return AxisChart(chart, frame).result();
+}
+
+double AxisChartLayout::categoryPos(double x) const {
+    const double share = (x + 0.5) / double(categoryCount);
+    return horizontal ? plot.bottom() - share * plot.height() : plot.left() + share * plot.width();
+}
+
+double AxisChartLayout::valuePos(double v) const {
+    const double share = (v - scale.low) / (scale.high - scale.low);
+    return horizontal ? plot.left() + share * plot.width() : plot.bottom() - share * plot.height();
+}
+
+QPointF AxisChartLayout::point(double category, double value) const {
+    return horizontal ? QPointF(valuePos(value), categoryPos(category)) : QPointF(categoryPos(category), valuePos(value));
+}
+
+double AxisChartLayout::tickPos(int i) const {
+    const double share = double(i) / double(scale.ticks - 1);
+    return horizontal ? plot.left() + share * plot.width() : plot.bottom() - share * plot.height();
+}
+
+QList<double> AxisChartLayout::valueTicks() const {
+    QList<double> at;
+    for (int i = 0; i < scale.ticks; ++i)
+        at.append(tickPos(i));
+    return at;
+}
+
+QList<double> AxisChartLayout::categoryTicks() const {
+    QList<double> at;
+    for (qsizetype i = 0; categoryAxis && i <= categoryCount; ++i)
+        at.append(categoryPos(double(i) - 0.5));
+    return at;
 }

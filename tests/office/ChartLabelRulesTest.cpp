@@ -9,6 +9,7 @@
 #include "office/ChartStyle.h"
 #include "office/ChartText.h"
 #include "support/RenderedChart.h"
+#include "support/ShownAxisChart.h"
 
 #include <QSet>
 #include <QStringList>
@@ -213,7 +214,7 @@ std::optional<double> apartFromAxisTexts(const QImage& picture, const QRectF& pl
 // and every other shape, a line gap from the labels shown but the period's other values, and nearer one
 // of the value's marks than any mark of another value. Places within two digits of the plot's left edge,
 // where the axis's texts stand, are not looked at.
-std::optional<QPointF> freePlaceForEnd(const AxisChartLayout& layout, const QList<qsizetype>& own,
+std::optional<QPointF> freePlaceForEnd(const ShownAxisChart& layout, const QList<qsizetype>& own,
                                        const QList<qsizetype>& periodOthers) {
     const QList<LabelMark>& marks = layout.marks;
     const LabelMark& first = marks[own.front()];
@@ -288,7 +289,7 @@ std::optional<QPointF> freePlaceForEnd(const AxisChartLayout& layout, const QLis
 // `everyPointOfTwo`.
 QStringList brokenRules(const ChartDefinition& chart, bool everyPointOfTwo = true) {
     QStringList broken;
-    const AxisChartLayout layout = layOutAxisChart(chart, kReportChartPixels);
+    const ShownAxisChart layout = shownAxisChart(chart, kReportChartPixels);
     const QList<LabelMark>& marks = layout.marks;
     qsizetype points = 0;
     for (const ChartSeries& s : chart.series)

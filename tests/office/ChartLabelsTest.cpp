@@ -6,6 +6,7 @@
 #include "office/ChartRenderer.h"
 #include "support/QtPrinters.h"
 #include "support/RenderedChart.h"
+#include "support/ShownAxisChart.h"
 
 #include <QImage>
 #include <QSet>
@@ -327,7 +328,7 @@ qsizetype pointCount(const ChartDefinition& chart) {
 TEST(AxisChartLayout, NoLabelMeetsAnotherLabelALineAMarkerOrALegendEntryAndTickTextsAreDistinct) {
     for (const ChartCase& c : crowdedCharts()) {
         SCOPED_TRACE(c.name);
-        const AxisChartLayout layout = layOutAxisChart(c.chart, kReportChartPixels);
+        const ShownAxisChart layout = shownAxisChart(c.chart, kReportChartPixels);
         const QRectF canvas(QPointF(0, 0), QSizeF(layout.picture));
         for (qsizetype i = 0; i < layout.labels.size(); ++i) {
             const ShownDataLabel& label = layout.labels[i];
@@ -357,7 +358,7 @@ TEST(AxisChartLayout, NoLabelMeetsAnotherLabelALineAMarkerOrALegendEntryAndTickT
 }
 
 TEST(AxisChartLayout, LabelsKeepTheGeneralNumberFormOfTheirPoints) {
-    const AxisChartLayout layout = layOutAxisChart(chartOf(ChartType::ColumnClustered, kCloseAmounts), kReportChartPixels);
+    const ShownAxisChart layout = shownAxisChart(chartOf(ChartType::ColumnClustered, kCloseAmounts), kReportChartPixels);
     QStringList texts;
     for (const ShownDataLabel& label : layout.labels)
         texts.append(label.text);
@@ -366,15 +367,15 @@ TEST(AxisChartLayout, LabelsKeepTheGeneralNumberFormOfTheirPoints) {
 }
 
 TEST(AxisChartLayout, AnAllZeroPercentageAxisStepsByTenthsOfAPercent) {
-    const AxisChartLayout layout = layOutAxisChart(
+    const ShownAxisChart layout = shownAxisChart(
         chartOf(ChartType::ColumnClustered, {{"0.00%", "0.00%", "0.00%"}}, QStringLiteral("比率")), kReportChartPixels);
     EXPECT_EQ(layout.valueTicks, (QStringList{"0.0%", "0.2%", "0.4%", "0.6%", "0.8%", "1.0%"}));
 }
 
 // Labels with room keep the place they always had: level, centred above their column, never on it.
 TEST(AxisChartLayout, ALabelWithRoomStaysLevelAboveItsColumn) {
-    const AxisChartLayout layout =
-        layOutAxisChart(chartOf(ChartType::ColumnClustered, {kCloseAmounts.front()}), kReportChartPixels);
+    const ShownAxisChart layout =
+        shownAxisChart(chartOf(ChartType::ColumnClustered, {kCloseAmounts.front()}), kReportChartPixels);
     ASSERT_EQ(layout.labels.size(), 5);
     for (const ShownDataLabel& label : layout.labels) {
         EXPECT_FALSE(label.place.rotated);
@@ -396,10 +397,10 @@ TEST(AxisChartLayout, TheDrawnLabelsLieInTheirBoxes) {
         bare.dataLabels = false;
         const QImage withLabels = renderChart(c.chart);
         const QImage without = renderChart(bare);
-        const AxisChartLayout layout = layOutAxisChart(c.chart, kReportChartPixels);
+        const ShownAxisChart layout = shownAxisChart(c.chart, kReportChartPixels);
         // Where the value axis reached further to make room for the labels, the two pictures differ beyond
         // them; their layout is checked above.
-        if (layOutAxisChart(bare, kReportChartPixels).valueTicks != layout.valueTicks) continue;
+        if (shownAxisChart(bare, kReportChartPixels).valueTicks != layout.valueTicks) continue;
         QList<QRectF> boxes;
         for (const ShownDataLabel& label : layout.labels)
             boxes.append(label.place.box.adjusted(-1, -1, 1, 1)); // antialiasing at the ink's edge
@@ -425,13 +426,13 @@ TEST(AxisChartLayout, TheDrawnLabelsLieInTheirBoxes) {
 } // namespace
 
 TEST(AxisChartLayout, APeakIsLabelledAboveADipBelowANegativeColumnAtItsLowerEnd) {
-    const AxisChartLayout line = layOutAxisChart(chartOf(ChartType::LineMarkers, kDip), kReportChartPixels);
-    const auto labelOf = [](const AxisChartLayout& layout, const char* text) {
+    const ShownAxisChart line = shownAxisChart(chartOf(ChartType::LineMarkers, kDip), kReportChartPixels);
+    const auto labelOf = [](const ShownAxisChart& layout, const char* text) {
         const auto it = std::find_if(layout.labels.begin(), layout.labels.end(),
                                      [&](const ShownDataLabel& l) { return l.text == QLatin1String(text); });
         return it == layout.labels.end() ? QRectF() : it->place.box;
     };
-    const auto markerAt = [](const AxisChartLayout& layout, const QRectF& label) {
+    const auto markerAt = [](const ShownAxisChart& layout, const QRectF& label) {
         QRectF nearest;
         for (const SeriesShape& s : layout.shapes)
             if (!s.segment && (nearest.isNull() || std::abs(s.box.center().x() - label.center().x()) <
@@ -446,8 +447,8 @@ TEST(AxisChartLayout, APeakIsLabelledAboveADipBelowANegativeColumnAtItsLowerEnd)
     ASSERT_FALSE(peak.isNull());
     EXPECT_LT(peak.bottom(), markerAt(line, peak).top());
 
-    const AxisChartLayout columns =
-        layOutAxisChart(chartOf(ChartType::ColumnClustered, kCashFlows), kReportChartPixels);
+    const ShownAxisChart columns =
+        shownAxisChart(chartOf(ChartType::ColumnClustered, kCashFlows), kReportChartPixels);
     const QRectF negative = labelOf(columns, "-888,550,516.43");
     ASSERT_FALSE(negative.isNull());
     const auto column = std::find_if(columns.shapes.begin(), columns.shapes.end(), [&](const SeriesShape& s) {
@@ -459,7 +460,7 @@ TEST(AxisChartLayout, APeakIsLabelledAboveADipBelowANegativeColumnAtItsLowerEnd)
 
 TEST(AxisChartLayout, ValueAxisTextsAreGroupedAsTheLabels) {
     for (ChartType type : {ChartType::ColumnClustered, ChartType::BarClustered, ChartType::LineMarkers}) {
-        const AxisChartLayout layout = layOutAxisChart(chartOf(type, kCashFlows), kReportChartPixels);
+        const ShownAxisChart layout = shownAxisChart(chartOf(type, kCashFlows), kReportChartPixels);
         EXPECT_TRUE(layout.valueTicks.contains(QStringLiteral("2,000,000,000")))
             << layout.valueTicks.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(layout.valueTicks.contains(QStringLiteral("0")));

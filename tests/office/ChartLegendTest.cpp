@@ -4,6 +4,7 @@
 #include "office/ChartRenderer.h"
 #include "office/ChartStyle.h"
 #include "support/RenderedChart.h"
+#include "support/ShownAxisChart.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST(ChartLegend, EverySeriesHasAKeyWithItsWholeNameAndALookOfItsOwn) {
         for (int units : {2, 42, 100}) {
             SCOPED_TRACE(testing::Message() << int(type) << " with " << units << " units");
             const ChartDefinition chart = groupChart(type, units, type != ChartType::LineMarkers);
-            const AxisChartLayout layout = layOutAxisChart(chart, kReportChartPixels);
+            const ShownAxisChart layout = shownAxisChart(chart, kReportChartPixels);
             ASSERT_EQ(layout.legend.size(), units);
             const QRectF picture(QPointF(0, 0), QSizeF(layout.picture));
             for (qsizetype i = 0; i < layout.legend.size(); ++i) {
@@ -55,13 +56,12 @@ TEST(ChartLegend, EverySeriesHasAKeyWithItsWholeNameAndALookOfItsOwn) {
                     EXPECT_FALSE(seriesLookOf(chart, int(i)) == seriesLookOf(chart, int(j))) << i << " " << j;
             }
             // The plot keeps its size; only the legend's rows past the first add to the height.
-            const AxisChartLayout two = layOutAxisChart(groupChart(type, 2, false), kReportChartPixels);
+            const ShownAxisChart two = shownAxisChart(groupChart(type, 2, false), kReportChartPixels);
             EXPECT_EQ(layout.plot.height(), two.plot.height());
             if (units == 2)
                 EXPECT_EQ(layout.picture, kReportChartPixels);
             else
                 EXPECT_GT(layout.picture.height(), kReportChartPixels.height());
-            EXPECT_EQ(chartPictureSize(chart), layout.picture);
         }
 }
 

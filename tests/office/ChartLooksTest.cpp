@@ -8,6 +8,7 @@
 #include "office/ChartScene.h"
 #include "office/ChartStyle.h"
 #include "support/RenderedChart.h"
+#include "support/ShownAxisChart.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -317,7 +318,7 @@ TEST(ChartLooks, TheColoursPastThePaletteStayClearOfEachOtherTheGroundsAndEveryS
 TEST(ChartLooks, ALineSeriesKeyShowsItsOwnMarker) {
     for (int count : {1, 3, 12, 13, 42, 100, 130}) {
         const ChartDefinition chart = chartOf(ChartType::LineMarkers, count, false);
-        const AxisChartLayout layout = layOutAxisChart(chart, kReportChartPixels);
+        const ShownAxisChart layout = shownAxisChart(chart, kReportChartPixels);
         const QImage picture = renderChart(chart);
         ASSERT_EQ(layout.legend.size(), count);
         for (const ShownLegendEntry& entry : layout.legend) {
@@ -355,7 +356,7 @@ TEST(ChartLooks, ThePainterFillsEachColumnInItsLook) {
             s.points = {s.points.front()};
         chart.categories = {chart.categories.front()};
         const QSize frame(count * 24, 600);
-        const AxisChartLayout layout = layOutAxisChart(chart, frame);
+        const ShownAxisChart layout = shownAxisChart(chart, frame);
         const QImage picture = renderChart(chart, frame);
         ASSERT_EQ(layout.shapes.size(), count);
         for (const SeriesShape& shape : layout.shapes) {

@@ -5,6 +5,7 @@
 #include "office/ChartStyle.h"
 #include "TestCharts.h"
 #include "support/RenderedChart.h"
+#include "support/ShownAxisChart.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ TEST(ChartShapes, AMarkerOnThePlotsEdgeIsDrawnWhole) {
     chart.transparentPlotArea = true;
     chart.dataLabels = true; // the layout names the marks it labels
     const QSize size(480, 360);
-    const AxisChartLayout layout = layOutAxisChart(chart, size);
+    const ShownAxisChart layout = shownAxisChart(chart, size);
     ASSERT_EQ(layout.marks.size(), 2);
     const QRect marker = layout.marks[0].body.toAlignedRect();
     ASSERT_NEAR(marker.center().y(), layout.plot.top(), 1.5); // the axis ends at 0
