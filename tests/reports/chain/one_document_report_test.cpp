@@ -191,7 +191,7 @@ TEST_F(CombinedFinancingNeed, ItsSectionFollowsTheLastTopicBeforeTheEvaluation) 
 
 TEST_F(CombinedFinancingNeed, AUnitWithoutItsFinancingRowEndsTheRunWithNothingDelivered) {
     OneDocumentRequest request;
-    request.chosen = QSet<TopicId>{};
+    request.chosen.emplace();  // chosen, but none; GCC warns on a moved-in empty set under the sanitizers
     request.financingNeed = true;
     RecordingReportDelivery delivery;
     EXPECT_EQ(runReport(p.ctx, delivery, [&](ReportContext& rc) { return OneDocumentReport(rc, request); }),
