@@ -23,13 +23,32 @@ const ChartType kKinds[] = {ChartType::LineMarkers,    ChartType::ColumnClustere
                             ChartType::CylinderColumn, ChartType::ConeColumn,      ChartType::PyramidColumn,
                             ChartType::BarClustered};
 
+// The draws of one generated chart, and what every generated chart starts and ends with: its kind first,
+// its titles and labels, and a transparent plot area or not last, so a seed always draws the same chart.
+struct ChartDraws {
+    std::mt19937 rng;
+    int below(int n) { return int(rng() % unsigned(n)); }
+    double unit() { return std::uniform_real_distribution<double>(0, 1)(rng); }
+    ChartDefinition start() {
+        ChartDefinition chart;
+        chart.type = kKinds[below(7)];
+        return chart;
+    }
+    ChartDefinition finish(ChartDefinition chart) {
+        chart.valueAxisTitle = QStringLiteral("金额");
+        chart.categoryAxisTitle = QStringLiteral("时间");
+        chart.dataLabels = true;
+        chart.transparentPlotArea = below(2);
+        return chart;
+    }
+};
+
 // A chart drawn from a seed: its kind, size, sign and the magnitudes of each series.
 ChartDefinition generatedChart(unsigned seed) {
-    std::mt19937 rng(seed);
-    const auto below = [&](int n) { return int(rng() % unsigned(n)); };
-    const auto unit = [&] { return std::uniform_real_distribution<double>(0, 1)(rng); };
-    ChartDefinition chart;
-    chart.type = kKinds[below(7)];
+    ChartDraws draws{std::mt19937(seed)};
+    const auto below = [&](int n) { return draws.below(n); };
+    const auto unit = [&] { return draws.unit(); };
+    ChartDefinition chart = draws.start();
     const int sizeKind = below(10);
     const int series = sizeKind < 4 ? 1 + below(2) : sizeKind < 7 ? 3 + below(10) : 13 + below(88);
     const int periods = 1 + below(5);
@@ -71,11 +90,7 @@ ChartDefinition generatedChart(unsigned seed) {
         values.append(own);
         chart.series.append(row);
     }
-    chart.valueAxisTitle = QStringLiteral("金额");
-    chart.categoryAxisTitle = QStringLiteral("时间");
-    chart.dataLabels = true;
-    chart.transparentPlotArea = below(2);
-    return chart;
+    return draws.finish(std::move(chart));
 }
 
 // A chart of a form real groups take, drawn from a seed: 0, copies of a small and a large company in a
@@ -83,11 +98,10 @@ ChartDefinition generatedChart(unsigned seed) {
 // zero); 1, two series, one of zeros or small values beside large amounts ("0" beside "21,870.55"); 2, one or
 // two series of long labels whose first period's values reach the value axis's ends, beside its texts.
 ChartDefinition generatedFormChart(unsigned seed) {
-    std::mt19937 rng(seed);
-    const auto below = [&](int n) { return int(rng() % unsigned(n)); };
-    const auto unit = [&] { return std::uniform_real_distribution<double>(0, 1)(rng); };
-    ChartDefinition chart;
-    chart.type = kKinds[below(7)];
+    ChartDraws draws{std::mt19937(seed)};
+    const auto below = [&](int n) { return draws.below(n); };
+    const auto unit = [&] { return draws.unit(); };
+    ChartDefinition chart = draws.start();
     const int form = below(3);
     const int periods = 2 + below(4);
     for (int k = 0; k < periods; ++k)
@@ -130,11 +144,7 @@ ChartDefinition generatedFormChart(unsigned seed) {
             row.points.append(groupedNumberCell(v, 2));
         chart.series.append(row);
     }
-    chart.valueAxisTitle = QStringLiteral("金额");
-    chart.categoryAxisTitle = QStringLiteral("时间");
-    chart.dataLabels = true;
-    chart.transparentPlotArea = below(2);
-    return chart;
+    return draws.finish(std::move(chart));
 }
 
 std::string describe(unsigned seed, const ChartDefinition& chart) {
