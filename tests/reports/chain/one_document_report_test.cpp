@@ -8,6 +8,9 @@
 #include "reports/run/ReportContext.h"
 #include "reports/run/ReportRunner.h"
 #include "reports/indicators/ReportFixture.h"
+#include "reports/run/TopicReportHandler.h"
+#include "reports/text/TextReport.h"
+#include "reports/textchart/TextChartReport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,25 @@ void PrintTo(OneDocumentFamily family, std::ostream* os) {
 namespace {
 
 const QString Evaluation = QStringLiteral("企业整体评价");
+
+// Unit names as a user may type them: markup and entities, a slash, an ampersand, quotes, a blank after a
+// leading number, a semicolon and angle brackets, and a name of 40 characters.
+const QString HostileNames[] = {
+    QStringLiteral("<b>粗</b>&amp;演示"), QStringLiteral("a/b"),        QStringLiteral("甲&乙"),
+    QStringLiteral("\"引号\""),           QStringLiteral("1 演示公司"), QStringLiteral("甲;乙<丙>"),
+    QString(40, QChar(u'名')),
+};
+
+// The demonstration unit renamed and logged in under its new name, with the three periods of the
+// demonstration login and compared with the industry standards, as the tree window starts a session.
+void loginRenamed(TestProgram& p, const QString& name) {
+    p.db.exec(QStringLiteral("UPDATE corporation SET corp_name = ? WHERE corp_id = 1"), {name});
+    p.state.applyLogin("admin", "1", name, QStringLiteral("制造业"));
+    p.state.applyMainWindowStart();
+    p.state.setDemonstrationPeriods();
+    p.state.RefTradeIndex = true;
+    p.messages.clear();
+}
 
 struct RunCase {
     const char* name;
@@ -201,5 +223,56 @@ TEST_F(CombinedFinancingNeed, AUnitWithoutItsFinancingRowEndsTheRunWithNothingDe
     EXPECT_EQ(p.messages.last().title, QStringLiteral("融资额分析"));
     EXPECT_TRUE(delivery.delivered.isEmpty());
 }
+
+// The unit's rows are found by its id: any name, as typed, heads the delivered report of every topic in one
+// document, in both families.
+TEST_P(OneDocument, AnyUnitNameIsDeliveredAsTyped) {
+    for (const QString& name : HostileNames) {
+        SCOPED_TRACE(name.toStdString());
+        loginRenamed(p, name);
+        headings.clear();
+        delivery.delivered.clear();
+        ASSERT_EQ(run({}), ReportOutcome::Completed) << p.messages.texts().join('|').toStdString();
+        EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('|').toStdString();
+        EXPECT_EQ(headings, AnalysisTopics::texts() << Evaluation);
+        ASSERT_EQ(delivery.delivered.size(), 1);
+        EXPECT_EQ(delivery.delivered[0].title, name + QStringLiteral("财务分析报告"));
+        EXPECT_TRUE(delivery.delivered[0].documentText.contains(name));
+    }
+}
+
+class RenamedUnitTopicReports : public DemoReportTest<::testing::TestWithParam<ReportFamily>> {};
+
+// The same names in the text and the text-and-chart report of each topic.
+TEST_P(RenamedUnitTopicReports, AnyUnitNameIsDeliveredAsTyped) {
+    const ReportFamily family = GetParam();
+    const TopicReportBody body =
+        family == ReportFamily::Text
+            ? TopicReportBody([](ReportContext& rc, const AnalysisTopic& topic) {
+                  return TopicTextBody(rc, topic, TextChartLayout{});
+              })
+            : textChartBody();
+    for (const QString& name : HostileNames) {
+        loginRenamed(p, name);
+        for (const AnalysisTopic& topic : AnalysisTopics::all()) {
+            SCOPED_TRACE(name.toStdString() + " " + topic.text.toStdString());
+            RecordingReportDelivery delivery;
+            EXPECT_EQ(runReport(p.ctx, delivery,
+                                [&](ReportContext& rc) { return runTopicReport(rc, family, topic, body); }),
+                      ReportOutcome::Completed);
+            EXPECT_TRUE(p.messages.empty()) << p.messages.texts().join('|').toStdString();
+            p.messages.clear();
+            ASSERT_EQ(delivery.delivered.size(), 1);
+            EXPECT_TRUE(delivery.delivered[0].title.startsWith(name)) << delivery.delivered[0].title.toStdString();
+            EXPECT_TRUE(delivery.delivered[0].documentText.contains(name));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFamilies, RenamedUnitTopicReports,
+                         ::testing::Values(ReportFamily::Text, ReportFamily::TextChart),
+                         [](const ::testing::TestParamInfo<ReportFamily>& info) {
+                             return std::string(info.param == ReportFamily::Text ? "Text" : "TextAndChart");
+                         });
 
 } // namespace
