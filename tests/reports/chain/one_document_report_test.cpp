@@ -20,6 +20,11 @@ void PrintTo(OneDocumentFamily family, std::ostream* os) {
     *os << (family == OneDocumentFamily::Text ? "文字分析" : "图文分析");
 }
 
+// The families a table of these tests runs over print by name (at namespace scope, where gtest finds it).
+static void PrintTo(ReportFamily family, std::ostream* os) {
+    *os << (family == ReportFamily::Text ? "Text" : family == ReportFamily::TextChart ? "TextAndChart" : "other");
+}
+
 namespace {
 
 const QString Evaluation = QStringLiteral("企业整体评价");
