@@ -137,6 +137,11 @@ const char* unreadableWhat(UnreadableStoredAmount::Reason reason) {
 UnreadableStoredAmount::UnreadableStoredAmount(Reason reason, const QString& where)
     : std::runtime_error(unreadableWhat(reason)), reason_(reason), message_(unreadableMessage(reason, where)) {}
 
+QString failureMessage(const std::exception& failure, const QString& stepMessage) {
+    if (const auto* stored = dynamic_cast<const UnreadableStoredAmount*>(&failure)) return stored->message();
+    return stepMessage;
+}
+
 QString Amount::toPlainString() const {
     const std::int64_t a = units_ < 0 ? -units_ : units_;
     return QStringLiteral("%1%2.%3")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <stdexcept>
 
 // A stored amount that no sum may take, written by another program: beyond Amount::largest(), no amount at
@@ -22,3 +23,7 @@ class UnreadableStoredAmount : public std::runtime_error {
     Reason reason_;
     QString message_;
 };
+
+// What a failed step tells the user: a stored amount it could not take is named where it is stored, so that
+// it can be mended; any other failure shows the step's own message.
+QString failureMessage(const std::exception& failure, const QString& stepMessage);

@@ -62,8 +62,7 @@ Amount amountOf(Database& db, const QString& table, const QString& column, const
 
 // A check's failure: a stored amount it cannot take is named, anything else is the check's own message.
 Outcome failed(const std::exception& e, const char16_t* checkFailed) {
-    if (const auto* stored = dynamic_cast<const UnreadableStoredAmount*>(&e)) return {Icon::Error, stored->message()};
-    return {Icon::Error, QString::fromUtf16(checkFailed)};
+    return {Icon::Error, failureMessage(e, QString::fromUtf16(checkFailed))};
 }
 
 const QString BalanceSheet = QStringLiteral("资产负债表");

@@ -5,7 +5,7 @@
 #include "common/MessageService.h"
 #include "common/RunState.h"
 #include "reports/comprehensive/ComprehensiveSections.h"
-#include "reports/run/FailureMessage.h"
+#include "numbers/UnreadableStoredAmount.h"
 
 #include <exception>
 
@@ -22,7 +22,7 @@ std::optional<ComprehensiveValues> computeComprehensiveValues(AppContext& app, S
             values = ComprehensiveValues{std::move(plan), std::move(matrix)};
         });
     } catch (const std::exception& e) {
-        app.messages.error(reportFailureMessage(e, QStringLiteral("辅助excel表格操作失败！")),
+        app.messages.error(failureMessage(e, QStringLiteral("辅助excel表格操作失败！")),
                            QStringLiteral("辅助分析"));
         return std::nullopt;
     }

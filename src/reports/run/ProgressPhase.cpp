@@ -1,5 +1,4 @@
 #include "reports/run/ProgressPhase.h"
-#include "reports/run/FailureMessage.h"
 
 #include "common/MessageService.h"
 #include "numbers/UnreadableStoredAmount.h"
@@ -24,10 +23,5 @@ bool runPhase(ReportContext& rc, const QString& title, const QString& failureMes
 void showStepFailure(ReportContext& rc, const std::exception& failure, const QString& stepMessage,
                      const QString& title) {
     rc.failureShown = true;
-    rc.app.messages.error(reportFailureMessage(failure, stepMessage), title);
-}
-
-QString reportFailureMessage(const std::exception& failure, const QString& stepMessage) {
-    if (const auto* stored = dynamic_cast<const UnreadableStoredAmount*>(&failure)) return stored->message();
-    return stepMessage;
+    rc.app.messages.error(failureMessage(failure, stepMessage), title);
 }

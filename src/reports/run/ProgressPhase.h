@@ -7,7 +7,7 @@
 struct ReportContext;
 
 // Shows a failed step's message under its title (a stored amount the step cannot take named where it is
-// stored, reportFailureMessage) and marks the run failed, so that nothing of it is delivered.
+// stored, failureMessage) and marks the run failed, so that nothing of it is delivered.
 void showStepFailure(ReportContext& rc, const std::exception& failure, const QString& stepMessage,
                      const QString& title);
 

@@ -4,7 +4,6 @@
 #include "common/Database.h"
 #include "common/MessageService.h"
 #include "common/RunState.h"
-#include "reports/run/FailureMessage.h"
 #include "reports/run/ReportContext.h"
 
 #include <exception>
