@@ -199,10 +199,11 @@ struct WrapStep {
     bool intoMargins; // a centred table may reach into the margins for it
 };
 // A unit name of up to twenty characters on two lines, and at least six characters a line: within the text
-// width, else in the margins; where even they are too narrow, six characters a line, then three, then only
-// the unbreakable pieces.
-constexpr WrapStep kWrapSteps[] = {
-    {6.0, true, false}, {6.0, true, true}, {6.0, false, true}, {3.0, false, true}, {0.0, false, true}};
+// width, else in the margins; there, before any text takes a third line, a column whose texts are short
+// (labels of ten characters, the header "行业标准") gives up its six characters for just its two lines;
+// where even that is too narrow, six characters a line, then three, then only the unbreakable pieces.
+constexpr WrapStep kWrapSteps[] = {{6.0, true, false}, {6.0, true, true}, {0.0, true, true},
+                                   {6.0, false, true}, {3.0, false, true}, {0.0, false, true}};
 // Where even the unbreakable pieces do not fit, the numbers break anyway and the names keep a few characters.
 constexpr WrapStep kBreakingStep = {3.0, false, true};
 

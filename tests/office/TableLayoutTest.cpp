@@ -424,10 +424,10 @@ TEST(TableLayout, AGroupTableGivesItsUnitNamesTwoLinesBesideThreePeriodsOfLargeA
 
 namespace {
 
-// A group table as the text-and-chart profit topic writes it: short labels, the unit names, three periods
-// of amounts of the given digits and the standards.
-Table& profitTable(Document& doc, const QStringList& names, int digits) {
-    const QStringList labels = {QStringLiteral("1、营业收入"), QStringLiteral("2、经营活动现金净流量")};
+// A group table as the text-and-chart topics write it: their labels, the unit names, three periods of
+// amounts of the given digits (negative where `sign` is -1) and the standards.
+Table& topicTable(Document& doc, const QStringList& labels, const QStringList& names, int digits, int sign,
+                  const QString& standard) {
     Table& t = doc.addTable(1 + int(labels.size() * names.size()), 6);
     t.setFontSize(9);
     const QStringList head = {QStringLiteral("指标名称"),   QStringLiteral("单位名称"),   QStringLiteral("2024年12月"),
@@ -443,13 +443,19 @@ Table& profitTable(Document& doc, const QStringList& names, int digits) {
             t.setText(r, 1, label);
             t.setText(r, 2, name);
             for (int p = 3; p <= 5; ++p)
-                t.setText(r, p, groupedAmount((whole * (p + 1) + r) * 100 + 17));
-            t.setText(r, 6, QStringLiteral("12.34%"));
+                t.setText(r, p, groupedAmount(sign * ((whole * (p + 1) + r) * 100 + 17)));
+            t.setText(r, 6, standard);
             ++r;
         }
     t.setRowAlignment(Alignment::Center);
     t.autoFit();
     return t;
+}
+
+// The profit topic's table: short labels and percentages for the standards.
+Table& profitTable(Document& doc, const QStringList& names, int digits) {
+    return topicTable(doc, {QStringLiteral("1、营业收入"), QStringLiteral("2、经营活动现金净流量")}, names, digits, 1,
+                      QStringLiteral("12.34%"));
 }
 
 // How the cells of a column below the header wrap at its text width.
@@ -484,6 +490,25 @@ TEST(TableLayout, ATableReachesIntoTheMarginsToKeepNamesOfTwentyCharactersOnTwoL
         for (int c = 3; c <= 5; ++c)
             EXPECT_GE(grid.columnWidths[c - 1] - 2 * grid.cellMarginTwips, amount) << digits;
     }
+}
+
+// A power utility's cash flows beside a small maker's: three periods of negative 13-digit amounts leave too
+// little for six-character labels and two-line names; the labels of up to ten characters and the header
+// "行业标准" give up what their two lines do not need, so that the 19-character name takes two lines, not three.
+TEST(TableLayout, ShortLabelsGiveWayBeforeANameTakesAThirdLine) {
+    const QStringList labels = {QStringLiteral("净现金流量"), QStringLiteral("经营活动现金净流量"),
+                                QStringLiteral("现金流动负债保障系数")};
+    const QStringList names = {QStringLiteral("云岭滇中电力股份有限责任公司第一分公司"), QStringLiteral("滇中制药")};
+    Document doc;
+    const Table& t = topicTable(doc, labels, names, 13, -1, QStringLiteral("无"));
+    const TableGrid grid = tableGrid(t, kPage, kMargin);
+    EXPECT_LE(std::accumulate(grid.columnWidths.begin(), grid.columnWidths.end(), 0), kPage + 2 * kMargin);
+    for (const int column : {1, 2})
+        for (const Wrapping& w : columnWrapping(t, grid, column))
+            EXPECT_LE(w.lines, 2) << "column " << column << ", " << describe(t, grid, {});
+    const int amount = textWidthTwips(t.text(2, 3), 9);
+    for (int c = 3; c <= 5; ++c)
+        EXPECT_GE(grid.columnWidths[c - 1] - 2 * grid.cellMarginTwips, amount);
 }
 
 namespace {
@@ -542,12 +567,13 @@ std::vector<ColumnNeeds> columnNeeds(const Table& t) {
 }
 
 // The least the columns take with narrow margins where the wrapping columns keep their texts on two lines a
-// paragraph (up to ten ems) and six characters a line, the columns that never wrap their widest line.
-qint64 leastWithTwoLines(const std::vector<ColumnNeeds>& needs) {
+// paragraph (up to ten ems) and at least `leastEms` characters a line, the columns that never wrap their
+// widest line.
+qint64 leastWithTwoLines(const std::vector<ColumnNeeds>& needs, int leastEms = 6) {
     qint64 total = 0;
     for (const ColumnNeeds& n : needs)
         total += std::max(kLeastColumn,
-                          (n.wraps ? std::max(n.piece, std::min(n.widest, std::max(6 * 180, n.twoLines)))
+                          (n.wraps ? std::max(n.piece, std::min(n.widest, std::max(leastEms * 180, n.twoLines)))
                                    : n.widest) +
                               kNarrowPad);
     return total;
@@ -633,13 +659,14 @@ TEST(TableLayout, GeneratedTablesGiveNumbersTheirWidthAndNoMore) {
 
 // Over generated tables of every family: where the margins' allowance holds the wrapping columns' texts on
 // two lines a paragraph (up to ten ems a line, a unit name of 20 characters), every such text takes two at
-// most.
+// most, even where the short labels then keep fewer than six characters a line.
 TEST(TableLayout, GeneratedTablesKeepTheirNamesOnTwoLinesWhereTheAllowanceHoldsThem) {
-    int held = 0;
+    int held = 0, underSix = 0;
     for (unsigned seed = 1; seed <= kGeneratedTables; ++seed) {
         const LaidOut l(seed);
-        if (leastWithTwoLines(l.needs) > kPage + 2 * kMargin) continue;
+        if (leastWithTwoLines(l.needs, 0) > kPage + 2 * kMargin) continue;
         ++held;
+        if (leastWithTwoLines(l.needs) > kPage + 2 * kMargin) ++underSix;
         for (int col = 1; col <= l.table->columnCount(); ++col) {
             if (!l.needs[size_t(col - 1)].wraps) continue;
             for (const QString& text : columnTexts(*l.table, col)) {
@@ -651,6 +678,7 @@ TEST(TableLayout, GeneratedTablesKeepTheirNamesOnTwoLinesWhereTheAllowanceHoldsT
         }
     }
     EXPECT_GT(held, int(kGeneratedTables) / 4);
+    EXPECT_GT(underSix, 0); // the generated tables include those whose labels give way for the names
 }
 
 // Over generated tables of every family: a column that leaves a character alone on a text's last line
