@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -40,19 +41,37 @@ std::vector<TextPiece> pieces(QStringView line, double fontSize) {
     return out;
 }
 
-// Lines a paragraph of these pieces takes in a cell whose text is `width` twips wide, filled line by line.
-int lineCount(const std::vector<TextPiece>& line, double width) {
+// A paragraph of pieces filled line by line into a cell whose text is `width` twips wide: its lines, and the
+// characters of its last line, blanks aside.
+struct Filled {
     int lines = 1;
+    int onLast = 0;
+};
+
+Filled fill(const std::vector<TextPiece>& line, double width) {
+    Filled f;
     double filled = 0;
     for (const TextPiece& p : line) {
         if (filled > 0 && filled + p.twips > width) {
-            ++lines;
+            ++f.lines;
             filled = p.blank ? 0 : p.twips;
+            f.onLast = p.blank ? 0 : p.characters;
         } else {
             filled += p.twips;
+            if (!p.blank) f.onLast += p.characters;
         }
     }
-    return lines;
+    return f;
+}
+
+int lineCount(const std::vector<TextPiece>& line, double width) {
+    return fill(line, width).lines;
+}
+
+// Whether the paragraph ends on a line of one character alone ("…有限公 / 司").
+bool endsWithOneAlone(const std::vector<TextPiece>& line, double width) {
+    const Filled f = fill(line, width);
+    return f.lines > 1 && f.onLast == 1;
 }
 
 // A wrappable cell text: its paragraphs' pieces, and the text widths (ascending) at which it loses a line,
@@ -117,8 +136,11 @@ struct ColumnContents {
     int natural = 0;        // the generous width of its longest line, margins included
     double unbreakable = 0; // the widest piece any of its lines needs
     double widestLine = 0;  // the widest line as needed
-    int twoLines = 0;       // the least width on which its wrappable texts take two lines a paragraph, or
-                            // kTwoLineEms where that is not enough
+    // linesWidth[n - 2]: the least width on which its wrappable texts take n lines a paragraph (two or
+    // three), or kTwoLineEms where that is not enough
+    int linesWidth[2] = {0, 0};
+    int widthForLines(int lines) const { return lines >= 2 ? linesWidth[lines - 2] : 0; }
+    bool wrapsInBody = false; // a text below the heading rows wraps (a label, a name), not just a heading
     QHash<QStringView, int> wrappableIndex;
     std::vector<QStringView> wrappable;
 };
@@ -163,6 +185,7 @@ Contents readContents(const Table& table) {
                 cc.widestLine = std::max(cc.widestLine, total);
                 wraps = wraps || inLine > 1;
             }
+            cc.wrapsInBody = cc.wrapsInBody || (wraps && r > table.headingRows());
             if (!sampled) continue;
             paragraphs[size_t(col - 1)] = std::max(count, 1);
             if (!wraps) continue;
@@ -183,29 +206,43 @@ Contents readContents(const Table& table) {
         for (const QStringView text : cc.wrappable) {
             WrappedText t;
             t.paragraphs = paragraphPieces(text, fontSize);
-            const int target = 2 * int(t.paragraphs.size());
-            cc.twoLines = std::max(cc.twoLines, t.lines(twoLineTwips) > target
-                                                    ? twoLineTwips
-                                                    : t.leastWidth(target, cc.twoLines, twoLineTwips));
+            for (int lines = 2; lines <= 3; ++lines) {
+                int& width = cc.linesWidth[lines - 2];
+                const int target = lines * int(t.paragraphs.size());
+                width = std::max(width, t.lines(twoLineTwips) > target ? twoLineTwips
+                                                                       : t.leastWidth(target, width, twoLineTwips));
+            }
         }
     return c;
 }
 
 // How far the wrapping columns (unit names, labels) of a shrunk table give way, and whether the table may
-// reach into the margins for it: the first step whose least widths fit is taken.
+// reach into the margins for it. The steps are tried rank by rank; the steps of one rank are alternatives,
+// and of those whose least widths fit, the one that leaves the fewest texts of up to two lines of ten
+// characters on more than two is kept; on a tie the earlier step, and of one step's alternatives the one
+// whose rows take the fewest lines.
 struct WrapStep {
-    double leastEms;  // a wrapping column keeps this many CJK characters a line, where its text is that long
-    bool twoLines;    // and as many as keep its texts on two lines a paragraph, up to kTwoLineEms
-    bool intoMargins; // a centred table may reach into the margins for it
+    double leastEms;   // a wrapping column keeps this many CJK characters a line, where its text is that long
+    int lines;         // and as many as keep its texts on this many lines a paragraph (0: any), up to kTwoLineEms
+    bool threeForSome; // each choice of wrapping columns that take three lines instead, at any characters a
+                       // line, is an alternative
+    bool intoMargins;  // a centred table may reach into the margins for it
+    int rank;
 };
 // A unit name of up to twenty characters on two lines, and at least six characters a line: within the text
 // width, else in the margins; there, before any text takes a third line, a column whose texts are short
-// (labels of ten characters, the header "行业标准") gives up its six characters for just its two lines;
-// where even that is too narrow, six characters a line, then three, then only the unbreakable pieces.
-constexpr WrapStep kWrapSteps[] = {{6.0, true, false}, {6.0, true, true}, {0.0, true, true},
-                                   {6.0, false, true}, {3.0, false, true}, {0.0, false, true}};
+// (labels of ten characters, the header "行业标准") gives up its six characters for just its two lines.
+// Where even that is too narrow, six characters a line, or some columns (the long labels) on three lines so
+// that the others (the names) keep two, whichever leaves fewer texts on a third line; then three characters
+// a line, then only the unbreakable pieces.
+constexpr WrapStep kWrapSteps[] = {
+    {6.0, 2, false, false, 0}, {6.0, 2, false, true, 1}, {0.0, 2, false, true, 2}, {6.0, 0, false, true, 3},
+    {6.0, 2, true, true, 3},   {3.0, 0, false, true, 4}, {0.0, 0, false, true, 5}};
 // Where even the unbreakable pieces do not fit, the numbers break anyway and the names keep a few characters.
-constexpr WrapStep kBreakingStep = {3.0, false, true};
+constexpr WrapStep kBreakingStep = {3.0, 0, false, true, 6};
+// Three lines are chosen among this many columns whose body wraps at most (the reports' tables have two: the
+// labels and the names).
+constexpr int kMostThreeLineColumns = 4;
 
 // The least width of every column at a step, and their sum.
 struct LeastWidths {
@@ -213,16 +250,57 @@ struct LeastWidths {
     qint64 total = 0;
 };
 
-LeastWidths leastWidths(const Contents& contents, const WrapStep& step, double fontSize, int pad) {
-    LeastWidths least;
+int leastWidth(const ColumnContents& cc, double leastEms, int lines, double fontSize, int pad) {
+    const int needed = int(cc.widestLine + 0.999) + pad;
+    const int kept = std::min(needed, std::max(int(leastEms * emTwips(fontSize)), cc.widthForLines(lines)) + pad);
+    return std::max({kMinimumColumnTwips, int(cc.unbreakable + 0.999) + pad, kept});
+}
+
+// Whether a wrappable text of the column ends a paragraph on one character alone at this text width.
+bool leavesOneAlone(const ColumnContents& cc, int width, double fontSize) {
+    for (const QStringView text : cc.wrappable)
+        for (const std::vector<TextPiece>& paragraph : paragraphPieces(text, fontSize))
+            if (endsWithOneAlone(paragraph, width)) return true;
+    return false;
+}
+
+// The least widths a step offers: one set, or one for every choice of the columns that take three lines:
+// each column whose body wraps (the labels, the names) on its own, the columns that wrap only their heading
+// together.
+std::vector<LeastWidths> leastWidthsAt(const Contents& contents, const WrapStep& step, double fontSize, int pad) {
+    LeastWidths base;
+    std::vector<std::vector<int>> choices; // the columns that take three lines together
+    std::vector<int> headings;
+    QList<int> onThree;
     for (const ColumnContents& cc : contents.columns) {
-        const int needed = int(cc.widestLine + 0.999) + pad;
-        const int lines = std::max(int(step.leastEms * emTwips(fontSize)), step.twoLines ? cc.twoLines : 0);
-        const int kept = std::min(needed, lines + pad);
-        least.widths << std::max({kMinimumColumnTwips, int(cc.unbreakable + 0.999) + pad, kept});
-        least.total += least.widths.back();
+        const int column = int(onThree.size());
+        base.widths << leastWidth(cc, step.leastEms, step.lines, fontSize, pad);
+        base.total += base.widths.back();
+        onThree << (step.threeForSome ? leastWidth(cc, 0.0, 3, fontSize, pad) : base.widths.back());
+        if (onThree.back() >= base.widths.back()) continue;
+        if (!cc.wrapsInBody) {
+            // A heading gives way only as far as it leaves no character alone ("行业标 / 准").
+            while (onThree.back() < base.widths.back() && leavesOneAlone(cc, onThree.back() - pad, fontSize))
+                ++onThree.back();
+            if (onThree.back() < base.widths.back()) headings.push_back(column);
+        } else if (choices.size() < size_t(kMostThreeLineColumns)) {
+            choices.push_back({column});
+        }
     }
-    return least;
+    if (!step.threeForSome) return {base};
+    if (!headings.empty()) choices.push_back(std::move(headings));
+    std::vector<LeastWidths> out;
+    for (unsigned choice = 1; choice < (1u << choices.size()); ++choice) {
+        LeastWidths least = base;
+        for (size_t k = 0; k < choices.size(); ++k)
+            if (choice & (1u << k))
+                for (const int c : choices[k]) {
+                    least.total -= least.widths[c] - onThree[c];
+                    least.widths[c] = onThree[c];
+                }
+        out.push_back(std::move(least));
+    }
+    return out;
 }
 
 // The room a table may take at a step: the text width, or a centred table's reach into both margins.
@@ -267,25 +345,24 @@ void widenGreedily(QList<int>& widths, qint64& spare, const std::vector<std::vec
 struct Shrunk {
     QList<int> widths;
     qint64 lines = 0;
-    bool fits = false; // within the page
+    qint64 overTwoLines = 0; // sampled cells on more than two lines a paragraph that two lines of ten ems hold
+    bool fits = false;       // within the page
+
+    // Fewer texts on a third line; on a tie, between alternatives of one step, fewer lines.
+    bool readsBetterThan(const Shrunk& other, bool sameStep) const {
+        return overTwoLines != other.overTwoLines ? overTwoLines < other.overTwoLines
+                                                  : sameStep && lines < other.lines;
+    }
 };
 
-// A table too wide for the page, shrunk with the given cell margin: every column gets its least width at
-// the first wrap step that fits its room; then the spare room goes, step by step, where it spares the
-// sampled rows the most lines for its width, then where it spares cells lines; the rest of the page raises
-// the narrowest columns up to what they ask.
+// A table too wide for the page, shrunk with the given cell margin from the least widths of a wrap step:
+// the spare room goes, step by step, where it spares the sampled rows the most lines for its width, then
+// where it spares cells lines; the rest of the page raises the narrowest columns up to what they ask.
 class Shrinking {
   public:
-    Shrinking(const Table& table, const Contents& contents, int cellMargin, int pageWidth, int marginAllowance)
-        : contents_(contents), fontSize_(table.font().fontSize), columns_(table.columnCount()),
-          pad_(2 * cellMargin + kCellSlackTwips), pageWidth_(pageWidth) {
-        for (const WrapStep& step : kWrapSteps) {
-            least_ = leastWidths(contents, step, fontSize_, pad_);
-            room_ = roomAt(step, table, pageWidth, marginAllowance);
-            if (least_.total <= room_) return;
-        }
-        least_ = leastWidths(contents, kBreakingStep, fontSize_, pad_);
-    }
+    Shrinking(const Table& table, const Contents& contents, LeastWidths least, qint64 room, int pad, int pageWidth)
+        : contents_(contents), fontSize_(table.font().fontSize), columns_(table.columnCount()), pad_(pad),
+          pageWidth_(pageWidth), least_(std::move(least)), room_(room) {}
 
     Shrunk result() {
         if (least_.total > room_) return shareInProportion();
@@ -300,8 +377,12 @@ class Shrinking {
         result.fits = !reaching();
         for (size_t r = 0; r < rows(); ++r) {
             int m = 1;
-            for (int c = 0; c < columns_; ++c)
-                m = std::max(m, cellLines(r, c, widths_[c]));
+            for (int c = 0; c < columns_; ++c) {
+                const int lines = cellLines(r, c, widths_[c]);
+                m = std::max(m, lines);
+                if (const int i = contents_.sampledRows[r][size_t(c)]; i >= 0 && heldOnTwo_[size_t(c)][size_t(i)])
+                    result.overTwoLines += lines > 2 * contents_.sampledParagraphs[r][size_t(c)];
+            }
             result.lines += m;
         }
         return result;
@@ -338,6 +419,8 @@ class Shrinking {
     void readTexts() {
         want_.resize(columns_);
         texts_.assign(size_t(columns_), {});
+        heldOnTwo_.assign(size_t(columns_), {});
+        const double twoLineTwips = kTwoLineEms * emTwips(fontSize_);
         events_.assign(size_t(columns_), {});
         for (int c = 0; c < columns_; ++c) {
             const ColumnContents& cc = contents_.columns[size_t(c)];
@@ -345,6 +428,8 @@ class Shrinking {
             std::vector<int>& at = events_[size_t(c)];
             for (const QStringView t : cc.wrappable) {
                 texts_[size_t(c)].push_back(wrappedText(t, fontSize_, least_.widths[c] - pad_, want_[c] - pad_));
+                const WrappedText& text = texts_[size_t(c)].back();
+                heldOnTwo_[size_t(c)].push_back(text.lines(twoLineTwips) <= 2 * int(text.paragraphs.size()));
                 for (int d : texts_[size_t(c)].back().lineDrops)
                     at.push_back(d + pad_);
             }
@@ -436,15 +521,42 @@ class Shrinking {
     const int columns_;
     const int pad_;
     const int pageWidth_;
-    LeastWidths least_;
-    qint64 room_ = 0;
+    const LeastWidths least_;
+    const qint64 room_;
     QList<int> want_;
     std::vector<std::vector<WrappedText>> texts_;
+    std::vector<std::vector<bool>> heldOnTwo_; // per column, whether two lines of ten ems hold each text
     std::vector<std::vector<int>> events_;
     std::vector<std::vector<int>> uses_; // per column, the sampled cells holding each of its texts
     QList<int> widths_;
     qint64 spare_ = 0;
 };
+
+// The table shrunk with the given cell margin at the first rank of wrap steps that fits its room.
+Shrunk shrink(const Table& table, const Contents& contents, int cellMargin, int pageWidth, int marginAllowance) {
+    const double fontSize = table.font().fontSize;
+    const int pad = 2 * cellMargin + kCellSlackTwips;
+    const auto shrunkAt = [&](const LeastWidths& least, const WrapStep& step) {
+        return Shrinking(table, contents, least, roomAt(step, table, pageWidth, marginAllowance), pad, pageWidth)
+            .result();
+    };
+    for (size_t i = 0; i < std::size(kWrapSteps);) {
+        std::optional<Shrunk> best;
+        size_t bestStep = 0;
+        for (const int rank = kWrapSteps[i].rank; i < std::size(kWrapSteps) && kWrapSteps[i].rank == rank; ++i) {
+            const WrapStep& step = kWrapSteps[i];
+            for (const LeastWidths& least : leastWidthsAt(contents, step, fontSize, pad)) {
+                if (least.total > roomAt(step, table, pageWidth, marginAllowance)) continue;
+                Shrunk s = shrunkAt(least, step);
+                if (best && !s.readsBetterThan(*best, bestStep == i)) continue;
+                best = std::move(s);
+                bestStep = i;
+            }
+        }
+        if (best) return *best;
+    }
+    return shrunkAt(leastWidthsAt(contents, kBreakingStep, fontSize, pad).front(), kBreakingStep);
+}
 
 } // namespace
 
@@ -462,7 +574,7 @@ TableGrid tableGrid(const Table& table, int pageWidthTwips, int marginAllowanceT
     if (total <= pageWidthTwips) return {natural, kWordCellMarginTwips};
 
     const auto shrunk = [&](int cellMargin) {
-        return Shrinking(table, contents, cellMargin, pageWidthTwips, marginAllowanceTwips).result();
+        return shrink(table, contents, cellMargin, pageWidthTwips, marginAllowanceTwips);
     };
     const Shrunk word = shrunk(kWordCellMarginTwips);
     const Shrunk narrow = shrunk(kNarrowCellMarginTwips);

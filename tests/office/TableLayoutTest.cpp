@@ -265,6 +265,7 @@ Table& groupTable(Document& doc, const GroupTableCase& c) {
     for (int r = 0; r < int(c.rows.size()); ++r)
         for (int col = 0; col < c.rows[size_t(r)].size(); ++col)
             t.setText(r + 1, col + 1, c.rows[size_t(r)][col]);
+    t.setHeadingRows(1);
     t.setRowAlignment(Alignment::Center);
     t.autoFit();
     return t;
@@ -511,6 +512,28 @@ TEST(TableLayout, ShortLabelsGiveWayBeforeANameTakesAThirdLine) {
         EXPECT_GE(grid.columnWidths[c - 1] - 2 * grid.cellMarginTwips, amount);
 }
 
+// The same beside a label of fourteen characters, which two lines hold only at seven a line: that label
+// takes three lines, so that the name keeps two.
+TEST(TableLayout, ALongLabelTakesAThirdLineSoThatTheNameKeepsTwo) {
+    const QStringList labels = {QStringLiteral("净现金流量"), QStringLiteral("12、经营活动现金流入流出比"),
+                                QStringLiteral("现金流动负债保障系数")};
+    const QStringList names = {QStringLiteral("云岭滇中电力股份有限责任公司第一分公司"), QStringLiteral("滇中制药")};
+    Document doc;
+    Table& t = topicTable(doc, labels, names, 13, -1, QStringLiteral("0.00"));
+    t.setHeadingRows(1);
+    const TableGrid grid = tableGrid(t, kPage, kMargin);
+    const std::string shown = describe(t, grid, {});
+    EXPECT_LE(std::accumulate(grid.columnWidths.begin(), grid.columnWidths.end(), 0), kPage + 2 * kMargin);
+    for (const Wrapping& w : columnWrapping(t, grid, 2))
+        EXPECT_LE(w.lines, 2) << shown;
+    const std::vector<Wrapping> label = columnWrapping(t, grid, 1);
+    for (size_t r = 0; r < label.size(); ++r)
+        EXPECT_LE(label[r].lines, t.text(int(r) + 2, 1).size() > 10 ? 3 : 2) << shown;
+    const int amount = textWidthTwips(t.text(2, 3), 9);
+    for (int c = 3; c <= 5; ++c)
+        EXPECT_GE(grid.columnWidths[c - 1] - 2 * grid.cellMarginTwips, amount) << shown;
+}
+
 namespace {
 
 // What a generated table's columns need, by the test's own measure: whether the column wraps, its widest
@@ -533,10 +556,10 @@ int paragraphs(QStringView text) {
     return int(text.count(QLatin1Char('\n'))) + 1;
 }
 
-// The least text width up to ten ems on which the text takes two lines a paragraph; ten ems where even they
-// are not enough.
-int twoLineWidth(QStringView text) {
-    const int target = 2 * paragraphs(text);
+// The least text width up to ten ems on which the text takes this many lines a paragraph; ten ems where even
+// they are not enough.
+int linesWidth(QStringView text, int lines) {
+    const int target = lines * paragraphs(text);
     if (linesIn(text, kTwoLineTwips) > target) return kTwoLineTwips;
     int low = 0, high = kTwoLineTwips;
     while (low < high) {
@@ -547,6 +570,10 @@ int twoLineWidth(QStringView text) {
             low = middle + 1;
     }
     return low;
+}
+
+int twoLineWidth(QStringView text) {
+    return linesWidth(text, 2);
 }
 
 std::vector<ColumnNeeds> columnNeeds(const Table& t) {
@@ -569,13 +596,16 @@ std::vector<ColumnNeeds> columnNeeds(const Table& t) {
 // The least the columns take with narrow margins where the wrapping columns keep their texts on two lines a
 // paragraph (up to ten ems) and at least `leastEms` characters a line, the columns that never wrap their
 // widest line.
+int leastOnTwoLines(const ColumnNeeds& n, int leastEms) {
+    return std::max(kLeastColumn,
+                    (n.wraps ? std::max(n.piece, std::min(n.widest, std::max(leastEms * 180, n.twoLines))) : n.widest) +
+                        kNarrowPad);
+}
+
 qint64 leastWithTwoLines(const std::vector<ColumnNeeds>& needs, int leastEms = 6) {
     qint64 total = 0;
     for (const ColumnNeeds& n : needs)
-        total += std::max(kLeastColumn,
-                          (n.wraps ? std::max(n.piece, std::min(n.widest, std::max(leastEms * 180, n.twoLines)))
-                                   : n.widest) +
-                              kNarrowPad);
+        total += leastOnTwoLines(n, leastEms);
     return total;
 }
 
@@ -679,6 +709,69 @@ TEST(TableLayout, GeneratedTablesKeepTheirNamesOnTwoLinesWhereTheAllowanceHoldsT
     }
     EXPECT_GT(held, int(kGeneratedTables) / 4);
     EXPECT_GT(underSix, 0); // the generated tables include those whose labels give way for the names
+}
+
+namespace {
+
+// The cells, header included, that take more than two lines a paragraph at the given column widths though
+// two lines of ten ems would hold them.
+int textsOverTwoLines(const Table& t, const QList<int>& widths, int pad) {
+    int over = 0;
+    for (int col = 1; col <= t.columnCount(); ++col)
+        for (const QString& text : columnTexts(t, col))
+            if (breakable(text) && linesIn(text, kTwoLineTwips) <= 2 * paragraphs(text) &&
+                linesIn(text, widths[col - 1] - pad) > 2 * paragraphs(text))
+                ++over;
+    return over;
+}
+
+} // namespace
+
+// Over generated tables of every family that reach into the margins: where two lines a paragraph for every
+// wrapping column do not fit, the layout leaves no more texts on a third line than putting the labels, or
+// the names, on three lines (with or without the headings of the other columns giving way as far as they
+// leave no character alone) and the rest on two lines of at least six characters would.
+TEST(TableLayout, GeneratedTablesPutTheFewestTextsOnAThirdLine) {
+    int compared = 0;
+    for (unsigned seed = 1; seed <= kGeneratedTables; ++seed) {
+        const LaidOut l(seed);
+        const Table& t = *l.table;
+        if (l.total <= kPage || l.grid.cellMarginTwips != kNarrowCellMarginTwips) continue;
+        if (leastWithTwoLines(l.needs, 0) <= kPage + 2 * kMargin) continue; // every text keeps two lines
+        const auto twoLines = [&](int col) { return leastOnTwoLines(l.needs[size_t(col - 1)], 6); };
+        const auto threeLines = [&](int col) {
+            const ColumnNeeds& n = l.needs[size_t(col - 1)];
+            int three = 0;
+            for (const QString& text : columnTexts(t, col))
+                if (breakable(text)) three = std::max(three, linesWidth(text, 3));
+            return std::max(kLeastColumn, std::max(n.piece, std::min(n.widest, three)) + kNarrowPad);
+        };
+        const int layout = textsOverTwoLines(t, l.grid.columnWidths, 2 * kNarrowCellMarginTwips + kCellSlackTwips);
+        for (const int onThree : {1, 2})
+            for (const bool headersToo : {false, true}) {
+                QList<int> widths;
+                for (int col = 1; col <= t.columnCount(); ++col) {
+                    const bool heading = headersToo && col > 2 && l.needs[size_t(col - 1)].wraps;
+                    int width = twoLines(col);
+                    if (col == onThree) width = std::min(width, threeLines(col));
+                    if (heading) // a heading gives way only where it leaves no character alone
+                        for (int w = threeLines(col); w < width; ++w)
+                            if (!wrapIn(t.text(1, col), w - kNarrowPad).oneAlone) {
+                                width = w;
+                                break;
+                            }
+                    widths << width;
+                }
+                if (std::accumulate(widths.begin(), widths.end(), 0) > kPage + 2 * kMargin) continue;
+                ++compared;
+                const int there = textsOverTwoLines(t, widths, 2 * kNarrowCellMarginTwips + kCellSlackTwips);
+                ASSERT_LE(layout, there) << "column " << onThree << " on three lines"
+                                         << (headersToo ? " with the headers" : "") << " leaves " << there
+                                         << " texts on a third line, the layout " << layout << "\n"
+                                         << l.shown;
+            }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 // Over generated tables of every family: a column that leaves a character alone on a text's last line
